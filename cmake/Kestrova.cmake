@@ -1,0 +1,22 @@
+# One static library per source folder; its sources are every .cpp/.h in the folder.
+function(kestrova_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# Copies a folder of data/ into the content folder at build time.
+function(kestrova_stage_content target source_dir dest_subdir)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${source_dir}/*)
+  set(outputs)
+  foreach(f ${files})
+    file(RELATIVE_PATH rel ${source_dir} ${f})
+    set(out ${KESTROVA_CONTENT_DIR}/${dest_subdir}/${rel})
+    add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${f} ${out} DEPENDS ${f})
+    list(APPEND outputs ${out})
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${outputs})
+endfunction()

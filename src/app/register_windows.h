@@ -1,0 +1,4 @@
+#pragma once
+
+// Puts every window of the program into the window registry.
+void registerAllWindows();

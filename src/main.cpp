@@ -1,0 +1,23 @@
+#include "app/register_windows.h"
+#include "platform/fonts.h"
+#include "platform/program_folder.h"
+#include "shared/window_registry.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kestrova"));
+    QApplication::setApplicationVersion(QStringLiteral("6.0"));
+    // Activity windows are top-level; only the main window's Exit ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Fonts::registerSubstitutions();
+    ProgramFolder::initialise();
+    registerAllWindows();
+
+    QWidget *main = WindowRegistry::show(QStringLiteral("Startfrm"));
+    QObject::connect(main, &QObject::destroyed, &app, [] { QApplication::quit(); });
+    return app.exec();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The 8-bit character set of every file the program reads and writes.
+namespace Cp1252 {
+QString decode(const QByteArray &bytes);
+// Characters the set lacks become '?'.
+QByteArray encode(const QString &text);
+}

@@ -1,0 +1,89 @@
+#include "platform/program_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+QString g_programDir;
+QString g_contentDir;
+} // namespace
+
+namespace ProgramFolder {
+
+void initialise()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (dir.isEmpty())
+        dir = QDir::home().filePath(QStringLiteral(".local/share/Kestrova"));
+    QDir().mkpath(dir);
+    const QString content = QDir(QCoreApplication::applicationDirPath())
+                                .absoluteFilePath(QStringLiteral("../share/kestrova"));
+    setFolders(dir, QDir::cleanPath(content));
+}
+
+void setFolders(const QString &programDir, const QString &contentDir)
+{
+    g_programDir = QDir(programDir).absolutePath();
+    g_contentDir = QDir(contentDir).absolutePath();
+    QDir().mkpath(g_programDir);
+    QDir::setCurrent(g_programDir);
+}
+
+QString programDir() { return g_programDir; }
+QString contentDir() { return g_contentDir; }
+
+bool isBareName(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    return !trimmed.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+        && trimmed != QLatin1String(".") && trimmed != QLatin1String("..") && !name.contains(QChar(0));
+}
+
+QString findInFolder(const QString &dir, const QString &name)
+{
+    if (dir.isEmpty() || !isBareName(name))
+        return {};
+    QDir d(dir);
+    const QString exact = d.filePath(name);
+    if (QFileInfo(exact).isFile())
+        return exact;
+    const QStringList entries = d.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return d.filePath(entry);
+    return {};
+}
+
+QString findForRead(const QString &name)
+{
+    QString p = findInFolder(g_programDir, name);
+    if (p.isEmpty())
+        p = findInFolder(g_contentDir, name);
+    return p;
+}
+
+QString pathForWrite(const QString &name)
+{
+    if (!isBareName(name) || g_programDir.isEmpty())
+        return {};
+    const QString own = findInFolder(g_programDir, name);
+    if (!own.isEmpty())
+        return own;
+    const QString target = QDir(g_programDir).filePath(name);
+    const QString shipped = findInFolder(g_contentDir, name);
+    if (!shipped.isEmpty()) {
+        QFile::copy(shipped, target);
+        QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
+    }
+    return target;
+}
+
+QString contentPath(const QString &relative)
+{
+    return QDir(g_contentDir).filePath(relative);
+}
+
+} // namespace ProgramFolder

@@ -1,0 +1,230 @@
+#include "platform/real_services.h"
+
+#include "platform/help_viewer.h"
+#include "platform/wave_info.h"
+
+#include <QApplication>
+#include <QAudioOutput>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMediaPlayer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+QString displayText(QString text)
+{
+    // Texts keep single-CR line breaks inside the program; only the display makes lines of them.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar('\r'), QChar('\n'));
+    return text;
+}
+
+QWidget *dialogParent()
+{
+    QWidget *w = QApplication::activeModalWidget();
+    if (!w)
+        w = QApplication::activeWindow();
+    return w;
+}
+
+} // namespace
+
+int QtDialogs::messageBox(const QString &text, int style, const QString &title)
+{
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(title);
+    box.setText(displayText(text));
+    switch (style & 0x70) {
+    case IconStop: box.setIcon(QMessageBox::Critical); break;
+    case IconQuestion: box.setIcon(QMessageBox::Question); break;
+    case IconWarning: box.setIcon(QMessageBox::Warning); break;
+    case IconInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+
+    struct Choice { QString label; int answer; QMessageBox::ButtonRole role; };
+    QList<Choice> choices;
+    switch (style & 0x7) {
+    case StyleOkCancel:
+        choices = {{QStringLiteral("OK"), AnswerOk, QMessageBox::AcceptRole},
+                   {QStringLiteral("Cancel"), AnswerCancel, QMessageBox::RejectRole}};
+        break;
+    case 2:
+        choices = {{QStringLiteral("&Abort"), AnswerAbort, QMessageBox::RejectRole},
+                   {QStringLiteral("&Retry"), AnswerRetry, QMessageBox::AcceptRole},
+                   {QStringLiteral("&Ignore"), AnswerIgnore, QMessageBox::AcceptRole}};
+        break;
+    case StyleYesNoCancel:
+        choices = {{QStringLiteral("&Yes"), AnswerYes, QMessageBox::YesRole},
+                   {QStringLiteral("&No"), AnswerNo, QMessageBox::NoRole},
+                   {QStringLiteral("Cancel"), AnswerCancel, QMessageBox::RejectRole}};
+        break;
+    case StyleYesNo:
+        choices = {{QStringLiteral("&Yes"), AnswerYes, QMessageBox::YesRole},
+                   {QStringLiteral("&No"), AnswerNo, QMessageBox::NoRole}};
+        break;
+    case StyleRetryCancel:
+        choices = {{QStringLiteral("&Retry"), AnswerRetry, QMessageBox::AcceptRole},
+                   {QStringLiteral("Cancel"), AnswerCancel, QMessageBox::RejectRole}};
+        break;
+    default:
+        choices = {{QStringLiteral("OK"), AnswerOk, QMessageBox::AcceptRole}};
+        break;
+    }
+
+    QList<QAbstractButton *> buttons;
+    for (const Choice &c : choices)
+        buttons << box.addButton(c.label, c.role);
+    int defaultIndex = (style & DefaultThird) ? 2 : (style & DefaultSecond) ? 1 : 0;
+    defaultIndex = qMin(defaultIndex, int(buttons.size()) - 1);
+    box.setDefaultButton(qobject_cast<QPushButton *>(buttons.at(defaultIndex)));
+    // Esc answers Cancel where there is one, else No on a Yes/No box, else OK.
+    int escapeIndex = int(choices.size()) - 1;
+    if ((style & 0x7) == StyleYesNo || (style & 0x7) == 2)
+        escapeIndex = -1;
+    if (escapeIndex >= 0)
+        box.setEscapeButton(buttons.at(escapeIndex));
+
+    box.exec();
+    const int clicked = int(buttons.indexOf(box.clickedButton()));
+    if (clicked < 0)
+        return escapeIndex >= 0 ? choices.at(escapeIndex).answer : choices.last().answer;
+    return choices.at(clicked).answer;
+}
+
+std::optional<QString> QtDialogs::inputBox(const QString &prompt, const QString &title,
+                                           const QString &defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(dialogParent(), title, displayText(prompt),
+                                               QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<quint32> QtDialogs::chooseColor(quint32 initialBgr)
+{
+    const QColor initial(int(initialBgr & 0xFF), int((initialBgr >> 8) & 0xFF),
+                         int((initialBgr >> 16) & 0xFF));
+    const QColor c = QColorDialog::getColor(initial, dialogParent(), QStringLiteral("Color"));
+    if (!c.isValid())
+        return std::nullopt;
+    return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
+}
+
+std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice &initial)
+{
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, initial.font, dialogParent(), QStringLiteral("Font"));
+    if (!ok)
+        return std::nullopt;
+    return FontChoice{f, initial.color};
+}
+
+std::optional<QString> QtDialogs::chooseFolder(const QString &title, const QString &start)
+{
+    const QString dir = QFileDialog::getExistingDirectory(dialogParent(), title, start);
+    if (dir.isEmpty())
+        return std::nullopt;
+    return dir;
+}
+
+bool QtSound::playFile(const QString &path)
+{
+    const WaveInfo info = readWaveInfo(path);
+    if (!info.valid)
+        return false;
+
+    // Played to its end, but never longer than the clip's own length (plus a little slack):
+    // a machine without an audio device must not hang here.
+    QMediaPlayer player;
+    QAudioOutput output;
+    player.setAudioOutput(&output);
+    QEventLoop loop;
+    QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &loop,
+                     [&loop](QMediaPlayer::MediaStatus s) {
+                         if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia)
+                             loop.quit();
+                     });
+    QObject::connect(&player, &QMediaPlayer::errorOccurred, &loop, [&loop] { loop.quit(); });
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bound.start(info.durationMs + 400);
+    player.setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    player.play();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    player.stop();
+    return true;
+}
+
+void QtSound::beep()
+{
+    QApplication::beep();
+}
+
+QDateTime SystemClock::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+void SystemClock::sleepMs(int ms)
+{
+    if (ms > 0)
+        QThread::msleep(ulong(ms));
+}
+
+SeededRandom::SeededRandom()
+{
+    std::random_device rd;
+    std::seed_seq seq{rd(), rd(), rd(), rd(), unsigned(QDateTime::currentMSecsSinceEpoch())};
+    engine_.seed(seq);
+}
+
+double SeededRandom::uniform()
+{
+    double d = dist_(engine_);
+    return d >= 1.0 ? 0.0 : d;
+}
+
+void QtCursor::set(PointerShape shape)
+{
+    // One level: the pointer is screen-wide and nobody restores a previous one.
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    shape_ = shape;
+    switch (shape) {
+    case PointerShape::Busy: QGuiApplication::setOverrideCursor(Qt::WaitCursor); break;
+    case PointerShape::NoDrop: QGuiApplication::setOverrideCursor(Qt::ForbiddenCursor); break;
+    case PointerShape::IBeam: QGuiApplication::setOverrideCursor(Qt::IBeamCursor); break;
+    case PointerShape::Default: break;
+    }
+}
+
+void QtHelp::showTopic(int topic, QWidget *caller)
+{
+    HelpViewer::showTopic(topic, caller);
+}
+
+void QtWeb::open(const QUrl &address)
+{
+    QDesktopServices::openUrl(address);
+}
+
+QSize QtScreen::size() const
+{
+    QScreen *s = QGuiApplication::primaryScreen();
+    return s ? s->size() : QSize(800, 600);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The Qt implementations of the service interfaces.
+
+#include "platform/services.h"
+
+#include <random>
+
+class QtDialogs : public Dialogs {
+public:
+    int messageBox(const QString &text, int style, const QString &title) override;
+    std::optional<QString> inputBox(const QString &prompt, const QString &title,
+                                    const QString &defaultText) override;
+    std::optional<quint32> chooseColor(quint32 initialBgr) override;
+    std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
+    std::optional<QString> chooseFolder(const QString &title, const QString &start) override;
+};
+
+class QtSound : public Sound {
+public:
+    bool playFile(const QString &path) override;
+    void beep() override;
+};
+
+class SystemClock : public Clock {
+public:
+    QDateTime now() const override;
+    void sleepMs(int ms) override;
+};
+
+class SeededRandom : public Random {
+public:
+    SeededRandom();
+    double uniform() override;
+
+private:
+    std::mt19937_64 engine_;
+    std::uniform_real_distribution<double> dist_{0.0, 1.0};
+};
+
+class QtCursor : public Cursor {
+public:
+    void set(PointerShape shape) override;
+    PointerShape current() const override { return shape_; }
+
+private:
+    PointerShape shape_ = PointerShape::Default;
+};
+
+class QtHelp : public Help {
+public:
+    void showTopic(int topic, QWidget *caller) override;
+};
+
+class QtWeb : public Web {
+public:
+    void open(const QUrl &address) override;
+};
+
+class QtScreen : public Screen {
+public:
+    QSize size() const override;
+};

@@ -1,0 +1,120 @@
+#pragma once
+// Everything that blocks, waits, chooses at random or leaves the process goes through these
+// interfaces, so tests can put fakes in their place.
+
+#include <QColor>
+#include <QDateTime>
+#include <QFont>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+// Message boxes answer with the classic codes.
+enum MessageAnswer { AnswerOk = 1, AnswerCancel = 2, AnswerAbort = 3, AnswerRetry = 4,
+                     AnswerIgnore = 5, AnswerYes = 6, AnswerNo = 7 };
+
+// Style numbers: buttons (0 OK, 1 OK/Cancel, 3 Yes/No/Cancel, 4 Yes/No, 5 Retry/Cancel)
+// + icon (16 stop, 32 question, 48 warning, 64 information) + 256/512 for the 2nd/3rd default.
+enum MessageStyle { StyleOk = 0, StyleOkCancel = 1, StyleYesNoCancel = 3, StyleYesNo = 4,
+                    StyleRetryCancel = 5, IconStop = 16, IconQuestion = 32, IconWarning = 48,
+                    IconInformation = 64, DefaultSecond = 256, DefaultThird = 512 };
+
+struct FontChoice {
+    QFont font;
+    QColor color;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Text and title may hold CR-only line breaks; they are shown as lines.
+    virtual int messageBox(const QString &text, int style, const QString &title) = 0;
+    // Empty optional when the user cancels.
+    virtual std::optional<QString> inputBox(const QString &prompt, const QString &title,
+                                            const QString &defaultText) = 0;
+    // A colour in blue-green-red order, or nothing when cancelled.
+    virtual std::optional<quint32> chooseColor(quint32 initialBgr) = 0;
+    virtual std::optional<FontChoice> chooseFont(const FontChoice &initial) = 0;
+    virtual std::optional<QString> chooseFolder(const QString &title, const QString &start) = 0;
+};
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    // Plays a wave file to its end; returns false when it cannot be found or read.
+    virtual bool playFile(const QString &path) = 0;
+    virtual void beep() = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+    QDate today() const { return now().date(); }
+    // Sleeps without handling events.
+    virtual void sleepMs(int ms) = 0;
+};
+
+class Random {
+public:
+    virtual ~Random() = default;
+    // Uniform in [0, 1).
+    virtual double uniform() = 0;
+};
+
+enum class PointerShape { Default, Busy, NoDrop, IBeam };
+
+class Cursor {
+public:
+    virtual ~Cursor() = default;
+    virtual void set(PointerShape shape) = 0;
+    virtual PointerShape current() const = 0;
+};
+
+class Help {
+public:
+    virtual ~Help() = default;
+    virtual void showTopic(int topic, QWidget *caller) = 0;
+};
+
+class Web {
+public:
+    virtual ~Web() = default;
+    virtual void open(const QUrl &address) = 0;
+};
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+    // Available size of the primary screen in logical pixels.
+    virtual QSize size() const = 0;
+};
+
+// One registry for the run. Real implementations are installed on first use; tests install fakes.
+class Services {
+public:
+    static Dialogs &dialogs();
+    static Sound &sound();
+    static Clock &clock();
+    static Random &random();
+    static Cursor &cursor();
+    static Help &help();
+    static Web &web();
+    static Screen &screen();
+
+    static void setDialogs(std::shared_ptr<Dialogs> s);
+    static void setSound(std::shared_ptr<Sound> s);
+    static void setClock(std::shared_ptr<Clock> s);
+    static void setRandom(std::shared_ptr<Random> s);
+    static void setCursor(std::shared_ptr<Cursor> s);
+    static void setHelp(std::shared_ptr<Help> s);
+    static void setWeb(std::shared_ptr<Web> s);
+    static void setScreen(std::shared_ptr<Screen> s);
+    // Back to the real implementations.
+    static void reset();
+};

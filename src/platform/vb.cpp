@@ -1,0 +1,78 @@
+#include "platform/vb.h"
+
+#include <cctype>
+#include <cmath>
+
+namespace Vb {
+
+double Int(double x)
+{
+    return std::floor(x);
+}
+
+long long Round(double x)
+{
+    return static_cast<long long>(std::nearbyint(x)); // default rounding mode: halves to even
+}
+
+double Val(const QString &text)
+{
+    // Blanks, tabs and line feeds are skipped anywhere, as the original does.
+    QString digits;
+    bool seenDot = false, seenExp = false, seenDigit = false;
+    int i = 0;
+    QString s;
+    for (QChar c : text)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n'))
+            s.append(c);
+    if (s.startsWith(QLatin1String("&H"), Qt::CaseInsensitive)) {
+        bool ok = false;
+        QString hex;
+        for (i = 2; i < s.size() && std::isxdigit(s.at(i).toLatin1()); ++i)
+            hex.append(s.at(i));
+        const qlonglong v = hex.toLongLong(&ok, 16);
+        return ok ? double(v) : 0.0;
+    }
+    if (i < s.size() && (s.at(i) == QLatin1Char('-') || s.at(i) == QLatin1Char('+')))
+        digits.append(s.at(i++));
+    for (; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (c.isDigit() && c.unicode() < 128) {
+            digits.append(c);
+            seenDigit = true;
+        } else if (c == QLatin1Char('.') && !seenDot && !seenExp) {
+            digits.append(c);
+            seenDot = true;
+        } else if ((c == QLatin1Char('e') || c == QLatin1Char('E')) && seenDigit && !seenExp) {
+            QString exp(QLatin1Char('e'));
+            int j = i + 1;
+            if (j < s.size() && (s.at(j) == QLatin1Char('-') || s.at(j) == QLatin1Char('+')))
+                exp.append(s.at(j++));
+            if (j < s.size() && s.at(j).isDigit()) {
+                digits.append(exp);
+                seenExp = true;
+                i = j - 1;
+            } else {
+                break;
+            }
+        } else {
+            break;
+        }
+    }
+    bool ok = false;
+    const double v = digits.toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+QString Str(double x)
+{
+    QString s = QString::number(x, 'g', 15);
+    return x >= 0 ? QLatin1Char(' ') + s : s;
+}
+
+int Draw(int n, double uniform)
+{
+    return int(Int(double(n) * uniform)) + 1;
+}
+
+} // namespace Vb

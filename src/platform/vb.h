@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The number rules of the original program, in one place.
+namespace Vb {
+// Whole part: the largest whole number not above x (Int).
+double Int(double x);
+// Rounding to a whole number, halves to even (CInt, CLng).
+long long Round(double x);
+// The leading number of a text, blanks skipped; 0 when there is none (Val).
+double Val(const QString &text);
+// A number as text with a leading blank when it is not negative (Str).
+QString Str(double x);
+// Whole part of n x uniform + 1: the draw every random choice uses.
+int Draw(int n, double uniform);
+}

@@ -1,0 +1,91 @@
+#include "shared/hinfo1.h"
+
+#include "platform/services.h"
+
+namespace HINFO1 {
+
+void Reset()
+{
+    DisplayMode = 0;
+    BackgroundValue = {};
+    TopToolbarState = 0;
+    SwitchCode = 0;
+    MainWidth = MainHeight = 0;
+    SplashShown = 0;
+    CorrectSound.clear();
+    IncorrectSound.clear();
+    OpeningClosingSounds.clear();
+    CorrectSoundWork.clear();
+    IncorrectSoundWork.clear();
+    CorrectFilePicked = 0;
+    CorrectClipPlayed.fill(0);
+    IncorrectClipPlayed.fill(0);
+    CorrectClipCount = IncorrectClipCount = 0;
+    MatchingLevel = ThoughtsKind = BackupMode = BackupSetCode = 0;
+    PrintFontName = PrintFontSize = PrintFontBold = PrintFontItalic = {};
+    PrintFontUnderline = PrintFontStrikethru = PrintColor = {};
+    PreviewWidth = PreviewLeft = 0;
+    ScratchNumber = 0;
+    ScratchInteger = 0;
+    ScratchText.clear();
+    PositionText.clear();
+    YearCount = {};
+    OmitAsOfDate = 0;
+    PositionText2.clear();
+}
+
+void ShowBusyPointer() { Services::cursor().set(PointerShape::Busy); }
+void ShowDefaultPointer() { Services::cursor().set(PointerShape::Default); }
+void ShowNoDropPointer() { Services::cursor().set(PointerShape::NoDrop); }
+
+namespace {
+
+// Waits until the clock's second is `steps` past the starting one (wrapping at the minute).
+// Sleeps to each second boundary rather than spinning; "at least", never "exactly", so a late
+// wake-up cannot make it wait for the next minute.
+void waitSeconds(int steps)
+{
+    Clock &clock = Services::clock();
+    const QDateTime start = clock.now();
+    const QDateTime startSecond = start.addMSecs(-start.time().msec());
+    const QDateTime target = startSecond.addSecs(steps);
+    for (int guard = 0; guard < 1000; ++guard) {
+        const qint64 left = clock.now().msecsTo(target);
+        if (left <= 0)
+            return;
+        clock.sleepMs(int(qMin<qint64>(left, 1000)));
+    }
+}
+
+} // namespace
+
+void WaitOneSecond() { waitSeconds(1); }
+void WaitTwoSeconds() { waitSeconds(2); }
+
+void ShowColorConflict()
+{
+    Services::dialogs().messageBox(
+        QStringLiteral("Selected Color would cause a conflict with Text and Background Colors!"),
+        IconStop, QStringLiteral("Color Conflict"));
+}
+
+void ShowLoadingError()
+{
+    ShowDefaultPointer();
+    Services::dialogs().messageBox(
+        QStringLiteral("The files used by this activity cannot be loaded.  Either files are missing "
+                       "or corrupted.  Please re-install the program."),
+        IconStop, QStringLiteral("Loading Error"));
+}
+
+void ShowAllDisplayed(const QString &item)
+{
+    ShowDefaultPointer();
+    Services::dialogs().messageBox(QStringLiteral("All ") + item
+                                       + QStringLiteral(" have been displayed!\rProgram will begin "
+                                                        "randomly selecting \rfrom all ")
+                                       + item + QStringLiteral(" again."),
+                                   IconInformation, QStringLiteral("Activity Information"));
+}
+
+} // namespace HINFO1

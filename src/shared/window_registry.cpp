@@ -1,0 +1,84 @@
+#include "shared/window_registry.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+struct Entry {
+    WindowRegistry::Factory factory;
+    QPointer<QWidget> instance;
+};
+
+QHash<QString, Entry> &entries()
+{
+    static QHash<QString, Entry> e;
+    return e;
+}
+
+} // namespace
+
+namespace WindowRegistry {
+
+void registerWindow(const QString &name, Factory factory)
+{
+    entries()[name].factory = std::move(factory);
+}
+
+bool isRegistered(const QString &name)
+{
+    return entries().contains(name);
+}
+
+QWidget *find(const QString &name)
+{
+    auto it = entries().find(name);
+    if (it == entries().end() || !it->instance)
+        return nullptr;
+    // A window that is closing is no longer loaded.
+    if (it->instance->property("kestrovaUnloading").toBool())
+        return nullptr;
+    return it->instance;
+}
+
+QWidget *load(const QString &name)
+{
+    if (QWidget *w = find(name))
+        return w;
+    auto it = entries().find(name);
+    if (it == entries().end() || !it->factory)
+        return nullptr;
+    QWidget *w = it->factory();
+    if (w && w->objectName().isEmpty())
+        w->setObjectName(name);
+    it->instance = w;
+    return w;
+}
+
+QWidget *show(const QString &name)
+{
+    QWidget *w = load(name);
+    if (!w)
+        return nullptr;
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+QList<QWidget *> loaded()
+{
+    QList<QWidget *> out;
+    for (const Entry &e : std::as_const(entries()))
+        if (e.instance)
+            out << e.instance;
+    return out;
+}
+
+void clear()
+{
+    entries().clear();
+}
+
+} // namespace WindowRegistry

@@ -1,0 +1,134 @@
+// Number rules, the 8-bit codec, colour numbers and file look-up: the helpers every window uses.
+#include "fakes.h"
+#include "platform/colors.h"
+#include "platform/cp1252.h"
+#include "platform/program_folder.h"
+#include "platform/vb.h"
+#include "platform/wave_info.h"
+
+#include <QFile>
+#include <QTest>
+
+class TestBasics : public QObject {
+    Q_OBJECT
+private slots:
+    void rounding_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<long long>("rounded");
+        QTest::addColumn<double>("whole");
+        QTest::newRow("0.5") << 0.5 << 0LL << 0.0;
+        QTest::newRow("1.5") << 1.5 << 2LL << 1.0;
+        QTest::newRow("2.5") << 2.5 << 2LL << 2.0;
+        QTest::newRow("-1.5") << -1.5 << -2LL << -2.0;
+        QTest::newRow("2.6") << 2.6 << 3LL << 2.0;
+    }
+    void rounding()
+    {
+        QFETCH(double, x);
+        QFETCH(long long, rounded);
+        QFETCH(double, whole);
+        QCOMPARE(Vb::Round(x), rounded);
+        QCOMPARE(Vb::Int(x), whole);
+    }
+
+    void val_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("leading blank") << " 12abc" << 12.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("letters") << "abc" << 0.0;
+        QTest::newRow("decimal") << "3.75 kg" << 3.75;
+        QTest::newRow("negative") << "-42" << -42.0;
+        QTest::newRow("inner blanks") << "1 2 3" << 123.0;
+        QTest::newRow("hex") << "&HFF" << 255.0;
+    }
+    void val()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(Vb::Val(text), value);
+    }
+
+    void strAndDraw()
+    {
+        QCOMPARE(Vb::Str(5), QStringLiteral(" 5"));
+        QCOMPARE(Vb::Str(-5), QStringLiteral("-5"));
+        QCOMPARE(Vb::Draw(20, 0.0), 1);
+        QCOMPARE(Vb::Draw(20, 0.9999999), 20);
+    }
+
+    void cp1252RoundTrip()
+    {
+        const QByteArray bytes("\x80\xE9", 2);
+        const QString text = Cp1252::decode(bytes);
+        QCOMPARE(text, QString(QChar(0x20AC)) + QChar(0xE9));
+        QCOMPARE(Cp1252::encode(text), bytes);
+        QCOMPARE(Cp1252::encode(QString(QChar(0x4E2D))), QByteArray("?"));
+        // Every byte survives a round trip.
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all.append(char(b));
+        QCOMPARE(Cp1252::encode(Cp1252::decode(all)), all);
+    }
+
+    void colors()
+    {
+        QCOMPARE(Colors::QBColor(1), 0x800000u);
+        QCOMPARE(Colors::QBColor(12), 0xFFu);
+        QCOMPARE(Colors::QBColor(15), 0xFFFFFFu);
+        QCOMPARE(Colors::toText(Colors::kButtonFace), QStringLiteral("-2147483633"));
+        bool ok = false;
+        QCOMPARE(Colors::fromText(QStringLiteral("-2147483633"), &ok), Colors::kButtonFace);
+        QVERIFY(ok);
+        QCOMPARE(Colors::toQColor(0xFF0000), QColor(0, 0, 255));
+        QCOMPARE(Colors::fromQColor(QColor(255, 0, 0)), 0xFFu);
+    }
+
+    void filesFoundWithoutRegardToCase()
+    {
+        TestEnvironment env;
+        QFile f(env.programFile(QStringLiteral("gcolor1.fil")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QCOMPARE(ProgramFolder::findForRead(QStringLiteral("GColor1.Fil")), f.fileName());
+        QCOMPARE(ProgramFolder::pathForWrite(QStringLiteral("GColor1.Fil")), f.fileName());
+        QVERIFY(ProgramFolder::findForRead(QStringLiteral("../gcolor1.fil")).isEmpty());
+        QVERIFY(ProgramFolder::pathForWrite(QStringLiteral("/etc/passwd")).isEmpty());
+    }
+
+    void shippedFileCopiedOnFirstWrite()
+    {
+        TestEnvironment env;
+        QFile shipped(env.contentDir() + QStringLiteral("/Words.Fil"));
+        QVERIFY(shipped.open(QIODevice::WriteOnly));
+        shipped.write("shipped");
+        shipped.close();
+        QCOMPARE(ProgramFolder::findForRead(QStringLiteral("words.fil")), shipped.fileName());
+        const QString own = ProgramFolder::pathForWrite(QStringLiteral("Words.Fil"));
+        QCOMPARE(own, env.programFile(QStringLiteral("Words.Fil")));
+        QFile copy(own);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), QByteArray("shipped"));
+        QCOMPARE(ProgramFolder::findForRead(QStringLiteral("Words.Fil")), own);
+    }
+
+    void waveLength()
+    {
+        QByteArray wav("RIFF\0\0\0\0WAVEfmt \x10\0\0\0", 20);
+        // PCM, mono, 8000 Hz, byte rate 8000, block 1, 8 bits
+        wav.append(QByteArray::fromHex("01000100401f0000401f000001000800"));
+        wav.append("data");
+        wav.append(QByteArray::fromHex("a00f0000")); // 4000 bytes
+        wav.append(QByteArray(4000, '\x80'));
+        const WaveInfo info = parseWaveInfo(wav, wav.size());
+        QVERIFY(info.valid);
+        QCOMPARE(info.durationMs, 500);
+        QVERIFY(!parseWaveInfo("not a wave", 10).valid);
+        QVERIFY(!parseWaveInfo(wav.left(30), 30).valid);
+    }
+};
+
+QTEST_MAIN(TestBasics)
+#include "tst_basics.moc"

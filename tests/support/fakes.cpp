@@ -1,0 +1,166 @@
+#include "fakes.h"
+
+#include "platform/program_folder.h"
+#include "shared/hinfo1.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+
+QString visible(QString s)
+{
+    s.replace(QChar('\r'), QStringLiteral("<CR>"));
+    return s;
+}
+
+void fail(const QString &why)
+{
+    QTest::qFail(qPrintable(why), __FILE__, __LINE__);
+}
+
+} // namespace
+
+void FakeDialogs::expectMessage(const QString &text, const QString &title, int style, int answer,
+                                std::function<void()> whileShown)
+{
+    messages_.push_back({text, title, style, answer, std::move(whileShown)});
+}
+
+int FakeDialogs::messageBox(const QString &text, int style, const QString &title)
+{
+    shown.append({text, title, style});
+    if (messages_.empty()) {
+        fail(QStringLiteral("Unexpected message box: \"%1\" title \"%2\" style %3")
+                 .arg(visible(text), title).arg(style));
+        return AnswerCancel;
+    }
+    ExpectedMessage e = messages_.front();
+    messages_.pop_front();
+    if (e.text != text || e.title != title || e.style != style) {
+        fail(QStringLiteral("Message box differs.\n  got:      \"%1\" title \"%2\" style %3\n"
+                            "  expected: \"%4\" title \"%5\" style %6")
+                 .arg(visible(text), title).arg(style)
+                 .arg(visible(e.text), e.title).arg(e.style));
+    }
+    if (e.whileShown)
+        e.whileShown();
+    return e.answer;
+}
+
+std::optional<QString> FakeDialogs::inputBox(const QString &prompt, const QString &, const QString &)
+{
+    inputPrompts << prompt;
+    if (inputs_.empty()) {
+        fail(QStringLiteral("Unexpected input box: \"%1\"").arg(visible(prompt)));
+        return std::nullopt;
+    }
+    auto a = inputs_.front();
+    inputs_.pop_front();
+    return a;
+}
+
+std::optional<quint32> FakeDialogs::chooseColor(quint32 initialBgr)
+{
+    colorInitials << initialBgr;
+    if (colors_.empty()) {
+        fail(QStringLiteral("Unexpected colour dialog"));
+        return std::nullopt;
+    }
+    auto a = colors_.front();
+    colors_.pop_front();
+    return a;
+}
+
+std::optional<FontChoice> FakeDialogs::chooseFont(const FontChoice &)
+{
+    if (fonts_.empty()) {
+        fail(QStringLiteral("Unexpected font dialog"));
+        return std::nullopt;
+    }
+    auto a = fonts_.front();
+    fonts_.pop_front();
+    return a;
+}
+
+std::optional<QString> FakeDialogs::chooseFolder(const QString &, const QString &)
+{
+    if (folders_.empty()) {
+        fail(QStringLiteral("Unexpected folder dialog"));
+        return std::nullopt;
+    }
+    auto a = folders_.front();
+    folders_.pop_front();
+    return a;
+}
+
+bool FakeDialogs::allUsed() const
+{
+    return messages_.empty() && inputs_.empty() && colors_.empty() && fonts_.empty()
+        && folders_.empty();
+}
+
+QString FakeDialogs::unused() const
+{
+    QStringList out;
+    for (const auto &m : messages_)
+        out << QStringLiteral("message \"%1\"").arg(visible(m.text));
+    if (!inputs_.empty()) out << QStringLiteral("%1 input box(es)").arg(inputs_.size());
+    if (!colors_.empty()) out << QStringLiteral("%1 colour dialog(s)").arg(colors_.size());
+    if (!fonts_.empty()) out << QStringLiteral("%1 font dialog(s)").arg(fonts_.size());
+    if (!folders_.empty()) out << QStringLiteral("%1 folder dialog(s)").arg(folders_.size());
+    return out.join(QStringLiteral(", "));
+}
+
+bool FakeSound::playFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        events << QStringLiteral("missing:") + info.fileName();
+        return false;
+    }
+    events << QStringLiteral("play:") + info.fileName();
+    if (whilePlaying)
+        whilePlaying();
+    return true;
+}
+
+double FakeRandom::uniform()
+{
+    if (!script.empty()) {
+        const double v = script.front();
+        script.pop_front();
+        return v;
+    }
+    state_ = state_ * 1103515245u + 12345u;
+    return double((state_ >> 8) & 0xFFFFFF) / double(0x1000000);
+}
+
+TestEnvironment::TestEnvironment()
+{
+    HINFO1::Reset();
+    ProgramFolder::setFolders(program_.path(), content_.path());
+    Services::setDialogs(dialogs);
+    Services::setSound(sound);
+    Services::setClock(clock);
+    Services::setRandom(random);
+    Services::setCursor(cursor);
+    Services::setHelp(help);
+    Services::setWeb(web);
+    Services::setScreen(screen);
+}
+
+TestEnvironment::~TestEnvironment()
+{
+    if (!dialogs->allUsed())
+        fail(QStringLiteral("Scripted dialogs never shown: ") + dialogs->unused());
+    Services::reset();
+    HINFO1::Reset();
+    QDir::setCurrent(QDir::tempPath());
+}
+
+QString TestEnvironment::programFile(const QString &name) const
+{
+    return QDir(program_.path()).filePath(name);
+}

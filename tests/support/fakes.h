@@ -1,0 +1,146 @@
+#pragma once
+// Fakes of the platform services, and a test environment that installs them together with
+// temporary program and content folders.
+
+#include "platform/services.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+
+struct ExpectedMessage {
+    QString text;
+    QString title;
+    int style = 0;
+    int answer = AnswerOk;
+    std::function<void()> whileShown; // runs while the box is "on screen"
+};
+
+struct ShownMessage {
+    QString text;
+    QString title;
+    int style = 0;
+};
+
+// Scripted dialogs: each expected box is checked for text, title and style and answered; a box
+// nobody expected fails the test.
+class FakeDialogs : public Dialogs {
+public:
+    void expectMessage(const QString &text, const QString &title, int style, int answer = AnswerOk,
+                       std::function<void()> whileShown = {});
+    void expectInput(std::optional<QString> answer) { inputs_.push_back(std::move(answer)); }
+    void expectColor(std::optional<quint32> answer) { colors_.push_back(answer); }
+    void expectFont(std::optional<FontChoice> answer) { fonts_.push_back(std::move(answer)); }
+    void expectFolder(std::optional<QString> answer) { folders_.push_back(std::move(answer)); }
+
+    int messageBox(const QString &text, int style, const QString &title) override;
+    std::optional<QString> inputBox(const QString &prompt, const QString &title,
+                                    const QString &defaultText) override;
+    std::optional<quint32> chooseColor(quint32 initialBgr) override;
+    std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
+    std::optional<QString> chooseFolder(const QString &title, const QString &start) override;
+
+    // Every box shown so far, in order.
+    QList<ShownMessage> shown;
+    QStringList inputPrompts;
+    QList<quint32> colorInitials;
+    // True when every scripted answer was used.
+    bool allUsed() const;
+    QString unused() const;
+
+private:
+    std::deque<ExpectedMessage> messages_;
+    std::deque<std::optional<QString>> inputs_;
+    std::deque<std::optional<quint32>> colors_;
+    std::deque<std::optional<FontChoice>> fonts_;
+    std::deque<std::optional<QString>> folders_;
+};
+
+class FakeSound : public Sound {
+public:
+    bool playFile(const QString &path) override;
+    void beep() override { events << QStringLiteral("beep"); }
+    // "beep", or "play:<file name>" / "missing:<file name>".
+    QStringList events;
+    // Runs during each play (to close a window while a sound blocks, say).
+    std::function<void()> whilePlaying;
+};
+
+class FakeClock : public Clock {
+public:
+    explicit FakeClock(QDateTime start = QDateTime(QDate(2026, 3, 14), QTime(10, 30, 0)))
+        : now_(std::move(start)) {}
+    QDateTime now() const override { return now_; }
+    void sleepMs(int ms) override { now_ = now_.addMSecs(qMax(ms, 1)); slept += qMax(ms, 1); }
+    void set(const QDateTime &t) { now_ = t; }
+    qint64 slept = 0;
+
+private:
+    QDateTime now_;
+};
+
+class FakeRandom : public Random {
+public:
+    // Values handed out in order; once used up, a fixed sequence continues.
+    std::deque<double> script;
+    double uniform() override;
+
+private:
+    unsigned state_ = 12345;
+};
+
+class FakeCursor : public Cursor {
+public:
+    void set(PointerShape shape) override { shape_ = shape; history << shape; }
+    PointerShape current() const override { return shape_; }
+    QList<PointerShape> history;
+
+private:
+    PointerShape shape_ = PointerShape::Default;
+};
+
+class FakeHelp : public Help {
+public:
+    void showTopic(int topic, QWidget *) override { topics << topic; }
+    QList<int> topics;
+};
+
+class FakeWeb : public Web {
+public:
+    void open(const QUrl &address) override { opened << address; }
+    QList<QUrl> opened;
+};
+
+class FakeScreen : public Screen {
+public:
+    QSize size() const override { return screenSize; }
+    QSize screenSize{1280, 1024};
+};
+
+// Installs fresh fakes, empty temporary program and content folders, and a clean shared module.
+// On destruction it checks that every scripted dialog was used.
+class TestEnvironment {
+public:
+    TestEnvironment();
+    ~TestEnvironment();
+
+    std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
+    std::shared_ptr<FakeSound> sound = std::make_shared<FakeSound>();
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    std::shared_ptr<FakeRandom> random = std::make_shared<FakeRandom>();
+    std::shared_ptr<FakeCursor> cursor = std::make_shared<FakeCursor>();
+    std::shared_ptr<FakeHelp> help = std::make_shared<FakeHelp>();
+    std::shared_ptr<FakeWeb> web = std::make_shared<FakeWeb>();
+    std::shared_ptr<FakeScreen> screen = std::make_shared<FakeScreen>();
+
+    QString programDir() const { return program_.path(); }
+    QString contentDir() const { return content_.path(); }
+    // Path of a file in the program folder.
+    QString programFile(const QString &name) const;
+
+private:
+    QTemporaryDir program_;
+    QTemporaryDir content_;
+};
