@@ -1,0 +1,303 @@
+#include "shared/record_file.h"
+
+#include "platform/cp1252.h"
+#include "platform/program_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <numeric>
+
+namespace {
+
+enum Tag : quint16 { TagEmpty = 0, TagWholeNumber = 3, TagText = 8 };
+
+quint16 u16At(const QByteArray &b, qsizetype at)
+{
+    // Bytes the file does not have count as 0.
+    const auto byte = [&](qsizetype i) { return i < b.size() ? quint8(b[i]) : quint8(0); };
+    return quint16(byte(at) | (byte(at + 1) << 8));
+}
+
+void appendU16(QByteArray &out, quint16 v)
+{
+    out.append(char(v & 0xFF));
+    out.append(char(v >> 8));
+}
+
+// A text (2-byte length, characters) starting at `at`; empty when it runs past the record's
+// end or past the end of the file.
+QString textAt(const QByteArray &record, int length, qsizetype at)
+{
+    const qsizetype n = u16At(record, at);
+    const qsizetype start = at + 2;
+    if (start + n > length || start + n > record.size())
+        return {};
+    return Cp1252::decode(record.mid(start, n));
+}
+
+int layoutSize(const FixedLayout &layout)
+{
+    return std::accumulate(layout.begin(), layout.end(), 0);
+}
+
+bool validLayout(const FixedLayout &layout)
+{
+    return std::all_of(layout.begin(), layout.end(), [](int w) { return w >= 0; })
+        && layoutSize(layout) <= RecordFile::MaxRecordLength;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- FixedRecord
+
+FixedRecord::FixedRecord(FixedLayout layout)
+    : layout_(validLayout(layout) ? std::move(layout) : FixedLayout{}),
+      bytes_(layoutSize(layout_), '\0')
+{
+}
+
+FixedRecord FixedRecord::fromBytes(const FixedLayout &layout, const QByteArray &bytes)
+{
+    FixedRecord r(layout);
+    const qsizetype n = qMin(bytes.size(), r.bytes_.size());
+    std::copy_n(bytes.constData(), n, r.bytes_.data());
+    return r;
+}
+
+int FixedRecord::offsetOf(int index) const
+{
+    return std::accumulate(layout_.begin(), layout_.begin() + index, 0);
+}
+
+QString FixedRecord::field(int index) const
+{
+    if (index < 0 || index >= fieldCount())
+        return {};
+    return Cp1252::decode(bytes_.mid(offsetOf(index), layout_[index]));
+}
+
+void FixedRecord::setField(int index, const QString &text)
+{
+    if (index < 0 || index >= fieldCount())
+        return;
+    const int width = layout_[index];
+    QByteArray value = Cp1252::encode(text).left(width);
+    value.append(width - value.size(), ' ');
+    bytes_.replace(offsetOf(index), width, value);
+}
+
+// ---------------------------------------------------------------- RecordCodec
+
+namespace RecordCodec {
+
+QByteArray encodeText(const QString &text)
+{
+    const QByteArray chars = Cp1252::encode(text);
+    QByteArray out;
+    // A text longer than any record gets a length no record accepts, so the write is refused.
+    appendU16(out, quint16(qMin<qsizetype>(chars.size(), 0xFFFF)));
+    out.append(chars);
+    return out;
+}
+
+QByteArray encodeInteger(qint16 value)
+{
+    QByteArray out;
+    appendU16(out, quint16(value));
+    return out;
+}
+
+std::optional<QByteArray> encodeTagged(const TaggedValue &value)
+{
+    QByteArray out;
+    switch (value.kind()) {
+    case TaggedValue::Kind::Empty:
+        appendU16(out, TagEmpty);
+        return out;
+    case TaggedValue::Kind::Integer: {
+        appendU16(out, TagWholeNumber);
+        const auto v = quint32(value.toInt());
+        appendU16(out, quint16(v & 0xFFFF));
+        appendU16(out, quint16(v >> 16));
+        return out;
+    }
+    case TaggedValue::Kind::Text:
+        appendU16(out, TagText);
+        out.append(encodeText(value.toText()));
+        return out;
+    case TaggedValue::Kind::Double:
+    case TaggedValue::Kind::Boolean:
+        break;
+    }
+    return std::nullopt;
+}
+
+QString decodeText(const QByteArray &record, int length)
+{
+    return textAt(record, length, 0);
+}
+
+qint16 decodeInteger(const QByteArray &record, int length)
+{
+    return length < 2 ? 0 : qint16(u16At(record, 0));
+}
+
+TaggedValue decodeTagged(const QByteArray &record, int length)
+{
+    if (length < 2)
+        return {};
+    switch (u16At(record, 0)) {
+    case TagWholeNumber:
+        if (length < 6 || record.size() < 6)
+            return {};
+        return TaggedValue(qint32(quint32(u16At(record, 2)) | (quint32(u16At(record, 4)) << 16)));
+    case TagText: {
+        // An empty text and a damaged one both read as the empty value.
+        const QString text = textAt(record, length, 2);
+        return text.isEmpty() && u16At(record, 2) != 0 ? TaggedValue() : TaggedValue(text);
+    }
+    default:
+        return {};
+    }
+}
+
+} // namespace RecordCodec
+
+// ---------------------------------------------------------------- RecordFile
+
+RecordFile::RecordFile(const QString &name, int recordLength) : RecordFile(QString(), name, recordLength) {}
+
+RecordFile::RecordFile(const QString &folder, const QString &name, int recordLength)
+    : folder_(folder), name_(name), length_(recordLength)
+{
+}
+
+RecordFile RecordFile::inFolder(const QString &folder, const QString &name, int recordLength)
+{
+    return RecordFile(folder.isEmpty() ? QStringLiteral(".") : folder, name, recordLength);
+}
+
+QString RecordFile::pathForReading() const
+{
+    if (folder_.isEmpty())
+        return ProgramFolder::findForRead(name_);
+    return ProgramFolder::findInFolder(folder_, name_);
+}
+
+QString RecordFile::pathForWriting() const
+{
+    if (folder_.isEmpty())
+        return ProgramFolder::pathForWrite(name_);
+    if (!ProgramFolder::isBareName(name_))
+        return {};
+    const QString existing = ProgramFolder::findInFolder(folder_, name_);
+    return existing.isEmpty() ? QDir(folder_).filePath(name_) : existing;
+}
+
+bool RecordFile::usable(int n) const
+{
+    return n >= 1 && length_ >= 1 && length_ <= MaxRecordLength;
+}
+
+std::optional<QByteArray> RecordFile::readRecord(int n) const
+{
+    if (!usable(n))
+        return std::nullopt;
+    QString path = pathForReading();
+    QFile file;
+    if (path.isEmpty()) {
+        // The first access creates the file, reads included.
+        path = pathForWriting();
+        if (path.isEmpty())
+            return std::nullopt;
+        file.setFileName(path);
+        if (!file.open(QIODevice::ReadWrite))
+            return std::nullopt;
+    } else {
+        file.setFileName(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+    }
+    const qint64 offset = qint64(n - 1) * length_;
+    if (offset >= file.size())
+        return QByteArray();
+    if (!file.seek(offset))
+        return std::nullopt;
+    QByteArray bytes = file.read(length_);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool RecordFile::writeRecord(int n, const QByteArray &value) const
+{
+    if (!usable(n) || value.size() > length_)
+        return false;
+    const QString path = pathForWriting();
+    if (path.isEmpty())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const qint64 offset = qint64(n - 1) * length_;
+    // A gap opened before the record is filled with bytes of 0 (resize guarantees that; a
+    // seek past the end does not).
+    if (file.size() < offset && !file.resize(offset))
+        return false;
+    return file.seek(offset) && file.write(value) == value.size() && file.flush();
+}
+
+std::optional<QString> RecordFile::ReadTextRecord(int n) const
+{
+    const auto record = readRecord(n);
+    if (!record)
+        return std::nullopt;
+    return RecordCodec::decodeText(*record, length_);
+}
+
+std::optional<qint16> RecordFile::ReadIntegerRecord(int n) const
+{
+    const auto record = readRecord(n);
+    if (!record)
+        return std::nullopt;
+    return RecordCodec::decodeInteger(*record, length_);
+}
+
+std::optional<TaggedValue> RecordFile::ReadTaggedRecord(int n) const
+{
+    const auto record = readRecord(n);
+    if (!record)
+        return std::nullopt;
+    return RecordCodec::decodeTagged(*record, length_);
+}
+
+std::optional<FixedRecord> RecordFile::ReadFixedRecord(int n, const FixedLayout &layout) const
+{
+    if (!validLayout(layout) || layoutSize(layout) > length_)
+        return std::nullopt;
+    const auto record = readRecord(n);
+    if (!record)
+        return std::nullopt;
+    return FixedRecord::fromBytes(layout, *record);
+}
+
+bool RecordFile::WriteTextRecord(int n, const QString &text) const
+{
+    return writeRecord(n, RecordCodec::encodeText(text));
+}
+
+bool RecordFile::WriteIntegerRecord(int n, qint16 value) const
+{
+    return writeRecord(n, RecordCodec::encodeInteger(value));
+}
+
+bool RecordFile::WriteTaggedRecord(int n, const TaggedValue &value) const
+{
+    const auto bytes = RecordCodec::encodeTagged(value);
+    return bytes && writeRecord(n, *bytes);
+}
+
+bool RecordFile::WriteFixedRecord(int n, const FixedRecord &record) const
+{
+    return writeRecord(n, record.bytes());
+}

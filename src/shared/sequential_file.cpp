@@ -1,0 +1,99 @@
+#include "shared/sequential_file.h"
+
+#include "platform/cp1252.h"
+#include "platform/program_folder.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isSeparator(char c) { return c == ',' || isLineEnd(c); }
+} // namespace
+
+SequentialReader::SequentialReader(QByteArray data) : data_(std::move(data)) {}
+
+std::optional<SequentialReader> SequentialReader::fromPath(const QString &path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return SequentialReader(std::move(data));
+}
+
+std::optional<SequentialReader> SequentialReader::fromName(const QString &name)
+{
+    return fromPath(ProgramFolder::findForRead(name));
+}
+
+void SequentialReader::skipSeparator()
+{
+    if (atEnd())
+        return;
+    const char c = data_[pos_++];
+    if (c == '\r' && !atEnd() && data_[pos_] == '\n')
+        ++pos_;
+}
+
+QString SequentialReader::readItem()
+{
+    while (!atEnd() && data_[pos_] == ' ')
+        ++pos_;
+    if (atEnd())
+        return {};
+
+    if (data_[pos_] == '"') {
+        const qsizetype start = ++pos_;
+        qsizetype end = data_.indexOf('"', start);
+        if (end < 0)
+            end = data_.size();
+        pos_ = qMin(end + 1, data_.size());
+        // Whatever stands between the closing quote and the separator is not part of any item.
+        while (!atEnd() && !isSeparator(data_[pos_]))
+            ++pos_;
+        skipSeparator();
+        return Cp1252::decode(data_.mid(start, end - start));
+    }
+
+    const qsizetype start = pos_;
+    while (!atEnd() && !isSeparator(data_[pos_]))
+        ++pos_;
+    const QByteArray item = data_.mid(start, pos_ - start);
+    skipSeparator();
+    if (item == "#TRUE#")
+        return QStringLiteral("True");
+    if (item == "#FALSE#")
+        return QStringLiteral("False");
+    return Cp1252::decode(item);
+}
+
+QByteArray SequentialWriter::encodeLine(const QList<TaggedValue> &items)
+{
+    QByteArray line;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            line.append(',');
+        const TaggedValue &v = items[i];
+        switch (v.kind()) {
+        case TaggedValue::Kind::Empty: break;
+        case TaggedValue::Kind::Text: line.append('"').append(Cp1252::encode(v.toText())).append('"'); break;
+        case TaggedValue::Kind::Boolean: line.append(v.toBool() ? "#TRUE#" : "#FALSE#"); break;
+        case TaggedValue::Kind::Integer: line.append(QByteArray::number(v.toInt())); break;
+        case TaggedValue::Kind::Double: line.append(QByteArray::number(v.toDouble(), 'g', 15)); break;
+        }
+    }
+    return line.append("\r\n");
+}
+
+bool SequentialWriter::saveAs(const QString &path, QString *error) const
+{
+    QSaveFile file(path);
+    const bool ok = !path.isEmpty() && file.open(QIODevice::WriteOnly)
+        && file.write(data_) == data_.size() && file.commit();
+    if (!ok && error)
+        *error = path.isEmpty() ? QStringLiteral("No file name.") : file.errorString();
+    return ok;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Every named settings record: which file and which record number. Each window's records are
+// listed under it; a window writes only its own.
+
+#include "shared/settings_store.h"
+
+namespace Settings {
+
+// Main window and shared services
+// Text: "Default" or a colour number in decimal; read by every activity and Zivu window.
+inline constexpr SettingRecord ActivityPanelColorSetting{SettingsFile::GColor1, 47};
+// Text: "OFF" when the main toolbar has been removed, empty when shown.
+inline constexpr SettingRecord TopToolbarSetting{SettingsFile::GColor1, 55};
+// Text: "Yes" smaller display, "No" full screen.
+inline constexpr SettingRecord DisplayModeSetting{SettingsFile::GColor3, 35};
+// Tagged: a colour number, or the text "Def" for the system default colour.
+inline constexpr SettingRecord BackgroundSetting{SettingsFile::GQELM1, 3};
+// Texts: sound setting codes, or "Yes"/"No" for the opening and closing sounds.
+inline constexpr SettingRecord CorrectSoundSetting{SettingsFile::SWR2, 3};
+inline constexpr SettingRecord IncorrectSoundSetting{SettingsFile::SWR2, 4};
+inline constexpr SettingRecord OpeningClosingSoundsSetting{SettingsFile::SWR2, 6};
+
+// Shared by the print previews of Thoughts and the To Do List
+// Text: "0" no guide lines, "1" guide lines shown.
+inline constexpr SettingRecord GuideLinesSetting{SettingsFile::GColor3, 10};
+
+} // namespace Settings
