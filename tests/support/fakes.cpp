@@ -1,5 +1,6 @@
 #include "fakes.h"
 
+#include "platform/main_toolbar.h"
 #include "platform/program_folder.h"
 #include "shared/hinfo1.h"
 
@@ -149,6 +150,8 @@ TestEnvironment::TestEnvironment()
     Services::setHelp(help);
     Services::setWeb(web);
     Services::setScreen(screen);
+    // Toolbar layouts go to the temporary folder, never to the user's settings.
+    MainToolbar::setSettingsFile(QDir(program_.path()).filePath(QStringLiteral("Toolbar1.ini")));
 }
 
 TestEnvironment::~TestEnvironment()
@@ -156,6 +159,7 @@ TestEnvironment::~TestEnvironment()
     if (!dialogs->allUsed())
         fail(QStringLiteral("Scripted dialogs never shown: ") + dialogs->unused());
     Services::reset();
+    MainToolbar::setSettingsFile(QString());
     HINFO1::Reset();
     QDir::setCurrent(QDir::tempPath());
 }

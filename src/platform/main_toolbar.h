@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QHash>
+#include <QIcon>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QToolBar>
+
+class QAction;
+
+// One button as designed: its key ("1".."20") is also its index, whatever place it takes.
+struct ToolbarButtonDesign {
+    QString key;
+    QString toolTip;
+    QIcon icon;
+};
+
+// The program's main toolbar: icon buttons addressed by key, a layout the user can customise,
+// kept in the user settings so that every window shows the same layout.
+class MainToolbar : public QToolBar {
+    Q_OBJECT
+public:
+    // The twenty buttons every window carries, with drawn 32 by 32 icons.
+    static QList<ToolbarButtonDesign> mainButtons();
+
+    explicit MainToolbar(QWidget *parent = nullptr);
+    MainToolbar(const QList<ToolbarButtonDesign> &design, QWidget *parent = nullptr);
+
+    // nullptr for an unknown key. The action lives as long as the toolbar, shown or not.
+    QAction *button(const QString &key) const;
+    // Unknown keys are ignored (setter) or read as disabled.
+    void setButtonEnabled(const QString &key, bool enabled);
+    bool isButtonEnabled(const QString &key) const;
+
+    QStringList designedKeys() const { return designedKeys_; }
+    // Keys of the shown buttons, left to right.
+    QStringList shownKeys() const;
+    // Shows exactly these buttons in this order. A list with an unknown or repeated key changes
+    // nothing and returns false. Emits no Change: callers decide whether the user changed it.
+    bool setShownKeys(const QStringList &keys);
+    // A change made by the user: applies the layout and emits Change when it differs.
+    bool applyUserLayout(const QStringList &keys);
+
+    // Repaints the buttons.
+    void Refresh();
+    // Modal customise dialog; every change in it is applied at once and emits Change.
+    void Customize();
+    void SaveToolbar() const;
+    // Restores the saved layout; no saved layout, or one that is not a valid list of our keys,
+    // leaves the toolbar as it is. Returns whether a saved layout was applied.
+    bool RestoreToolbar();
+
+    // Place and size in twips, as the window frames measure them.
+    int topTwips() const;
+    int heightTwips() const;
+
+    // Where the layout is kept: the user settings of "Mobrel"/"User1" unless a file is given
+    // (tests use a temporary file). An empty path goes back to the user settings.
+    static void setSettingsFile(const QString &iniPath);
+    static QString settingsFile();
+
+signals:
+    // The button's index, its key as a number.
+    void buttonClicked(int index);
+    // After every change of layout made by the user.
+    void Change();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void alignToParentTop();
+    void tightenMargins();
+
+    QStringList designedKeys_;
+    QHash<QString, QAction *> actions_;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+
+class MainToolbar;
+class QListWidget;
+class QPushButton;
+
+// The toolbar's own customise dialog: buttons move between "available" and "shown", shown
+// buttons are reordered, Reset brings back the designed layout. Each change goes to the toolbar
+// at once, as a user change (the toolbar emits Change).
+class ToolbarCustomizeDialog : public QDialog {
+    Q_OBJECT
+public:
+    ToolbarCustomizeDialog(MainToolbar *toolbar, QWidget *parent = nullptr);
+
+    QListWidget *availableList() const { return available_; }
+    QListWidget *shownList() const { return shown_; }
+
+public slots:
+    // Adds the selected available button before the selected shown one (at the end when none
+    // is selected).
+    void addSelected();
+    void removeSelected();
+    void moveSelectedUp();
+    void moveSelectedDown();
+    void resetLayout();
+
+private:
+    void apply(const QStringList &keys, const QString &selectKey);
+    void reload(const QString &selectKey);
+    void updateButtons();
+    QString selectedKey(QListWidget *list) const;
+
+    MainToolbar *toolbar_;
+    QListWidget *available_;
+    QListWidget *shown_;
+    QPushButton *add_;
+    QPushButton *remove_;
+    QPushButton *up_;
+    QPushButton *down_;
+};

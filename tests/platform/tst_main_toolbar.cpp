@@ -1,0 +1,240 @@
+// The main toolbar: buttons found by key wherever they stand, the user's layout kept and
+// restored, the customise dialog.
+#include "fakes.h"
+#include "platform/main_toolbar.h"
+#include "platform/toolbar_customize_dialog.h"
+
+#include <QAction>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+QStringList designed()
+{
+    QStringList keys;
+    for (int i = 1; i <= 20; ++i)
+        keys << QString::number(i);
+    return keys;
+}
+
+void writeRawLayout(const QString &value)
+{
+    QFile f(MainToolbar::settingsFile());
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[General]\nToolbar1=" + value.toUtf8() + "\n");
+}
+
+void selectKey(QListWidget *list, const QString &key)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->data(Qt::UserRole).toString() == key) {
+            list->setCurrentRow(i);
+            return;
+        }
+    QFAIL(qPrintable(QStringLiteral("no item with key ") + key));
+}
+
+QStringList keysIn(QListWidget *list)
+{
+    QStringList keys;
+    for (int i = 0; i < list->count(); ++i)
+        keys << list->item(i)->data(Qt::UserRole).toString();
+    return keys;
+}
+
+} // namespace
+
+class TestMainToolbar : public QObject {
+    Q_OBJECT
+private slots:
+    void designedButtons()
+    {
+        TestEnvironment env;
+        MainToolbar bar;
+        QCOMPARE(bar.shownKeys(), designed());
+        QCOMPARE(bar.iconSize(), QSize(32, 32));
+        QCOMPARE(bar.toolButtonStyle(), Qt::ToolButtonIconOnly);
+        QCOMPARE(bar.button("1")->toolTip(), QStringLiteral("Main Menu"));
+        QCOMPARE(bar.button("17")->toolTip(), QStringLiteral("Sound Information"));
+        QCOMPARE(bar.button("20")->toolTip(), QStringLiteral("Exit"));
+        QVERIFY(!bar.button("20")->icon().isNull());
+        QCOMPARE(bar.button("21"), nullptr);
+        bar.setButtonEnabled("21", false); // unknown key: nothing happens
+        QVERIFY(!bar.isButtonEnabled("21"));
+    }
+
+    // A customised layout never disables or clicks the wrong button.
+    void keysFollowButtonsWhereverTheyStand()
+    {
+        TestEnvironment env;
+        QWidget window;
+        window.resize(800, 600);
+        MainToolbar bar(&window);
+        QStringList reversed = designed();
+        std::reverse(reversed.begin(), reversed.end());
+        QVERIFY(bar.setShownKeys(reversed));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        bar.setButtonEnabled("2", false);
+        for (const QString &key : designed()) {
+            QWidget *tool = bar.widgetForAction(bar.button(key));
+            QVERIFY(tool);
+            QCOMPARE(tool->isEnabled(), key != "2");
+        }
+
+        QSignalSpy clicks(&bar, &MainToolbar::buttonClicked);
+        QTest::mouseClick(bar.widgetForAction(bar.button("5")), Qt::LeftButton);
+        QTest::mouseClick(bar.widgetForAction(bar.button("2")), Qt::LeftButton);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(clicks.at(0).at(0).toInt(), 5);
+
+        // A button that is not shown keeps its state and comes back with it.
+        QVERIFY(bar.setShownKeys({"1", "3"}));
+        QVERIFY(!bar.isButtonEnabled("2"));
+        QVERIFY(bar.setShownKeys(designed()));
+        QVERIFY(!bar.widgetForAction(bar.button("2"))->isEnabled());
+
+        // Outside a main window the toolbar keeps to the top edge at the window's width.
+        window.resize(1000, 700);
+        QCOMPARE(bar.geometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(bar.width(), 1000);
+        QCOMPARE(bar.topTwips(), 0);
+        QCOMPARE(bar.heightTwips(), 600); // snug around the 32-pixel icons
+    }
+
+    void savedLayoutReachesEveryNewInstance()
+    {
+        TestEnvironment env;
+        const QStringList layout{"20", "4", "2", "19", "1"};
+        {
+            MainToolbar bar;
+            QVERIFY(!bar.RestoreToolbar()); // nothing saved yet: as designed
+            QCOMPARE(bar.shownKeys(), designed());
+            QVERIFY(bar.applyUserLayout(layout));
+            bar.SaveToolbar();
+        }
+        MainToolbar other;
+        other.setButtonEnabled("4", false);
+        QSignalSpy changes(&other, &MainToolbar::Change);
+        QVERIFY(other.RestoreToolbar());
+        QCOMPARE(other.shownKeys(), layout);
+        QVERIFY(!other.isButtonEnabled("4"));
+        QCOMPARE(changes.count(), 0); // restoring is not a user change
+
+        // An emptied toolbar is a layout too.
+        other.setShownKeys({});
+        other.SaveToolbar();
+        MainToolbar third;
+        QVERIFY(third.RestoreToolbar());
+        QVERIFY(third.shownKeys().isEmpty());
+    }
+
+    void badSavedLayoutIsIgnored_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<bool>("applied");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList start{"3", "2", "1"};
+        QTest::newRow("unknown key") << "\"1,2,99\"" << false << start;
+        QTest::newRow("repeated key") << "\"1,2,1\"" << false << start;
+        QTest::newRow("words") << "hello world" << false << start;
+        QTest::newRow("wrong separator") << "\"1;2\"" << false << start;
+        QTest::newRow("binary") << "@ByteArray(\\0\\x1\\x2)" << false << start;
+        QTest::newRow("point") << "@Point(1 2)" << false << start;
+        QTest::newRow("written as a list") << "5, 6, 7" << true << QStringList{"5", "6", "7"};
+        QTest::newRow("one key") << "9" << true << QStringList{"9"};
+    }
+    void badSavedLayoutIsIgnored()
+    {
+        QFETCH(QString, raw);
+        QFETCH(bool, applied);
+        QFETCH(QStringList, expected);
+        TestEnvironment env;
+        writeRawLayout(raw);
+        MainToolbar bar;
+        bar.setShownKeys({"3", "2", "1"});
+        QCOMPARE(bar.RestoreToolbar(), applied);
+        QCOMPARE(bar.shownKeys(), expected);
+    }
+
+    void customiseDialogEditsTheToolbar()
+    {
+        TestEnvironment env;
+        MainToolbar bar;
+        QSignalSpy changes(&bar, &MainToolbar::Change);
+        ToolbarCustomizeDialog dialog(&bar);
+        auto click = [&dialog](const char *name) {
+            auto *b = dialog.findChild<QPushButton *>(QString::fromLatin1(name));
+            QVERIFY(b);
+            QTest::mouseClick(b, Qt::LeftButton);
+        };
+
+        selectKey(dialog.shownList(), "3");
+        click("removeButton");
+        selectKey(dialog.shownList(), "7");
+        click("removeButton");
+        QCOMPARE(keysIn(dialog.availableList()), (QStringList{"3", "7"}));
+        QVERIFY(!bar.shownKeys().contains("3"));
+
+        // Added before the selected shown button.
+        selectKey(dialog.availableList(), "7");
+        selectKey(dialog.shownList(), "1");
+        click("addButton");
+        QCOMPARE(bar.shownKeys().mid(0, 3), (QStringList{"7", "1", "2"}));
+
+        selectKey(dialog.shownList(), "2");
+        click("upButton");
+        click("upButton");
+        QCOMPARE(bar.shownKeys().mid(0, 3), (QStringList{"2", "7", "1"}));
+        QVERIFY(!dialog.findChild<QPushButton *>("upButton")->isEnabled()); // already first
+        click("downButton");
+        QCOMPARE(bar.shownKeys().mid(0, 3), (QStringList{"7", "2", "1"}));
+        QCOMPARE(keysIn(dialog.shownList()), bar.shownKeys());
+        QCOMPARE(changes.count(), 6);
+
+        click("resetButton");
+        QCOMPARE(bar.shownKeys(), designed());
+        QVERIFY(keysIn(dialog.availableList()).isEmpty());
+        QCOMPARE(changes.count(), 7);
+        click("resetButton"); // no change, no signal
+        QCOMPARE(changes.count(), 7);
+    }
+
+    void customizeIsModal()
+    {
+        TestEnvironment env;
+        QWidget window;
+        MainToolbar bar(&window);
+        window.show();
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<ToolbarCustomizeDialog *>(QApplication::activeModalWidget());
+            seen = dialog != nullptr;
+            if (!dialog)
+                return;
+            selectKey(dialog->shownList(), "1");
+            dialog->removeSelected();
+            dialog->accept();
+        });
+        bar.Customize();
+        QVERIFY(seen);
+        QCOMPARE(bar.shownKeys().first(), QStringLiteral("2"));
+    }
+
+    void defaultPlaceIsTheUserSettings()
+    {
+        MainToolbar::setSettingsFile(QString());
+        const QString path = MainToolbar::settingsFile();
+        QVERIFY2(path.contains(QLatin1String("Mobrel/User1")), qPrintable(path));
+    }
+};
+
+QTEST_MAIN(TestMainToolbar)
+#include "tst_main_toolbar.moc"
