@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QPointer>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QToolBar>
 
@@ -41,22 +42,28 @@ public:
         bar->setObjectName(QStringLiteral("HelpToolbar"));
         bar->setMovable(false);
         bar->setFloatable(false);
-        bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        bar->setIconSize(QSize(16, 16));
         addToolBar(Qt::TopToolBarArea, bar);
 
         contents_ = bar->addAction(QStringLiteral("Contents"), this, [this] { showContents(); });
+        contents_->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
         contents_->setObjectName(QStringLiteral("HelpContents"));
         back_ = bar->addAction(QStringLiteral("Back"), browser_, &QTextBrowser::backward);
         back_->setObjectName(QStringLiteral("HelpBack"));
+        back_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
         back_->setShortcut(QKeySequence::Back);
         back_->setEnabled(false);
         forward_ = bar->addAction(QStringLiteral("Forward"), browser_, &QTextBrowser::forward);
         forward_->setObjectName(QStringLiteral("HelpForward"));
+        forward_->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
         forward_->setShortcut(QKeySequence::Forward);
         forward_->setEnabled(false);
 
         connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
         connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
+        // Each page is a new document; give every one the same comfortable margin.
+        connect(browser_, &QTextBrowser::sourceChanged, this, [this] { setPageMargin(); });
         connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) { followLink(url); });
 
         const QSize screen = Services::screen().size();
@@ -86,9 +93,12 @@ public:
             "<p>The help pages of Kestrova could not be found. They belong in the folder "
             "<b>%1</b>.</p><p>Please install the program again.</p>")
                               .arg(pageFile(QString()).toHtmlEscaped()));
+        setPageMargin();
     }
 
 private:
+    void setPageMargin() { browser_->document()->setDocumentMargin(18); }
+
     void followLink(const QUrl &link)
     {
         const QUrl target = browser_->source().resolved(link);
