@@ -102,7 +102,7 @@ void splash(QPainter &p, QSizeF s)
 
     // Right: the planner's and thoughts' pictures, overlapping.
     pictogram(p, 14, {s.width() * 0.69, s.height() * 0.30}, 112);
-    pictogram(p, 10, {s.width() * 0.80, s.height() * 0.02}, 92);
+    pictogram(p, 10, {s.width() * 0.81, s.height() * 0.06}, 86);
     pictogram(p, 11, {s.width() * 0.855, s.height() * 0.52}, 66);
 }
 

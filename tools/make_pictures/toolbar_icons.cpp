@@ -74,13 +74,15 @@ void quotes(QPainter &p)
 
 void hangman(QPainter &p)
 {
-    strokePath(p, polyline({{5.5, 26.3}, {17.5, 26.3}}), White, 2.6);
-    strokePath(p, polyline({{9.5, 26.3}, {9.5, 6.3}, {22, 6.3}, {22, 9.6}}), White, 2.6);
-    strokePath(p, polyline({{9.5, 11.3}, {14.2, 6.3}}), White, 2.0);
-    strokePath(p, circle({22, 12.6}, 2.5), Sun, 1.9);
-    strokePath(p, polyline({{22, 15.2}, {22, 21}}), Sun, 1.9);
-    strokePath(p, polyline({{18.6, 18.4}, {22, 16.6}, {25.4, 18.4}}), Sun, 1.9);
-    strokePath(p, polyline({{19.4, 25.2}, {22, 21}, {24.6, 25.2}}), Sun, 1.9);
+    // The base stands out on both sides of the post so the frame reads as a gallows, not a door.
+    strokePath(p, polyline({{4.8, 26.4}, {15.6, 26.4}}), White, 2.8);
+    strokePath(p, polyline({{9.4, 26.4}, {9.4, 6.0}, {23.2, 6.0}}), White, 2.6);
+    strokePath(p, polyline({{9.4, 11.6}, {14.6, 6.0}}), White, 2.0);
+    strokePath(p, polyline({{22.2, 6.0}, {22.2, 9.4}}), White, 1.6);
+    strokePath(p, circle({22.2, 12.3}, 2.5), Sun, 1.9);
+    strokePath(p, polyline({{22.2, 14.9}, {22.2, 20.8}}), Sun, 1.9);
+    strokePath(p, polyline({{18.8, 18.2}, {22.2, 16.4}, {25.6, 18.2}}), Sun, 1.9);
+    strokePath(p, polyline({{19.6, 25.0}, {22.2, 20.8}, {24.8, 25.0}}), Sun, 1.9);
 }
 
 void ticTacToe(QPainter &p)

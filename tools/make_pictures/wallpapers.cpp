@@ -29,18 +29,24 @@ void sky(QPainter &p)
 {
     verticalWash(p, QColor(0xd6, 0xe8, 0xfa), QColor(0xf6, 0xfa, 0xff));
     Dice dice(11);
-    for (int cloud = 0; cloud < 9; ++cloud) {
-        const QPointF at(dice.range(-60, W + 60), dice.range(30, H - 80));
-        const double size = dice.range(50, 95);
-        for (int puff = 0; puff < 7; ++puff) {
-            const QPointF c = at + QPointF(dice.range(-1.6, 1.6) * size, dice.range(-0.35, 0.35) * size);
-            const double r = size * dice.range(0.5, 0.9);
+    // Long flat clouds, one to each band of the sky so they spread over the whole picture.
+    for (int cloud = 0; cloud < 8; ++cloud) {
+        const QPointF at(dice.range(0, W), (cloud + dice.range(0.2, 0.8)) * H / 8);
+        const double size = dice.range(40, 70);
+        for (int puff = 0; puff < 14; ++puff) {
+            const QPointF c = at + QPointF(dice.range(-2.4, 2.4) * size, dice.range(-0.25, 0.15) * size);
+            const double r = size * dice.range(0.45, 0.8);
             QRadialGradient g(c, r);
-            g.setColorAt(0, QColor(255, 255, 255, 150));
+            g.setColorAt(0, QColor(255, 255, 255, 95));
             g.setColorAt(1, QColor(255, 255, 255, 0));
             p.setBrush(g);
             p.setPen(Qt::NoPen);
-            p.drawEllipse(c, r * 1.5, r);
+            p.save();
+            p.translate(c);
+            p.scale(1.9, 0.8);
+            p.translate(-c);
+            p.drawEllipse(c, r, r);
+            p.restore();
         }
     }
 }
@@ -118,10 +124,15 @@ void weave(QPainter &p, QSizeF size, quint32 seed, QColor base, QColor thread)
 {
     p.fillRect(QRectF(QPointF(0, 0), size), base);
     Dice dice(seed);
-    for (double y = 0.5; y < size.height(); y += 3)
-        p.fillRect(QRectF(0, y, size.width(), 1), alpha(thread, int(dice.range(10, 38))));
-    for (double x = 0.5; x < size.width(); x += 3)
-        p.fillRect(QRectF(x, 0, 1, size.height()), alpha(thread, int(dice.range(8, 30))));
+    for (double y = 0; y < size.height(); y += 3)
+        p.fillRect(QRectF(0, y, size.width(), 1), alpha(thread, int(dice.range(16, 58))));
+    for (double x = 0; x < size.width(); x += 3)
+        p.fillRect(QRectF(x, 0, 1, size.height()), alpha(thread, int(dice.range(12, 46))));
+    // Slubs: short thicker stretches of thread, as real linen has.
+    for (int i = 0; i < int(size.width() * size.height() / 900); ++i) {
+        const double y = 3 * qFloor(dice.range(0, size.height() / 3));
+        p.fillRect(QRectF(dice.range(-20, size.width()), y, dice.range(12, 40), 1), alpha(thread, 70));
+    }
 }
 
 void linen(QPainter &p)
