@@ -4,6 +4,7 @@
 #include "shared/window_registry.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QWidget>
 
 int main(int argc, char *argv[])
@@ -16,6 +17,10 @@ int main(int argc, char *argv[])
     Fonts::registerSubstitutions();
     ProgramFolder::initialise();
     registerAllWindows();
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(ProgramFolder::contentPath(QStringLiteral("icons/kestrova-%1.png").arg(size)));
+    QApplication::setWindowIcon(icon);
 
     QWidget *main = WindowRegistry::show(QStringLiteral("Startfrm"));
     QObject::connect(main, &QObject::destroyed, &app, [] { QApplication::quit(); });

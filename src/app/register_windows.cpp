@@ -1,9 +1,15 @@
 #include "app/register_windows.h"
 
-#include "shell/startfrm.h"
+#include "shared/stand_in_window.h"
 #include "shared/window_registry.h"
+#include "shell/startfrm.h"
 
 void registerAllWindows()
 {
     WindowRegistry::registerWindow(QStringLiteral("Startfrm"), [] { return new Startfrm; });
+    // Windows whose own content is still to come.
+    for (const StandInWindow::Kind &kind : StandInWindow::kinds()) {
+        if (!WindowRegistry::isRegistered(kind.name))
+            WindowRegistry::registerWindow(kind.name, [kind] { return new StandInWindow(kind); });
+    }
 }

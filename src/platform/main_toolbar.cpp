@@ -7,8 +7,6 @@
 #include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
-#include <QPainter>
-#include <QPainterPath>
 #include <QSet>
 #include <QSettings>
 
@@ -29,55 +27,7 @@ std::unique_ptr<QSettings> openSettings()
     return std::make_unique<QSettings>(QStringLiteral("Mobrel"), QStringLiteral("User1"));
 }
 
-// A tile in the button's colour with a short mark, so each button is told apart at a glance.
-QIcon drawnIcon(const QString &mark, const QColor &tile)
-{
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(1.5, 1.5, 29, 29), 6, 6);
-    QLinearGradient g(0, 0, 0, 32);
-    g.setColorAt(0, tile.lighter(135));
-    g.setColorAt(1, tile.darker(115));
-    p.fillPath(path, g);
-    p.setPen(QPen(tile.darker(170), 1));
-    p.drawPath(path);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setBold(true);
-    f.setPixelSize(mark.size() > 2 ? 10 : mark.size() > 1 ? 13 : 17);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, mark);
-    return QIcon(pm);
-}
-
 } // namespace
-
-QList<ToolbarButtonDesign> MainToolbar::mainButtons()
-{
-    struct Row { const char *tip; const char *mark; QRgb tile; };
-    static const Row rows[20] = {
-        {"Main Menu", "\u2302", 0x4A6FA5},         {"Crossword Puzzles", "#", 0x2E7D32},
-        {"Famous Quotes", "\u201C\u201D", 0x6A1B9A}, {"Hangman", "H", 0xC62828},
-        {"Knowledge Tic-Tac-Toe", "XO", 0xEF6C00},  {"Matching Game 1", "M1", 0x00838F},
-        {"Matching Game 2", "M2", 0x00695C},         {"Word Scrambler", "Ab", 0x558B2F},
-        {"Birthyear Information", "B", 0xAD1457},    {"General Thoughts", "GT", 0x5D4037},
-        {"Humorous Thoughts", "\u263A", 0xF9A825},   {"Daily Planner", "DP", 0x1565C0},
-        {"To Do List", "\u2713", 0x2E7D32},          {"Date Function", "31", 0x455A64},
-        {"Calendar Maker", "CM", 0x283593},          {"Family Names Entry", "FN", 0x8D6E63},
-        {"Sound Information", "\u266A", 0x7B1FA2},   {"Web Site", "www", 0x0277BD},
-        {"Help", "?", 0x00897B},                     {"Exit", "\u2715", 0x616161},
-    };
-    QList<ToolbarButtonDesign> list;
-    for (int i = 0; i < 20; ++i)
-        list.append({QString::number(i + 1), QString::fromUtf8(rows[i].tip),
-                     drawnIcon(QString::fromUtf8(rows[i].mark), QColor(rows[i].tile))});
-    return list;
-}
-
-MainToolbar::MainToolbar(QWidget *parent) : MainToolbar(mainButtons(), parent) {}
 
 MainToolbar::MainToolbar(const QList<ToolbarButtonDesign> &design, QWidget *parent)
     : QToolBar(parent)

@@ -21,10 +21,6 @@ struct ToolbarButtonDesign {
 class MainToolbar : public QToolBar {
     Q_OBJECT
 public:
-    // The twenty buttons every window carries, with drawn 32 by 32 icons.
-    static QList<ToolbarButtonDesign> mainButtons();
-
-    explicit MainToolbar(QWidget *parent = nullptr);
     MainToolbar(const QList<ToolbarButtonDesign> &design, QWidget *parent = nullptr);
 
     // nullptr for an unknown key. The action lives as long as the toolbar, shown or not.

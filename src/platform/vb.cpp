@@ -70,6 +70,14 @@ QString Str(double x)
     return x >= 0 ? QLatin1Char(' ') + s : s;
 }
 
+QString RTrim(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}
+
 int Draw(int n, double uniform)
 {
     return int(Int(double(n) * uniform)) + 1;

@@ -12,6 +12,8 @@ long long Round(double x);
 double Val(const QString &text);
 // A number as text with a leading blank when it is not negative (Str).
 QString Str(double x);
+// The text without its trailing blanks (RTrim); other characters, NULs included, stay.
+QString RTrim(const QString &text);
 // Whole part of n x uniform + 1: the draw every random choice uses.
 int Draw(int n, double uniform);
 }

@@ -1,9 +1,737 @@
 #include "shell/startfrm.h"
 
-Startfrm::Startfrm(QWidget *parent) : QMainWindow(parent)
+#include "platform/colors.h"
+#include "platform/main_toolbar.h"
+#include "platform/panel3d.h"
+#include "platform/program_folder.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "platform/vb.h"
+#include "shared/hinfo1.h"
+#include "shared/main_toolbar_buttons.h"
+#include "shared/planner_year_file.h"
+#include "shared/setting_records.h"
+#include "shared/sound_routines.h"
+#include "shared/window_registry.h"
+#include "shell/splash.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
+
+namespace {
+
+const QString kColorPrompt = QStringLiteral(
+    "Select New Color or Use System Default Color?\r\rYes = Color Selection Panel will appear.\r"
+    "No = Current System Default Color will be selected.");
+
+struct SwitchRow {
+    int code;
+    const char *caption;
+};
+
+// The codes on which an activation opens a window, and the caption shown meanwhile.
+constexpr SwitchRow kSwitchTable[] = {
+    {2, "Crossword Puzzles"}, {3, "Famous Quotes"}, {4, "Hangman"}, {5, "Tic-Tac-Toe"},
+    {6, "Matching Game - Level 1"}, {7, "Matching Game - Level 2"}, {8, "Word Scrambler"},
+    {9, "Birthyear Information"}, {10, "General Thoughts"}, {11, "Humorous Thoughts"},
+    {12, "Daily Planner"}, {13, "To Do List"}, {14, "Date Function"}, {15, "Calendar Maker"}};
+
+// Codes the opened window clears itself when it loads.
+bool codeClearedByWindow(int code)
+{
+    return code == 6 || code == 7 || code == 10 || code == 11 || code == 15;
+}
+
+// Whole twips of a pixel size; sizes that do not fit 16 bits are still kept (32-bit store).
+qint32 toTwips(int px)
+{
+    return qint32(Twips::fromPx(px));
+}
+
+} // namespace
+
+Startfrm::Startfrm(QWidget *parent) : ProgramWindow(parent)
 {
     setObjectName(QStringLiteral("Startfrm"));
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    setFont(f);
+
+    central_ = new QWidget(this);
+    central_->setObjectName(QStringLiteral("StartfrmClient"));
+    central_->setAutoFillBackground(true);
+    setCentralWidget(central_);
+    SSPanel1Color = defaultBackgroundColor();
+
+    buildMenus();
+    buildToolbar();
+    buildNotice();
+
+    // The clock ticks for the whole run, whether the notice is shown or not.
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(1000);
+    connect(Timer2, &QTimer::timeout, this, &Startfrm::ClockTick);
+    Timer2->start();
+
+    StartupSequence();
+}
+
+Startfrm::~Startfrm() = default;
+
+quint32 Startfrm::defaultBackgroundColor()
+{
+    return Colors::kButtonFace;
+}
+
+QAction *Startfrm::menuItem(const QString &name) const
+{
+    return items_.value(name);
+}
+
+QWidget *Startfrm::noticePanel() const
+{
+    return SSPanel2;
+}
+
+void Startfrm::buildMenus()
+{
+    auto add = [this](QMenu *menu, const char *name, const char *caption,
+                      std::function<void()> command = {}) {
+        QAction *a = menu->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        items_.insert(a->objectName(), a);
+        if (command)
+            connect(a, &QAction::triggered, this, command);
+        return a;
+    };
+    auto separator = [this](QMenu *menu, const char *name) {
+        QAction *a = menu->addSeparator();
+        a->setObjectName(QString::fromLatin1(name));
+        items_.insert(a->objectName(), a);
+    };
+    auto menu = [this](const char *name, const char *caption) {
+        QMenu *m = menuBar()->addMenu(QString::fromUtf8(caption));
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name));
+        items_.insert(m->objectName(), m->menuAction());
+        return m;
+    };
+
+    mO = menu("mO", "&Options");
+    add(mO, "mOBack", "&Background Color", [this] { BackgroundColorCommand(); });
+    separator(mO, "mO11");
+    add(mO, "mOColor", "&Panel Color for All Activities and Functions", [this] { PanelColorCommand(); });
+    separator(mO, "mO14");
+    mOP = mO->addMenu(QStringLiteral("&Program Display"));
+    mOP->setObjectName(QStringLiteral("mOP"));
+    mOP->menuAction()->setObjectName(QStringLiteral("mOP"));
+    items_.insert(QStringLiteral("mOP"), mOP->menuAction());
+    add(mOP, "mOPF", "&Full Screen Display", [this] { FullScreenDisplay(); })->setCheckable(true);
+    add(mOP, "mOPS", "&Smaller Screen Display", [this] { SmallerScreenDisplay(); })->setCheckable(true);
+    separator(mO, "mO5");
+    add(mO, "mORC", "&Customize Toolbar", [this] { CustomizeToolbar(); });
+    add(mO, "mORB", "&Remove Toolbar", [this] { RemoveToolbar(); });
+    add(mO, "mORD", "&Restore Toolbar", [this] { RestoreToolbar(); })->setVisible(false);
+    separator(mO, "mO1");
+    add(mO, "mOE", "E&xit", [this] { ExitCommand(); });
+    // The ticks follow the display mode each time the menus open; neither clears the other.
+    connect(mO, &QMenu::aboutToShow, this, [this] { YieldEvents(); updateDisplayTicks(); });
+    connect(mOP, &QMenu::aboutToShow, this, [this] { updateDisplayTicks(); });
+
+    QMenu *mA = menu("mA", "&Activities");
+    add(mA, "mAC", "&Crossword Puzzles", [this] { OpenWindowOfButton(2); });
+    add(mA, "mAQ", "&Famous Quotes", [this] { OpenWindowOfButton(3); });
+    add(mA, "mAH", "&Hangman", [this] { OpenWindowOfButton(4); });
+    add(mA, "mAK", "&Knowledge Tic-Tac-Toe", [this] { OpenWindowOfButton(5); });
+    add(mA, "mAG1", "Matching Game Level &1", [this] { OpenWindowOfButton(6); });
+    add(mA, "mAG2", "Matching Game Level &2", [this] { OpenWindowOfButton(7); });
+    add(mA, "mAW", "&Word Scrambler", [this] { OpenWindowOfButton(8); });
+
+    QMenu *mT = menu("mT", "&Zivu");
+    add(mT, "mTB", "&Birthyear Information", [this] { OpenWindowOfButton(9); });
+    separator(mT, "mO6");
+    add(mT, "mTG", "&General Thoughts", [this] { OpenWindowOfButton(10); });
+    add(mT, "mTH", "&Humorous Thoughts", [this] { OpenWindowOfButton(11); });
+    separator(mT, "mO7");
+    add(mT, "mTP", "&The Daily Planner", [this] { OpenWindowOfButton(12); });
+    add(mT, "mTMaker", "To &Do List", [this] { OpenWindowOfButton(13); });
+    separator(mT, "mO8");
+    add(mT, "mTDate", "Date F&unction", [this] { OpenWindowOfButton(14); });
+    separator(mT, "mO12");
+    add(mT, "mTCal", "&Calendar Maker", [this] { OpenWindowOfButton(15); });
+
+    QMenu *mU = menu("mU", "&Utilities");
+    add(mU, "mUBC", "&Background Color", [this] { BackgroundColorCommand(); });
+    add(mU, "mUF", "&Family Names Entry", [this] { FamilyNamesEntry(); });
+    add(mU, "mUSd", "&Sound Information", [this] { SoundInformation(); });
+
+    QMenu *mH = menu("mH", "&Help");
+    add(mH, "mHI", "&Program Overview", [this] { ProgramOverview(); });
+    separator(mH, "mH1");
+    add(mH, "mHA", "&About Kestrova", [this] { ShowAbout(); });
+    separator(mH, "mO10");
+    add(mH, "mHWeb", "Visit the Kestrova &Web Site", [this] { OpenWebSite(); });
+}
+
+void Startfrm::buildToolbar()
+{
+    Toolbar1 = new MainToolbar(MainToolbarButtons(), this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    addToolBar(Qt::TopToolBarArea, Toolbar1);
+    Toolbar1->setButtonEnabled(QStringLiteral("1"), false);
+    connect(Toolbar1, &MainToolbar::buttonClicked, this, &Startfrm::ToolbarClick);
+    // The user's layout is kept after every change and restored in every window.
+    connect(Toolbar1, &MainToolbar::Change, this, [this] { Toolbar1->SaveToolbar(); });
+}
+
+void Startfrm::buildNotice()
+{
+    SSPanel2 = new Panel3D(central_);
+    SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
+    Twips::place(SSPanel2, 180, 300, 2850, 1560);
+    SSPanel2->hide();
+
+    QFont plain(QStringLiteral("MS Sans Serif"));
+    plain.setPointSizeF(8.25);
+    auto label = [&](const char *name, double l, double t, double w, double h, Qt::Alignment a) {
+        auto *lab = new QLabel(SSPanel2);
+        lab->setObjectName(QString::fromLatin1(name));
+        lab->setFont(plain);
+        lab->setAlignment(a | Qt::AlignTop);
+        lab->setWordWrap(true);
+        lab->setAttribute(Qt::WA_TranslucentBackground);
+        Twips::place(lab, l, t, w, h);
+        return lab;
+    };
+    Label2 = label("Label2", 210, 400, 2595, 270, Qt::AlignLeft);
+    Label4 = label("Label4", 1930, 400, 730, 363, Qt::AlignRight);
+    Label3 = label("Label3", 195, 660, 2505, 465, Qt::AlignHCenter);
+    Label3->setText(QStringLiteral(
+        "Today you have an appointment or activity listed in The Daily Planner."));
+    // Label5 lies over the whole panel only to take the right button for the Options pop-up.
+    Label5 = label("Label5", 60, 150, 3015, 1425, Qt::AlignLeft);
+    Label5->lower();
+    auto button = [&](const char *name, const char *caption, double l) {
+        auto *b = new QPushButton(QString::fromUtf8(caption), SSPanel2);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(plain);
+        Twips::place(b, l, 1100, 1000, 345);
+        return b;
+    };
+    Command2 = button("Command2", "&View", 300);
+    Command3 = button("Command3", "&Close", 1545);
+    connect(Command2, &QPushButton::clicked, this, &Startfrm::ViewAppointment);
+    connect(Command3, &QPushButton::clicked, this, &Startfrm::CloseAppointment);
+    for (QWidget *w : {static_cast<QWidget *>(SSPanel2), static_cast<QWidget *>(Label5),
+                       static_cast<QWidget *>(Label3), static_cast<QWidget *>(Command2),
+                       static_cast<QWidget *>(Command3)})
+        w->installEventFilter(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up and activation
+
+void Startfrm::StartupSequence()
+{
+    inStartup_ = true;
+    HINFO1::ShowBusyPointer();
+    Toolbar1->setButtonEnabled(QStringLiteral("1"), false);
+    YieldEvents();
+    QDir::setCurrent(ProgramFolder::programDir());
+
+    // The mode is set before the window state, so the resize the change causes sees it.
+    const QString mode = ReadTextSetting(Settings::DisplayModeSetting).value_or(QString());
+    if (mode.left(3) == QLatin1String("Yes")) {
+        HINFO1::DisplayMode = 9;
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    } else {
+        HINFO1::DisplayMode = 0;
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    Toolbar1->setButtonEnabled(QStringLiteral("1"), false);
+    YieldEvents();
+    CheckScreenSize();
+    storeMainSize();
+    LoadBackgroundAndToolbar();
+
+    if (HINFO1::SplashShown == 0) {
+        Splash1 splash;
+        splash.exec();
+        YieldEvents();
+        HINFO1::SplashShown = 99;
+    }
+
+    HINFO1::CorrectSound = ReadTextSetting(Settings::CorrectSoundSetting).value_or(HINFO1::CorrectSound);
+    HINFO1::IncorrectSound = ReadTextSetting(Settings::IncorrectSoundSetting).value_or(HINFO1::IncorrectSound);
+    HINFO1::OpeningClosingSounds =
+        ReadTextSetting(Settings::OpeningClosingSoundsSetting).value_or(HINFO1::OpeningClosingSounds);
+
+    SSPanel2->setBackColor(defaultBackgroundColor());
+    CheckTodaysAppointment();
+    LoadedMark = -556;
+    inStartup_ = false;
+}
+
+void Startfrm::CheckScreenSize()
+{
+    const QSize screen = Services::screen().size();
+    const double screenW = Twips::fromPx(screen.width());
+    const double screenH = Twips::fromPx(screen.height());
+    if (screenW < 9945 || screenH < 7590) {
+        Services::dialogs().messageBox(
+            QStringLiteral("Monitor Resolution Settings (Screen Area) and Program Size requirements "
+                           "are at least 800 by 600 or Higher.\rIf you do not set your screen "
+                           "resolution to this setting or higher this program will not function "
+                           "properly!"),
+            IconInformation, QStringLiteral("Program Display Option"));
+        FullScreenDisplay();
+    } else if (HINFO1::DisplayMode == 9) {
+        resize(Twips::toPx(12000), Twips::toPx(9000));
+        move(screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2);
+    }
+}
+
+void Startfrm::LoadBackgroundAndToolbar()
+{
+    const std::optional<TaggedValue> read = ReadTaggedSetting(Settings::BackgroundSetting);
+    const TaggedValue stored = read.value_or(HINFO1::BackgroundValue);
+    if (stored.isEmpty())
+        HINFO1::BackgroundValue = qint32(0xFF0000);
+    else if (stored.kind() == TaggedValue::Kind::Text && Vb::RTrim(stored.toText()) == QLatin1String("Def"))
+        HINFO1::BackgroundValue = qint32(defaultBackgroundColor());
+    else
+        HINFO1::BackgroundValue = stored;
+    applyBackground();
+
+    if (Vb::RTrim(ReadTextSetting(Settings::TopToolbarSetting).value_or(QString())) == QLatin1String("OFF")) {
+        Toolbar1->hide();
+        HINFO1::TopToolbarState = 99;
+        items_.value(QStringLiteral("mORB"))->setVisible(false);
+        items_.value(QStringLiteral("mORD"))->setVisible(true);
+    } else {
+        items_.value(QStringLiteral("mORB"))->setVisible(true);
+        items_.value(QStringLiteral("mORD"))->setVisible(false);
+        HINFO1::TopToolbarState = 0;
+    }
+}
+
+void Startfrm::applyBackground()
+{
+    // A value that is no number leaves the colour as it was.
+    if (!HINFO1::BackgroundValue.isNumber())
+        return;
+    QPalette pal = central_->palette();
+    pal.setColor(QPalette::Window, Colors::toQColor(quint32(HINFO1::BackgroundValue.toInt())));
+    central_->setPalette(pal);
+}
+
+void Startfrm::storeMainSize()
+{
+    HINFO1::MainWidth = toTwips(frameGeometry().width());
+    HINFO1::MainHeight = toTwips(frameGeometry().height());
+}
+
+void Startfrm::Activate()
+{
+    const int code = HINFO1::SwitchCode;
+    if (code >= 2 && code <= 15) {
+        YieldEvents();
+        if (!codeClearedByWindow(code))
+            HINFO1::SwitchCode = 0;
+        for (const SwitchRow &row : kSwitchTable)
+            if (row.code == code)
+                setWindowTitle(QString::fromLatin1(row.caption));
+        OpenWindowOfButton(code);
+        return;
+    }
+
+    HINFO1::SwitchCode = 0;
     setWindowTitle(QStringLiteral("Kestrova"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(800, 600);
+    YieldEvents();
+    applyBackground();
+    storeMainSize();
+    showToolbarFromLayout();
+    placeNotice();
+    if (NoticePending == 1) {
+        NoticePending = 0;
+        placeNotice();
+        SSPanel2->show();
+    }
+    YieldEvents();
+    HINFO1::ShowDefaultPointer();
+    QDir::setCurrent(ProgramFolder::programDir());
+    if (HINFO1::OpeningClosingSounds == QLatin1String("Yes") && LoadedMark == -556) {
+        PlayOpeningSound();
+        LoadedMark = 0;
+    }
+    // The form itself holds the focus after an activation: its got-focus handling follows.
+    GotFocus();
+}
+
+void Startfrm::showToolbarFromLayout()
+{
+    QAction *customize = items_.value(QStringLiteral("mORC"));
+    if (HINFO1::TopToolbarState == 0) {
+        Toolbar1->RestoreToolbar();
+        YieldEvents();
+        customize->setVisible(true);
+        YieldEvents();
+        Toolbar1->show();
+        YieldEvents();
+    } else if (HINFO1::TopToolbarState == 99) {
+        Toolbar1->hide();
+        customize->setVisible(false);
+    }
+}
+
+void Startfrm::GotFocus()
+{
+    showToolbarFromLayout();
+}
+
+void Startfrm::placeNotice()
+{
+    // The notice sits 300 twips below the toolbar, or below the top of the client area when the
+    // toolbar is hidden; the client widget already starts below the toolbar.
+    SSPanel2->move(Twips::toPx(180), Twips::toPx(300));
+}
+
+void Startfrm::changeEvent(QEvent *e)
+{
+    ProgramWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange)
+        displayModeResize();
+    else if (e->type() == QEvent::ActivationChange && !isActiveWindow())
+        LoadedMark = 0; // lost focus
+}
+
+void Startfrm::resizeEvent(QResizeEvent *e)
+{
+    ProgramWindow::resizeEvent(e);
+    if (isMinimized())
+        return;
+    storeMainSize();
+    placeNotice();
+}
+
+void Startfrm::displayModeResize()
+{
+    // Restoring the maximised window from its title bar switches to the smaller display, and
+    // maximising the smaller window switches to full screen.
+    if (inStartup_ || inDisplayChange_ || isMinimized() || !isVisible())
+        return;
+    if (!isMaximized() && HINFO1::DisplayMode == 0)
+        SmallerScreenDisplay();
+    else if (isMaximized() && HINFO1::DisplayMode == 9)
+        FullScreenDisplay();
+    storeMainSize();
+    placeNotice();
+    YieldEvents();
+    HINFO1::ShowDefaultPointer();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void Startfrm::updateDisplayTicks()
+{
+    if (HINFO1::DisplayMode == 9)
+        items_.value(QStringLiteral("mOPS"))->setChecked(true);
+    else
+        items_.value(QStringLiteral("mOPF"))->setChecked(true);
+}
+
+void Startfrm::setButtons2to20(bool enabled)
+{
+    for (int i = 2; i <= 20; ++i)
+        Toolbar1->setButtonEnabled(QString::number(i), enabled);
+}
+
+void Startfrm::BackgroundColorCommand()
+{
+    setButtons2to20(false);
+    const int answer = Services::dialogs().messageBox(kColorPrompt, 67, QStringLiteral("Background Color"));
+    HINFO1::ScratchNumber = answer;
+    if (answer == AnswerCancel) {
+        HINFO1::ScratchNumber = 0;
+        setButtons2to20(true);
+        return;
+    }
+    if (answer == AnswerYes) {
+        const quint32 current = quint32(HINFO1::BackgroundValue.toInt());
+        const std::optional<quint32> chosen = Services::dialogs().chooseColor(current);
+        if (!chosen) {
+            setButtons2to20(true);
+            return;
+        }
+        HINFO1::BackgroundValue = qint32(*chosen);
+        applyBackground();
+        UsesDefaultColor = 0;
+        SaveBackgroundSetting();
+    } else {
+        HINFO1::BackgroundValue = qint32(defaultBackgroundColor());
+        applyBackground();
+        UsesDefaultColor = 1;
+        SaveBackgroundSetting();
+        HINFO1::BackgroundValue = qint32(defaultBackgroundColor());
+    }
+    setButtons2to20(true);
+    UsesDefaultColor = 0;
+}
+
+void Startfrm::SaveBackgroundSetting()
+{
+    if (UsesDefaultColor == 1)
+        HINFO1::BackgroundValue = QStringLiteral("Def");
+    WriteTaggedSetting(Settings::BackgroundSetting, HINFO1::BackgroundValue);
+}
+
+void Startfrm::PanelColorCommand()
+{
+    const int answer = Services::dialogs().messageBox(kColorPrompt, 67, QStringLiteral("Panel Color"));
+    HINFO1::ScratchNumber = answer;
+    if (answer == AnswerCancel) {
+        HINFO1::ScratchNumber = 0;
+        return;
+    }
+    if (answer == AnswerYes) {
+        const std::optional<quint32> chosen = Services::dialogs().chooseColor(SSPanel1Color);
+        if (!chosen)
+            return;
+        SSPanel1Color = *chosen;
+        UsesDefaultColor = 0;
+    } else {
+        SSPanel1Color = defaultBackgroundColor();
+        UsesDefaultColor = 1;
+    }
+    WriteTextSetting(Settings::ActivityPanelColorSetting,
+                     UsesDefaultColor == 1 ? QStringLiteral("Default") : Colors::toText(SSPanel1Color));
+    UsesDefaultColor = 0;
+}
+
+void Startfrm::FullScreenDisplay()
+{
+    QAction *full = items_.value(QStringLiteral("mOPF"));
+    if (full->isChecked())
+        return;
+    items_.value(QStringLiteral("mOPS"))->setChecked(false);
+    full->setChecked(true);
+    WriteTextSetting(Settings::DisplayModeSetting, QStringLiteral("No"));
+    inDisplayChange_ = true;
+    StartupSequence();
+    inDisplayChange_ = false;
+    if (isVisible())
+        requestActivation();
+}
+
+void Startfrm::SmallerScreenDisplay()
+{
+    QAction *smaller = items_.value(QStringLiteral("mOPS"));
+    if (smaller->isChecked())
+        return;
+    smaller->setChecked(true);
+    items_.value(QStringLiteral("mOPF"))->setChecked(false);
+    WriteTextSetting(Settings::DisplayModeSetting, QStringLiteral("Yes"));
+    inDisplayChange_ = true;
+    StartupSequence();
+    inDisplayChange_ = false;
+    if (isVisible())
+        requestActivation();
+}
+
+void Startfrm::CustomizeToolbar()
+{
+    Toolbar1->Customize();
+}
+
+void Startfrm::RemoveToolbar()
+{
+    items_.value(QStringLiteral("mORD"))->setVisible(true);
+    items_.value(QStringLiteral("mORB"))->setVisible(false);
+    items_.value(QStringLiteral("mORC"))->setVisible(false);
+    Toolbar1->hide();
+    placeNotice();
+    WriteTextSetting(Settings::TopToolbarSetting, QStringLiteral("OFF"));
+    HINFO1::TopToolbarState = 99;
+}
+
+void Startfrm::RestoreToolbar()
+{
+    HINFO1::TopToolbarState = 0;
+    items_.value(QStringLiteral("mORD"))->setVisible(false);
+    items_.value(QStringLiteral("mORB"))->setVisible(true);
+    Toolbar1->RestoreToolbar();
+    YieldEvents();
+    Toolbar1->show();
+    GotFocus();
+    YieldEvents();
+    items_.value(QStringLiteral("mORC"))->setVisible(true);
+    placeNotice();
+    WriteTextSetting(Settings::TopToolbarSetting, QString());
+    HINFO1::TopToolbarState = 0;
+}
+
+void Startfrm::ProgramOverview()
+{
+    Services::help().showTopic(1000, this);
+}
+
+void Startfrm::ShowAbout()
+{
+    runModalWindow(QStringLiteral("About1"));
+}
+
+void Startfrm::OpenWebSite()
+{
+    HINFO1::ShowDefaultPointer();
+    Services::web().open(QUrl(QStringLiteral("https://www.kestrova.example/")));
+}
+
+void Startfrm::ExitCommand()
+{
+    const bool sounds = HINFO1::OpeningClosingSounds == QLatin1String("Yes");
+    if (sounds)
+        PlayClosingSound();
+    const int answer = Services::dialogs().messageBox(QStringLiteral("Do you wish to Exit Kestrova?"),
+                                                      35, QStringLiteral("Exit"));
+    HINFO1::ScratchNumber = answer;
+    if (answer == AnswerYes) {
+        ProgramWindow::EndProgram();
+        return;
+    }
+    HINFO1::ScratchNumber = 0;
+    if (sounds)
+        PlayOpeningSound();
+    YieldEvents();
+}
+
+void Startfrm::runModalWindow(const QString &name)
+{
+    auto *dialog = qobject_cast<QDialog *>(WindowRegistry::load(name));
+    if (!dialog)
+        return;
+    runModal(dialog);
+}
+
+void Startfrm::FamilyNamesEntry()
+{
+    setButtons2to20(false);
+    runModalWindow(QStringLiteral("Form12"));
+    setButtons2to20(true);
+}
+
+void Startfrm::SoundInformation()
+{
+    setButtons2to20(false);
+    runModalWindow(QStringLiteral("Form2"));
+    setButtons2to20(true);
+}
+
+void Startfrm::OpenWindowOfButton(int index)
+{
+    static const QHash<int, QString> windows = {
+        {2, QStringLiteral("Form25")}, {3, QStringLiteral("Form44")}, {4, QStringLiteral("Hangman")},
+        {5, QStringLiteral("Form9")}, {6, QStringLiteral("Form3")}, {7, QStringLiteral("Form3")},
+        {8, QStringLiteral("Form6")}, {9, QStringLiteral("Bday")}, {10, QStringLiteral("Form11")},
+        {11, QStringLiteral("Form11")}, {12, QStringLiteral("Zcalandar1")}, {13, QStringLiteral("ToDo1")},
+        {14, QStringLiteral("DateF")}, {15, QStringLiteral("Calendar")}};
+    switch (index) {
+    case 6: HINFO1::MatchingLevel = 1; break;
+    case 7: HINFO1::MatchingLevel = 0; break;
+    case 10: HINFO1::ThoughtsKind = 0; break;
+    case 11: HINFO1::ThoughtsKind = 1; break;
+    case 12: SSPanel2->hide(); break;
+    case 15: HINFO1::ShowBusyPointer(); break;
+    default: break;
+    }
+    const QString name = windows.value(index);
+    if (!name.isEmpty())
+        WindowRegistry::show(name);
+}
+
+void Startfrm::ToolbarClick(int index)
+{
+    if (index >= 2 && index <= 15)
+        OpenWindowOfButton(index);
+    else if (index == 16)
+        FamilyNamesEntry();
+    else if (index == 17)
+        SoundInformation();
+    else if (index == 18)
+        OpenWebSite();
+    else if (index == 19)
+        ProgramOverview();
+    else if (index == 20)
+        ExitCommand();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pop-up menu
+
+void Startfrm::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::RightButton && central_->geometry().contains(e->position().toPoint()))
+        mO->popup(e->globalPosition().toPoint());
+    ProgramWindow::mouseReleaseEvent(e);
+}
+
+bool Startfrm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (me->button() == Qt::RightButton) {
+            mO->popup(me->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return ProgramWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Appointment notice
+
+void Startfrm::CheckTodaysAppointment()
+{
+    if (AppointmentChecked == 1)
+        return;
+    AppointmentChecked = 1;
+    const QDate today = Services::clock().today();
+    Label2->setText(QLocale().toString(today, QStringLiteral("MMMM d, yyyy")));
+    TodayKey = PlannerDayKey(today);
+    const std::optional<PlannerDayRecord> record = ReadPlannerDay(today.year(), TodayKey);
+    if (!record || !record->isSaved())
+        return;
+    NoticePending = 0;
+    for (int slot = 1; slot <= PlannerDayRecord::Slots; ++slot) {
+        if (!record->entry(slot).isEmpty()) {
+            NoticePending = 1;
+            break;
+        }
+    }
+}
+
+void Startfrm::ViewAppointment()
+{
+    OpenWindowOfButton(12);
+    SSPanel2->hide();
+}
+
+void Startfrm::CloseAppointment()
+{
+    SSPanel2->hide();
+}
+
+void Startfrm::ClockTick()
+{
+    Label4->setText(QLocale(QLocale::English).toString(Services::clock().now().time(),
+                                                       QStringLiteral("h:mm AP")));
 }

@@ -29,7 +29,7 @@ struct Fixture {
         QFont f(QStringLiteral("MS Sans Serif"));
         f.setPointSizeF(8.25);
         window.setFont(f);
-        toolbar = new MainToolbar(&window);
+        toolbar = new MainToolbar({{QStringLiteral("1"), QStringLiteral("One"), QIcon()}}, &window);
         panel = new Panel3D(&window);
         Twips::place(panel, 780, 720, 6000, 4500);
         label = new QLabel(QStringLiteral("Across"), panel);

@@ -2,6 +2,7 @@
 // restored, the customise dialog.
 #include "fakes.h"
 #include "platform/main_toolbar.h"
+#include "shared/main_toolbar_buttons.h"
 #include "platform/toolbar_customize_dialog.h"
 
 #include <QAction>
@@ -56,7 +57,7 @@ private slots:
     void designedButtons()
     {
         TestEnvironment env;
-        MainToolbar bar;
+        MainToolbar bar(MainToolbarButtons());
         QCOMPARE(bar.shownKeys(), designed());
         QCOMPARE(bar.iconSize(), QSize(32, 32));
         QCOMPARE(bar.toolButtonStyle(), Qt::ToolButtonIconOnly);
@@ -75,7 +76,7 @@ private slots:
         TestEnvironment env;
         QWidget window;
         window.resize(800, 600);
-        MainToolbar bar(&window);
+        MainToolbar bar(MainToolbarButtons(), &window);
         QStringList reversed = designed();
         std::reverse(reversed.begin(), reversed.end());
         QVERIFY(bar.setShownKeys(reversed));
@@ -114,13 +115,13 @@ private slots:
         TestEnvironment env;
         const QStringList layout{"20", "4", "2", "19", "1"};
         {
-            MainToolbar bar;
+            MainToolbar bar(MainToolbarButtons());
             QVERIFY(!bar.RestoreToolbar()); // nothing saved yet: as designed
             QCOMPARE(bar.shownKeys(), designed());
             QVERIFY(bar.applyUserLayout(layout));
             bar.SaveToolbar();
         }
-        MainToolbar other;
+        MainToolbar other(MainToolbarButtons());
         other.setButtonEnabled("4", false);
         QSignalSpy changes(&other, &MainToolbar::Change);
         QVERIFY(other.RestoreToolbar());
@@ -131,7 +132,7 @@ private slots:
         // An emptied toolbar is a layout too.
         other.setShownKeys({});
         other.SaveToolbar();
-        MainToolbar third;
+        MainToolbar third(MainToolbarButtons());
         QVERIFY(third.RestoreToolbar());
         QVERIFY(third.shownKeys().isEmpty());
     }
@@ -158,7 +159,7 @@ private slots:
         QFETCH(QStringList, expected);
         TestEnvironment env;
         writeRawLayout(raw);
-        MainToolbar bar;
+        MainToolbar bar(MainToolbarButtons());
         bar.setShownKeys({"3", "2", "1"});
         QCOMPARE(bar.RestoreToolbar(), applied);
         QCOMPARE(bar.shownKeys(), expected);
@@ -167,7 +168,7 @@ private slots:
     void customiseDialogEditsTheToolbar()
     {
         TestEnvironment env;
-        MainToolbar bar;
+        MainToolbar bar(MainToolbarButtons());
         QSignalSpy changes(&bar, &MainToolbar::Change);
         ToolbarCustomizeDialog dialog(&bar);
         auto click = [&dialog](const char *name) {
@@ -211,7 +212,7 @@ private slots:
     {
         TestEnvironment env;
         QWidget window;
-        MainToolbar bar(&window);
+        MainToolbar bar(MainToolbarButtons(), &window);
         window.show();
         bool seen = false;
         QTimer::singleShot(0, [&] {

@@ -1,0 +1,428 @@
+#include "shared/activity_window.h"
+
+#include "platform/colors.h"
+#include "platform/elastic_scaler.h"
+#include "platform/main_toolbar.h"
+#include "platform/panel3d.h"
+#include "platform/program_folder.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "platform/vb.h"
+#include "shared/hinfo1.h"
+#include "shared/main_toolbar_buttons.h"
+#include "shared/setting_records.h"
+#include "shared/window_registry.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+
+constexpr int kToolbarHeightPx = 40; // 600 twips
+
+bool isPicture(const TaggedValue &v)
+{
+    return v.kind() == TaggedValue::Kind::Text && v.toText().left(2).toUpper() == QLatin1String("WP");
+}
+
+} // namespace
+
+ActivityWindow::ActivityWindow(QWidget *parent) : ProgramWindow(parent)
+{
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setAutoFillBackground(true);
+    setCentralWidget(client_);
+
+    // The background picture lies under everything, at the window's top-left corner.
+    Image1 = new QLabel(client_);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    Image1->hide();
+    Image1->lower();
+
+    mO = menuBar()->addMenu(QStringLiteral("&Options"));
+    mO->setObjectName(QStringLiteral("mO"));
+
+    // The toolbar sits at the top of the client area, as every window measures from there.
+    Toolbar1 = new MainToolbar(MainToolbarButtons(), client_);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    connect(Toolbar1, &MainToolbar::buttonClicked, this, &ActivityWindow::MainToolbarClick);
+    connect(Toolbar1, &MainToolbar::Change, this, [this] { Toolbar1->SaveToolbar(); });
+    layOutToolbar();
+
+    vsElasticLight1 = new ElasticScaler(this);
+    vsElasticLight1->setDesignSize(QSize(Twips::toPx(12000), Twips::toPx(9000)));
+    vsElasticLight1->exclude(Toolbar1);
+    vsElasticLight1->exclude(Image1);
+    vsElasticLight1->exclude(menuBar());
+}
+
+ActivityWindow::~ActivityWindow() = default;
+
+QWidget *ActivityWindow::mainWindow()
+{
+    return WindowRegistry::find(QStringLiteral("Startfrm"));
+}
+
+void ActivityWindow::layOutToolbar()
+{
+    Toolbar1->setGeometry(0, 0, client_->width(), kToolbarHeightPx);
+    Toolbar1->raise();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load
+
+void ActivityWindow::PlaceActivityWindow()
+{
+    vsElasticLight1->setEnabled(HINFO1::DisplayMode != 9);
+    QWidget *main = mainWindow();
+    if (HINFO1::DisplayMode != 0) {
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        if (main)
+            setGeometry(main->geometry());
+        else
+            resize(Twips::toPx(12000), Twips::toPx(9000));
+    } else {
+        if (main && !isVisible())
+            setGeometry(main->geometry());
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
+void ActivityWindow::ApplyBackgroundLoad()
+{
+    QWidget *main = mainWindow();
+    if (main)
+        Image1->setGeometry(0, 0, main->width(), main->height());
+    const TaggedValue &bg = HINFO1::BackgroundValue;
+    if (isPicture(bg)) {
+        // Only a picture name the program knows; anything else is a missing picture.
+        const QString name = bg.toText().trimmed();
+        bool ok = false;
+        const int n = name.mid(2).toInt(&ok);
+        if (ok && n >= 1 && n <= 16) {
+            const QString path = ProgramFolder::findForRead(QStringLiteral("WP%1.jpg").arg(n));
+            if (!path.isEmpty())
+                Image1->setPixmap(QPixmap(path));
+        }
+        return;
+    }
+    if (bg.isNumber())
+        SetBackColor(client_, quint32(bg.toInt()));
+    Image1->hide();
+}
+
+void ActivityWindow::ApplyBackgroundActivate()
+{
+    if (QWidget *main = mainWindow())
+        Image1->setGeometry(0, 0, qMax(main->width(), width()), qMax(main->height(), height()));
+    YieldEvents();
+    if (isClosing())
+        return;
+    if (isPicture(HINFO1::BackgroundValue)) {
+        Image1->lower();
+        Image1->show();
+    }
+}
+
+void ActivityWindow::DisableOwnButtons(const QList<int> &indexes)
+{
+    for (int i : indexes)
+        Toolbar1->setButtonEnabled(QString::number(i), false);
+}
+
+void ActivityWindow::ApplyToolbarStates()
+{
+    if (HINFO1::TopToolbarState == 99)
+        Toolbar1->hide();
+}
+
+void ActivityWindow::RestoreMainToolbar()
+{
+    Toolbar1->Refresh();
+    Toolbar1->RestoreToolbar();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Activate
+
+void ActivityWindow::CentreContentPanel(QWidget *panel, double bottomReserve, double leftOffset)
+{
+    if (!panel)
+        return;
+    QWidget *main = mainWindow();
+    // The main window's size, in twips: it is the same as ours in the smaller display.
+    const float mH = float(Twips::fromPx(main ? main->frameGeometry().height() : frameGeometry().height()));
+    const float mW = float(Twips::fromPx(main ? main->frameGeometry().width() : frameGeometry().width()));
+    const float pH = float(Twips::fromPx(panel->height()));
+    const float pW = float(Twips::fromPx(panel->width()));
+    float top;
+    if (Toolbar1->isVisibleTo(this)) {
+        const float s = ((mH - pH) - float(bottomReserve) / 2.0f) / 2.0f;
+        HINFO1::PositionText = QString::number(double(s));
+        const float sBack = float(Vb::Val(HINFO1::PositionText));
+        top = (sBack - float(Toolbar1->heightTwips())) / 2.0f + float(Toolbar1->topTwips())
+            + float(Toolbar1->heightTwips()) + 130.0f;
+    } else {
+        top = mH / 2.0f - pH / 2.0f - 330.0f;
+    }
+    const float left = mW / 2.0f - pW / 2.0f - float(leftOffset);
+    const QRectF design(Twips::toPx(left), Twips::toPx(top), panel->width(), panel->height());
+    // In full screen the scaler keeps the panel in proportion from its design place.
+    if (vsElasticLight1->isEnabled() && vsElasticLight1->isCaptured(panel)) {
+        QRectF d = vsElasticLight1->designGeometry(panel);
+        d.moveTo(left / Twips::kPerPixel, top / Twips::kPerPixel);
+        vsElasticLight1->setDesignGeometry(panel, d);
+    } else {
+        panel->move(design.topLeft().toPoint());
+    }
+}
+
+void ActivityWindow::HideMainWindow()
+{
+    if (QWidget *main = mainWindow(); main && main->isVisible())
+        main->hide();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Unload
+
+void ActivityWindow::ReturnToMainWindow()
+{
+    QWidget *main = mainWindow();
+    if (!main)
+        return;
+    main->move(pos());
+    main->show();
+    // Coming back is an activation of the main window: it serves a pending switch request.
+    if (auto *pw = qobject_cast<ProgramWindow *>(main)) {
+        pw->raise();
+        pw->activateWindow();
+        pw->requestActivation();
+    }
+}
+
+bool ActivityWindow::Unload()
+{
+    ReturnToMainWindow();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pop-up menu, help, Esc
+
+void ActivityWindow::ShowOptionsPopup(Qt::MouseButton button, const QPoint &globalPos)
+{
+    if (button == Qt::RightButton)
+        mO->popup(globalPos);
+}
+
+void ActivityWindow::AddPopupControl(QWidget *control)
+{
+    popupControls_.insert(control);
+    control->installEventFilter(this);
+}
+
+void ActivityWindow::mouseReleaseEvent(QMouseEvent *e)
+{
+    // Only a release over the window itself (its background) counts; a release that an
+    // unlisted control passed up does not.
+    const QPoint inClient = client_->mapFrom(this, e->position().toPoint());
+    QWidget *under = client_->childAt(inClient);
+    if (client_->rect().contains(inClient) && (!under || under == Image1))
+        ShowOptionsPopup(e->button(), e->globalPosition().toPoint());
+    ProgramWindow::mouseReleaseEvent(e);
+}
+
+bool ActivityWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && popupControls_.contains(static_cast<QWidget *>(watched))) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        ShowOptionsPopup(me->button(), me->globalPosition().toPoint());
+        if (me->button() == Qt::RightButton)
+            return true;
+    }
+    return ProgramWindow::eventFilter(watched, event);
+}
+
+void ActivityWindow::ShowHelpTopic(int topic)
+{
+    Services::help().showTopic(topic, this);
+}
+
+void ActivityWindow::CloseOnEscape(QPushButton *exitButton)
+{
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, exitButton, [exitButton] {
+        if (exitButton->isEnabled() && exitButton->isVisible())
+            exitButton->animateClick();
+    });
+}
+
+void ActivityWindow::resizeEvent(QResizeEvent *e)
+{
+    ProgramWindow::resizeEvent(e);
+    layOutToolbar();
+    if (restoresOnResize() && !restoringToolbar_ && !isClosing()) {
+        restoringToolbar_ = true;
+        RestoreMainToolbar();
+        YieldEvents();
+        restoringToolbar_ = false;
+    }
+}
+
+void ActivityWindow::changeEvent(QEvent *e)
+{
+    ProgramWindow::changeEvent(e);
+    // Hiding the main window as soon as this window has become the active one.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !isClosing())
+        HideMainWindow();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Main toolbar
+
+void ActivityWindow::MainToolbarClick(int index)
+{
+    HINFO1::SwitchCode = index;
+    if (index >= 1 && index <= 15)
+        ExitCommand();
+    else if (index == 16)
+        FamilyNamesCommand();
+    else if (index == 17)
+        ShowSoundWindow();
+    else if (index == 18)
+        OpenWebSite();
+    else if (index == 19)
+        HelpCommand();
+    else if (index == 20)
+        ExitCommand();
+}
+
+void ActivityWindow::ExitCommand()
+{
+    close();
+    // A cancelled Exit asks for no window afterwards.
+    if (!isClosing())
+        HINFO1::SwitchCode = 0;
+}
+
+void ActivityWindow::HelpCommand()
+{
+    ShowHelpTopic(helpTopic());
+}
+
+void ActivityWindow::OpenWebSite()
+{
+    Services::web().open(QUrl(QStringLiteral("https://www.kestrova.example/")));
+}
+
+void ActivityWindow::ShowSoundWindow()
+{
+    const int saved = HINFO1::ScratchInteger;
+    HINFO1::ScratchInteger = 0;
+    if (auto *dialog = qobject_cast<QDialog *>(WindowRegistry::load(QStringLiteral("Form2"))))
+        runModal(dialog);
+    HINFO1::ScratchInteger = saved;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Panel colour
+
+void ActivityWindow::SetBackColor(QWidget *w, quint32 color)
+{
+    if (!w)
+        return;
+    if (auto *panel = qobject_cast<Panel3D *>(w)) {
+        panel->setBackColor(color);
+        return;
+    }
+    w->setProperty("kestrovaBackColor", QVariant::fromValue(color));
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, Colors::toQColor(color));
+    pal.setColor(QPalette::Button, Colors::toQColor(color));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+quint32 ActivityWindow::BackColor(const QWidget *w)
+{
+    if (auto *panel = qobject_cast<const Panel3D *>(w))
+        return panel->backColor();
+    const QVariant v = w->property("kestrovaBackColor");
+    return v.isValid() ? v.value<quint32>() : Colors::fromQColor(w->palette().color(QPalette::Window));
+}
+
+void ActivityWindow::LoadPanelColor(const PanelColorValues &values)
+{
+    if (values.targets.isEmpty())
+        return;
+    const QString text = Vb::RTrim(ReadTextSetting(Settings::ActivityPanelColorSetting).value_or(QString()));
+    quint32 color = values.fallback;
+    if (text == QLatin1String("Default")) {
+        color = values.reference;
+    } else {
+        bool ok = false;
+        const quint32 number = Colors::fromText(text, &ok);
+        if (ok)
+            color = number;
+    }
+    for (QWidget *panel : values.targets)
+        SetBackColor(panel, color);
+}
+
+void ActivityWindow::ChoosePanelColor(const PanelColorValues &values, int recordIndex)
+{
+    if (values.targets.isEmpty())
+        return;
+    const int answer = Services::dialogs().messageBox(
+        QStringLiteral("Select New Color or Use System Default Color?\r\rYes = Color Selection Panel "
+                       "will appear.\rNo = Current System Default Color will be selected."),
+        67, QStringLiteral("Panel Color"));
+    if (answer == AnswerCancel)
+        return;
+    quint32 color;
+    int defaultMark;
+    if (answer == AnswerYes) {
+        const std::optional<quint32> chosen = Services::dialogs().chooseColor(BackColor(values.targets.first()));
+        if (!chosen)
+            return;
+        color = *chosen;
+        defaultMark = 0;
+    } else {
+        color = values.reference;
+        defaultMark = 1;
+    }
+    if (values.conflicts.contains(color)) {
+        HINFO1::ShowColorConflict();
+        return;
+    }
+    for (QWidget *panel : values.targets)
+        SetBackColor(panel, color);
+    ColorsChanged = 1;
+    while (UsesDefaultColor.size() <= recordIndex)
+        UsesDefaultColor.append(0);
+    UsesDefaultColor[recordIndex] = defaultMark;
+}
+
+void ActivityWindow::AskSaveColors(const PanelColorValues &values)
+{
+    const int answer = Services::dialogs().messageBox(values.savePrompt, 36, QStringLiteral("Color Changes"));
+    if (answer != AnswerYes)
+        return;
+    for (int i = 0; i < values.records.size(); ++i) {
+        const PanelColorValues::Record &r = values.records.at(i);
+        const bool isDefault = i < UsesDefaultColor.size() && UsesDefaultColor.at(i) == 1;
+        WriteTextSetting(r.file, r.record,
+                         isDefault ? QStringLiteral("Default") : Colors::toText(BackColor(r.panel)));
+    }
+}

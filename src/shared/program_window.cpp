@@ -1,0 +1,111 @@
+#include "shared/program_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+bool g_ending = false;
+std::function<void()> g_endHandler;
+} // namespace
+
+void YieldEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+ProgramWindow::ProgramWindow(QWidget *parent) : QMainWindow(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void ProgramWindow::requestActivation()
+{
+    if (activationPending_ || closing_)
+        return;
+    activationPending_ = true;
+    QPointer<ProgramWindow> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (!self)
+            return;
+        self->activationPending_ = false;
+        if (!self->closing_ && self->isVisible())
+            self->activateNow();
+    });
+}
+
+void ProgramWindow::activateNow()
+{
+    if (closing_)
+        return;
+    Activate();
+    emit activated();
+}
+
+int ProgramWindow::runModal(QDialog *dialog)
+{
+    QPointer<ProgramWindow> self(this);
+    const int result = dialog->exec();
+    if (self && !self->closing_ && self->isVisible())
+        self->requestActivation();
+    return result;
+}
+
+void ProgramWindow::closeWindow()
+{
+    close();
+}
+
+void ProgramWindow::EndProgram()
+{
+    g_ending = true;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (auto *pw = qobject_cast<ProgramWindow *>(w))
+            pw->closing_ = pw->unloadRan_ = true;
+        w->close();
+    }
+    if (g_endHandler)
+        g_endHandler();
+    else
+        QCoreApplication::quit();
+    g_ending = false;
+}
+
+void ProgramWindow::setProgramEndHandler(std::function<void()> handler)
+{
+    g_endHandler = std::move(handler);
+}
+
+bool ProgramWindow::programEnding()
+{
+    return g_ending;
+}
+
+void ProgramWindow::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        requestActivation();
+    }
+}
+
+void ProgramWindow::closeEvent(QCloseEvent *e)
+{
+    if (!unloadRan_) {
+        closing_ = true;
+        setProperty("kestrovaUnloading", true);
+        if (!Unload()) {
+            closing_ = false;
+            setProperty("kestrovaUnloading", false);
+            e->ignore();
+            return;
+        }
+        unloadRan_ = true;
+    }
+    e->accept();
+}

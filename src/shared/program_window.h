@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+
+class QDialog;
+
+// Lets pending window events run (repaints, timers, queued posts) without taking user input.
+void YieldEvents();
+
+// A top-level window of the program. Its Activate is the program's own event: it runs after the
+// window is first shown and when one of the program's own windows or dialogs closes over it —
+// never because the user came back from another application or closed a message box.
+class ProgramWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit ProgramWindow(QWidget *parent = nullptr);
+
+    // Runs Activate once the current handler has returned to the event loop.
+    void requestActivation();
+    // Runs Activate now (tests, and code that must see the activation's effects at once).
+    void activateNow();
+    // True from the start of the window's closing: handlers that yielded or waited stop then.
+    bool isClosing() const { return closing_; }
+    // Shows a modal dialog of this window, then activates this window again.
+    int runModal(QDialog *dialog);
+
+    // Marks the window as closing and closes it (destroying it).
+    void closeWindow();
+
+    // Ends the program at once: every window goes without running its own closing handling.
+    static void EndProgram();
+    // What EndProgram does once the windows are gone (quits the application; tests replace it).
+    static void setProgramEndHandler(std::function<void()> handler);
+    static bool programEnding();
+
+signals:
+    void activated();
+
+protected:
+    // The window's own activation handling.
+    virtual void Activate() {}
+    // The window's own closing handling; returning false keeps it open.
+    virtual bool Unload() { return true; }
+
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    bool shownOnce_ = false;
+    bool activationPending_ = false;
+    bool closing_ = false;
+    bool unloadRan_ = false;
+};

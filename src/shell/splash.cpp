@@ -1,0 +1,103 @@
+#include "shell/splash.h"
+
+#include "platform/panel3d.h"
+#include "platform/program_folder.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "shared/hinfo1.h"
+#include "shared/program_window.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
+
+namespace {
+
+class SplashLine : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(QColor(0xE0, 0xE0, 0xE0));
+        p.drawLine(0, 0, width(), 0);
+    }
+};
+
+} // namespace
+
+Splash1::Splash1(QWidget *parent)
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("Splash1"));
+    setModal(true);
+    setFixedSize(Twips::toPx(4680), Twips::toPx(3195));
+
+    auto *outer = new Panel3D(this);
+    outer->setObjectName(QStringLiteral("Panel3D7"));
+    Twips::place(outer, 0, 0, 4660, 3190);
+    outer->setBevelOuter(Panel3D::BevelRaised);
+    auto *inner = new Panel3D(outer);
+    inner->setObjectName(QStringLiteral("SSPanel1"));
+    Twips::place(inner, 75, 75, 4530, 3045);
+    inner->setBevelOuter(Panel3D::BevelInset);
+
+    auto *name = new QLabel(QStringLiteral("Kestrova"), inner);
+    name->setObjectName(QStringLiteral("Label6"));
+    QFont nameFont(QStringLiteral("Times New Roman"));
+    nameFont.setPointSizeF(36);
+    nameFont.setBold(true);
+    nameFont.setItalic(true);
+    name->setFont(nameFont);
+    name->setAlignment(Qt::AlignCenter);
+    name->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
+    Twips::place(name, 100, 0, 4365, 975);
+
+    auto *image = new QLabel(inner);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setScaledContents(true);
+    image->setFrameShape(QFrame::Box);
+    image->setPixmap(QPixmap(ProgramFolder::contentPath(QStringLiteral("pictures/splash.png"))));
+    Twips::place(image, 360, 730, 3800, 1770);
+
+    auto *version = new QLabel(QStringLiteral("Version 6.0"), inner);
+    version->setObjectName(QStringLiteral("Label7"));
+    QFont versionFont(QStringLiteral("Times New Roman"));
+    versionFont.setPointSizeF(21.75);
+    versionFont.setBold(true);
+    version->setFont(versionFont);
+    version->setAlignment(Qt::AlignCenter);
+    version->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
+    Twips::place(version, 100, 2500, 4365, 600);
+
+    auto *line = new SplashLine(inner);
+    line->setObjectName(QStringLiteral("Line1_0"));
+    Twips::place(line, 90, 2930, 4210, 15);
+
+    // Centred on the screen.
+    const QSize screen = Services::screen().size();
+    move(screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2);
+}
+
+void Splash1::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    QTimer::singleShot(0, this, [this] { GotFocus(); });
+}
+
+void Splash1::GotFocus()
+{
+    if (done_)
+        return;
+    done_ = true;
+    // Painted first: nothing repaints during the waits.
+    repaint();
+    YieldEvents();
+    HINFO1::WaitTwoSeconds();
+    HINFO1::WaitTwoSeconds();
+    YieldEvents();
+    accept();
+}
