@@ -268,6 +268,18 @@ void ActivityWindow::CloseOnEscape(QPushButton *exitButton)
     });
 }
 
+void ActivityWindow::CentreOnMainWindow(QWidget *dialog, double offset)
+{
+    QWidget *main = mainWindow();
+    if (!dialog || !main)
+        return;
+    const QPoint corner = main->frameGeometry().topLeft();
+    const int left = corner.x() + Twips::toPx(HINFO1::MainWidth / 2.0) - dialog->frameGeometry().width() / 2;
+    const int top = corner.y() + Twips::toPx(HINFO1::MainHeight / 2.0) - dialog->frameGeometry().height() / 2
+        + Twips::toPx(offset);
+    dialog->move(left, top);
+}
+
 void ActivityWindow::resizeEvent(QResizeEvent *e)
 {
     ProgramWindow::resizeEvent(e);

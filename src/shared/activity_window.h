@@ -61,6 +61,8 @@ public:
     void ShowHelpTopic(int topic);
     // Esc presses this button (the window's Exit button).
     void CloseOnEscape(QPushButton *exitButton);
+    // Centres a dialog on the main window, `offset` twips lower; the dialog has its size already.
+    static void CentreOnMainWindow(QWidget *dialog, double offset);
 
     // Main toolbar inside the window.
     void MainToolbarClick(int index);

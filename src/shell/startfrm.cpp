@@ -255,6 +255,9 @@ void Startfrm::StartupSequence()
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     } else {
         HINFO1::DisplayMode = 0;
+        // A sensible size to come back to when the user restores the window.
+        if (!isVisible())
+            resize(Twips::toPx(12000), Twips::toPx(9000));
         setWindowState(windowState() | Qt::WindowMaximized);
     }
     Toolbar1->setButtonEnabled(QStringLiteral("1"), false);
