@@ -1,0 +1,438 @@
+// The main window: start-up in both display modes, the screen check, activation and switch
+// requests, the colour, display and toolbar commands, Exit, help and the appointment notice.
+#include "fakes.h"
+#include "platform/main_toolbar.h"
+#include "platform/services.h"
+#include "shared/hinfo1.h"
+#include "shared/planner_year_file.h"
+#include "shared/program_window.h"
+#include "shared/setting_records.h"
+#include "shared/window_registry.h"
+#include "shell/startfrm.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QDialog>
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// A window the main window can open, recording what it was asked.
+class OpenedWindow : public ProgramWindow {
+public:
+    explicit OpenedWindow(QString name) { setObjectName(std::move(name)); }
+};
+
+// The main window under test, built and shown as the program does, destroyed at the end.
+struct MainWindowFixture {
+    QPointer<Startfrm> window;
+    QStringList opened;
+
+    MainWindowFixture()
+    {
+        WindowRegistry::clear();
+        for (const char *name : {"Form25", "Form44", "Hangman", "Form9", "Form3", "Form6", "Bday",
+                                 "Form11", "Zcalandar1", "ToDo1", "DateF", "Calendar"}) {
+            const QString n = QString::fromLatin1(name);
+            WindowRegistry::registerWindow(n, [this, n] {
+                opened << n;
+                return new OpenedWindow(n);
+            });
+        }
+        WindowRegistry::registerWindow(QStringLiteral("Startfrm"), [] { return new Startfrm; });
+    }
+    ~MainWindowFixture()
+    {
+        for (QWidget *w : WindowRegistry::loaded())
+            delete w;
+        WindowRegistry::clear();
+    }
+    Startfrm *start()
+    {
+        window = qobject_cast<Startfrm *>(WindowRegistry::show(QStringLiteral("Startfrm")));
+        settle();
+        return window;
+    }
+    void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    QAction *item(const char *name) const { return window->menuItem(QString::fromLatin1(name)); }
+};
+
+QString readText(SettingRecord r)
+{
+    return ReadTextSetting(r).value_or(QStringLiteral("<unreadable>"));
+}
+
+const QString kScreenWarning = QStringLiteral(
+    "Monitor Resolution Settings (Screen Area) and Program Size requirements are at least 800 by "
+    "600 or Higher.\rIf you do not set your screen resolution to this setting or higher this "
+    "program will not function properly!");
+
+const QString kColorPrompt = QStringLiteral(
+    "Select New Color or Use System Default Color?\r\rYes = Color Selection Panel will appear.\r"
+    "No = Current System Default Color will be selected.");
+
+} // namespace
+
+class TestStartfrm : public QObject {
+    Q_OBJECT
+private slots:
+    void firstRun()
+    {
+        TestEnvironment env;
+        MainWindowFixture fx;
+        Startfrm *w = fx.start();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Kestrova"));
+        QCOMPARE(HINFO1::DisplayMode, 0);
+        QVERIFY(w->isMaximized());
+        QCOMPARE(HINFO1::BackgroundValue.toInt(), 0xFF0000);
+        QCOMPARE(w->centralWidget()->palette().color(QPalette::Window), QColor(0, 0, 255));
+        QVERIFY(fx.item("mORB")->isVisible());
+        QVERIFY(!fx.item("mORD")->isVisible());
+        QVERIFY(env.sound->events.isEmpty());
+        QCOMPARE(HINFO1::SplashShown, 99);
+        for (const char *name : {"GColor3.Fil", "GQELM1.Fil", "GColor1.Fil", "SWR2.fil", " 2026.Cal"})
+            QCOMPARE(fileBytes(env.programFile(QString::fromLatin1(name))), QByteArray());
+        QVERIFY(!w->toolbar()->isButtonEnabled(QStringLiteral("1")));
+        QVERIFY(w->toolbar()->isButtonEnabled(QStringLiteral("2")));
+        // The splash stays 3 to 4 seconds: two two-second waits from the middle of a second.
+        QVERIFY2(env.clock->slept >= 3000 && env.clock->slept <= 4000, qPrintable(QString::number(env.clock->slept)));
+    }
+
+    void smallerDisplayFollowsTheWindowState()
+    {
+        TestEnvironment env;
+        WriteTextSetting(Settings::DisplayModeSetting, QStringLiteral("Yes"));
+        MainWindowFixture fx;
+        Startfrm *w = fx.start();
+        QCOMPARE(HINFO1::DisplayMode, 9);
+        QVERIFY(!w->isMaximized());
+        QCOMPARE(w->size(), QSize(800, 600));
+        QCOMPARE(w->pos(), QPoint(640 - 400, 512 - 300));
+
+        w->showMaximized();
+        fx.settle();
+        QCOMPARE(HINFO1::DisplayMode, 0);
+        QCOMPARE(readText(Settings::DisplayModeSetting), QStringLiteral("No"));
+        w->showNormal();
+        fx.settle();
+        QCOMPARE(HINFO1::DisplayMode, 9);
+        QCOMPARE(readText(Settings::DisplayModeSetting), QStringLiteral("Yes"));
+    }
+
+    void smallScreenWarnsTwiceAndUsesFullScreen()
+    {
+        TestEnvironment env;
+        env.screen->screenSize = QSize(640, 480);
+        WriteTextSetting(Settings::DisplayModeSetting, QStringLiteral("Yes"));
+        env.dialogs->expectMessage(kScreenWarning, QStringLiteral("Program Display Option"), 64);
+        env.dialogs->expectMessage(kScreenWarning, QStringLiteral("Program Display Option"), 64);
+        MainWindowFixture fx;
+        Startfrm *w = fx.start();
+        QVERIFY(w->isMaximized());
+        QCOMPARE(HINFO1::DisplayMode, 0);
+        QCOMPARE(readText(Settings::DisplayModeSetting), QStringLiteral("No"));
+    }
+
+    void removedToolbarStaysRemoved()
+    {
+        TestEnvironment env;
+        WriteTextSetting(Settings::TopToolbarSetting, QStringLiteral("OFF"));
+        MainWindowFixture fx;
+        Startfrm *w = fx.start();
+        QVERIFY(w->toolbar()->isHidden());
+        QCOMPARE(HINFO1::TopToolbarState, 99);
+        QVERIFY(fx.item("mORD")->isVisible());
+        QVERIFY(!fx.item("mORB")->isVisible());
+        QVERIFY(!fx.item("mORC")->isVisible());
+
+        w->RestoreToolbar();
+        QVERIFY(!w->toolbar()->isHidden());
+        QCOMPARE(readText(Settings::TopToolbarSetting), QString());
+        QVERIFY(fx.item("mORC")->isVisible());
+        w->RemoveToolbar();
+        QCOMPARE(readText(Settings::TopToolbarSetting), QStringLiteral("OFF"));
+        QCOMPARE(HINFO1::TopToolbarState, 99);
+    }
+
+    void switchCodes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("codeAfter");
+        QTest::newRow("2") << 2 << "Crossword Puzzles" << "Form25" << 0;
+        QTest::newRow("3") << 3 << "Famous Quotes" << "Form44" << 0;
+        QTest::newRow("4") << 4 << "Hangman" << "Hangman" << 0;
+        QTest::newRow("5") << 5 << "Tic-Tac-Toe" << "Form9" << 0;
+        QTest::newRow("6") << 6 << "Matching Game - Level 1" << "Form3" << 6;
+        QTest::newRow("7") << 7 << "Matching Game - Level 2" << "Form3" << 7;
+        QTest::newRow("8") << 8 << "Word Scrambler" << "Form6" << 0;
+        QTest::newRow("9") << 9 << "Birthyear Information" << "Bday" << 0;
+        QTest::newRow("10") << 10 << "General Thoughts" << "Form11" << 10;
+        QTest::newRow("11") << 11 << "Humorous Thoughts" << "Form11" << 11;
+        QTest::newRow("12") << 12 << "Daily Planner" << "Zcalandar1" << 0;
+        QTest::newRow("13") << 13 << "To Do List" << "ToDo1" << 0;
+        QTest::newRow("14") << 14 << "Date Function" << "DateF" << 0;
+        QTest::newRow("15") << 15 << "Calendar Maker" << "Calendar" << 15;
+        for (int code : {0, 1, 16, 17, 18, 19, 20})
+            QTest::newRow(qPrintable(QStringLiteral("normal %1").arg(code)))
+                << code << "Kestrova" << QString() << 0;
+    }
+    void switchCodes()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, caption);
+        QFETCH(QString, window);
+        QFETCH(int, codeAfter);
+        TestEnvironment env;
+        MainWindowFixture fx;
+        Startfrm *w = fx.start();
+        fx.opened.clear();
+        HINFO1::SwitchCode = code;
+        w->activateNow();
+        QCOMPARE(w->windowTitle(), caption);
+        QCOMPARE(HINFO1::SwitchCode, codeAfter);
+        QCOMPARE(fx.opened, window.isEmpty() ? QStringList() : QStringList{window});
+        if (code == 6 || code == 7)
+            QCOMPARE(HINFO1::MatchingLevel, code == 6 ? 1 : 0);
+        if (code == 10 || code == 11)
+            QCOMPARE(HINFO1::ThoughtsKind, code - 10);
+    }
+
+    void toolbarLayoutSurvivesRestart()
+    {
+        TestEnvironment env;
+        QStringList reversed;
+        {
+            MainWindowFixture fx;
+            Startfrm *w = fx.start();
+            reversed = w->toolbar()->shownKeys();
+            std::reverse(reversed.begin(), reversed.end());
+            QVERIFY(w->toolbar()->applyUserLayout(reversed));
+        }
+        MainWindowFixture fx;
+        Startfrm *w = fx.start();
+        QCOMPARE(w->toolbar()->shownKeys(), reversed);
+        w->toolbar()->setButtonEnabled(QStringLiteral("2"), false);
+        QVERIFY(!w->toolbar()->button(QStringLiteral("2"))->isEnabled());
+        QVERIFY(w->toolbar()->button(QStringLiteral("3"))->isEnabled());
+    }
+
+    void backgroundColor()
+    {
+        TestEnvironment env;
+        MainWindowFixture fx;
+        Startfrm *w = fx.start();
+        const RecordFile gqelm(QStringLiteral("GQELM1.Fil"), 10);
+
+        // Yes, then the colour dialog cancelled: nothing written, buttons enabled again.
+        env.dialogs->expectMessage(kColorPrompt, QStringLiteral("Background Color"), 67, AnswerYes, [&] {
+            QVERIFY(!w->toolbar()->isButtonEnabled(QStringLiteral("5")));
+        });
+        env.dialogs->expectColor(std::nullopt);
+        w->BackgroundColorCommand();
+        QCOMPARE(fileBytes(env.programFile(QStringLiteral("GQELM1.Fil"))), QByteArray());
+        QVERIFY(w->toolbar()->isButtonEnabled(QStringLiteral("5")));
+
+        // No: the system default, stored as the tagged text "Def".
+        env.dialogs->expectMessage(kColorPrompt, QStringLiteral("Background Color"), 67, AnswerNo);
+        w->BackgroundColorCommand();
+        QCOMPARE(fileBytes(env.programFile(QStringLiteral("GQELM1.Fil"))).mid(20, 7),
+                 QByteArray("\x08\x00\x03\x00" "Def", 7));
+        QCOMPARE(quint32(HINFO1::BackgroundValue.toInt()), Startfrm::defaultBackgroundColor());
+
+        // Yes with a colour: tag 3 and the number.
+        env.dialogs->expectMessage(kColorPrompt, QStringLiteral("Background Color"), 67, AnswerYes);
+        env.dialogs->expectColor(0x00FF00);
+        w->BackgroundColorCommand();
+        QCOMPARE(gqelm.ReadTaggedRecord(3)->toInt(), 0x00FF00);
+        QCOMPARE(fileBytes(env.programFile(QStringLiteral("GQELM1.Fil"))).mid(20, 6),
+                 QByteArray("\x03\x00\x00\xFF\x00\x00", 6));
+        QCOMPARE(w->centralWidget()->palette().color(QPalette::Window), QColor(0, 255, 0));
+    }
+
+    void panelColor()
+    {
+        TestEnvironment env;
+        MainWindowFixture fx;
+        Startfrm *w = fx.start();
+        env.dialogs->expectMessage(kColorPrompt, QStringLiteral("Panel Color"), 67, AnswerNo);
+        w->PanelColorCommand();
+        QCOMPARE(readText(Settings::ActivityPanelColorSetting), QStringLiteral("Default"));
+        env.dialogs->expectMessage(kColorPrompt, QStringLiteral("Panel Color"), 67, AnswerYes);
+        env.dialogs->expectColor(0x0000FF);
+        w->PanelColorCommand();
+        QCOMPARE(readText(Settings::ActivityPanelColorSetting), QStringLiteral("255"));
+        env.dialogs->expectMessage(kColorPrompt, QStringLiteral("Panel Color"), 67, AnswerYes);
+        env.dialogs->expectColor(std::nullopt);
+        w->PanelColorCommand();
+        env.dialogs->expectMessage(kColorPrompt, QStringLiteral("Panel Color"), 67, AnswerCancel);
+        w->PanelColorCommand();
+        QCOMPARE(readText(Settings::ActivityPanelColorSetting), QStringLiteral("255"));
+    }
+
+    void displayCommands()
+    {
+        TestEnvironment env;
+        MainWindowFixture fx;
+        Startfrm *w = fx.start();
+        fx.item("mOPF")->setChecked(true); // as the Options menu ticks it when it opens
+        w->FullScreenDisplay();
+        QCOMPARE(fileBytes(env.programFile(QStringLiteral("GColor3.Fil"))), QByteArray());
+
+        w->SmallerScreenDisplay();
+        fx.settle();
+        QCOMPARE(HINFO1::DisplayMode, 9);
+        QVERIFY(!w->isMaximized());
+        QCOMPARE(readText(Settings::DisplayModeSetting), QStringLiteral("Yes"));
+        QVERIFY(fx.item("mOPS")->isChecked());
+        QVERIFY(!fx.item("mOPF")->isChecked());
+    }
+
+    void openingSoundAtFirstActivationAndAfterDisplayChange()
+    {
+        TestEnvironment env;
+        WriteTextSetting(Settings::OpeningClosingSoundsSetting, QStringLiteral("Yes"));
+        MainWindowFixture fx;
+        Startfrm *w = fx.start();
+        QCOMPARE(env.sound->events.size(), 1);
+        w->activateNow(); // a return from another window
+        QCOMPARE(env.sound->events.size(), 1);
+        w->SmallerScreenDisplay();
+        fx.settle();
+        QCOMPARE(env.sound->events.size(), 2);
+    }
+
+    void exitCommand()
+    {
+        TestEnvironment env;
+        bool ended = false;
+        ProgramWindow::setProgramEndHandler([&] { ended = true; });
+        MainWindowFixture fx;
+        Startfrm *w = fx.start();
+        HINFO1::OpeningClosingSounds = QStringLiteral("Yes");
+        env.sound->events.clear();
+        env.dialogs->expectMessage(QStringLiteral("Do you wish to Exit Kestrova?"), QStringLiteral("Exit"), 35, AnswerNo);
+        w->ExitCommand();
+        QVERIFY(!ended);
+        QCOMPARE(env.sound->events.size(), 2); // closing clip, then opening clip again
+        QCOMPARE(HINFO1::ScratchNumber, 0.0);
+
+        env.dialogs->expectMessage(QStringLiteral("Do you wish to Exit Kestrova?"), QStringLiteral("Exit"), 35, AnswerYes);
+        w->toolbar()->button(QStringLiteral("20"))->trigger();
+        QVERIFY(ended);
+        fx.settle();
+        QVERIFY(!fx.window || !fx.window->isVisible());
+        ProgramWindow::setProgramEndHandler({});
+    }
+
+    void helpAndWeb()
+    {
+        TestEnvironment env;
+        MainWindowFixture fx;
+        Startfrm *w = fx.start();
+        w->menuItem(QStringLiteral("mHI"))->trigger();
+        w->toolbar()->button(QStringLiteral("19"))->trigger();
+        QCOMPARE(env.help->topics, (QList<int>{1000, 1000}));
+        w->toolbar()->button(QStringLiteral("18"))->trigger();
+        QCOMPARE(env.web->opened, QList<QUrl>{QUrl(QStringLiteral("https://www.kestrova.example/"))});
+        QCOMPARE(w->menuItem(QStringLiteral("mHWeb"))->text(), QStringLiteral("Visit the Kestrova &Web Site"));
+    }
+
+    void appointmentNotice_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("entry14");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("saved, entry 14 filled") << true << "Dentist" << true;
+        QTest::newRow("saved, all blank") << true << "" << false;
+        QTest::newRow("not saved") << false << "Dentist" << false;
+    }
+    void appointmentNotice()
+    {
+        QFETCH(bool, saved);
+        QFETCH(QString, entry14);
+        QFETCH(bool, shown);
+        TestEnvironment env;
+        const QDate today(2026, 3, 21);
+        env.clock->set(QDateTime(today, QTime(14, 5, 30)));
+        PlannerDayRecord day;
+        for (int slot = 1; slot <= 14; ++slot) {
+            day.setTime(slot, QStringLiteral("9:00"));
+            day.setEntry(slot, QString());
+        }
+        day.setEntry(14, entry14);
+        if (saved)
+            day.markSaved();
+        QVERIFY(WritePlannerDay(2026, 213, day));
+
+        MainWindowFixture fx;
+        Startfrm *w = fx.start();
+        QCOMPARE(w->noticePanel()->isVisible(), shown);
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("March 21, 2026"));
+        w->ClockTick();
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label4"))->text(), QStringLiteral("2:05 PM"));
+        if (shown) {
+            QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label3"))->text(),
+                     QStringLiteral("Today you have an appointment or activity listed in The Daily Planner."));
+            w->CloseAppointment();
+            w->activateNow();
+            QVERIFY(!w->noticePanel()->isVisible());
+        }
+    }
+
+    void viewOpensThePlanner()
+    {
+        TestEnvironment env;
+        env.clock->set(QDateTime(QDate(2026, 10, 5), QTime(9, 0)));
+        PlannerDayRecord day;
+        day.setEntry(1, QStringLiteral("Meeting"));
+        day.markSaved();
+        QVERIFY(WritePlannerDay(2026, 325, day));
+        MainWindowFixture fx;
+        Startfrm *w = fx.start();
+        QVERIFY(w->noticePanel()->isVisible());
+        fx.opened.clear();
+        w->ViewAppointment();
+        QCOMPARE(fx.opened, QStringList{QStringLiteral("Zcalandar1")});
+        QVERIFY(!w->noticePanel()->isVisible());
+    }
+
+    void dialogsDisableButtonsWhileOpen()
+    {
+        TestEnvironment env;
+        MainWindowFixture fx;
+        Startfrm *w = fx.start();
+        bool sawDisabled = false;
+        WindowRegistry::registerWindow(QStringLiteral("Form2"), [&] {
+            auto *d = new QDialog;
+            d->setAttribute(Qt::WA_DeleteOnClose);
+            QTimer::singleShot(0, d, [&, d] {
+                sawDisabled = !w->toolbar()->isButtonEnabled(QStringLiteral("2"))
+                    && !w->toolbar()->isButtonEnabled(QStringLiteral("20"));
+                d->reject();
+            });
+            return d;
+        });
+        w->toolbar()->button(QStringLiteral("17"))->trigger();
+        QVERIFY(sawDisabled);
+        QVERIFY(w->toolbar()->isButtonEnabled(QStringLiteral("2")));
+        QVERIFY(!w->toolbar()->isButtonEnabled(QStringLiteral("1")));
+    }
+};
+
+QTEST_MAIN(TestStartfrm)
+#include "tst_startfrm.moc"
