@@ -24,15 +24,15 @@ void appendU16(QByteArray &out, quint16 v)
     out.append(char(v >> 8));
 }
 
-// A text (2-byte length, characters) starting at `at`; empty when it runs past the record's
+// A text (2-byte length, characters) starting at `at`; none when it runs past the record's
 // end or past the end of the file.
-QString textAt(const QByteArray &record, int length, qsizetype at)
+std::optional<QString> textAt(const QByteArray &record, int length, qsizetype at)
 {
     const qsizetype n = u16At(record, at);
-    const qsizetype start = at + 2;
-    if (start + n > length || start + n > record.size())
-        return {};
-    return Cp1252::decode(record.mid(start, n));
+    const qsizetype end = at + 2 + n;
+    if (end > length || (n > 0 && end > record.size()))
+        return std::nullopt;
+    return Cp1252::decode(record.mid(at + 2, n));
 }
 
 int layoutSize(const FixedLayout &layout)
@@ -134,7 +134,7 @@ std::optional<QByteArray> encodeTagged(const TaggedValue &value)
 
 QString decodeText(const QByteArray &record, int length)
 {
-    return textAt(record, length, 0);
+    return textAt(record, length, 0).value_or(QString());
 }
 
 qint16 decodeInteger(const QByteArray &record, int length)
@@ -152,9 +152,8 @@ TaggedValue decodeTagged(const QByteArray &record, int length)
             return {};
         return TaggedValue(qint32(quint32(u16At(record, 2)) | (quint32(u16At(record, 4)) << 16)));
     case TagText: {
-        // An empty text and a damaged one both read as the empty value.
-        const QString text = textAt(record, length, 2);
-        return text.isEmpty() && u16At(record, 2) != 0 ? TaggedValue() : TaggedValue(text);
+        const auto text = textAt(record, length, 2);
+        return text ? TaggedValue(*text) : TaggedValue();
     }
     default:
         return {};

@@ -169,6 +169,7 @@ private slots:
         QTest::newRow("unknown tag") << 10 << (le16(5) + "hello") << QByteArray("hello") << "";
         QTest::newRow("whole number in a short record") << 4 << (le16(3) + "\x01\x02") << QByteArray() << "";
         QTest::newRow("largest length field") << 10 << (le16(0xFFFF) + "abcdefgh") << QByteArray() << "";
+        QTest::newRow("no room for a tagged text") << 3 << (le16(8) + "\0") << QByteArray() << "";
     }
     void damagedRecordsReadEmpty()
     {
@@ -183,7 +184,9 @@ private slots:
         writeBytes(env.programFile(QStringLiteral("Damaged.Fil")), contents);
         const RecordFile file(QStringLiteral("Damaged.Fil"), length);
         QCOMPARE(*file.ReadTextRecord(2), QString::fromLatin1(text));
-        QCOMPARE(file.ReadTaggedRecord(2)->toText(), tagged);
+        const TaggedValue value = *file.ReadTaggedRecord(2);
+        QCOMPARE(value.toText(), tagged);
+        QCOMPARE(value.isEmpty(), tagged.isEmpty()); // damaged is empty, not an empty text
         QCOMPARE(*file.ReadTextRecord(3), QStringLiteral("Z"));
     }
 
