@@ -4,15 +4,6 @@
 
 namespace {
 
-QString withoutTrailingBlanks(QString s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s[n - 1] == QLatin1Char(' '))
-        --n;
-    s.truncate(n);
-    return s;
-}
-
 constexpr int FlagField = 2 * PlannerDayRecord::Slots;
 
 bool validSlot(int slot) { return slot >= 1 && slot <= PlannerDayRecord::Slots; }
@@ -67,17 +58,17 @@ PlannerDayRecord::PlannerDayRecord(FixedRecord fields)
 
 QString PlannerDayRecord::time(int slot) const
 {
-    return validSlot(slot) ? withoutTrailingBlanks(fields_.field(slot - 1)) : QString();
+    return validSlot(slot) ? Vb::RTrim(fields_.field(slot - 1)) : QString();
 }
 
 QString PlannerDayRecord::entry(int slot) const
 {
-    return validSlot(slot) ? withoutTrailingBlanks(fields_.field(Slots + slot - 1)) : QString();
+    return validSlot(slot) ? Vb::RTrim(fields_.field(Slots + slot - 1)) : QString();
 }
 
 QString PlannerDayRecord::flag() const
 {
-    return withoutTrailingBlanks(fields_.field(FlagField));
+    return Vb::RTrim(fields_.field(FlagField));
 }
 
 void PlannerDayRecord::setTime(int slot, const QString &text)
