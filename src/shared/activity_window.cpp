@@ -154,35 +154,48 @@ void ActivityWindow::RestoreMainToolbar()
 // ---------------------------------------------------------------------------------------------
 // Activate
 
+ActivityWindow::PanelPlace ActivityWindow::CentredPanelPlace(float mainWidth, float mainHeight,
+                                                             float panelWidth, float panelHeight,
+                                                             bool toolbarVisible, float toolbarTop,
+                                                             float toolbarHeight, float bottomReserve,
+                                                             float leftOffset)
+{
+    PanelPlace place{0, 0, 0};
+    if (toolbarVisible) {
+        place.s = ((mainHeight - panelHeight) - bottomReserve / 2.0f) / 2.0f;
+        place.top = (place.s - toolbarHeight) / 2.0f + toolbarTop + toolbarHeight + 130.0f;
+    } else {
+        place.top = mainHeight / 2.0f - panelHeight / 2.0f - 330.0f;
+    }
+    place.left = mainWidth / 2.0f - panelWidth / 2.0f - leftOffset;
+    return place;
+}
+
 void ActivityWindow::CentreContentPanel(QWidget *panel, double bottomReserve, double leftOffset)
 {
     if (!panel)
         return;
     QWidget *main = mainWindow();
-    // The main window's size, in twips: it is the same as ours in the smaller display.
-    const float mH = float(Twips::fromPx(main ? main->frameGeometry().height() : frameGeometry().height()));
-    const float mW = float(Twips::fromPx(main ? main->frameGeometry().width() : frameGeometry().width()));
-    const float pH = float(Twips::fromPx(panel->height()));
-    const float pW = float(Twips::fromPx(panel->width()));
-    float top;
-    if (Toolbar1->isVisibleTo(this)) {
-        const float s = ((mH - pH) - float(bottomReserve) / 2.0f) / 2.0f;
-        HINFO1::PositionText = QString::number(double(s));
-        const float sBack = float(Vb::Val(HINFO1::PositionText));
-        top = (sBack - float(Toolbar1->heightTwips())) / 2.0f + float(Toolbar1->topTwips())
-            + float(Toolbar1->heightTwips()) + 130.0f;
-    } else {
-        top = mH / 2.0f - pH / 2.0f - 330.0f;
-    }
-    const float left = mW / 2.0f - pW / 2.0f - float(leftOffset);
-    const QRectF design(Twips::toPx(left), Twips::toPx(top), panel->width(), panel->height());
-    // In full screen the scaler keeps the panel in proportion from its design place.
-    if (vsElasticLight1->isEnabled() && vsElasticLight1->isCaptured(panel)) {
+    const QRect mainRect = main ? main->frameGeometry() : frameGeometry();
+    // In full screen the scaler keeps the panel in proportion: centre its design rectangle on
+    // the design size, else centre what is on screen.
+    const bool scaled = vsElasticLight1->isEnabled() && vsElasticLight1->isCaptured(panel);
+    const QSizeF panelPx = scaled ? vsElasticLight1->designGeometry(panel).size() : QSizeF(panel->size());
+    const QSizeF mainPx = scaled ? QSizeF(vsElasticLight1->designSize()) : QSizeF(mainRect.size());
+    const bool toolbarShown = Toolbar1->isVisibleTo(this);
+    const PanelPlace place = CentredPanelPlace(
+        float(mainPx.width() * Twips::kPerPixel), float(mainPx.height() * Twips::kPerPixel),
+        float(panelPx.width() * Twips::kPerPixel), float(panelPx.height() * Twips::kPerPixel),
+        toolbarShown, float(Toolbar1->topTwips()), float(Toolbar1->heightTwips()),
+        float(bottomReserve), float(leftOffset));
+    if (toolbarShown)
+        HINFO1::PositionText = QString::number(double(place.s));
+    if (scaled) {
         QRectF d = vsElasticLight1->designGeometry(panel);
-        d.moveTo(left / Twips::kPerPixel, top / Twips::kPerPixel);
+        d.moveTo(place.left / Twips::kPerPixel, place.top / Twips::kPerPixel);
         vsElasticLight1->setDesignGeometry(panel, d);
     } else {
-        panel->move(design.topLeft().toPoint());
+        panel->move(Twips::toPx(place.left), Twips::toPx(place.top));
     }
 }
 
@@ -246,7 +259,11 @@ bool ActivityWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease && popupControls_.contains(static_cast<QWidget *>(watched))) {
         auto *me = static_cast<QMouseEvent *>(event);
-        ShowOptionsPopup(me->button(), me->globalPosition().toPoint());
+        // A release that an unlisted inner control passed up reaches the listed control
+        // too; it must open nothing and go no further.
+        QWidget *inner = static_cast<QWidget *>(watched)->childAt(me->position().toPoint());
+        if (!inner || popupControls_.contains(inner))
+            ShowOptionsPopup(me->button(), me->globalPosition().toPoint());
         if (me->button() == Qt::RightButton)
             return true;
     }

@@ -52,6 +52,16 @@ public:
     void ApplyToolbarStates();
     void RestoreMainToolbar();
     void CentreContentPanel(QWidget *panel, double bottomReserve, double leftOffset);
+    // The content panel's top-left in twips, worked in single precision as the frame always has:
+    // sizes are the main window's and the panel's, toolbar top and height those of Toolbar1.
+    struct PanelPlace {
+        float top;
+        float left;
+        float s; // the vertical share kept in PositionText (toolbar shown only)
+    };
+    static PanelPlace CentredPanelPlace(float mainWidth, float mainHeight, float panelWidth,
+                                        float panelHeight, bool toolbarVisible, float toolbarTop,
+                                        float toolbarHeight, float bottomReserve, float leftOffset);
     static void HideMainWindow();
     void ReturnToMainWindow();
     void ShowOptionsPopup(Qt::MouseButton button, const QPoint &globalPos);

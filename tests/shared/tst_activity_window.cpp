@@ -1,0 +1,325 @@
+// The activity-window frame and window switching, through the stand-in windows and the real
+// main window: the road of one request, placement by display mode, centring, the toolbar in
+// windows, the Options pop-up, the panel colour and the hand-overs.
+#include "app/register_windows.h"
+#include "fakes.h"
+#include "platform/colors.h"
+#include "platform/elastic_scaler.h"
+#include "platform/main_toolbar.h"
+#include "platform/panel3d.h"
+#include "shared/activity_window.h"
+#include "shared/hinfo1.h"
+#include "shared/setting_records.h"
+#include "shared/stand_in_window.h"
+#include "shared/window_registry.h"
+#include "shell/startfrm.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QDialog>
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 8; ++i)
+        QCoreApplication::processEvents();
+}
+
+struct Program {
+    QPointer<Startfrm> main;
+    Program()
+    {
+        WindowRegistry::clear();
+        registerAllWindows();
+        main = qobject_cast<Startfrm *>(WindowRegistry::show(QStringLiteral("Startfrm")));
+        settle();
+    }
+    ~Program()
+    {
+        for (QWidget *w : WindowRegistry::loaded())
+            delete w;
+        WindowRegistry::clear();
+    }
+    StandInWindow *open(int button)
+    {
+        main->OpenWindowOfButton(button);
+        settle();
+        for (QWidget *w : WindowRegistry::loaded())
+            if (w != main && w->isVisible())
+                return qobject_cast<StandInWindow *>(w);
+        return nullptr;
+    }
+    StandInWindow *visibleWindow() const
+    {
+        for (QWidget *w : WindowRegistry::loaded())
+            if (w != main && w->isVisible())
+                return qobject_cast<StandInWindow *>(w);
+        return nullptr;
+    }
+};
+
+// A window whose Exit the user cancels.
+class StubbornWindow : public ActivityWindow {
+public:
+    int helpTopic() const override { return 2002; }
+    bool Unload() override { return false; }
+};
+
+} // namespace
+
+class TestActivityWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void roadOfOneRequest()
+    {
+        TestEnvironment env;
+        Program p;
+        StandInWindow *scrambler = p.open(8);
+        QVERIFY(scrambler);
+        QCOMPARE(scrambler->objectName(), QStringLiteral("Form6"));
+        scrambler->activateWindow();
+        settle();
+        QVERIFY(!p.main->isVisible());
+        QVERIFY(!scrambler->toolbar()->isButtonEnabled(QStringLiteral("8")));
+        QVERIFY(!scrambler->toolbar()->isButtonEnabled(QStringLiteral("16")));
+
+        QStringList captions;
+        connect(p.main, &QWidget::windowTitleChanged, this, [&](const QString &t) { captions << t; });
+        const QPoint corner = scrambler->pos();
+        scrambler->toolbar()->button(QStringLiteral("4"))->trigger();
+        settle();
+        QVERIFY(!WindowRegistry::find(QStringLiteral("Form6")));
+        QVERIFY(captions.contains(QStringLiteral("Hangman")));
+        QCOMPARE(p.main->pos(), corner);
+        StandInWindow *hangman = p.visibleWindow();
+        QVERIFY(hangman);
+        QCOMPARE(hangman->objectName(), QStringLiteral("Hangman"));
+        QCOMPARE(HINFO1::SwitchCode, 0);
+    }
+
+    void mainMenuAndStayingButtons()
+    {
+        TestEnvironment env;
+        Program p;
+        StandInWindow *w = p.open(5);
+        QVERIFY(w);
+        for (int index : {16, 17, 18, 19}) {
+            HINFO1::SwitchCode = 0;
+            w->MainToolbarClick(index);
+            settle();
+            QVERIFY(WindowRegistry::find(QStringLiteral("Form9")));
+            QCOMPARE(HINFO1::SwitchCode, index);
+        }
+        QCOMPARE(env.help->topics, QList<int>{2008});
+        QCOMPARE(env.web->opened.size(), 1);
+        // A later close by its own Exit opens nothing and clears the code.
+        w->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        settle();
+        QVERIFY(!WindowRegistry::find(QStringLiteral("Form9")));
+        QVERIFY(p.main->isVisible());
+        QCOMPARE(p.main->windowTitle(), QStringLiteral("Kestrova"));
+        QCOMPARE(HINFO1::SwitchCode, 0);
+        QVERIFY(!p.visibleWindow());
+
+        w = p.open(9);
+        w->toolbar()->button(QStringLiteral("1"))->trigger();
+        settle();
+        QVERIFY(!p.visibleWindow());
+        QCOMPARE(p.main->windowTitle(), QStringLiteral("Kestrova"));
+
+        w = p.open(14);
+        w->toolbar()->button(QStringLiteral("20"))->trigger();
+        settle();
+        QVERIFY(!p.visibleWindow());
+    }
+
+    void placementByDisplayMode()
+    {
+        TestEnvironment env;
+        WriteTextSetting(Settings::DisplayModeSetting, QStringLiteral("Yes"));
+        Program p;
+        StandInWindow *w = p.open(3);
+        QCOMPARE(w->geometry(), p.main->geometry());
+        QVERIFY(!w->isMaximized());
+        QVERIFY(!w->scaler()->isEnabled());
+        w->close();
+        settle();
+
+        p.main->FullScreenDisplay();
+        settle();
+        w = p.open(3);
+        QVERIFY(w->isMaximized());
+        QVERIFY(w->scaler()->isEnabled());
+    }
+
+    void centringWorkedExample()
+    {
+        const auto shown = ActivityWindow::CentredPanelPlace(12000, 9000, 10825, 7335, true, 0, 600, 255, 30);
+        QCOMPARE(shown.s, 768.75f);
+        QCOMPARE(shown.top, 814.375f);
+        QCOMPARE(shown.left, 557.5f);
+        const auto hidden = ActivityWindow::CentredPanelPlace(12000, 9000, 10825, 7335, false, 0, 600, 255, 30);
+        QCOMPARE(hidden.top, 502.5f);
+    }
+
+    void removedToolbarAndCustomLayout()
+    {
+        TestEnvironment env;
+        {
+            Program p;
+            QStringList keys = p.main->toolbar()->shownKeys();
+            keys.removeAll(QStringLiteral("7"));
+            std::reverse(keys.begin(), keys.end());
+            p.main->toolbar()->applyUserLayout(keys);
+            StandInWindow *w = p.open(2);
+            QCOMPARE(w->toolbar()->shownKeys(), keys);
+        }
+        WriteTextSetting(Settings::TopToolbarSetting, QStringLiteral("OFF"));
+        Program p;
+        StandInWindow *w = p.open(2);
+        QVERIFY(w->toolbar()->isHidden());
+    }
+
+    void panelColor_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<quint32>("color");
+        QTest::newRow("never written") << QString() << 0xC0C0C0u;
+        QTest::newRow("Default") << "Default" << Colors::kButtonFace;
+        QTest::newRow("red") << "255" << 0xFFu;
+        QTest::newRow("other case") << "default" << 0xC0C0C0u;
+        QTest::newRow("not a number") << "blue" << 0xC0C0C0u;
+    }
+    void panelColor()
+    {
+        QFETCH(QString, stored);
+        QFETCH(quint32, color);
+        TestEnvironment env;
+        if (!stored.isEmpty())
+            WriteTextSetting(Settings::ActivityPanelColorSetting, stored);
+        Program p;
+        StandInWindow *w = p.open(13);
+        QCOMPARE(w->contentPanel()->backColor(), color);
+    }
+
+    void chooseAndSavePanelColors()
+    {
+        TestEnvironment env;
+        StubbornWindow w;
+        auto *panel = new Panel3D(w.client());
+        PanelColorValues values;
+        values.targets = {panel};
+        values.conflicts = {0x00FFFF};
+        values.savePrompt = QStringLiteral("Save changes made to Panel Colors?");
+        values.records = {{SettingsFile::GColor2, 12, panel}};
+        const QString prompt = QStringLiteral(
+            "Select New Color or Use System Default Color?\r\rYes = Color Selection Panel will appear.\r"
+            "No = Current System Default Color will be selected.");
+
+        env.dialogs->expectMessage(prompt, QStringLiteral("Panel Color"), 67, AnswerYes);
+        env.dialogs->expectColor(0x00FFFF);
+        env.dialogs->expectMessage(QStringLiteral("Selected Color would cause a conflict with Text and Background Colors!"),
+                                   QStringLiteral("Color Conflict"), 16);
+        w.ChoosePanelColor(values);
+        QCOMPARE(w.ColorsChanged, 0);
+
+        env.dialogs->expectMessage(prompt, QStringLiteral("Panel Color"), 67, AnswerNo);
+        w.ChoosePanelColor(values);
+        QCOMPARE(w.ColorsChanged, 1);
+        QCOMPARE(panel->backColor(), Colors::kButtonFace);
+        env.dialogs->expectMessage(QStringLiteral("Save changes made to Panel Colors?"), QStringLiteral("Color Changes"), 36, AnswerYes);
+        w.AskSaveColors(values);
+        QCOMPARE(ReadTextSetting(SettingsFile::GColor2, 12).value_or(QString()), QStringLiteral("Default"));
+
+        env.dialogs->expectMessage(prompt, QStringLiteral("Panel Color"), 67, AnswerYes);
+        env.dialogs->expectColor(0x123456);
+        w.ChoosePanelColor(values);
+        env.dialogs->expectMessage(QStringLiteral("Save changes made to Panel Colors?"), QStringLiteral("Color Changes"), 36, AnswerYes);
+        w.AskSaveColors(values);
+        QCOMPARE(ReadTextSetting(SettingsFile::GColor2, 12).value_or(QString()), QString::number(0x123456));
+    }
+
+    void optionsPopupOnRightRelease()
+    {
+        TestEnvironment env;
+        Program p;
+        StandInWindow *w = p.open(8);
+        QMenu *menu = w->optionsMenu();
+        const QPoint background = w->client()->mapTo(w, QPoint(5, w->client()->height() - 5));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, background);
+        QVERIFY(!menu->isVisible());
+        QTest::mouseRelease(w, Qt::RightButton, {}, background);
+        QVERIFY(menu->isVisible());
+        menu->hide();
+        // A listed control opens it; an unlisted one does not pass the release on.
+        QTest::mouseRelease(w->contentPanel(), Qt::RightButton, {}, QPoint(5, 5));
+        QVERIFY(menu->isVisible());
+        menu->hide();
+        auto *exitButton = w->findChild<QPushButton *>(QStringLiteral("Command1"));
+        QTest::mouseRelease(exitButton, Qt::RightButton, {}, QPoint(2, 2));
+        QVERIFY(!menu->isVisible());
+    }
+
+    void handOvers()
+    {
+        TestEnvironment env;
+        Program p;
+        StandInWindow *w = p.open(7);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Matching Game - Level 2"));
+        QVERIFY(w->toolbar()->isButtonEnabled(QStringLiteral("16")));
+        QVERIFY(!w->toolbar()->isButtonEnabled(QStringLiteral("7")));
+        w->close();
+        settle();
+        w = p.open(6);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Matching Game - Level 1"));
+        QCOMPARE(HINFO1::SwitchCode, 0);
+        w->close();
+        settle();
+        QCOMPARE(HINFO1::MatchingLevel, 0);
+        w = p.open(11);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Humorous Thoughts"));
+        QVERIFY(!w->toolbar()->isButtonEnabled(QStringLiteral("17")));
+    }
+
+    void cancelledExitClearsTheSwitchCode()
+    {
+        TestEnvironment env;
+        StubbornWindow w;
+        w.show();
+        w.MainToolbarClick(4);
+        QVERIFY(w.isVisible());
+        QCOMPARE(HINFO1::SwitchCode, 0);
+    }
+
+    void soundWindowKeepsScratchInteger()
+    {
+        TestEnvironment env;
+        Program p;
+        StandInWindow *w = p.open(2);
+        int seenInside = -1;
+        WindowRegistry::registerWindow(QStringLiteral("Form2"), [&] {
+            auto *d = new QDialog;
+            d->setAttribute(Qt::WA_DeleteOnClose);
+            QTimer::singleShot(0, d, [&, d] {
+                seenInside = HINFO1::ScratchInteger;
+                HINFO1::ScratchInteger = 88;
+                d->reject();
+            });
+            return d;
+        });
+        HINFO1::ScratchInteger = 19;
+        w->toolbar()->button(QStringLiteral("17"))->trigger();
+        QCOMPARE(seenInside, 0);
+        QCOMPARE(HINFO1::ScratchInteger, 19);
+        QVERIFY(WindowRegistry::find(QStringLiteral("Form25")));
+    }
+};
+
+QTEST_MAIN(TestActivityWindow)
+#include "tst_activity_window.moc"
