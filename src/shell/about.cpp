@@ -1,0 +1,215 @@
+#include "shell/about.h"
+
+#include "platform/colors.h"
+#include "platform/elastic_scaler.h"
+#include "platform/panel3d.h"
+#include "platform/program_folder.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "shared/activity_window.h"
+#include "shared/hinfo1.h"
+#include "shared/program_window.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr double kDesignWidth = 5550;
+constexpr double kDesignHeight = 4230;
+
+// The line under the panel, 2 pixels wide.
+class AboutLine : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(QRect(0, 0, width(), 1), palette().color(QPalette::Mid));
+        p.fillRect(QRect(0, 1, width(), 1), palette().color(QPalette::Light));
+    }
+};
+
+QString lines(QString text)
+{
+    return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+} // namespace
+
+QString About1::ProductText()
+{
+    return QStringLiteral("Kestrova\rVersion 6.0\r\r(c) The Kestrova Team\rFree software for home and school");
+}
+
+QString About1::SoftwareInformationText()
+{
+    return QStringLiteral("This Software was Written\rby The Kestrova Team\rDOS Version : 1990 - 1994.\r"
+                          "Windows Version: 1995 - 2013.\rLast Update - 01/30/2013");
+}
+
+About1::About1(QWidget *parent) : DialogFrame(parent)
+{
+    setObjectName(QStringLiteral("About1"));
+    setWindowTitle(QStringLiteral("About Kestrova"));
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    setFont(f);
+
+    mO = new QMenu(QStringLiteral("&Options"), this);
+    mO->setObjectName(QStringLiteral("mO"));
+    QAction *mOOK = mO->addAction(QStringLiteral("OK"));
+    mOOK->setObjectName(QStringLiteral("mOOK"));
+    connect(mOOK, &QAction::triggered, this, &QDialog::accept);
+
+    SSPanel1 = new Panel3D(client());
+    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+    Twips::place(SSPanel1, 116, 100, 5284, 2730);
+
+    Image2 = new QLabel(SSPanel1);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setScaledContents(true);
+    Image2->setFrameShape(QFrame::Box);
+    Twips::place(Image2, 45, 45, 5212, 2649);
+
+    Image1 = new QLabel(SSPanel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    Image1->setAttribute(Qt::WA_TranslucentBackground);
+    Image1->setPixmap(QPixmap(ProgramFolder::contentPath(QStringLiteral("icons/kestrova-64.png"))));
+    Twips::place(Image1, 240, 195, 480, 480);
+
+    Label1 = new QLabel(SSPanel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setStyleSheet(QStringLiteral("background: transparent;"));
+    Label1->move(Twips::toPx(1080), Twips::toPx(130));
+
+    Image3 = new QLabel(SSPanel1);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    Image3->setScaledContents(true);
+    Image3->setStyleSheet(QStringLiteral("background: transparent;"));
+    Image3->setPixmap(QPixmap(ProgramFolder::contentPath(QStringLiteral("pictures/about-badge.png"))));
+    Twips::place(Image3, 2930, 600, 2250, 855);
+
+    QFont webFont(QStringLiteral("MS Sans Serif"));
+    webFont.setPointSizeF(9.75);
+    Label4 = new QLabel(QStringLiteral("Web Site:"), SSPanel1);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setFont(webFont);
+    Label4->setStyleSheet(QStringLiteral("background: transparent;"));
+    Twips::place(Label4, 1080, 2364, 932, 262);
+
+    webFont.setBold(true);
+    webFont.setUnderline(true);
+    Label5 = new QLabel(QStringLiteral("www.kestrova.example"), SSPanel1);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setFont(webFont);
+    Label5->setStyleSheet(QStringLiteral("background: transparent; color: #0000FF;"));
+    Label5->setCursor(Qt::PointingHandCursor);
+    Label5->installEventFilter(this);
+    Twips::place(Label5, 1975, 2360, 2045, 303);
+
+    Command1 = new QPushButton(QStringLiteral("OK"), SSPanel1);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Twips::place(Command1, 4193, 2190, 963, 451);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    Command1->installEventFilter(this);
+    setDefaultButton(Command1);
+    // The only control that takes the focus: F9 works whenever the window is active.
+    for (QWidget *w : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label4),
+                       static_cast<QWidget *>(Label5), static_cast<QWidget *>(Image1),
+                       static_cast<QWidget *>(Image2), static_cast<QWidget *>(Image3)})
+        w->setFocusPolicy(Qt::NoFocus);
+
+    auto *line = new AboutLine(client());
+    line->setObjectName(QStringLiteral("Line1"));
+    Twips::place(line, 115, 2934, 5285, 30);
+
+    addPopupControl(Command1, mO);
+    // The window's background stands in for the label that lies behind the panel.
+    addPopupControl(client(), mO);
+
+    // Load
+    const double mainWidth = HINFO1::MainWidth > 0 ? HINFO1::MainWidth : 12000;
+    const double mainHeight = HINFO1::MainHeight > 0 ? HINFO1::MainHeight : 9000;
+    setDesignSize(kDesignWidth, kDesignHeight);
+    setSizeTwips(0.5 * mainWidth, 0.5 * mainHeight);
+    scaler()->setEnabled(true);
+    ActivityWindow::CentreOnMainWindow(this, 100);
+
+    const bool smaller = HINFO1::DisplayMode == 9;
+    QFont productFont = font();
+    productFont.setPointSize(smaller ? 10 : 12);
+    Label1->setFont(productFont);
+    Label1->setText(lines(ProductText()));
+    Label1->adjustSize();
+    // The badge's place follows the window's size; it never reaches past the panel's edge.
+    const double badgeLeft = (smaller ? 0.52 : 0.6) * widthTwips();
+    const int maxLeft = SSPanel1->width() - Image3->width() - Twips::toPx(45);
+    Image3->move(qMin(Twips::toPx(badgeLeft), qMax(0, maxLeft)), Twips::toPx(0.09 * heightTwips()));
+
+    ActivityWindow::SetBackColor(client(), Colors::kButtonFace); // the hidden Label2's colour
+    SSPanel1->setBackColor(Colors::kButtonFace);
+
+    // Only a picture name the program knows; anything else shows "WP2.jpg".
+    const QString bg = HINFO1::BackgroundValue.kind() == TaggedValue::Kind::Text ? HINFO1::BackgroundValue.toText() : QString();
+    static const QRegularExpression picture(QStringLiteral("^WP([1-9]|1[0-6])$"));
+    const QString name = picture.match(bg).hasMatch() ? bg + QStringLiteral(".jpg") : QStringLiteral("WP2.jpg");
+    QPixmap pixmap;
+    const QString path = ProgramFolder::findForRead(name);
+    if (!path.isEmpty())
+        pixmap.load(path);
+    builtInBackground_ = pixmap.isNull();
+    if (builtInBackground_)
+        pixmap.load(ProgramFolder::contentPath(QStringLiteral("pictures/about-background.png")));
+    Image2->setPixmap(pixmap);
+
+    Command1->setFocus();
+    YieldEvents();
+}
+
+void About1::Activate()
+{
+    HINFO1::ShowDefaultPointer();
+}
+
+bool About1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Command1 && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F9) {
+        CodeBox();
+        return true;
+    }
+    if (watched == Label5 && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        WebSiteClicked();
+        return true;
+    }
+    return DialogFrame::eventFilter(watched, event);
+}
+
+void About1::CodeBox()
+{
+    const std::optional<QString> code = Services::dialogs().inputBox(
+        QStringLiteral("Enter Code Now"), QStringLiteral("Code Box"), QString());
+    if (!code)
+        return;
+    const QString typed = code->toUpper();
+    if (typed == QLatin1String("PLANKET") || typed == QLatin1String("GROVIL"))
+        Services::dialogs().messageBox(SoftwareInformationText(), StyleOk + IconInformation,
+                                       QStringLiteral("Software Information"));
+}
+
+void About1::WebSiteClicked()
+{
+    ActivityWindow::OpenWebSite();
+}

@@ -1,0 +1,146 @@
+#include "shell/dialog_frame.h"
+
+#include "platform/elastic_scaler.h"
+#include "platform/twips.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+DialogFrame::DialogFrame(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setModal(true);
+    setAttribute(Qt::WA_DeleteOnClose);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    vsElasticLight1 = new ElasticScaler(client_);
+    vsElasticLight1->setObjectName(QStringLiteral("vsElasticLight1"));
+}
+
+QMenuBar *DialogFrame::menuBar()
+{
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setObjectName(QStringLiteral("menuBar"));
+        // The dialog is fixed: the menu bar may not wrap into a second row and steal space.
+        menuBar_->setNativeMenuBar(false);
+        layOut();
+    }
+    return menuBar_;
+}
+
+void DialogFrame::setDesignSize(double widthTwips, double heightTwips)
+{
+    vsElasticLight1->setDesignSize(QSize(Twips::toPx(widthTwips), Twips::toPx(heightTwips)));
+}
+
+void DialogFrame::setSizeTwips(double widthTwips, double heightTwips)
+{
+    setFixedSize(qMax(1, Twips::toPx(widthTwips)), qMax(1, Twips::toPx(heightTwips)));
+    layOut();
+}
+
+double DialogFrame::widthTwips() const { return Twips::fromPx(width()); }
+double DialogFrame::heightTwips() const { return Twips::fromPx(height()); }
+
+void DialogFrame::layOut()
+{
+    int top = 0;
+    if (menuBar_) {
+        top = menuBar_->sizeHint().height();
+        menuBar_->setGeometry(0, 0, width(), top);
+    }
+    client_->setGeometry(0, top, width(), qMax(0, height() - top));
+}
+
+void DialogFrame::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    layOut();
+}
+
+void DialogFrame::setDefaultButton(QPushButton *button)
+{
+    defaultButton_ = button;
+    if (button)
+        button->setDefault(true);
+}
+
+void DialogFrame::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        // The focused button first, then the default button; elsewhere Enter does nothing.
+        QPushButton *target = qobject_cast<QPushButton *>(focusWidget());
+        if (!target)
+            target = defaultButton_;
+        if (target && target->isEnabled() && target->isVisible())
+            target->click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void DialogFrame::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    // Enter is handled by the dialog (keyPressEvent); no button takes the default part by itself.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        if (b != defaultButton_)
+            b->setAutoDefault(false);
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            Activate();
+    });
+}
+
+void DialogFrame::done(int result)
+{
+    if (!unloaded_) {
+        unloaded_ = true;
+        Unload();
+    }
+    QDialog::done(result);
+}
+
+void DialogFrame::addPopupControl(QWidget *control, QMenu *menu)
+{
+    popupControls_.insert(control, menu);
+    control->installEventFilter(this);
+    // A list or text box receives its mouse events on its viewport.
+    if (auto *area = control->findChild<QWidget *>(QStringLiteral("qt_scrollarea_viewport"), Qt::FindDirectChildrenOnly)) {
+        popupControls_.insert(area, menu);
+        area->installEventFilter(this);
+    }
+}
+
+bool DialogFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    // The right button only opens the pop-up: it neither selects in a list nor presses a button.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (me->button() == Qt::RightButton && popupControls_.contains(static_cast<QWidget *>(watched)))
+            return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto *w = static_cast<QWidget *>(watched);
+        auto it = popupControls_.constFind(w);
+        if (it != popupControls_.constEnd()) {
+            auto *me = static_cast<QMouseEvent *>(event);
+            QWidget *inner = w->childAt(me->position().toPoint());
+            if (me->button() == Qt::RightButton && (!inner || popupControls_.contains(inner)
+                                                    || inner->objectName().startsWith(QLatin1String("qt_")))) {
+                it.value()->popup(me->globalPosition().toPoint());
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+#include <QPointer>
+
+class ElasticScaler;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+// What the program's modal dialogs share: a client area below an optional menu bar, on which
+// the controls are placed in twips; the automatic resizing of that area; the Options pop-up on
+// a right-button release over chosen controls; Activate at the first showing and Unload however
+// the dialog closes. A dialog is destroyed once closed, so the next opening loads it afresh.
+class DialogFrame : public QDialog {
+    Q_OBJECT
+public:
+    explicit DialogFrame(QWidget *parent = nullptr);
+
+    QWidget *client() const { return client_; }
+    ElasticScaler *scaler() const { return vsElasticLight1; }
+    // The menu bar, made on first use.
+    QMenuBar *menuBar();
+
+    // The size the control rectangles were designed for, in twips of the client area.
+    void setDesignSize(double widthTwips, double heightTwips);
+    // The window's fixed size in twips; the client area is what the menu bar leaves of it.
+    void setSizeTwips(double widthTwips, double heightTwips);
+    double widthTwips() const;
+    double heightTwips() const;
+
+    // A right-button release over this control (not over an inner control that is not listed)
+    // opens `menu` as a pop-up.
+    void addPopupControl(QWidget *control, QMenu *menu);
+
+    void done(int result) override;
+
+    // The button Enter clicks when the focus is on no other button; none by default.
+    void setDefaultButton(QPushButton *button);
+
+protected:
+    // Runs once, after the dialog is first shown.
+    virtual void Activate() {}
+    // Runs once, whatever closes the dialog.
+    virtual void Unload() {}
+
+    void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void layOut();
+
+    QWidget *client_ = nullptr;
+    QMenuBar *menuBar_ = nullptr;
+    ElasticScaler *vsElasticLight1 = nullptr;
+    QHash<QWidget *, QMenu *> popupControls_;
+    QPointer<QPushButton> defaultButton_;
+    bool shownOnce_ = false;
+    bool unloaded_ = false;
+};

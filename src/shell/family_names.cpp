@@ -1,0 +1,201 @@
+#include "shell/family_names.h"
+
+#include "platform/colors.h"
+#include "platform/elastic_scaler.h"
+#include "platform/panel3d.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "shared/activity_window.h"
+#include "shared/hinfo1.h"
+#include "shared/program_window.h"
+#include "shared/record_file.h"
+
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+constexpr double kDesignWidth = 5190;
+constexpr double kDesignHeight = 5295;
+const QString kFamilyNamesFile = QStringLiteral("FNames.Fil");
+
+constexpr int kBoxTops[9] = {198, 652, 1105, 1559, 2012, 2466, 2918, 3372, 3825};
+
+// The hidden references: the boxes keep the system's window background, the panel the button face.
+constexpr quint32 kBoxReference = Colors::kWindowBackground;
+constexpr quint32 kPanelReference = Colors::kButtonFace;
+
+void setBoxColor(QLineEdit *box, quint32 color)
+{
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, Colors::toQColor(color));
+    box->setPalette(pal);
+}
+
+void setLabelColor(QLabel *label, quint32 color)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, Colors::toQColor(color));
+    label->setPalette(pal);
+}
+
+} // namespace
+
+Form12::Form12(QWidget *parent) : DialogFrame(parent)
+{
+    setObjectName(QStringLiteral("Form12"));
+    setWindowTitle(QStringLiteral("Family Names Entry"));
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    setFont(f);
+
+    mO = menuBar()->addMenu(QStringLiteral("&Options"));
+    mO->setObjectName(QStringLiteral("mO"));
+    QAction *save = mO->addAction(QStringLiteral("&Save and Exit"));
+    save->setObjectName(QStringLiteral("mOS"));
+    connect(save, &QAction::triggered, this, [this] { SaveCommand(); });
+    mO->addSeparator();
+    QAction *exit = mO->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("mOE"));
+    connect(exit, &QAction::triggered, this, [this] { ExitCommand(); });
+    QAction *help = menuBar()->addAction(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mH"));
+    connect(help, &QAction::triggered, this, [this] { HelpCommand(); });
+
+    Panel3D3 = new Panel3D(client());
+    Panel3D3->setObjectName(QStringLiteral("Panel3D3"));
+    Twips::place(Panel3D3, 90, 136, 4995, 4369);
+
+    QFont boxFont(QStringLiteral("MS Sans Serif"));
+    boxFont.setPointSizeF(8.25);
+    boxFont.setBold(true);
+    static const char *const ordinals[NameCount] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th",
+                                                    "10th", "11th", "12th", "13th", "14th", "15th", "16th", "17th", "18th"};
+    for (int i = 0; i < NameCount; ++i) {
+        const bool left = i < 9;
+        const int top = kBoxTops[i % 9];
+        auto *label = new QLabel(Panel3D3);
+        label->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        const QString ordinal = QString::fromLatin1(ordinals[i]);
+        label->setText(left ? ordinal + QStringLiteral(" Name:") : QStringLiteral(":") + ordinal + QStringLiteral(" Name"));
+        label->setAlignment((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        Twips::place(label, left ? 100 : 3845, top, 1000, 340);
+        Label1[i] = label;
+
+        auto *box = new QLineEdit(Panel3D3);
+        box->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        box->setMaxLength(NameLength);
+        box->setFont(boxFont);
+        Twips::place(box, left ? 1125 : 2645, top, 1175, 340);
+        box->installEventFilter(this);
+        Text1[i] = box;
+    }
+
+    Command1 = new QPushButton(QStringLiteral("&Save and Exit"), client());
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Twips::place(Command1, 945, 4647, 1450, 527);
+    connect(Command1, &QPushButton::clicked, this, [this] { SaveCommand(); });
+    Command1->installEventFilter(this);
+    setDefaultButton(Command1);
+    Command2 = new QPushButton(QStringLiteral("E&xit"), client());
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Twips::place(Command2, 2775, 4647, 1450, 527);
+    connect(Command2, &QPushButton::clicked, this, [this] { ExitCommand(); });
+
+    // Load
+    const RecordFile file(kFamilyNamesFile, RecordFile::DefaultRecordLength);
+    for (int i = 0; i < NameCount; ++i)
+        Text1[i]->setText(file.ReadTextRecord(i + 1).value_or(QString()));
+    Panel3D3->setBackColor(kPanelReference);
+    for (QLineEdit *box : Text1)
+        setBoxColor(box, kBoxReference);
+    setDesignSize(kDesignWidth, kDesignHeight);
+    placeAndCentre();
+    scaler()->setEnabled(HINFO1::DisplayMode != 9);
+    YieldEvents();
+}
+
+void Form12::placeAndCentre()
+{
+    const double mainWidth = HINFO1::MainWidth > 0 ? HINFO1::MainWidth : 12000;
+    const double mainHeight = HINFO1::MainHeight > 0 ? HINFO1::MainHeight : 9000;
+    // Never smaller than the design, so no box is cut off on a small main window.
+    const double menu = Twips::fromPx(menuBar()->sizeHint().height());
+    setSizeTwips(qMax(0.44 * mainWidth, kDesignWidth), qMax(0.67 * mainHeight, kDesignHeight + menu));
+    ActivityWindow::CentreOnMainWindow(this, 300);
+}
+
+void Form12::Activate()
+{
+    placeAndCentre();
+    YieldEvents();
+    HINFO1::ShowDefaultPointer();
+}
+
+void Form12::HighlightNameBox(int index)
+{
+    for (int i = 0; i < NameCount; ++i) {
+        setLabelColor(Label1[i], Colors::QBColor(0));
+        setBoxColor(Text1[i], kBoxReference);
+    }
+    highlighted_ = NoBox;
+    if (index >= 0 && index < NameCount) {
+        setLabelColor(Label1[index], Colors::QBColor(1));
+        setBoxColor(Text1[index], Colors::QBColor(14));
+        highlighted_ = index;
+    }
+}
+
+bool Form12::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {
+        if (watched == Command1 && event->type() == QEvent::FocusIn)
+            HighlightNameBox(NoBox);
+        for (int i = 0; i < NameCount; ++i)
+            if (watched == Text1[i])
+                HighlightNameBox(i);
+    }
+    return DialogFrame::eventFilter(watched, event);
+}
+
+void Form12::SaveCommand()
+{
+    for (int i = 0; i < NameCount; ++i) {
+        // A name of blanks counts as entered.
+        if (!Text1[i]->text().isEmpty())
+            continue;
+        Services::sound().beep();
+        Services::dialogs().messageBox(QStringLiteral("All Names must be Entered\rin Order to Save."),
+                                       StyleOk + IconInformation, QStringLiteral("Save and Exit Command"));
+        Text1[i]->setFocus(Qt::OtherFocusReason);
+        HighlightNameBox(i);
+        return;
+    }
+    const RecordFile file(kFamilyNamesFile, RecordFile::DefaultRecordLength);
+    for (int i = 0; i < NameCount; ++i)
+        file.WriteTextRecord(i + 1, Text1[i]->text());
+    accept();
+}
+
+void Form12::ExitCommand()
+{
+    reject();
+}
+
+void Form12::HelpCommand()
+{
+    Services::help().showTopic(1005, this);
+    if (highlighted_ < NameCount)
+        Text1[highlighted_]->setFocus(Qt::OtherFocusReason);
+    else
+        Command1->setFocus(Qt::OtherFocusReason);
+}
+
+void Form12::Unload()
+{
+    HINFO1::ScratchNumber = 0;
+}

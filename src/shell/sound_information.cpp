@@ -1,0 +1,415 @@
+#include "shell/sound_information.h"
+
+#include "platform/colors.h"
+#include "platform/elastic_scaler.h"
+#include "platform/panel3d.h"
+#include "platform/program_folder.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "shared/activity_window.h"
+#include "shared/hinfo1.h"
+#include "shared/program_window.h"
+#include "shared/setting_records.h"
+#include "shared/sound_routines.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr double kDesignWidth = 4800;
+constexpr double kDesignHeight = 7530;
+constexpr int kMaxSettingLength = 18; // what a 20-byte settings record holds
+
+const QString kNone = QStringLiteral("99");
+const QString kBeep = QStringLiteral("10");
+const QString kRandom = QStringLiteral("100");
+const QString kNoneSelected = QStringLiteral("None Selected");
+
+} // namespace
+
+Form2::Form2(QWidget *parent) : DialogFrame(parent)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Sound Information"));
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    setFont(f);
+
+    mO = menuBar()->addMenu(QStringLiteral("&Options"));
+    mO->setObjectName(QStringLiteral("mO"));
+    QAction *mOSE = mO->addAction(QStringLiteral("Save &New Settings && Exit"));
+    mOSE->setObjectName(QStringLiteral("mOSE"));
+    connect(mOSE, &QAction::triggered, this, [this] { SaveCommand(); });
+    QAction *mOE = mO->addAction(QStringLiteral("E&xit Without Saving"));
+    mOE->setObjectName(QStringLiteral("mOE"));
+    connect(mOE, &QAction::triggered, this, [this] { ExitCommand(); });
+    QAction *mH = menuBar()->addAction(QStringLiteral("&Help"));
+    mH->setObjectName(QStringLiteral("mH"));
+    connect(mH, &QAction::triggered, this, [this] { HelpCommand(); });
+
+    buildSide(Correct);
+    buildSide(Incorrect);
+
+    SSCheck1 = new QCheckBox(QStringLiteral("Play Welcome and Exiting Comments/Sounds"), client());
+    SSCheck1->setObjectName(QStringLiteral("SSCheck1"));
+    Twips::place(SSCheck1, 240, 6600, 3735, 255);
+    connect(SSCheck1, &QCheckBox::clicked, this, [this] { CheckBoxClicked(); });
+
+    Command1 = new QPushButton(QStringLiteral("Save &New Settings && Exit"), client());
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Twips::place(Command1, 120, 6975, 2415, 416);
+    connect(Command1, &QPushButton::clicked, this, [this] { SaveCommand(); });
+    Command2 = new QPushButton(QStringLiteral("E&xit Without Saving"), client());
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Twips::place(Command2, 2640, 6975, 2060, 416);
+    connect(Command2, &QPushButton::clicked, this, [this] { ExitCommand(); });
+
+    addPopupControl(client(), mO);
+    for (QWidget *w : {static_cast<QWidget *>(SSCheck1), static_cast<QWidget *>(Command1),
+                       static_cast<QWidget *>(Command2)})
+        addPopupControl(w, mO);
+
+    // Load
+    const bool smaller = HINFO1::DisplayMode == 9;
+    HINFO1::CorrectSoundWork = HINFO1::CorrectSound;
+    HINFO1::IncorrectSoundWork = HINFO1::IncorrectSound;
+    HINFO1::CorrectFilePicked = 0;
+    HINFO1::ScratchInteger = 0;
+    for (Kind kind : {Correct, Incorrect}) {
+        side_[kind].fileOption = 0;
+        side_[kind].picked = false;
+        fillFileList(kind);
+        const QString setting = saved(kind);
+        if (setting == kNone) {
+            option(kind, OptionNone)->setChecked(true);
+        } else if (setting == kBeep) {
+            option(kind, OptionBeep)->setChecked(true);
+        } else {
+            option(kind, OptionSelect)->setChecked(true);
+            if (setting == kRandom)
+                option(kind, OptionRandom)->setChecked(true);
+        }
+    }
+
+    const double mainWidth = HINFO1::MainWidth > 0 ? HINFO1::MainWidth : 12000;
+    const double mainHeight = HINFO1::MainHeight > 0 ? HINFO1::MainHeight : 9000;
+    double width = kDesignWidth;
+    double height = 0.91 * mainHeight;
+    for (Side &s : side_)
+        s.panel->setBackColor(Colors::kButtonFace); // the hidden Frame1's colour
+    if (HINFO1::DisplayMode == 0) {
+        width = 0.4 * mainWidth;
+        height = 0.8 * mainHeight;
+    }
+    setDesignSize(kDesignWidth, kDesignHeight);
+    // Never smaller than the design, so no control is cut off on a small main window.
+    setSizeTwips(qMax(width, kDesignWidth), qMax(height, kDesignHeight + Twips::fromPx(menuBar()->sizeHint().height())));
+    scaler()->setEnabled(!smaller);
+    ActivityWindow::CentreOnMainWindow(this, 200);
+
+    SSCheck1->setChecked(HINFO1::OpeningClosingSounds == QLatin1String("Yes"));
+    YieldEvents();
+}
+
+void Form2::buildSide(Kind kind)
+{
+    Side &s = side_[kind];
+    const bool right = kind == Correct;
+    const QString n = right ? QStringLiteral("1") : QStringLiteral("2");
+    s.panel = new Panel3D(client());
+    s.panel->setObjectName(QStringLiteral("Panel3D") + n);
+    Twips::place(s.panel, 105, right ? 117 : 3368, 4590, 3118);
+    s.frame = new QGroupBox(right ? QStringLiteral("Sound When &Correct") : QStringLiteral("Sound When &Incorrect"), s.panel);
+    s.frame->setObjectName(QStringLiteral("Frame3D") + n);
+    Twips::place(s.frame, 75, 45, 4440, 3010);
+
+    const QStringList captions{right ? QStringLiteral("None") : QStringLiteral("None "), QStringLiteral("Beep"),
+                               QStringLiteral("Select Sound:"), QStringLiteral("Select Random Sounds")};
+    const int tops[4] = {255, 617, 983, 2505};
+    const int widths[4] = {2000, 2000, 1320, 2800};
+    for (int i = 0; i < 4; ++i) {
+        auto *o = new QRadioButton(captions[i], s.frame);
+        o->setObjectName(QStringLiteral("Option3D%1_%2").arg(n).arg(i));
+        Twips::place(o, 240, tops[i], widths[i], 300);
+        // Every change runs the handler, also when made by code at load.
+        connect(o, &QRadioButton::toggled, this, [this, kind, i](bool on) {
+            if (on)
+                OptionChosen(kind, i);
+        });
+        s.options[i] = o;
+        addPopupControl(o, mO);
+    }
+
+    s.label = new QLabel(s.frame);
+    s.label->setObjectName(right ? QStringLiteral("Label3") : QStringLiteral("Label1"));
+    s.label->setFrameShape(QFrame::Panel);
+    s.label->setFrameShadow(QFrame::Sunken);
+    s.label->setAutoFillBackground(true);
+    s.label->setIndent(3);
+    Twips::place(s.label, 1590, 995, 2595, 300);
+
+    s.list = new QListWidget(s.frame);
+    s.list->setObjectName(right ? QStringLiteral("File1") : QStringLiteral("File2"));
+    s.list->setSelectionMode(QAbstractItemView::SingleSelection);
+    s.list->setSortingEnabled(false);
+    Twips::place(s.list, 480, 1415, 2415, 1005);
+    connect(s.list, &QListWidget::itemSelectionChanged, this, [this, kind] { FileSelectionChanged(kind); });
+    s.list->installEventFilter(this);
+    s.list->viewport()->installEventFilter(this);
+
+    s.test = new QPushButton(right ? QStringLiteral("&Test Sound") : QStringLiteral("Test &Sound"), s.frame);
+    s.test->setObjectName(right ? QStringLiteral("Command3") : QStringLiteral("Command4"));
+    Twips::place(s.test, 3060, 1745, 1190, 416);
+    connect(s.test, &QPushButton::clicked, this, [this, kind] { TestSound(kind); });
+
+    for (QWidget *w : {static_cast<QWidget *>(s.panel), static_cast<QWidget *>(s.frame),
+                       static_cast<QWidget *>(s.label), static_cast<QWidget *>(s.list),
+                       static_cast<QWidget *>(s.test)})
+        addPopupControl(w, mO);
+}
+
+void Form2::fillFileList(Kind kind)
+{
+    // The wave files of the program folder, then those shipped that it does not override.
+    QStringList names;
+    QSet<QString> seen;
+    for (const QString &dir : {ProgramFolder::programDir(), ProgramFolder::contentDir()}) {
+        if (dir.isEmpty())
+            continue;
+        const QStringList entries = QDir(dir).entryList({QStringLiteral("*.wav")}, QDir::Files | QDir::Readable);
+        for (const QString &e : entries) {
+            if (seen.contains(e.toLower()))
+                continue;
+            seen.insert(e.toLower());
+            names << e;
+        }
+    }
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    QListWidget *list = side_[kind].list;
+    const QSignalBlocker block(list);
+    list->clear();
+    list->addItems(names);
+    // The saved file is shown selected; that alone picks nothing.
+    const QList<QListWidgetItem *> found = list->findItems(saved(kind), Qt::MatchFixedString);
+    if (!found.isEmpty())
+        list->setCurrentItem(found.first());
+    else
+        list->setCurrentRow(-1);
+}
+
+QString &Form2::work(Kind kind)
+{
+    return kind == Correct ? HINFO1::CorrectSoundWork : HINFO1::IncorrectSoundWork;
+}
+
+QString &Form2::saved(Kind kind)
+{
+    return kind == Correct ? HINFO1::CorrectSound : HINFO1::IncorrectSound;
+}
+
+int &Form2::pickedMark(Kind kind)
+{
+    return kind == Correct ? HINFO1::CorrectFilePicked : HINFO1::ScratchInteger;
+}
+
+QString Form2::selectedFile(Kind kind) const
+{
+    const QList<QListWidgetItem *> items = side_[kind].list->selectedItems();
+    return items.isEmpty() ? QString() : items.first()->text();
+}
+
+void Form2::OptionChosen(Kind kind, int index)
+{
+    Side &s = side_[kind];
+    if (index == OptionNone)
+        work(kind) = kNone;
+    else if (index == OptionBeep)
+        work(kind) = kBeep;
+    else if (index == OptionRandom)
+        work(kind) = kRandom;
+    s.fileOption = index == OptionSelect ? 1 : 0;
+    // A picked file counts only while "Select Sound:" is chosen; choosing it again brings the
+    // picked file back as the choice.
+    const QString file = selectedFile(kind);
+    const bool filePicked = s.fileOption == 1 && s.picked && !file.isEmpty();
+    pickedMark(kind) = filePicked ? 88 : 0;
+    if (index == OptionSelect) {
+        if (filePicked) {
+            work(kind) = file;
+            s.label->setText(file);
+        } else {
+            const QString setting = saved(kind);
+            s.label->setText(setting == kBeep || setting == kNone ? kNoneSelected : setting);
+        }
+        s.list->setEnabled(true);
+        s.test->setEnabled(true);
+    } else {
+        s.list->setEnabled(false);
+        s.test->setEnabled(false);
+        s.label->setText(kNoneSelected);
+    }
+}
+
+void Form2::FileSelectionChanged(Kind kind)
+{
+    const QString file = selectedFile(kind);
+    if (!file.isEmpty())
+        work(kind) = file;
+}
+
+void Form2::FileKeyUp(Kind kind)
+{
+    const QString file = selectedFile(kind);
+    if (file.isEmpty())
+        return;
+    work(kind) = file;
+    side_[kind].picked = true;
+    pickedMark(kind) = 88;
+    side_[kind].label->setText(work(kind));
+}
+
+void Form2::FileMouseUp(Kind kind, Qt::MouseButton button)
+{
+    if (button != Qt::LeftButton || selectedFile(kind).isEmpty())
+        return;
+    side_[kind].picked = true;
+    pickedMark(kind) = 88;
+    side_[kind].label->setText(work(kind));
+}
+
+bool Form2::eventFilter(QObject *watched, QEvent *event)
+{
+    for (Kind kind : {Correct, Incorrect}) {
+        QListWidget *list = side_[kind].list;
+        if (!list)
+            continue;
+        if (watched == list && event->type() == QEvent::KeyRelease
+            && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
+            FileKeyUp(kind);
+        else if (watched == list->viewport() && event->type() == QEvent::MouseButtonRelease
+                 && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            FileMouseUp(kind, Qt::LeftButton);
+    }
+    return DialogFrame::eventFilter(watched, event);
+}
+
+void Form2::TestSound(Kind kind)
+{
+    if (kind == Correct)
+        PlayCorrectSound();
+    else
+        PlayIncorrectSound();
+}
+
+void Form2::CheckBoxClicked()
+{
+    HINFO1::OpeningClosingSounds = SSCheck1->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No");
+    WriteTextSetting(Settings::OpeningClosingSoundsSetting, HINFO1::OpeningClosingSounds);
+}
+
+QString Form2::describe(const QString &choice)
+{
+    if (choice == kBeep)
+        return QStringLiteral("Beep");
+    if (choice == kNone)
+        return QStringLiteral("None");
+    if (choice == kRandom)
+        return QStringLiteral("Select Randomly");
+    return choice;
+}
+
+void Form2::SaveCommand()
+{
+    for (Kind kind : {Correct, Incorrect}) {
+        Side &s = side_[kind];
+        // "Select Sound:" with nothing picked keeps the saved setting.
+        if (s.fileOption == 1 && !s.picked)
+            work(kind) = saved(kind);
+        // With a file picked, the file selected in the list is the choice.
+        if (s.fileOption == 1 && work(kind) != saved(kind) && !selectedFile(kind).isEmpty())
+            work(kind) = selectedFile(kind);
+        // Nothing chosen at all is no sound.
+        if (work(kind).isEmpty()) {
+            work(kind) = kNone;
+            s.fileOption = 0;
+            pickedMark(kind) = 0;
+        }
+    }
+    for (Kind kind : {Correct, Incorrect}) {
+        if (work(kind).size() > kMaxSettingLength) {
+            Services::dialogs().messageBox(
+                QStringLiteral("Sound file names can be at most 18 characters long.\r"
+                               "Please rename the file or choose another one."),
+                StyleOk + IconWarning, QStringLiteral("Sound Settings"));
+            return;
+        }
+    }
+
+    const QString right = HINFO1::CorrectSoundWork;
+    const QString wrong = HINFO1::IncorrectSoundWork;
+    if (right == kRandom)
+        PlayRandomCorrectSound();
+    if (wrong == kRandom)
+        PlayRandomIncorrectSound();
+    if (right != kNone && right != kRandom)
+        PlayCorrectSound();
+    if (wrong != kNone && wrong != kRandom)
+        PlayIncorrectSound();
+
+    const QString text = QStringLiteral("Sound Settings are:\rIf  Correct: ") + describe(right)
+        + QStringLiteral("\rIf Incorrect: ") + describe(wrong) + QStringLiteral("\r\rSave Settings?");
+    const int answer = Services::dialogs().messageBox(text, StyleYesNo + IconQuestion, QStringLiteral("Sound Settings"));
+    if (answer != AnswerYes)
+        return;
+
+    HINFO1::CorrectSound = right;
+    HINFO1::IncorrectSound = wrong;
+    HINFO1::OpeningClosingSounds = SSCheck1->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No");
+    {
+        const RecordFile file = OpenSettingsFile(SettingsFile::SWR2);
+        file.WriteTextRecord(Settings::CorrectSoundSetting.record, HINFO1::CorrectSound);
+        file.WriteTextRecord(Settings::IncorrectSoundSetting.record, HINFO1::IncorrectSound);
+        file.WriteTextRecord(Settings::OpeningClosingSoundsSetting.record, HINFO1::OpeningClosingSounds);
+    }
+    accept();
+}
+
+void Form2::ExitCommand()
+{
+    reject();
+}
+
+void Form2::HelpCommand()
+{
+    Services::help().showTopic(1010, this);
+}
+
+void Form2::Activate()
+{
+    YieldEvents();
+    HINFO1::ShowDefaultPointer();
+}
+
+void Form2::Unload()
+{
+    HINFO1::CorrectSoundWork.clear();
+    HINFO1::IncorrectSoundWork.clear();
+    for (Side &s : side_) {
+        s.fileOption = 0;
+        s.picked = false;
+    }
+    HINFO1::CorrectFilePicked = 0;
+    HINFO1::ScratchInteger = 0;
+}
