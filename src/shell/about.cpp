@@ -23,6 +23,7 @@ namespace {
 
 constexpr double kDesignWidth = 5550;
 constexpr double kDesignHeight = 4230;
+constexpr QSize kBadgeSize(150, 57); // pixels at the design size
 
 // The line under the panel, 2 pixels wide.
 class AboutLine : public QWidget {
@@ -152,10 +153,14 @@ About1::About1(QWidget *parent) : DialogFrame(parent)
     Label1->setFont(productFont);
     Label1->setText(lines(ProductText()));
     Label1->adjustSize();
-    // The badge's place follows the window's size; it never reaches past the panel's edge.
-    const double badgeLeft = (smaller ? 0.52 : 0.6) * widthTwips();
-    const int maxLeft = SSPanel1->width() - Image3->width() - Twips::toPx(45);
-    Image3->move(qMin(Twips::toPx(badgeLeft), qMax(0, maxLeft)), Twips::toPx(0.09 * heightTwips()));
+    // A monitor too small for the full-screen text gets it a little smaller rather than cut off.
+    while (Label1->geometry().right() > SSPanel1->width() - 4 && productFont.pointSizeF() > 6) {
+        productFont.setPointSizeF(productFont.pointSizeF() - 0.5);
+        Label1->setFont(productFont);
+        Label1->adjustSize();
+    }
+    placeBadge((smaller ? 0.52 : 0.6) * widthTwips(), 0.09 * heightTwips());
+    fitWebSiteName();
 
     ActivityWindow::SetBackColor(client(), Colors::kButtonFace); // the hidden Label2's colour
     SSPanel1->setBackColor(Colors::kButtonFace);
@@ -175,6 +180,46 @@ About1::About1(QWidget *parent) : DialogFrame(parent)
 
     Command1->setFocus();
     YieldEvents();
+}
+
+void About1::placeBadge(double leftTwips, double topTwips)
+{
+    // The badge keeps its proportions at the scale of the text, and never covers the product
+    // text, the OK button or the panel's edge: the notice lines are longer than the place the
+    // badge was drawn for, so it goes below them where they meet. Its left edge stays put.
+    scaler()->exclude(Image3);
+    const double ratio = qMin(double(client()->width()) / Twips::toPx(kDesignWidth),
+                              double(client()->height()) / Twips::toPx(kDesignHeight));
+    const int gap = 4;
+    const double aspect = double(kBadgeSize.width()) / kBadgeSize.height();
+    QRect badge(Twips::toPx(leftTwips), Twips::toPx(topTwips), qRound(kBadgeSize.width() * ratio),
+                qRound(kBadgeSize.height() * ratio));
+    const int room = SSPanel1->width() - gap - badge.left();
+    if (badge.width() > room)
+        badge.setSize(QSize(qMax(1, room), qMax(1, qRound(room / aspect))));
+    const QRect text = Label1->geometry();
+    if (badge.intersects(text)) {
+        badge.moveTop(text.bottom() + 1 + gap);
+        const QRect ok = Command1->geometry();
+        if (badge.right() >= ok.left() && badge.bottom() >= ok.top() - gap) {
+            const int height = qMax(1, ok.top() - gap - badge.top());
+            badge.setSize(QSize(qMax(1, qRound(height * aspect)), height));
+        }
+    }
+    Image3->setGeometry(badge);
+}
+
+void About1::fitWebSiteName()
+{
+    // The site's name is shown whole: the label grows to its text, and both web-site labels
+    // move left as far as the icon's column when it would otherwise reach the OK button.
+    const int need = Label5->fontMetrics().horizontalAdvance(Label5->text()) + 4;
+    if (need <= Label5->width())
+        return;
+    const int limit = Command1->x() - 6;
+    const int shift = qBound(0, Label5->x() + need - limit, qMax(0, Label4->x() - Image1->x()));
+    Label4->move(Label4->x() - shift, Label4->y());
+    Label5->setGeometry(Label5->x() - shift, Label5->y(), need, Label5->height());
 }
 
 void About1::Activate()

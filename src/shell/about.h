@@ -35,6 +35,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void placeBadge(double leftTwips, double topTwips);
+    void fitWebSiteName();
+
     Panel3D *SSPanel1 = nullptr;
     QLabel *Image1 = nullptr;
     QLabel *Image2 = nullptr;
