@@ -109,6 +109,15 @@ private slots:
         Program p;
         StandInWindow *w = p.open(5);
         QVERIFY(w);
+        // The modal dialogs of buttons 16 and 17 close as soon as they are shown.
+        for (const char *name : {"Form12", "Form2"}) {
+            WindowRegistry::registerWindow(QString::fromLatin1(name), [] {
+                auto *d = new QDialog;
+                d->setAttribute(Qt::WA_DeleteOnClose);
+                QTimer::singleShot(0, d, &QDialog::reject);
+                return d;
+            });
+        }
         for (int index : {16, 17, 18, 19}) {
             HINFO1::SwitchCode = 0;
             w->MainToolbarClick(index);

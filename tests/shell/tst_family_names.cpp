@@ -1,0 +1,245 @@
+// Family Names Entry: the labels and boxes, the eight-character limit, Save refused while a name
+// is missing, the file written record by record and read back, Exit, highlighting and help.
+#include "app/register_windows.h"
+#include "fakes.h"
+#include "platform/colors.h"
+#include "shared/hinfo1.h"
+#include "shared/record_file.h"
+#include "shared/window_registry.h"
+#include "shell/family_names.h"
+#include "shell/startfrm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QStringList names(int count = Form12::NameCount)
+{
+    QStringList out;
+    for (int i = 1; i <= count; ++i)
+        out << QStringLiteral("Name%1").arg(i);
+    return out;
+}
+
+struct Window {
+    QPointer<Form12> w = new Form12;
+    Window()
+    {
+        w->show();
+        w->activateWindow();
+        settle();
+    }
+    ~Window() { delete w; }
+    Form12 *operator->() const { return w; }
+    bool closed()
+    {
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !w;
+    }
+    void type(const QStringList &texts)
+    {
+        for (int i = 0; i < texts.size(); ++i) {
+            w->nameBox(i)->clear();
+            QTest::keyClicks(w->nameBox(i), texts[i]);
+        }
+    }
+    QStringList shown() const
+    {
+        QStringList out;
+        for (int i = 0; i < Form12::NameCount; ++i)
+            out << w->nameBox(i)->text();
+        return out;
+    }
+    QColor boxColor(int i) const { return w->nameBox(i)->palette().color(QPalette::Base); }
+    QColor labelColor(int i) const { return w->nameLabel(i)->palette().color(QPalette::WindowText); }
+};
+
+void writeNames(const QStringList &texts)
+{
+    const RecordFile file(QStringLiteral("FNames.Fil"));
+    for (int i = 0; i < texts.size(); ++i)
+        QVERIFY(file.WriteTextRecord(i + 1, texts[i]));
+}
+
+} // namespace
+
+class TestFamilyNames : public QObject {
+    Q_OBJECT
+private slots:
+    void labelsAndFirstUse()
+    {
+        TestEnvironment env;
+        Window w;
+        QCOMPARE(w->windowTitle(), QStringLiteral("Family Names Entry"));
+        const QStringList expected{"1st Name:", "2nd Name:", "3rd Name:", "4th Name:", "5th Name:", "6th Name:",
+                                   "7th Name:", "8th Name:", "9th Name:", ":10th Name", ":11th Name", ":12th Name",
+                                   ":13th Name", ":14th Name", ":15th Name", ":16th Name", ":17th Name", ":18th Name"};
+        for (int i = 0; i < Form12::NameCount; ++i) {
+            QCOMPARE(w->nameLabel(i)->text(), expected[i]);
+            // Left column: label, then box; right column: box, then label.
+            QCOMPARE(w->nameLabel(i)->x() < w->nameBox(i)->x(), i < 9);
+            QCOMPARE(w->nameBox(i)->text(), QString());
+        }
+        // The file is made on first opening, empty.
+        QCOMPARE(fileBytes(env.programFile(QStringLiteral("FNames.Fil"))), QByteArray());
+        QTest::keyClick(w.w, Qt::Key_Escape);
+        QVERIFY(w.closed());
+        QCOMPARE(fileBytes(env.programFile(QStringLiteral("FNames.Fil"))), QByteArray());
+    }
+
+    void ninthCharacterIsRefused()
+    {
+        TestEnvironment env;
+        Window w;
+        QTest::keyClicks(w->nameBox(4), QStringLiteral("Abernathy"));
+        QCOMPARE(w->nameBox(4)->text(), QStringLiteral("Abernath"));
+    }
+
+    void saveNeedsEveryName()
+    {
+        TestEnvironment env;
+        writeNames({"Old"});
+        const QByteArray before = fileBytes(env.programFile(QStringLiteral("FNames.Fil")));
+        Window w;
+        QStringList typed = names();
+        typed[2].clear();
+        typed[6].clear();
+        w.type(typed);
+        env.dialogs->expectMessage(QStringLiteral("All Names must be Entered\rin Order to Save."),
+                                   QStringLiteral("Save and Exit Command"), 64, AnswerOk);
+        QTest::mouseClick(w->saveButton(), Qt::LeftButton);
+        QCOMPARE(env.sound->events, QStringList{QStringLiteral("beep")});
+        QVERIFY(!w.closed());
+        QCOMPARE(QApplication::focusWidget(), w->nameBox(2));
+        QCOMPARE(w->highlighted(), 2);
+        QCOMPARE(w.boxColor(2), Colors::toQColor(Colors::QBColor(14)));
+        QCOMPARE(w.labelColor(2), Colors::toQColor(Colors::QBColor(1)));
+        QCOMPARE(w.boxColor(6), Colors::toQColor(Colors::kWindowBackground));
+        QCOMPARE(w.labelColor(6), Colors::toQColor(Colors::QBColor(0)));
+        QCOMPARE(fileBytes(env.programFile(QStringLiteral("FNames.Fil"))), before);
+    }
+
+    void fullSetIsSavedAndReadBack()
+    {
+        TestEnvironment env;
+        {
+            Window w;
+            QStringList typed = names();
+            typed[5] = QStringLiteral("   "); // blanks count as a name
+            typed[17] = QStringLiteral("O'Brien");
+            w.type(typed);
+            QTest::mouseClick(w->saveButton(), Qt::LeftButton);
+            QVERIFY(w.closed());
+        }
+        const QByteArray bytes = fileBytes(env.programFile(QStringLiteral("FNames.Fil")));
+        QCOMPARE(bytes.size(), 17 * 128 + 2 + 7);
+        QCOMPARE(bytes.mid(0, 7), QByteArray("\x05\x00Name1", 7));
+        QCOMPARE(bytes.mid(5 * 128, 5), QByteArray("\x03\x00   ", 5));
+        QCOMPARE(bytes.mid(17 * 128, 9), QByteArray("\x07\x00O'Brien", 9));
+
+        Window again;
+        QStringList expected = names();
+        expected[5] = QStringLiteral("   ");
+        expected[17] = QStringLiteral("O'Brien");
+        QCOMPARE(again.shown(), expected);
+
+        // Exit after editing keeps the file as it was.
+        again->nameBox(0)->setText(QStringLiteral("Changed"));
+        QTest::mouseClick(again->exitButton(), Qt::LeftButton);
+        QVERIFY(again.closed());
+        QCOMPARE(fileBytes(env.programFile(QStringLiteral("FNames.Fil"))), bytes);
+    }
+
+    void enterSavesAndTheFileIsNeverShortened()
+    {
+        TestEnvironment env;
+        QStringList longer = names();
+        longer << QStringLiteral("Extra"); // a 19th record no one reads
+        writeNames(longer);
+        const qint64 size = fileBytes(env.programFile(QStringLiteral("FNames.Fil"))).size();
+        Window w;
+        QCOMPARE(w.shown(), names());
+        w->nameBox(3)->setText(QStringLiteral("Zed"));
+        QTest::keyClick(w->nameBox(3), Qt::Key_Return);
+        QVERIFY(w.closed());
+        QCOMPARE(fileBytes(env.programFile(QStringLiteral("FNames.Fil"))).size(), size);
+        QCOMPARE(RecordFile(QStringLiteral("FNames.Fil")).ReadTextRecord(4).value_or(QString()), QStringLiteral("Zed"));
+    }
+
+    void highlightFollowsTheFocusAndHelpGivesItBack()
+    {
+        TestEnvironment env;
+        Window w;
+        w->nameBox(4)->setFocus(Qt::MouseFocusReason);
+        settle();
+        QCOMPARE(w->highlighted(), 4);
+        QCOMPARE(w.boxColor(4), Colors::toQColor(Colors::QBColor(14)));
+        w->findChild<QAction *>(QStringLiteral("mH"))->trigger();
+        QCOMPARE(env.help->topics, QList<int>{1005});
+        QCOMPARE(QApplication::focusWidget(), w->nameBox(4));
+
+        w->saveButton()->setFocus(Qt::TabFocusReason);
+        settle();
+        QCOMPARE(w->highlighted(), int(Form12::NoBox));
+        for (int i = 0; i < Form12::NameCount; ++i)
+            QCOMPARE(w.boxColor(i), Colors::toQColor(Colors::kWindowBackground));
+        w->findChild<QAction *>(QStringLiteral("mH"))->trigger();
+        QCOMPARE(QApplication::focusWidget(), w->saveButton());
+    }
+
+    void openedByTheMainWindow()
+    {
+        TestEnvironment env;
+        HINFO1::ScratchNumber = 5;
+        WindowRegistry::clear();
+        registerAllWindows();
+        auto *main = qobject_cast<Startfrm *>(WindowRegistry::show(QStringLiteral("Startfrm")));
+        settle();
+        QString title;
+        QSize size;
+        auto *timer = new QTimer;
+        timer->setInterval(0);
+        QObject::connect(timer, &QTimer::timeout, [&, timer] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            title = modal->windowTitle();
+            size = modal->size();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        timer->start();
+        main->menuItem(QStringLiteral("mUF"))->trigger();
+        QCOMPARE(title, QStringLiteral("Family Names Entry"));
+        QCOMPARE(size.width(), qRound(0.44 * HINFO1::MainWidth / 15.0));
+        QCOMPARE(HINFO1::ScratchNumber, 0.0);
+        for (QWidget *w : WindowRegistry::loaded())
+            delete w;
+        WindowRegistry::clear();
+    }
+};
+
+QTEST_MAIN(TestFamilyNames)
+#include "tst_family_names.moc"
