@@ -135,8 +135,18 @@ void Startfrm::buildMenus()
     mOP->setObjectName(QStringLiteral("mOP"));
     mOP->menuAction()->setObjectName(QStringLiteral("mOP"));
     items_.insert(QStringLiteral("mOP"), mOP->menuAction());
-    add(mOP, "mOPF", "&Full Screen Display", [this] { FullScreenDisplay(); })->setCheckable(true);
-    add(mOP, "mOPS", "&Smaller Screen Display", [this] { SmallerScreenDisplay(); })->setCheckable(true);
+    // The tick is the display mode's, not the click's: a click must not tick the item before
+    // the command has looked at it.
+    auto displayItem = [&](const char *name, const char *caption, void (Startfrm::*command)()) {
+        QAction *a = add(mOP, name, caption);
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, a, command](bool checked) {
+            a->setChecked(!checked);
+            (this->*command)();
+        });
+    };
+    displayItem("mOPF", "&Full Screen Display", &Startfrm::FullScreenDisplay);
+    displayItem("mOPS", "&Smaller Screen Display", &Startfrm::SmallerScreenDisplay);
     separator(mO, "mO5");
     add(mO, "mORC", "&Customize Toolbar", [this] { CustomizeToolbar(); });
     add(mO, "mORB", "&Remove Toolbar", [this] { RemoveToolbar(); });
