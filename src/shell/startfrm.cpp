@@ -533,27 +533,23 @@ void Startfrm::PanelColorCommand()
 
 void Startfrm::FullScreenDisplay()
 {
-    QAction *full = items_.value(QStringLiteral("mOPF"));
-    if (full->isChecked())
-        return;
-    items_.value(QStringLiteral("mOPS"))->setChecked(false);
-    full->setChecked(true);
-    WriteTextSetting(Settings::DisplayModeSetting, QStringLiteral("No"));
-    inDisplayChange_ = true;
-    StartupSequence();
-    inDisplayChange_ = false;
-    if (isVisible())
-        requestActivation();
+    ChangeDisplay(QStringLiteral("mOPF"), QStringLiteral("mOPS"), QStringLiteral("No"));
 }
 
 void Startfrm::SmallerScreenDisplay()
 {
-    QAction *smaller = items_.value(QStringLiteral("mOPS"));
-    if (smaller->isChecked())
+    ChangeDisplay(QStringLiteral("mOPS"), QStringLiteral("mOPF"), QStringLiteral("Yes"));
+}
+
+// The ticked item is the mode in use: choosing it again changes and writes nothing.
+void Startfrm::ChangeDisplay(const QString &chosenItem, const QString &otherItem, const QString &setting)
+{
+    QAction *chosen = items_.value(chosenItem);
+    if (chosen->isChecked())
         return;
-    smaller->setChecked(true);
-    items_.value(QStringLiteral("mOPF"))->setChecked(false);
-    WriteTextSetting(Settings::DisplayModeSetting, QStringLiteral("Yes"));
+    items_.value(otherItem)->setChecked(false);
+    chosen->setChecked(true);
+    WriteTextSetting(Settings::DisplayModeSetting, setting);
     inDisplayChange_ = true;
     StartupSequence();
     inDisplayChange_ = false;
