@@ -290,6 +290,7 @@ void Hangman::buildMenus()
 {
     mOW = mO->addMenu(QStringLiteral("&Word Level"));
     mOW->setObjectName(QStringLiteral("mOW"));
+    mOW->menuAction()->setObjectName(QStringLiteral("mOW"));
     const QStringList captions{"&1", "&2", "&3", "&4", "&5", "&Computer Selects"};
     for (int i = 0; i < 6; ++i) {
         QAction *item = mOW->addAction(captions.at(i));
@@ -306,6 +307,7 @@ void Hangman::buildMenus()
 
     mOH = mO->addMenu(QStringLiteral("&Hangman Display"));
     mOH->setObjectName(QStringLiteral("mOH"));
+    mOH->menuAction()->setObjectName(QStringLiteral("mOH"));
     mOHO = mOH->addAction(QStringLiteral("In &Order"));
     mOHO->setObjectName(QStringLiteral("mOHO"));
     mOHR = mOH->addAction(QStringLiteral("In &Random Order"));
