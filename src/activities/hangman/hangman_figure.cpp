@@ -3,7 +3,7 @@
 #include "platform/colors.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <algorithm>
 
 namespace {
 
@@ -91,7 +91,6 @@ void HangmanGallowsArea::paintEvent(QPaintEvent *event)
 HangmanFigurePanel::HangmanFigurePanel(QWidget *parent) : Panel3D(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
-    setAttribute(Qt::WA_TransparentForMouseEvents, false);
 }
 
 void HangmanFigurePanel::setShapeVisible(int shape, bool visible)
@@ -122,6 +121,9 @@ void HangmanFigurePanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    // A figure that walks or falls out of the gallows area leaves it inside its bevels.
+    if (auto *area = qobject_cast<const Panel3D *>(parentWidget()))
+        p.setClipRect(area->innerRect().translated(-pos()));
     const TwipScale s(this, DesignWidth, DesignHeight);
     const QColor ink(Qt::black);
     const QColor face = Colors::toQColor(backColor());

@@ -688,11 +688,10 @@ bool Hangman::countMiss()
 // ---------------------------------------------------------------------------------------------
 // The figure
 
-bool Hangman::GrowFigure(int missCount)
+void Hangman::GrowFigure(int missCount)
 {
     for (int shape : HangmanGame::stageShapes(game_.nextStage(missCount)))
         SSPanel1->setShapeVisible(shape, true);
-    return true;
 }
 
 void Hangman::RunHangmanLoss()
@@ -726,12 +725,13 @@ void Hangman::RunHangmanLoss()
     for (int t = 465; t <= 9500; t += 2) {
         moveFigure(figureLeft_, t);
         SSPanel18->setRopeEnd(t);
+        if (!carryOn())
+            return;
+        // The pause comes once the step is painted.
         if (std::floor(t / Twips::kPerPixel) != std::floor(lastPixel)) {
             lastPixel = t / Twips::kPerPixel;
             Services::clock().sleepMs(kDropPauseMs);
         }
-        if (!carryOn())
-            return;
     }
     if (!waitSeconds(2))
         return;
@@ -771,10 +771,10 @@ void Hangman::RunHangmanWin()
     const double start = figureLeft_;
     for (int step = 1; step <= 3800; ++step) {
         moveFigure(start + step, figureTop_);
-        if (step % int(Twips::kPerPixel) == 0)
-            Services::clock().sleepMs(kWalkPauseMs);
         if (!carryOn())
             return;
+        if (step % int(Twips::kPerPixel) == 0)
+            Services::clock().sleepMs(kWalkPauseMs);
     }
 
     SSPanel7->setGallowsShown(false);

@@ -56,7 +56,7 @@ private:
     void LoadHangmanWordLists();
     // One counted miss of a guess; false when the window went away meanwhile.
     bool countMiss();
-    bool GrowFigure(int missCount);
+    void GrowFigure(int missCount);
     void RunHangmanLoss();
     void RunHangmanWin();
     void EnableNextWord();
