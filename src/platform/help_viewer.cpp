@@ -151,10 +151,16 @@ void attachToModalDialog(HelpWindow *w)
 
 void showTopic(int topic, QWidget *caller)
 {
-    Q_UNUSED(caller);
     const bool fresh = !g_window;
-    if (fresh)
+    if (fresh) {
         g_window = new HelpWindow;
+        // First shown over the window that asked, so it never lands in a screen corner.
+        if (QWidget *over = caller ? caller->window() : nullptr; over && over->isVisible()) {
+            QRect r = g_window->frameGeometry();
+            r.moveCenter(over->frameGeometry().center());
+            g_window->move(r.topLeft());
+        }
+    }
     attachToModalDialog(g_window);
     g_window->showPage(QStringLiteral("%1.html").arg(topic));
     g_window->show();

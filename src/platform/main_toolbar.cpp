@@ -1,5 +1,7 @@
 #include "platform/main_toolbar.h"
 
+#include <QActionEvent>
+
 #include "platform/toolbar_customize_dialog.h"
 #include "platform/twips.h"
 
@@ -150,11 +152,23 @@ bool MainToolbar::RestoreToolbar()
     return setShownKeys(keys);
 }
 
-// Snug around the 32-pixel buttons: 600 twips high, as the windows' layouts expect.
+// Snug around the 32-pixel buttons: 600 twips high, as the windows' layouts expect, and all
+// twenty buttons within the smaller display's 800 pixels.
 void MainToolbar::tightenMargins()
 {
-    if (layout())
+    if (layout()) {
         layout()->setContentsMargins(2, 0, 2, 1);
+        layout()->setSpacing(0);
+    }
+}
+
+void MainToolbar::actionEvent(QActionEvent *event)
+{
+    QToolBar::actionEvent(event);
+    if (event->type() == QEvent::ActionAdded) {
+        if (QWidget *b = widgetForAction(event->action()))
+            b->setFixedWidth(38);
+    }
 }
 
 void MainToolbar::changeEvent(QEvent *event)

@@ -64,6 +64,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void actionEvent(QActionEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

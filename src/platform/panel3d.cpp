@@ -47,6 +47,14 @@ void Panel3D::setAlignment(int alignment)
     update();
 }
 
+void Panel3D::setWordWrap(bool wrap)
+{
+    if (wordWrap_ == wrap)
+        return;
+    wordWrap_ = wrap;
+    update();
+}
+
 void Panel3D::setBevelOuter(int bevel)
 {
     if (validBevel(bevel)) {
@@ -190,6 +198,8 @@ void Panel3D::paintEvent(QPaintEvent *)
         const int v = alignment_ % 3;
         flags |= h == 0 ? Qt::AlignLeft : h == 1 ? Qt::AlignRight : Qt::AlignHCenter;
         flags |= v == 0 ? Qt::AlignTop : v == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
+        if (wordWrap_)
+            flags |= Qt::TextWordWrap;
     }
     p.setFont(font());
     p.setPen(Colors::toQColor(foreColor_));

@@ -29,6 +29,9 @@ public:
     // Values outside 0..8 are ignored.
     void setAlignment(int alignment);
     int alignment() const { return alignment_; }
+    // Breaks a caption too wide for the panel at word boundaries.
+    void setWordWrap(bool wrap);
+    bool wordWrap() const { return wordWrap_; }
 
     void setBevelOuter(int bevel);
     int bevelOuter() const { return bevelOuter_; }
@@ -78,6 +81,7 @@ private:
 
     QString caption_;
     int alignment_ = CenterMiddle;
+    bool wordWrap_ = false;
     int bevelOuter_ = BevelRaised;
     int bevelInner_ = BevelNone;
     int bevelWidth_ = 1;

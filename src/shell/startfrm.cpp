@@ -135,8 +135,18 @@ void Startfrm::buildMenus()
     mOP->setObjectName(QStringLiteral("mOP"));
     mOP->menuAction()->setObjectName(QStringLiteral("mOP"));
     items_.insert(QStringLiteral("mOP"), mOP->menuAction());
-    add(mOP, "mOPF", "&Full Screen Display", [this] { FullScreenDisplay(); })->setCheckable(true);
-    add(mOP, "mOPS", "&Smaller Screen Display", [this] { SmallerScreenDisplay(); })->setCheckable(true);
+    // The tick is the display mode's, not the click's: a click must not tick the item before
+    // the command has looked at it.
+    auto displayItem = [&](const char *name, const char *caption, void (Startfrm::*command)()) {
+        QAction *a = add(mOP, name, caption);
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, a, command](bool checked) {
+            a->setChecked(!checked);
+            (this->*command)();
+        });
+    };
+    displayItem("mOPF", "&Full Screen Display", &Startfrm::FullScreenDisplay);
+    displayItem("mOPS", "&Smaller Screen Display", &Startfrm::SmallerScreenDisplay);
     separator(mO, "mO5");
     add(mO, "mORC", "&Customize Toolbar", [this] { CustomizeToolbar(); });
     add(mO, "mORB", "&Remove Toolbar", [this] { RemoveToolbar(); });
@@ -523,27 +533,23 @@ void Startfrm::PanelColorCommand()
 
 void Startfrm::FullScreenDisplay()
 {
-    QAction *full = items_.value(QStringLiteral("mOPF"));
-    if (full->isChecked())
-        return;
-    items_.value(QStringLiteral("mOPS"))->setChecked(false);
-    full->setChecked(true);
-    WriteTextSetting(Settings::DisplayModeSetting, QStringLiteral("No"));
-    inDisplayChange_ = true;
-    StartupSequence();
-    inDisplayChange_ = false;
-    if (isVisible())
-        requestActivation();
+    ChangeDisplay(QStringLiteral("mOPF"), QStringLiteral("mOPS"), QStringLiteral("No"));
 }
 
 void Startfrm::SmallerScreenDisplay()
 {
-    QAction *smaller = items_.value(QStringLiteral("mOPS"));
-    if (smaller->isChecked())
+    ChangeDisplay(QStringLiteral("mOPS"), QStringLiteral("mOPF"), QStringLiteral("Yes"));
+}
+
+// The ticked item is the mode in use: choosing it again changes and writes nothing.
+void Startfrm::ChangeDisplay(const QString &chosenItem, const QString &otherItem, const QString &setting)
+{
+    QAction *chosen = items_.value(chosenItem);
+    if (chosen->isChecked())
         return;
-    smaller->setChecked(true);
-    items_.value(QStringLiteral("mOPF"))->setChecked(false);
-    WriteTextSetting(Settings::DisplayModeSetting, QStringLiteral("Yes"));
+    items_.value(otherItem)->setChecked(false);
+    chosen->setChecked(true);
+    WriteTextSetting(Settings::DisplayModeSetting, setting);
     inDisplayChange_ = true;
     StartupSequence();
     inDisplayChange_ = false;

@@ -63,6 +63,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void ChangeDisplay(const QString &chosenItem, const QString &otherItem, const QString &setting);
     void buildMenus();
     void buildToolbar();
     void buildNotice();

@@ -97,9 +97,8 @@ private slots:
         QVERIFY(!WindowRegistry::find(QStringLiteral("Form6")));
         QVERIFY(captions.contains(QStringLiteral("Hangman")));
         QCOMPARE(p.main->pos(), corner);
-        StandInWindow *hangman = p.visibleWindow();
-        QVERIFY(hangman);
-        QCOMPARE(hangman->objectName(), QStringLiteral("Hangman"));
+        QWidget *hangman = WindowRegistry::find(QStringLiteral("Hangman"));
+        QVERIFY(hangman && hangman->isVisible());
         QCOMPARE(HINFO1::SwitchCode, 0);
     }
 

@@ -289,17 +289,26 @@ private slots:
         TestEnvironment env;
         MainWindowFixture fx;
         Startfrm *w = fx.start();
+        // Through the menu items, as a click comes: the tick is the mode's, not the click's.
         fx.item("mOPF")->setChecked(true); // as the Options menu ticks it when it opens
-        w->FullScreenDisplay();
+        fx.item("mOPF")->trigger();
         QCOMPARE(fileBytes(env.programFile(QStringLiteral("GColor3.Fil"))), QByteArray());
+        QVERIFY(fx.item("mOPF")->isChecked());
 
-        w->SmallerScreenDisplay();
+        fx.item("mOPS")->trigger();
         fx.settle();
         QCOMPARE(HINFO1::DisplayMode, 9);
         QVERIFY(!w->isMaximized());
         QCOMPARE(readText(Settings::DisplayModeSetting), QStringLiteral("Yes"));
         QVERIFY(fx.item("mOPS")->isChecked());
         QVERIFY(!fx.item("mOPF")->isChecked());
+
+        fx.item("mOPF")->trigger();
+        fx.settle();
+        QCOMPARE(HINFO1::DisplayMode, 0);
+        QCOMPARE(readText(Settings::DisplayModeSetting), QStringLiteral("No"));
+        QVERIFY(fx.item("mOPF")->isChecked());
+        QVERIFY(!fx.item("mOPS")->isChecked());
     }
 
     void openingSoundAtFirstActivationAndAfterDisplayChange()

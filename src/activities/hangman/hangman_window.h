@@ -1,0 +1,128 @@
+#pragma once
+// The Hangman window: one word at a time, guessed letter by letter, with the figure on the
+// gallows growing at every miss.
+
+#include "activities/hangman/hangman_game.h"
+#include "shared/activity_window.h"
+
+#include <QPointer>
+#include <array>
+
+class HangmanFigurePanel;
+class HangmanGallowsArea;
+class HangmanGraveScene;
+class HangmanRopePanel;
+class Panel3D;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class Hangman : public ActivityWindow {
+    Q_OBJECT
+public:
+    explicit Hangman(QWidget *parent = nullptr);
+
+    const HangmanGame &game() const { return game_; }
+    // Tests and the screenshots start from a known word.
+    HangmanGame &gameForTesting() { return game_; }
+
+    // The window's handlers, by the names they go by.
+    void StartHangmanWord();
+    void GuessHangmanLetter(int index);
+    void ChooseWordLevel(int index);
+    void ChooseDisplayOrder(int index);
+    // Removes the check marks of the Word Level menu.
+    void Ck1();
+
+    // Where the figure and the rope stand, in twips.
+    double figureLeft() const { return figureLeft_; }
+    double figureTop() const { return figureTop_; }
+
+protected:
+    void Activate() override;
+    bool Unload() override;
+    int helpTopic() const override { return 2005; }
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void Load();
+
+    void ResetHangmanBoard();
+    void LoadHangmanWordLists();
+    // One counted miss of a guess; false when the window went away meanwhile.
+    bool countMiss();
+    void GrowFigure(int missCount);
+    void RunHangmanLoss();
+    void RunHangmanWin();
+    void EnableNextWord();
+
+    void setMessage(const QString &text, quint32 color);
+    void setLetterLook(int index, bool ready, quint32 color);
+    void setSoundEnabled(bool enabled);
+    void moveFigure(double left, double top);
+    void setWordMenusEnabled(bool enabled);
+    // A typed letter guesses as its button would.
+    void keyTyped(QKeyEvent *event);
+
+    // Lets window events run, user input included: Exit and clicks stay possible while a guess
+    // or a sequence runs. False when the window has gone or is closing.
+    bool letEventsRun();
+    // The waits paint first so the user sees what was just set.
+    bool waitSeconds(int seconds);
+
+    HangmanGame game_;
+    double figureLeft_ = 0;
+    double figureTop_ = 465;
+    const QKeyEvent *lastKey_ = nullptr;
+    // Counts the words started: a guess or a sequence whose word was replaced meanwhile stops.
+    int wordSerial_ = 0;
+
+    // Controls, by their design names.
+    QLabel *Label1 = nullptr;
+    QLineEdit *Text1 = nullptr;
+    Panel3D *SSPanel19 = nullptr;
+    Panel3D *Panel3D1 = nullptr;
+    Panel3D *Panel3D13 = nullptr;
+    QGroupBox *Frame3D1 = nullptr;
+    std::array<QRadioButton *, 6> Option3D1{};
+    Panel3D *SSPanel11 = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    std::array<QRadioButton *, 2> SSOption1{};
+    Panel3D *SSPanel9 = nullptr;
+    Panel3D *SSPanel12 = nullptr;
+    Panel3D *SSPanel13 = nullptr;
+    Panel3D *SSPanel14 = nullptr;
+    Panel3D *SSPanel8 = nullptr;
+    Panel3D *Panel3D6 = nullptr;
+    std::array<QPushButton *, 26> SSCommand1{};
+    Panel3D *SSPanel16 = nullptr;
+    std::array<Panel3D *, 13> SSPanel3{};
+    Panel3D *SSPanel15 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command1 = nullptr;
+    Panel3D *SSPanel17 = nullptr;
+    HangmanGallowsArea *SSPanel7 = nullptr;
+    HangmanRopePanel *SSPanel18 = nullptr;
+    HangmanFigurePanel *SSPanel1 = nullptr;
+    Panel3D *SSPanel2_1 = nullptr;
+    HangmanGraveScene *SSPanel4 = nullptr;
+    Panel3D *SSPanel5 = nullptr;
+    Panel3D *SSPanel6 = nullptr;
+    Panel3D *SSPanel10 = nullptr;
+
+    QMenu *mOW = nullptr;
+    std::array<QAction *, 6> mOW1{};
+    QMenu *mOH = nullptr;
+    QAction *mOHO = nullptr;
+    QAction *mOHR = nullptr;
+    QAction *mOS = nullptr;
+    QAction *mON = nullptr;
+    QAction *mOSND = nullptr;
+    QAction *mOE = nullptr;
+    QAction *mH = nullptr;
+};
