@@ -96,6 +96,19 @@ protected:
     }
 };
 
+// A clue list that, like the original's, takes the focus without choosing a clue of its own.
+class ClueList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent *e) override
+    {
+        QWidget::focusInEvent(e);
+        viewport()->update();
+    }
+};
+
 int wordLength(const PuzzleWord &w)
 {
     return w.Word.length();
@@ -385,7 +398,7 @@ void Form25::buildControls()
         placeDesign(heading, 60, 45, 5055, 330);
         AddPopupControl(heading);
         Label1[headingIndex] = heading;
-        auto *list = new QListWidget(p);
+        auto *list = new ClueList(p);
         list->setObjectName(spec.index == 2 ? QStringLiteral("List1") : QStringLiteral("List2"));
         list->setFont(sansFont(8.25, true));
         list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -984,6 +997,13 @@ void Form25::EndRound()
     mOUse->setEnabled(false);
 }
 
+void Form25::yieldEvents()
+{
+    ++yielding_;
+    YieldEvents();
+    --yielding_;
+}
+
 void Form25::setInfoCaption(const QString &text)
 {
     Panel3D12->setCaption(text);
@@ -1093,9 +1113,13 @@ void Form25::ButtonTabStopsOn()
 
 void Form25::queueKey(int qtKey, bool keepResults)
 {
-    QTimer::singleShot(0, this, [this, qtKey, keepResults] {
+    QTimer::singleShot(yielding_ > 0 ? 10 : 0, this, [this, qtKey, keepResults] {
         if (isClosing())
             return;
+        if (yielding_ > 0) {
+            queueKey(qtKey, keepResults);
+            return;
+        }
         QWidget *target = isActiveWindow() ? QApplication::focusWidget() : focusWidget();
         if (!target || target->window() != this)
             return;
@@ -1180,9 +1204,9 @@ bool Form25::eventFilter(QObject *watched, QEvent *event)
             listPressChanged_ = false;
             auto *me = static_cast<QMouseEvent *>(event);
             if (me->button() == Qt::LeftButton && RoundPhase == 1) {
-                if (!list->hasFocus() && focusWidget() != list)
-                    focusTo(list);
-                else
+                // The press gave the list the focus first, and its focus handling has warned
+                // already; a list that kept the focus warns here.
+                if (list->hasFocus())
                     ShowNotStartedWarning();
                 return true;
             }
@@ -1767,7 +1791,7 @@ void Form25::CheckPuzzle()
     Panel3D12->setForeColor(kLetterBlue);
     Panel3D12->setAlignment(Panel3D::CenterMiddle);
     setInfoCaption(QString());
-    YieldEvents();
+    yieldEvents();
     if (gone(self))
         return;
     Panel3D19->setCaption(QString());
@@ -1837,13 +1861,13 @@ void Form25::CheckPuzzle()
     Panel3D27->show();
     Panel3D27->raise();
     Panel3D7[0]->hide();
-    YieldEvents();
+    yieldEvents();
     if (gone(self))
         return;
     repaint();
     HINFO1::WaitTwoSeconds();
     HINFO1::WaitOneSecond();
-    YieldEvents();
+    yieldEvents();
     if (gone(self))
         return;
     Panel3D7[0]->show();
@@ -1853,7 +1877,7 @@ void Form25::CheckPuzzle()
     Panel3D20->hide();
     Panel3D21->hide();
     Panel3D27->hide();
-    YieldEvents();
+    yieldEvents();
     if (gone(self))
         return;
     HINFO1::ShowDefaultPointer();
@@ -2022,7 +2046,7 @@ void Form25::RevealAllWords()
     Command3D1->show();
     Command3D1->setText(QString());
     Command3D1->hide();
-    YieldEvents();
+    yieldEvents();
     if (gone(self))
         return;
     EndRound();

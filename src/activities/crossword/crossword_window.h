@@ -160,6 +160,8 @@ private:
     void entryBoxShiftArrow(int key);
     void boardClick(int i);
     void setInfoCaption(const QString &text);
+    // Lets pending events run; keys queued by the window's handlers wait until it has returned.
+    void yieldEvents();
     // Delivers a key press to whatever control has the focus once the current handler has ended.
     void queueKey(int qtKey, bool keepResults = false);
     void setTabStop(QWidget *w, bool on);
@@ -177,6 +179,7 @@ private:
     QWidget *focusSeen_ = nullptr;
     bool listPressChanged_ = false;
     bool keepResults_ = false;
+    int yielding_ = 0;
     QSize lastFrameSize_;
 
     // Controls by their names
