@@ -198,7 +198,7 @@ QPushButton *Form25::makeButton(const QString &name, const QString &caption, QWi
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(name);
-    b->setFont(sansFont(8.25, true));
+    b->setFont(sansFont(8.25, false));
     b->setAutoDefault(true);
     placeDesign(b, l, t, w, h);
     b->installEventFilter(this);
@@ -307,6 +307,16 @@ void Form25::buildControls()
 
     SSPanel1 = makePanel(QStringLiteral("SSPanel1"), c, 780, 720, 10825, 7335);
     SSPanel1->setBevelWidth(2);
+    {
+        // The content keeps the system's control colours, whatever the window's background.
+        QPalette pal = SSPanel1->palette();
+        const QPalette app = QApplication::palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base, QPalette::Text,
+                                             QPalette::ButtonText, QPalette::WindowText})
+                pal.setColor(group, role, app.color(group, role));
+        SSPanel1->setPalette(pal);
+    }
     SSPanel1->hide();
 
     Panel3D1 = makePanel(QStringLiteral("Panel3D1"), SSPanel1, 160, 90, 10500, 7154);
@@ -467,7 +477,8 @@ void Form25::buildControls()
     }
 
     Panel3D12 = makePanel(QStringLiteral("Panel3D12"), col, 90, 2305, 2820, 1254);
-    Panel3D12->setFont(sansFont(13.5, true));
+    // The look-alike face is wider than the original's: a point smaller keeps the caption inside.
+    Panel3D12->setFont(sansFont(12, true));
     Panel3D12->setForeColor(kLetterBlue);
     Panel3D12->setCaption(QStringLiteral("Information Panel"));
     const quint32 barColors[] = {0x800000u, 0xFFu, 0xFF00FFu};
@@ -496,11 +507,11 @@ void Form25::buildControls()
     }
 
     Panel3D8 = makePanel(QStringLiteral("Panel3D8"), col, 90, 3660, 2820, 1212);
-    Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("&Check"), Panel3D8, 105, 120, 1275, 450);
+    Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("&Check"), Panel3D8, 75, 120, 1320, 450);
     Command3->setEnabled(false);
-    Command4 = makeButton(QStringLiteral("Command4"), QStringLiteral("&Word Help Op"), Panel3D8, 1440, 120, 1275, 450);
-    Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("&Start"), Panel3D8, 105, 645, 1275, 450);
-    Command2 = makeButton(QStringLiteral("Command2"), QStringLiteral("E&xit"), Panel3D8, 1440, 645, 1275, 450);
+    Command4 = makeButton(QStringLiteral("Command4"), QStringLiteral("&Word Help Op"), Panel3D8, 1425, 120, 1320, 450);
+    Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("&Start"), Panel3D8, 75, 645, 1320, 450);
+    Command2 = makeButton(QStringLiteral("Command2"), QStringLiteral("E&xit"), Panel3D8, 1425, 645, 1320, 450);
     connect(Command1, &QPushButton::clicked, this, [this] { StartRound(); });
     connect(Command2, &QPushButton::clicked, this, [this] { ExitCommand(); });
     connect(Command3, &QPushButton::clicked, this, [this] { CheckPuzzle(); });
