@@ -526,7 +526,7 @@ void Form25::buildControls()
     // Puzzle choice panel, over the column.
     Panel3D16 = makePanel(QStringLiteral("Panel3D16"), col, 75, 85, 2850, 4864);
     Panel3D16->setAlignment(Panel3D::CenterTop);
-    Panel3D16->setFont(sansFont(9.75, true));
+    Panel3D16->setFont(sansFont(8.25, true));
     Command5 = makeButton(QStringLiteral("Command5"), QStringLiteral("&Use Puzzle"), Panel3D16, 285, 2700, 2280, 450);
     Command6 = makeButton(QStringLiteral("Command6"), QStringLiteral("&Next Puzzle"), Panel3D16, 285, 3210, 2280, 450);
     Command10 = makeButton(QStringLiteral("Command10"), QStringLiteral("&Word Help Opt"), Panel3D16, 285, 3720, 2280, 450);
@@ -555,19 +555,19 @@ void Form25::buildControls()
     for (int i : {3, 4}) {
         Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
         Label1[i]->setWordWrap(true);
-        Label1[i]->setFont(sansFont(8.25, false));
+        Label1[i]->setFont(sansFont(8, false));
         Label1[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         AddPopupControl(Label1[i]);
     }
-    placeDesign(Label1[3], 150, 420, 2565, 1000);
-    placeDesign(Label1[4], 150, 1470, 2565, 1560);
-    Panel3D24 = makePanel(QStringLiteral("Panel3D24"), Panel3D23, 1057, 3100, 750, 450);
+    placeDesign(Label1[3], 120, 390, 2625, 1140);
+    placeDesign(Label1[4], 120, 1560, 2625, 1900);
+    Panel3D24 = makePanel(QStringLiteral("Panel3D24"), Panel3D23, 1057, 3500, 750, 420);
     Panel3D24->setBevelOuter(Panel3D::BevelInset);
     Panel3D24->setFont(sansFont(12, true));
     Panel3D24->setCaption(QStringLiteral("3"));
-    Command8 = makeButton(QStringLiteral("Command8"), QStringLiteral("&Increase"), Panel3D23, 150, 3690, 1230, 450);
-    Command9 = makeButton(QStringLiteral("Command9"), QStringLiteral("&Decrease"), Panel3D23, 1485, 3690, 1230, 450);
-    Command7 = makeButton(QStringLiteral("Command7"), QStringLiteral("&OK"), Panel3D23, 817, 4260, 1230, 450);
+    Command8 = makeButton(QStringLiteral("Command8"), QStringLiteral("&Increase"), Panel3D23, 150, 3990, 1230, 405);
+    Command9 = makeButton(QStringLiteral("Command9"), QStringLiteral("&Decrease"), Panel3D23, 1485, 3990, 1230, 405);
+    Command7 = makeButton(QStringLiteral("Command7"), QStringLiteral("&OK"), Panel3D23, 817, 4440, 1230, 375);
     connect(Command7, &QPushButton::clicked, this, [this] { CloseWordHelpOptions(); });
     connect(Command8, &QPushButton::clicked, this, [this] { IncreaseWordHelpLimit(); });
     connect(Command9, &QPushButton::clicked, this, [this] { DecreaseWordHelpLimit(); });
