@@ -91,7 +91,8 @@ protected:
         p.drawEllipse(r(3195, 924, 575, 385));
         p.drawEllipse(r(1755, 1400, 2340, 1586));
         p.setBrush(yellow);
-        p.drawRect(r(1620, 1400, 2685, 548));
+        // A pixel over the mouth's top edge, so no trace of the black oval shows above the smile.
+        p.drawRect(r(1620, 1400, 2685, 548).adjusted(-1, -1, 1, 0));
         p.drawEllipse(r(1845, 1487, 2160, 1240));
     }
 };
