@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -1344,7 +1345,14 @@ void Form25::chooseSelectedClue(int which)
     const QString clueLine = QStringLiteral(" ") + text.mid(dash + 2) + QStringLiteral(":") + QString(30, QLatin1Char(' '));
     Label9->setText(clueLine);
     Label5->setText(clueLine);
-    Label5->adjustSize();
+    // Sized to its caption, trailing blanks included. The entry box stands 30 blanks after the
+    // clue, less 1770 twips; the look-alike face has narrower blanks than the original's, so a
+    // blank is measured at a third of the font's height at least, keeping the box clear of the clue.
+    {
+        const QFontMetricsF fm(Label5->font());
+        const double blank = std::max(fm.horizontalAdvance(QLatin1Char(' ')), fm.height() / 3.0);
+        Label5->resize(int(std::lround(fm.horizontalAdvance(clueLine.trimmed()) + 31 * blank)), Label5->height());
+    }
     const int left = int(Label5->width() * Twips::kPerPixel + 100 - 1770);
     const int k = row + 1;
     const PuzzleWord &entry = which == 1 ? puzzle_.AcrossWords[std::min(k, 20)] : puzzle_.DownWords[std::min(k, 30)];
