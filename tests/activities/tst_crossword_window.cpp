@@ -824,6 +824,55 @@ private slots:
         QVERIFY(env.sound->events.isEmpty());
     }
 
+    void checkOnADownWordKeepsItsResults()
+    {
+        TestEnvironment env;
+        Program p;
+        Form25 *w = p.open();
+        startAndUse(w);
+        list(w, 2)->setFocus();
+        settle();
+        list(w, 2)->setCurrentRow(0); // HABIT
+        settle();
+        click(button(w, "Command3"));
+        // The check goes back to the Down list, whose queued Down arrow moves on to the next clue;
+        // the counts stay up until the user's next action.
+        QCOMPARE(w->focusWidget(), list(w, 2));
+        QCOMPARE(list(w, 2)->currentRow(), 1);
+        QCOMPARE(w->CurrentAnswer, QStringLiteral("IDOL"));
+        QCOMPARE(w->ResultsShownMark, 9);
+        QVERIFY(panel(w, QStringLiteral("Panel3D21"))->isVisible());
+        QCOMPARE(panel(w, QStringLiteral("Panel3D21"))->caption(), QStringLiteral("Blank = 20"));
+        QTest::mouseClick(w->cell(0), Qt::LeftButton, {}, QPoint(3, 3));
+        settle();
+        QVERIFY(!panel(w, QStringLiteral("Panel3D21"))->isVisible());
+    }
+
+    void exitButtonFocusDropsTheDownClue()
+    {
+        TestEnvironment env;
+        Program p;
+        Form25 *w = p.open();
+        startAndUse(w);
+        list(w, 2)->setFocus();
+        settle();
+        list(w, 2)->setCurrentRow(1); // IDOL
+        settle();
+        QCOMPARE(w->cellColor(2), 0xFFFF00u);
+        button(w, "Command2")->setFocus(Qt::TabFocusReason);
+        settle();
+        QCOMPARE(info(w), QStringLiteral("Exit Button"));
+        QCOMPARE(w->cellColor(2), 0xFFFFFFu);
+        QCOMPARE(w->DownListIndex, 1111);
+        QVERIFY(!button(w, "Command4")->isEnabled());
+        QVERIFY(list(w, 2)->selectedItems().isEmpty());
+        // The Across list's next focus starts at its first clue and gives Word Help back.
+        list(w, 1)->setFocus(Qt::TabFocusReason);
+        settle();
+        QCOMPARE(w->CurrentAnswer, QStringLiteral("HAIL"));
+        QVERIFY(button(w, "Command4")->isEnabled());
+    }
+
     void solvedPuzzle()
     {
         TestEnvironment env;
