@@ -720,6 +720,22 @@ private slots:
         QCOMPARE(entry->text(), QStringLiteral(" "));
     }
 
+    void tabFromTheAcrossListChoosesTheFirstDownClue()
+    {
+        TestEnvironment env;
+        Program p;
+        Form25 *w = p.open();
+        startAndUse(w);
+        list(w, 1)->setFocus();
+        settle();
+        QTest::keyClick(list(w, 1), Qt::Key_Tab);
+        settle();
+        QCOMPARE(w->focusWidget(), list(w, 2));
+        QCOMPARE(list(w, 2)->currentRow(), 0);
+        QCOMPARE(w->CurrentAnswer, QStringLiteral("HABIT"));
+        QCOMPARE(w->SelectFirstDownClue, 0);
+    }
+
     void lastAcrossMovesToDownOne()
     {
         TestEnvironment env;
