@@ -453,6 +453,37 @@ private slots:
         QCOMPARE(list(w, 1)->currentRow(), -1);
     }
 
+    // Every catalogue puzzle, drawn through the window: its words start on the cells that carry
+    // their numbers, and its clue lists hold all of its words.
+    void catalogueThroughTheWindow()
+    {
+        TestEnvironment env;
+        Program p(false);
+        Form25 *w = p.open();
+        int loaded = 0;
+        for (int level : {0, 1}) {
+            if (level == 1) {
+                item(w, "mOPL2")->trigger();
+                settle();
+            }
+            for (int draw = 0; draw < 20; ++draw) {
+                w->SelectPuzzle();
+                if (w->BoardPattern.isEmpty())
+                    continue; // a puzzle the catalogue does not hold yet
+                ++loaded;
+                const CrosswordPuzzle &pz = w->puzzle();
+                QCOMPARE(list(w, 1)->count() + list(w, 2)->count(), w->PuzzleWordCount);
+                auto starts = [&](const auto &words) {
+                    for (size_t k = 1; k < words.size() && words[k].NumberLabel != QLatin1String("End"); ++k)
+                        QCOMPARE(w->cell(words[k].StartCell.toInt())->caption(), words[k].NumberLabel.trimmed());
+                };
+                starts(pz.AcrossWords);
+                starts(pz.DownWords);
+            }
+        }
+        QVERIFY(loaded >= 2);
+    }
+
     // ------------------------------------------------------------------------------------------
     // Board
 
