@@ -395,15 +395,15 @@ void Form25::buildControls()
         const char *heading;
         quint32 color;
     } lists[] = {{2, 90, "Across", 0x0000C0u}, {3, 5245, "Down", 0x008000u}};
-    for (const auto &spec : lists) {
-        Panel3D *p = makePanel(QStringLiteral("Panel3D3_%1").arg(spec.index), Panel3D1, spec.left, 5121, 5175, 1960);
-        Panel3D3[spec.index] = p;
-        auto *heading = new QLabel(QString::fromLatin1(spec.heading), p);
-        const int headingIndex = spec.index - 2;
+    for (const auto &column : lists) {
+        Panel3D *p = makePanel(QStringLiteral("Panel3D3_%1").arg(column.index), Panel3D1, column.left, 5121, 5175, 1960);
+        Panel3D3[column.index] = p;
+        auto *heading = new QLabel(QString::fromLatin1(column.heading), p);
+        const int headingIndex = column.index - 2;
         heading->setObjectName(QStringLiteral("Label1_%1").arg(headingIndex));
         heading->setFont(sansFont(12, true));
         heading->setAlignment(Qt::AlignCenter);
-        SetBackColor(heading, spec.color);
+        SetBackColor(heading, column.color);
         QPalette pal = heading->palette();
         pal.setColor(QPalette::WindowText, Qt::white);
         heading->setPalette(pal);
@@ -411,7 +411,7 @@ void Form25::buildControls()
         AddPopupControl(heading);
         Label1[headingIndex] = heading;
         auto *list = new ClueList(p);
-        list->setObjectName(spec.index == 2 ? QStringLiteral("List1") : QStringLiteral("List2"));
+        list->setObjectName(column.index == 2 ? QStringLiteral("List1") : QStringLiteral("List2"));
         list->setFont(sansFont(8.25, true));
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setFocusPolicy(Qt::ClickFocus);
@@ -420,7 +420,7 @@ void Form25::buildControls()
         list->viewport()->installEventFilter(this);
         AddPopupControl(list);
         AddPopupControl(list->viewport());
-        const int which = spec.index == 2 ? 1 : 2;
+        const int which = column.index == 2 ? 1 : 2;
         connect(list, &QListWidget::currentRowChanged, this, [this, which](int) {
             listPressChanged_ = true;
             chooseSelectedClue(which);
