@@ -1,5 +1,6 @@
 #include "app/register_windows.h"
 
+#include "activities/crossword/crossword_window.h"
 #include "activities/hangman/hangman_window.h"
 #include "shared/stand_in_window.h"
 #include "shared/window_registry.h"
@@ -14,6 +15,7 @@ void registerAllWindows()
     WindowRegistry::registerWindow(QStringLiteral("About1"), [] { return new About1; });
     WindowRegistry::registerWindow(QStringLiteral("Form2"), [] { return new Form2; });
     WindowRegistry::registerWindow(QStringLiteral("Form12"), [] { return new Form12; });
+    WindowRegistry::registerWindow(QStringLiteral("Form25"), [] { return new Form25; });
     WindowRegistry::registerWindow(QStringLiteral("Hangman"), [] { return new Hangman; });
     // Windows whose own content is still to come.
     for (const StandInWindow::Kind &kind : StandInWindow::kinds()) {

@@ -185,12 +185,12 @@ private slots:
             keys.removeAll(QStringLiteral("7"));
             std::reverse(keys.begin(), keys.end());
             p.main->toolbar()->applyUserLayout(keys);
-            StandInWindow *w = p.open(2);
+            StandInWindow *w = p.open(3);
             QCOMPARE(w->toolbar()->shownKeys(), keys);
         }
         WriteTextSetting(Settings::TopToolbarSetting, QStringLiteral("OFF"));
         Program p;
-        StandInWindow *w = p.open(2);
+        StandInWindow *w = p.open(3);
         QVERIFY(w->toolbar()->isHidden());
     }
 
@@ -309,7 +309,7 @@ private slots:
     {
         TestEnvironment env;
         Program p;
-        StandInWindow *w = p.open(2);
+        StandInWindow *w = p.open(3);
         int seenInside = -1;
         WindowRegistry::registerWindow(QStringLiteral("Form2"), [&] {
             auto *d = new QDialog;
@@ -325,7 +325,7 @@ private slots:
         w->toolbar()->button(QStringLiteral("17"))->trigger();
         QCOMPARE(seenInside, 0);
         QCOMPARE(HINFO1::ScratchInteger, 19);
-        QVERIFY(WindowRegistry::find(QStringLiteral("Form25")));
+        QVERIFY(WindowRegistry::find(QStringLiteral("Form44")));
     }
 };
 

@@ -1,0 +1,531 @@
+#include "activities/crossword/crossword_rules.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Rows 1 to 20 of each level: Across words, Down words, longest word, highest number.
+constexpr CrosswordSize Sizes[2][CrosswordPuzzlesPerLevel] = {
+    {{11, 9, 7, 19},   {10, 11, 9, 19},  {13, 10, 6, 19},  {11, 10, 10, 19}, {11, 7, 7, 18},
+     {8, 10, 7, 16},   {8, 8, 8, 14},    {10, 13, 8, 21},  {10, 8, 6, 15},   {8, 8, 8, 14},
+     {11, 11, 7, 21},  {12, 10, 7, 18},  {11, 10, 8, 19},  {10, 8, 7, 15},   {8, 9, 9, 17},
+     {15, 14, 7, 26},  {13, 11, 8, 21},  {9, 12, 7, 20},   {11, 14, 7, 22},  {13, 14, 8, 25}},
+    {{14, 11, 9, 24},  {11, 15, 8, 22},  {11, 11, 8, 20},  {13, 12, 7, 23},  {14, 16, 8, 27},
+     {15, 14, 8, 28},  {11, 11, 9, 20},  {12, 11, 8, 20},  {14, 16, 8, 25},  {10, 13, 9, 23},
+     {12, 13, 10, 25}, {13, 15, 8, 23},  {11, 13, 9, 22},  {10, 10, 10, 19}, {12, 16, 10, 27},
+     {15, 22, 9, 31},  {15, 15, 8, 27},  {13, 10, 10, 20}, {14, 13, 8, 23},  {15, 15, 8, 26}},
+};
+
+// The puzzles whose boards have columns of two or three open cells that are no Down word, and
+// how many such columns the catalogue has in all.
+bool mayHaveRunsWithoutDownWord(int puzzleLevel, int number)
+{
+    return (puzzleLevel == 0 && (number == 14 || number == 17))
+           || (puzzleLevel == 1 && (number == 18 || number == 19));
+}
+constexpr int RunsWithoutDownWordTotal = 5;
+
+// The puzzles that answer "END", and in which list.
+struct EndAnswer {
+    int puzzleLevel;
+    int number;
+    bool down;
+};
+constexpr EndAnswer EndAnswers[] = {{0, 2, true}, {0, 16, false}, {1, 5, true}, {1, 14, false}};
+
+QString puzzleName(int puzzleLevel, int number)
+{
+    return QStringLiteral("Level %1 puzzle %2").arg(puzzleLevel + 1).arg(number);
+}
+
+bool isClueCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')
+           || QStringLiteral(" %&'(),-./:=_").contains(c);
+}
+
+bool isUpperWord(const QString &word)
+{
+    return std::all_of(word.begin(), word.end(),
+                       [](QChar c) { return c.unicode() >= 'A' && c.unicode() <= 'Z'; });
+}
+
+// The words of a list: entries from 1 up to the first "End".
+template <size_t N>
+QList<PuzzleWord> listWords(const std::array<PuzzleWord, N> &list, bool *ended)
+{
+    QList<PuzzleWord> words;
+    *ended = false;
+    for (size_t i = 1; i < N; ++i) {
+        if (list[i].NumberLabel == QLatin1String("End")) {
+            *ended = true;
+            break;
+        }
+        words << list[i];
+    }
+    return words;
+}
+
+struct Board {
+    int columns = 0;
+    int cells = 0;
+    QString pattern;
+
+    bool inside(int cell) const { return cell >= 0 && cell < cells; }
+    bool open(int cell) const { return inside(cell) && pattern.at(cell) != QLatin1Char('*'); }
+    int step(bool down) const { return down ? columns : 1; }
+    // Whether a run in the given direction could continue from cell by one step (delta +-1).
+    bool neighbourOpen(int cell, bool down, int delta) const
+    {
+        if (down)
+            return open(cell + delta * columns);
+        const int column = cell % columns + delta;
+        return column >= 0 && column < columns && open(cell + delta);
+    }
+    // Length of the run of open cells starting at cell in the direction.
+    int runLength(int cell, bool down) const
+    {
+        int n = 0;
+        for (int c = cell; open(c); c += step(down)) {
+            ++n;
+            if (!down && c % columns == columns - 1)
+                break;
+        }
+        return n;
+    }
+    bool runStart(int cell, bool down) const
+    {
+        return open(cell) && !neighbourOpen(cell, down, -1) && neighbourOpen(cell, down, 1);
+    }
+};
+
+// Columns of two or more open cells that start no Down word, as start cells.
+QList<int> runsWithoutDownWord(const Board &board, const QSet<int> &downStarts)
+{
+    QList<int> runs;
+    for (int cell = 0; cell < board.cells; ++cell)
+        if (board.runStart(cell, true) && !downStarts.contains(cell))
+            runs << cell;
+    return runs;
+}
+
+} // namespace
+
+const CrosswordSize *crosswordSize(int puzzleLevel, int number)
+{
+    if (puzzleLevel < 0 || puzzleLevel > 1 || number < 1 || number > CrosswordPuzzlesPerLevel)
+        return nullptr;
+    return &Sizes[puzzleLevel][number - 1];
+}
+
+QString crosswordNumberLabel(int number)
+{
+    return number < 10 ? QStringLiteral("  %1").arg(number) : QString::number(number);
+}
+
+namespace {
+
+// The checks of one puzzle; also reports the start cells of its Down words and its board.
+QStringList puzzleProblems(const CrosswordPuzzle &puzzle, Board *boardOut, QSet<int> *downStartsOut)
+{
+    QStringList problems;
+    const QString name = puzzleName(puzzle.PuzzleLevel, puzzle.PuzzleNumber);
+    auto problem = [&](const QString &text) { problems << name + QStringLiteral(": ") + text; };
+
+    const CrosswordSize *size = crosswordSize(puzzle.PuzzleLevel, puzzle.PuzzleNumber);
+    if (!size) {
+        problem(QStringLiteral("no such puzzle in the catalogue"));
+        return problems;
+    }
+
+    Board board;
+    board.columns = CrosswordColumns(puzzle.PuzzleLevel);
+    board.cells = CrosswordRows * board.columns;
+    board.pattern = puzzle.GridPattern();
+
+    // Rule 1.
+    if (board.pattern.size() != board.cells) {
+        problem(QStringLiteral("the pattern has %1 characters, not %2")
+                    .arg(board.pattern.size()).arg(board.cells));
+        return problems;
+    }
+    for (int i = 0; i < board.cells; ++i) {
+        const QChar c = board.pattern.at(i);
+        if (c != QLatin1Char('1') && c != QLatin1Char('*') && c != QLatin1Char(' ')) {
+            problem(QStringLiteral("the pattern holds '%1' at cell %2").arg(c).arg(i));
+            return problems;
+        }
+    }
+    const PuzzleWord &first = puzzle.DownWords[0];
+    if (!first.Word.isEmpty() || !first.Clue.isEmpty() || !first.StartCell.isEmpty())
+        problem(QStringLiteral("Down entry 0 holds more than the pattern"));
+    const PuzzleWord &unused = puzzle.AcrossWords[0];
+    if (!unused.NumberLabel.isEmpty() || !unused.Word.isEmpty() || !unused.Clue.isEmpty()
+        || !unused.StartCell.isEmpty())
+        problem(QStringLiteral("Across entry 0 is not empty"));
+
+    QHash<int, int> numberOfCell;
+    int highest = 0;
+    for (int i = 0; i < board.cells; ++i)
+        if (board.pattern.at(i) == QLatin1Char('1'))
+            numberOfCell.insert(i, ++highest);
+
+    bool downEnded = false;
+    bool acrossEnded = false;
+    const QList<PuzzleWord> downs = listWords(puzzle.DownWords, &downEnded);
+    const QList<PuzzleWord> acrosses = listWords(puzzle.AcrossWords, &acrossEnded);
+    if (!downEnded)
+        problem(QStringLiteral("the Down list has no \"End\" entry"));
+    if (!acrossEnded)
+        problem(QStringLiteral("the Across list has no \"End\" entry"));
+    if (downs.size() > CrosswordDownCapacity)
+        problem(QStringLiteral("%1 Down words, more than %2").arg(downs.size()).arg(CrosswordDownCapacity));
+    if (acrosses.size() > CrosswordAcrossCapacity)
+        problem(QStringLiteral("%1 Across words, more than %2")
+                    .arg(acrosses.size()).arg(CrosswordAcrossCapacity));
+
+    std::vector<QChar> letters(size_t(board.cells));
+    QSet<int> acrossStarts;
+    QSet<int> downStarts;
+    int longest = 0;
+    static const QRegularExpression decimal(QStringLiteral("^(0|[1-9][0-9]*)$"));
+
+    for (bool down : {false, true}) {
+        const QList<PuzzleWord> &words = down ? downs : acrosses;
+        const QString dir = down ? QStringLiteral("Down") : QStringLiteral("Across");
+        int previous = 0;
+        for (int e = 0; e < words.size(); ++e) {
+            const PuzzleWord &w = words.at(e);
+            const QString where = QStringLiteral("%1 entry %2 (%3)").arg(dir).arg(e + 1).arg(w.Word);
+
+            bool numeric = false;
+            const int number = w.NumberLabel.trimmed().toInt(&numeric);
+            if (!numeric || number < 1 || w.NumberLabel != crosswordNumberLabel(number)) {
+                problem(QStringLiteral("%1: number label \"%2\" is not of the form \"  1\" or \"10\"")
+                            .arg(where, w.NumberLabel));
+                continue;
+            }
+            // Rule 7.
+            if (number <= previous)
+                problem(QStringLiteral("%1: number %2 does not follow %3").arg(where).arg(number).arg(previous));
+            previous = number;
+
+            const int maxLetters = down ? CrosswordRows : 10;
+            if (!isUpperWord(w.Word) || w.Word.size() < 2 || w.Word.size() > maxLetters)
+                problem(QStringLiteral("%1: the answer must be 2 to %2 letters A to Z").arg(where).arg(maxLetters));
+            longest = std::max(longest, int(w.Word.size()));
+
+            if (w.Clue.size() < 3 || w.Clue.size() > 36)
+                problem(QStringLiteral("%1: the clue has %2 characters, not 3 to 36").arg(where).arg(w.Clue.size()));
+            if (!std::all_of(w.Clue.begin(), w.Clue.end(), isClueCharacter))
+                problem(QStringLiteral("%1: the clue \"%2\" has a character outside the allowed set").arg(where, w.Clue));
+            if (w.Clue != w.Clue.trimmed())
+                problem(QStringLiteral("%1: the clue starts or ends with a blank").arg(where));
+
+            if (!decimal.match(w.StartCell).hasMatch() || w.StartCell.toInt() >= board.cells) {
+                problem(QStringLiteral("%1: start cell \"%2\" is not a cell of the board").arg(where, w.StartCell));
+                continue;
+            }
+            const int start = w.StartCell.toInt();
+            // Rule 2.
+            if (!numberOfCell.contains(start))
+                problem(QStringLiteral("%1: start cell %2 carries no number").arg(where).arg(start));
+            else if (numberOfCell.value(start) != number)
+                problem(QStringLiteral("%1: start cell %2 carries number %3, not %4")
+                            .arg(where).arg(start).arg(numberOfCell.value(start)).arg(number));
+            (down ? downStarts : acrossStarts).insert(start);
+
+            // Rule 3: on open cells, in one row or column, filling the whole run.
+            const int length = int(w.Word.size());
+            const bool fits = down ? start / board.columns + length <= CrosswordRows
+                                   : start % board.columns + length <= board.columns;
+            if (!fits) {
+                problem(QStringLiteral("%1: runs off the board").arg(where));
+                continue;
+            }
+            bool onOpen = true;
+            for (int i = 0; i < length; ++i)
+                onOpen = onOpen && board.open(start + i * board.step(down));
+            if (!onOpen) {
+                problem(QStringLiteral("%1: lies on a blocked cell").arg(where));
+                continue;
+            }
+            const int last = start + (length - 1) * board.step(down);
+            if (board.neighbourOpen(start, down, -1) || board.neighbourOpen(last, down, 1))
+                problem(QStringLiteral("%1: does not fill its whole run").arg(where));
+
+            // Rule 4.
+            for (int i = 0; i < length; ++i) {
+                const int cell = start + i * board.step(down);
+                const QChar letter = w.Word.at(i);
+                QChar &held = letters[size_t(cell)];
+                if (!held.isNull() && held != letter)
+                    problem(QStringLiteral("%1: has %2 at cell %3 where the crossing word has %4")
+                                .arg(where, letter).arg(cell).arg(held));
+                else
+                    held = letter;
+            }
+        }
+    }
+
+    // Rule 5.
+    for (auto it = numberOfCell.cbegin(); it != numberOfCell.cend(); ++it)
+        if (!acrossStarts.contains(it.key()) && !downStarts.contains(it.key()))
+            problem(QStringLiteral("number %1 (cell %2) starts no word").arg(it.value()).arg(it.key()));
+    // Rule 6.
+    for (int cell = 0; cell < board.cells; ++cell)
+        if (board.open(cell) && letters[size_t(cell)].isNull())
+            problem(QStringLiteral("open cell %1 belongs to no word").arg(cell));
+    // Rule 8.
+    for (int cell = 0; cell < board.cells; ++cell)
+        if (board.runStart(cell, false) && !acrossStarts.contains(cell))
+            problem(QStringLiteral("the row of open cells from cell %1 is no Across word").arg(cell));
+    const QList<int> spare = runsWithoutDownWord(board, downStarts);
+    if (!spare.isEmpty() && !mayHaveRunsWithoutDownWord(puzzle.PuzzleLevel, puzzle.PuzzleNumber))
+        for (int cell : spare)
+            problem(QStringLiteral("the column of open cells from cell %1 is no Down word").arg(cell));
+    if (mayHaveRunsWithoutDownWord(puzzle.PuzzleLevel, puzzle.PuzzleNumber)) {
+        if (spare.size() < 1 || spare.size() > 2)
+            problem(QStringLiteral("%1 columns of open cells are no Down word, not one or two").arg(spare.size()));
+        for (int cell : spare) {
+            const int length = board.runLength(cell, true);
+            if (length > 3)
+                problem(QStringLiteral("the column of open cells from cell %1 is no Down word and %2 cells long")
+                            .arg(cell).arg(length));
+        }
+    }
+
+    // The catalogue's row.
+    if (acrosses.size() != size->across)
+        problem(QStringLiteral("%1 Across words, the catalogue has %2").arg(acrosses.size()).arg(size->across));
+    if (downs.size() != size->down)
+        problem(QStringLiteral("%1 Down words, the catalogue has %2").arg(downs.size()).arg(size->down));
+    if (longest != size->longest)
+        problem(QStringLiteral("the longest word has %1 letters, the catalogue has %2").arg(longest).arg(size->longest));
+    if (highest != size->highest)
+        problem(QStringLiteral("the highest number is %1, the catalogue has %2").arg(highest).arg(size->highest));
+
+    // The puzzle with the most Down words ends its list with numbers 24, 26 and 27.
+    if (puzzle.PuzzleLevel == 1 && puzzle.PuzzleNumber == 16 && downs.size() == 22
+        && (downs.at(19).NumberLabel != QLatin1String("24") || downs.at(20).NumberLabel != QLatin1String("26")
+            || downs.at(21).NumberLabel != QLatin1String("27")))
+        problem(QStringLiteral("Down entries 20 to 22 are not numbers 24, 26 and 27"));
+
+    if (boardOut)
+        *boardOut = board;
+    if (downStartsOut)
+        *downStartsOut = downStarts;
+    return problems;
+}
+
+} // namespace
+
+QStringList crosswordPuzzleProblems(const CrosswordPuzzle &puzzle)
+{
+    return puzzleProblems(puzzle, nullptr, nullptr);
+}
+
+QStringList crosswordCatalogueProblems(const QList<CrosswordPuzzle> &puzzles)
+{
+    QStringList problems;
+    QSet<int> seen;
+    int acrossTotal = 0;
+    int downTotal = 0;
+    int spareTotal = 0;
+    QHash<QString, QString> usedIn[2];
+    for (const CrosswordPuzzle &puzzle : puzzles) {
+        const QString name = puzzleName(puzzle.PuzzleLevel, puzzle.PuzzleNumber);
+        const int key = puzzle.PuzzleLevel * 100 + puzzle.PuzzleNumber;
+        if (seen.contains(key))
+            problems << name + QStringLiteral(": given twice");
+        seen.insert(key);
+
+        Board board;
+        QSet<int> downStarts;
+        const QStringList own = puzzleProblems(puzzle, &board, &downStarts);
+        problems << own;
+        if (!crosswordSize(puzzle.PuzzleLevel, puzzle.PuzzleNumber))
+            continue;
+        if (board.cells > 0)
+            spareTotal += int(runsWithoutDownWord(board, downStarts).size());
+
+        bool ended = false;
+        for (bool down : {false, true}) {
+            const QList<PuzzleWord> words = down ? listWords(puzzle.DownWords, &ended)
+                                                 : listWords(puzzle.AcrossWords, &ended);
+            (down ? downTotal : acrossTotal) += int(words.size());
+            bool answersEnd = false;
+            for (const PuzzleWord &w : words) {
+                if (w.Word == QLatin1String("END")) {
+                    answersEnd = true;
+                    continue;
+                }
+                auto &used = usedIn[puzzle.PuzzleLevel == 1 ? 1 : 0];
+                if (used.contains(w.Word))
+                    problems << name + QStringLiteral(": the answer %1 is also in %2").arg(w.Word, used.value(w.Word));
+                else
+                    used.insert(w.Word, name);
+            }
+            const bool endWanted = std::any_of(std::begin(EndAnswers), std::end(EndAnswers), [&](const EndAnswer &e) {
+                return e.puzzleLevel == puzzle.PuzzleLevel && e.number == puzzle.PuzzleNumber && e.down == down;
+            });
+            if (answersEnd != endWanted)
+                problems << name + QStringLiteral(": %1 \"END\" as an answer in its %2 list")
+                                       .arg(endWanted ? QStringLiteral("lacks") : QStringLiteral("has"),
+                                            down ? QStringLiteral("Down") : QStringLiteral("Across"));
+        }
+    }
+    for (int level = 0; level < 2; ++level)
+        for (int number = 1; number <= CrosswordPuzzlesPerLevel; ++number)
+            if (!seen.contains(level * 100 + number))
+                problems << puzzleName(level, number) + QStringLiteral(": missing");
+    if (acrossTotal != CrosswordAcrossTotal)
+        problems << QStringLiteral("the catalogue has %1 Across words, not %2").arg(acrossTotal).arg(CrosswordAcrossTotal);
+    if (downTotal != CrosswordDownTotal)
+        problems << QStringLiteral("the catalogue has %1 Down words, not %2").arg(downTotal).arg(CrosswordDownTotal);
+    if (spareTotal != RunsWithoutDownWordTotal)
+        problems << QStringLiteral("the catalogue has %1 columns of open cells that are no Down word, not %2")
+                        .arg(spareTotal).arg(RunsWithoutDownWordTotal);
+    return problems;
+}
+
+QList<CrosswordPuzzle> parseCrosswordLevel(const QByteArray &text, int puzzleLevel, QStringList *problems)
+{
+    QList<CrosswordPuzzle> puzzles;
+    const int columns = CrosswordColumns(puzzleLevel);
+    enum Section { None, Pattern, Across, Down } section = None;
+    QStringList rows;
+    QList<std::pair<int, PuzzleWord>> downs;
+    QList<std::pair<int, PuzzleWord>> acrosses;
+    int number = 0;
+    int puzzleLine = 0;
+    auto report = [&](int line, const QString &what) {
+        if (problems)
+            problems->append(QStringLiteral("line %1: %2").arg(line).arg(what));
+    };
+
+    auto finish = [&]() {
+        if (number == 0)
+            return;
+        CrosswordPuzzle puzzle;
+        puzzle.PuzzleLevel = puzzleLevel;
+        puzzle.PuzzleNumber = number;
+        const QString pattern = rows.join(QString());
+        if (rows.size() != CrosswordRows)
+            report(puzzleLine, QStringLiteral("puzzle %1 has %2 pattern rows, not %3").arg(number).arg(rows.size()).arg(CrosswordRows));
+        QList<int> numbered;
+        for (int i = 0; i < pattern.size(); ++i)
+            if (pattern.at(i) == QLatin1Char('1'))
+                numbered << i;
+        puzzle.DownWords[0].NumberLabel = pattern;
+        for (bool down : {true, false}) {
+            const auto &entries = down ? downs : acrosses;
+            const int capacity = down ? int(puzzle.DownWords.size()) - 2 : int(puzzle.AcrossWords.size()) - 2;
+            if (entries.size() > capacity)
+                report(puzzleLine, QStringLiteral("puzzle %1 has more than %2 %3 words")
+                                       .arg(number).arg(capacity).arg(down ? "Down" : "Across"));
+            const int n = std::min(int(entries.size()), capacity);
+            PuzzleWord *list = down ? puzzle.DownWords.data() : puzzle.AcrossWords.data();
+            for (int i = 0; i < n; ++i) {
+                PuzzleWord w = entries.at(i).second;
+                const int k = entries.at(i).first;
+                if (k < 1 || k > numbered.size())
+                    report(puzzleLine, QStringLiteral("puzzle %1: number %2 has no cell in the pattern").arg(number).arg(k));
+                else
+                    w.StartCell = QString::number(numbered.at(k - 1));
+                list[i + 1] = w;
+            }
+            list[n + 1].NumberLabel = QStringLiteral("End");
+        }
+        puzzles << puzzle;
+    };
+
+    static const QRegularExpression puzzleHead(QStringLiteral("^puzzle\\s+(\\d+)$"));
+    static const QRegularExpression patternRow(QStringLiteral("^\\|([^|]*)\\|$"));
+    static const QRegularExpression entry(QStringLiteral("^(\\d+)\\s+(\\S+)\\s+(\\S.*)$"));
+    const QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const int lineNumber = i + 1;
+        QString line = lines.at(i);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
+            continue;
+        if (const auto m = puzzleHead.match(trimmed); m.hasMatch()) {
+            finish();
+            number = m.captured(1).toInt();
+            puzzleLine = lineNumber;
+            rows.clear();
+            downs.clear();
+            acrosses.clear();
+            section = Pattern;
+            continue;
+        }
+        if (section == None) {
+            report(lineNumber, QStringLiteral("text before the first \"puzzle\" line"));
+            continue;
+        }
+        if (trimmed == QLatin1String("across")) {
+            section = Across;
+            continue;
+        }
+        if (trimmed == QLatin1String("down")) {
+            section = Down;
+            continue;
+        }
+        if (section == Pattern) {
+            const auto m = patternRow.match(trimmed);
+            if (!m.hasMatch() || m.captured(1).size() != columns)
+                report(lineNumber, QStringLiteral("a pattern row is %1 characters between bars").arg(columns));
+            else
+                rows << m.captured(1);
+            continue;
+        }
+        const auto m = entry.match(trimmed);
+        if (!m.hasMatch()) {
+            report(lineNumber, QStringLiteral("an entry is: number, answer, clue"));
+            continue;
+        }
+        const int k = m.captured(1).toInt();
+        PuzzleWord w;
+        w.NumberLabel = crosswordNumberLabel(k);
+        w.Word = m.captured(2);
+        w.Clue = m.captured(3).trimmed();
+        (section == Down ? downs : acrosses).append({k, w});
+    }
+    finish();
+    return puzzles;
+}
+
+QStringList crosswordSolvedRows(const CrosswordPuzzle &puzzle)
+{
+    const int columns = CrosswordColumns(puzzle.PuzzleLevel);
+    const int cells = CrosswordRows * columns;
+    const QString pattern = puzzle.GridPattern().leftJustified(cells, QLatin1Char(' '), true);
+    QString board(cells, QLatin1Char('.'));
+    for (int i = 0; i < cells; ++i)
+        if (pattern.at(i) == QLatin1Char('*'))
+            board[i] = QLatin1Char('#');
+    bool ended = false;
+    for (bool down : {false, true}) {
+        const QList<PuzzleWord> words = down ? listWords(puzzle.DownWords, &ended) : listWords(puzzle.AcrossWords, &ended);
+        for (const PuzzleWord &w : words) {
+            int cell = w.StartCell.toInt();
+            for (QChar letter : w.Word) {
+                if (cell >= 0 && cell < cells)
+                    board[cell] = letter;
+                cell += down ? columns : 1;
+            }
+        }
+    }
+    QStringList rows;
+    for (int r = 0; r < CrosswordRows; ++r)
+        rows << board.mid(r * columns, columns);
+    return rows;
+}

@@ -1,0 +1,244 @@
+#pragma once
+// The Crossword Puzzles window: a board of 104 or 144 cells, the Across and Down clue lists, the
+// round control (Start / Use Puzzle / Next), letter entry through the entry box, checking, word
+// help and the reveal of all words.
+
+#include "activities/crossword/crossword_catalogue.h"
+#include "shared/activity_window.h"
+
+#include <QPointer>
+#include <array>
+#include <functional>
+
+class Panel3D;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+class Form25 : public ActivityWindow {
+    Q_OBJECT
+public:
+    explicit Form25(QWidget *parent = nullptr);
+    ~Form25() override;
+
+    // Where puzzles come from: the built-in catalogue unless a test puts its own in place.
+    using PuzzleLoader = std::function<void(CrosswordPuzzle &)>;
+    static void setPuzzleLoader(PuzzleLoader loader);
+
+    static constexpr quint32 BlockedCellColor = 0x404040u;
+    static constexpr int PuzzleCycleSize = 20;
+    static constexpr int CellCount = 144;
+
+    // Round control
+    void StartRound();
+    void UsePuzzle();
+    void NextPuzzle();
+    void EndRound();
+    // Puzzle selection and board
+    void SelectPuzzle();
+    void LayOutBoard(int level);
+    void ClearBoard();
+    void NumberBoard();
+    // Word choice
+    void PickWordAtCell(int cell);
+    void HighlightWord();
+    void PlaceEntry();
+    void ShowNotStartedWarning();
+    void ClearClueSelections();
+    void AllTabStopsOff();
+    void ClueTabStopsOn();
+    void ButtonTabStopsOn();
+    // Letter entry
+    void ApplyEntryKey(int code); // -1: no key
+    void FocusEntryBox();
+    // Checking
+    void CheckPuzzle();
+    void HideCheckResults();
+    void SetResultPanelsVisible(bool visible);
+    // Whole part of (part / whole + 0.005) x 100.
+    static int AccuracyPercent(int part, int whole);
+    // Word help
+    // From Command10 or mOW the command toggles the panel; from the Word Help button it opens it.
+    void OpenWordHelpOptions(bool fromWordHelpButton = false);
+    void CloseWordHelpOptions();
+    void IncreaseWordHelpLimit();
+    void DecreaseWordHelpLimit();
+    void GiveWordHelp();
+    // Reveal and options
+    void RevealAllWords();
+    void ChooseSubject(int index);
+    void ToggleWordHelpOptionMark();
+    void ResetCrosswordState();
+
+    // Read access for tests and the board's painting.
+    const CrosswordPuzzle &puzzle() const { return puzzle_; }
+    Panel3D *cell(int i) const { return Panel3D14[i]; }
+    QLabel *letter(int i) const { return Label3[i]; }
+    quint32 letterColor(int i) const;
+    quint32 cellColor(int i) const;
+    QAction *menuItem(const QString &name) const;
+
+    // Window state (names as the window's handlers use them)
+    int PuzzleSubject = 1;
+    int PuzzleLevel = 0;
+    int PuzzleNumber = 0;
+    int RoundPhase = 1;
+    int ActiveList = 0;
+    int SavedActiveList = 0;
+    int WordHelpLimit = 3;
+    int WordHelpsLeft = 0;
+    int ResultsShownMark = 0;
+    int BoardColumns = 13;
+    int LastCellIndex = 103;
+    int WordIndex = 0;
+    int WordDirection = 0;
+    int HighlightDirection = 0;
+    int HighlightStart = 0;
+    int HighlightLimit = 0;
+    QString CurrentAnswer;
+    QString EntryText;
+    int EntryLength = 0;
+    int PendingKey = 0;
+    int EntryListPosition = 0;
+    int AcrossListIndex = 0;
+    int DownListIndex = 0;
+    int SelectFirstDownClue = 0;
+    int LastClickedNumber = 0;
+    int CellChoiceCounter = 0;
+    int RevealMark = 0;
+    int Level1DrawCount = 0;
+    int Level2DrawCount = 0;
+    std::array<int, 22> Level1Drawn{};
+    std::array<int, 22> Level2Drawn{};
+    int DownEndIndex = 0;
+    int AcrossEndIndex = 0;
+    int PuzzleWordCount = 0;
+    QString BoardPattern;
+    int CorrectCount = 0;
+    int WrongCount = 0;
+    int BlankCount = 0;
+    std::array<int, 21> AcrossBlankMarks{};
+    std::array<int, 33> DownBlankMarks{};
+    int BlankPercent = 0;
+    int ShownBlankPercent = 0;
+    double SavedInfoFontSize = 0;
+
+protected:
+    void Activate() override;
+    bool Unload() override;
+    int helpTopic() const override { return 2002; }
+    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void placeDesign(QWidget *w, double left, double top, double width, double height);
+    QPushButton *makeButton(const QString &name, const QString &caption, QWidget *parent, double l,
+                            double t, double w, double h);
+    Panel3D *makePanel(const QString &name, QWidget *parent, double l, double t, double w, double h);
+
+    // Cell sizes and places from the board frame's present size.
+    void placeCells();
+    void scaleCellFonts();
+    void setCellColor(int i, quint32 color);
+    void setLetterColor(int i, quint32 color);
+    QString cellLetter(int i) const;
+    void setCellLetter(int i, const QString &text);
+    int wordCell(const PuzzleWord &w, int j, int direction) const;
+
+    // Focus: the handlers of a control's GotFocus, run when code or the user moves the focus in.
+    void focusTo(QWidget *w);
+    void gotFocus(QWidget *w);
+    void listGotFocus(int which);
+    void chooseSelectedClue(int which);
+    void listKeyPress(int which, int code);
+    void entryBoxClick();
+    void entryBoxShiftArrow(int key);
+    void boardClick(int i);
+    void setInfoCaption(const QString &text);
+    // Lets pending events run; keys queued by the window's handlers wait until it has returned.
+    void yieldEvents();
+    // Delivers a key press to whatever control has the focus once the current handler has ended.
+    void queueKey(int qtKey, bool keepResults = false);
+    void setTabStop(QWidget *w, bool on);
+    void setRoundMark(const QString &mark);
+    QString roundMark() const;
+    // True when the window went away or began closing (after a wait, a sound, a dialog or a yield).
+    bool gone(const QPointer<Form25> &self) const;
+    QListWidget *currentWordList() const;
+    void selectListRow(QListWidget *list, int row);
+    void deselectListRow(QListWidget *list, int row);
+
+    CrosswordPuzzle puzzle_;
+    bool boardLaidOutAtActivation_ = false;
+    bool boardPlaced_ = false;
+    QWidget *focusSeen_ = nullptr;
+    bool listPressChanged_ = false;
+    bool keepResults_ = false;
+    int yielding_ = 0;
+    QSize lastFrameSize_;
+
+    // Controls by their names
+    Panel3D *SSPanel1 = nullptr;
+    Panel3D *Panel3D1 = nullptr;
+    Panel3D *Panel3D2 = nullptr;
+    std::array<Panel3D *, 7> Panel3D3{};
+    Panel3D *Panel3D4 = nullptr;
+    std::array<Panel3D *, 2> Panel3D7{};
+    Panel3D *Panel3D8 = nullptr;
+    Panel3D *Panel3D11 = nullptr;
+    Panel3D *Panel3D12 = nullptr; // InfoPanel
+    std::array<Panel3D *, CellCount> Panel3D14{};
+    std::array<Panel3D *, 3> Panel3D15{};
+    Panel3D *Panel3D16 = nullptr;
+    Panel3D *Panel3D19 = nullptr;
+    Panel3D *Panel3D20 = nullptr;
+    Panel3D *Panel3D21 = nullptr;
+    Panel3D *Panel3D23 = nullptr;
+    Panel3D *Panel3D24 = nullptr;
+    Panel3D *Panel3D27 = nullptr;
+    std::array<QLabel *, CellCount> Label3{};
+    std::array<QLabel *, 6> Label1{};
+    QLabel *Label2 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label9 = nullptr;
+    QListWidget *List1 = nullptr;
+    QListWidget *List2 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command3 = nullptr;
+    QPushButton *Command4 = nullptr;
+    QPushButton *Command5 = nullptr;
+    QPushButton *Command6 = nullptr;
+    QPushButton *Command7 = nullptr;
+    QPushButton *Command8 = nullptr;
+    QPushButton *Command9 = nullptr;
+    QPushButton *Command10 = nullptr;
+    QPushButton *Command11 = nullptr;
+    QPushButton *Command3D1 = nullptr;
+    QGroupBox *Frame3D1 = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    std::array<QRadioButton *, 2> Option3D1{};
+    std::array<QRadioButton *, 2> Option3D2{};
+
+    QAction *mOP = nullptr;
+    QAction *mOPO = nullptr;
+    QAction *mOPL = nullptr;
+    QAction *mOPL1 = nullptr;
+    QAction *mOPL2 = nullptr;
+    QAction *mOChk = nullptr;
+    QAction *mOW = nullptr;
+    QAction *mOWH = nullptr;
+    QAction *mOUse = nullptr;
+    QAction *mONew = nullptr;
+    QAction *mOS = nullptr;
+    QAction *mON = nullptr;
+    QAction *mOEnd = nullptr;
+    QAction *mOExit = nullptr;
+    QAction *mH = nullptr;
+};

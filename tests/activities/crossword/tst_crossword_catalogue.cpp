@@ -1,0 +1,300 @@
+// The built-in crossword catalogue: its rules, its check, and loading a puzzle into the lists.
+#include "activities/crossword/crossword_catalogue.h"
+#include "activities/crossword/crossword_rules.h"
+
+#include <QTest>
+#include <functional>
+
+namespace {
+
+CrosswordPuzzle loaded(int level, int number)
+{
+    CrosswordPuzzle puzzle;
+    puzzle.PuzzleLevel = level;
+    puzzle.PuzzleNumber = number;
+    LoadBuiltInPuzzle(puzzle);
+    return puzzle;
+}
+
+QList<CrosswordPuzzle> wholeCatalogue()
+{
+    QList<CrosswordPuzzle> all;
+    for (int level = 0; level < 2; ++level)
+        for (int number = 1; number <= CrosswordPuzzlesPerLevel; ++number)
+            if (CrosswordPuzzle p = loaded(level, number); !p.GridPattern().isEmpty())
+                all << p;
+    return all;
+}
+
+// Every entry of both lists set to a marker, to see which entries a load writes.
+CrosswordPuzzle marked(int level, int number)
+{
+    CrosswordPuzzle puzzle;
+    puzzle.PuzzleLevel = level;
+    puzzle.PuzzleNumber = number;
+    const PuzzleWord mark{QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x")};
+    puzzle.DownWords.fill(mark);
+    puzzle.AcrossWords.fill(mark);
+    return puzzle;
+}
+
+bool sameLists(const CrosswordPuzzle &a, const CrosswordPuzzle &b)
+{
+    auto same = [](const PuzzleWord &x, const PuzzleWord &y) {
+        return x.NumberLabel == y.NumberLabel && x.Word == y.Word && x.Clue == y.Clue && x.StartCell == y.StartCell;
+    };
+    return std::equal(a.DownWords.begin(), a.DownWords.end(), b.DownWords.begin(), same)
+           && std::equal(a.AcrossWords.begin(), a.AcrossWords.end(), b.AcrossWords.begin(), same);
+}
+
+void compareWord(const PuzzleWord &w, const char *label, const char *word, const char *clue, const char *start)
+{
+    QCOMPARE(w.NumberLabel, QLatin1String(label));
+    QCOMPARE(w.Word, QLatin1String(word));
+    QCOMPARE(w.Clue, QLatin1String(clue));
+    QCOMPARE(w.StartCell, QLatin1String(start));
+}
+
+bool anyContains(const QStringList &problems, const QString &piece)
+{
+    return std::any_of(problems.begin(), problems.end(), [&](const QString &p) { return p.contains(piece); });
+}
+
+using Breaking = std::function<void(CrosswordPuzzle &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Breaking)
+
+class TestCrosswordCatalogue : public QObject {
+    Q_OBJECT
+private slots:
+    void everyPuzzleKeepsTheRules()
+    {
+        const QList<CrosswordPuzzle> all = wholeCatalogue();
+        for (const CrosswordPuzzle &p : all)
+            QCOMPARE(crosswordPuzzleProblems(p), QStringList());
+        if (all.size() < 2 * CrosswordPuzzlesPerLevel)
+            QSKIP("the catalogue is not complete yet");
+        QCOMPARE(crosswordCatalogueProblems(all), QStringList());
+    }
+
+    void checkFindsBrokenPuzzles_data()
+    {
+        QTest::addColumn<Breaking>("breaking");
+        QTest::addColumn<QString>("problem");
+
+        QTest::newRow("crossing letter changed")
+            << Breaking([](CrosswordPuzzle &p) { p.AcrossWords[1].Word = QStringLiteral("MAIL"); })
+            << "Down entry 1 (HABIT): has H at cell 0 where the crossing word has M";
+        QTest::newRow("word moved off its run")
+            << Breaking([](CrosswordPuzzle &p) { p.AcrossWords[3].StartCell = QStringLiteral("27"); })
+            << "Across entry 3 (BROWN): lies on a blocked cell";
+        QTest::newRow("word short of its run")
+            << Breaking([](CrosswordPuzzle &p) { p.AcrossWords[3].Word = QStringLiteral("BROW"); })
+            << "Across entry 3 (BROW): does not fill its whole run";
+        QTest::newRow("start without number")
+            << Breaking([](CrosswordPuzzle &p) { p.DownWords[6].StartCell = QStringLiteral("46"); })
+            << "Down entry 6 (ELI): start cell 46 carries no number";
+        QTest::newRow("missing End")
+            << Breaking([](CrosswordPuzzle &p) { p.DownWords[10].NumberLabel.clear(); })
+            << "the Down list has no \"End\" entry";
+        QTest::newRow("Across word dropped")
+            << Breaking([](CrosswordPuzzle &p) {
+                   p.AcrossWords[11] = {QStringLiteral("End"), {}, {}, {}};
+                   p.AcrossWords[12] = {};
+               })
+            << "10 Across words, the catalogue has 11";
+        QTest::newRow("Down word dropped leaves a column")
+            << Breaking([](CrosswordPuzzle &p) {
+                   for (int i = 6; i < 10; ++i)
+                       p.DownWords[size_t(i)] = p.DownWords[size_t(i + 1)];
+                   p.DownWords[10] = {};
+               })
+            << "the column of open cells from cell 33 is no Down word";
+        QTest::newRow("another puzzle's row")
+            << Breaking([](CrosswordPuzzle &p) { p.PuzzleNumber = 2; })
+            << "9 Down words, the catalogue has 11";
+        QTest::newRow("label of two characters")
+            << Breaking([](CrosswordPuzzle &p) { p.AcrossWords[1].NumberLabel = QStringLiteral(" 1"); })
+            << "number label \" 1\" is not of the form";
+        QTest::newRow("numbers out of order")
+            << Breaking([](CrosswordPuzzle &p) { std::swap(p.DownWords[1], p.DownWords[2]); })
+            << "number 1 does not follow 2";
+        QTest::newRow("lower-case clue")
+            << Breaking([](CrosswordPuzzle &p) { p.DownWords[1].Clue = QStringLiteral("A tendency"); })
+            << "has a character outside the allowed set";
+        QTest::newRow("clue too long")
+            << Breaking([](CrosswordPuzzle &p) { p.DownWords[1].Clue = QString(37, QLatin1Char('A')); })
+            << "the clue has 37 characters, not 3 to 36";
+        QTest::newRow("Down word taller than the board")
+            << Breaking([](CrosswordPuzzle &p) { p.DownWords[1].Word = QStringLiteral("HABITUATED"); })
+            << "the answer must be 2 to 8 letters A to Z";
+        QTest::newRow("number starting nothing")
+            << Breaking([](CrosswordPuzzle &p) { p.DownWords[0].NumberLabel[1] = QLatin1Char('1'); })
+            << "number 2 (cell 1) starts no word";
+        QTest::newRow("pattern character")
+            << Breaking([](CrosswordPuzzle &p) { p.DownWords[0].NumberLabel[1] = QLatin1Char('.'); })
+            << "the pattern holds '.' at cell 1";
+        QTest::newRow("pattern short")
+            << Breaking([](CrosswordPuzzle &p) { p.DownWords[0].NumberLabel.chop(1); })
+            << "the pattern has 103 characters, not 104";
+    }
+
+    void checkFindsBrokenPuzzles()
+    {
+        QFETCH(Breaking, breaking);
+        QFETCH(QString, problem);
+        CrosswordPuzzle puzzle = loaded(0, 1);
+        QCOMPARE(crosswordPuzzleProblems(puzzle), QStringList());
+        breaking(puzzle);
+        const QStringList problems = crosswordPuzzleProblems(puzzle);
+        QVERIFY2(anyContains(problems, problem), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void loadsLevel1Puzzle1Exactly()
+    {
+        const CrosswordPuzzle p = loaded(0, 1);
+        QCOMPARE(p.GridPattern(), QStringLiteral("1 1 **1*1   1 * *** ***** 1   1*111**1  * *1      *  *** **1 "
+                                                 "*** *1*1   *1 1  * ** *** * ***1    **1    "));
+        compareWord(p.DownWords[0], qPrintable(p.GridPattern()), "", "", "");
+        QCOMPARE(p.GridPattern().size(), 104);
+        compareWord(p.AcrossWords[1], "  1", "HAIL", "TO GREET OR WELCOME", "0");
+        compareWord(p.AcrossWords[5], "11", "OR", "WORD USED TO INDICATE ALTERNATIVE", "37");
+        compareWord(p.AcrossWords[11], "19", "WATCH", "A CHRONOMETER OR TIMEPIECE", "99");
+        QCOMPARE(p.AcrossWords[12].NumberLabel, QStringLiteral("End"));
+        compareWord(p.DownWords[3], "  3", "RING", "AN ENGAGEMENT ____ IS ONE", "6");
+        compareWord(p.DownWords[6], "  9", "ELI", "INVENTOR OF THE COTTON GIN", "33");
+        compareWord(p.DownWords[7], "10", "WINDOW", "A OPENING IN A WALL TO ADMIT LIGHT", "34");
+        QCOMPARE(p.DownWords[10].NumberLabel, QStringLiteral("End"));
+    }
+
+    void loadsLevel2Puzzle3Exactly()
+    {
+        const CrosswordPuzzle p = loaded(1, 3);
+        QCOMPARE(p.GridPattern().size(), 144);
+        // Number 1 starts only a Down word; 4 only an Across word and 5 beside it only a Down word.
+        compareWord(p.AcrossWords[1], "  2", "HORSE", "ORIGINALLY USED BY THE CALVARY", "3");
+        compareWord(p.AcrossWords[2], "  4", "SKILLFUL", "ADEPT, ADROIT OR DEFT", "9");
+        compareWord(p.AcrossWords[5], "13", "SKATE", "ROLLER _____ AND ICE _____", "54");
+        compareWord(p.DownWords[1], "  1", "WORKER", "AN EMPLOYEE OR LABORER", "1");
+        compareWord(p.DownWords[4], "  5", "KITTENS", "YOUNG CATS", "10");
+        compareWord(p.DownWords[11], "17", "GAP", "A BREACH OR BREAK", "90");
+        QCOMPARE(p.DownWords[12].NumberLabel, QStringLiteral("End"));
+    }
+
+    void loadWritesOnlyUpToEachEnd()
+    {
+        CrosswordPuzzle p = marked(0, 1);
+        LoadBuiltInPuzzle(p);
+        compareWord(p.DownWords[0], qPrintable(p.GridPattern()), "", "", "");
+        QCOMPARE(p.DownWords[9].Word, QStringLiteral("EAT"));
+        // The "End" entry gets its label only; the entries after it and Across entry 0 keep theirs.
+        compareWord(p.DownWords[10], "End", "x", "x", "x");
+        compareWord(p.DownWords[11], "x", "x", "x", "x");
+        compareWord(p.DownWords[30], "x", "x", "x", "x");
+        compareWord(p.AcrossWords[0], "x", "x", "x", "x");
+        compareWord(p.AcrossWords[12], "End", "x", "x", "x");
+        compareWord(p.AcrossWords[13], "x", "x", "x", "x");
+    }
+
+    void outOfRangeLoadsNothing_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("number");
+        QTest::newRow("number 0") << 0 << 0;
+        QTest::newRow("number 21") << 0 << 21;
+        QTest::newRow("Level 2 number 21") << 1 << 21;
+        QTest::newRow("negative number") << 1 << -3;
+        QTest::newRow("level 2") << 2 << 1;
+        QTest::newRow("level -1") << -1 << 5;
+    }
+
+    void outOfRangeLoadsNothing()
+    {
+        QFETCH(int, level);
+        QFETCH(int, number);
+        CrosswordPuzzle p = marked(level, number);
+        const CrosswordPuzzle before = p;
+        LoadBuiltInPuzzle(p);
+        QVERIFY(sameLists(p, before));
+    }
+
+    void smallerPuzzleAfterTheLargest()
+    {
+        CrosswordPuzzle p = loaded(1, 16);
+        if (p.GridPattern().isEmpty())
+            QSKIP("Level 2 puzzle 16 is not in the catalogue yet");
+        // The largest Down list: 22 words, the last three numbered 24, 26 and 27.
+        QCOMPARE(p.DownWords[20].NumberLabel, QStringLiteral("24"));
+        QCOMPARE(p.DownWords[21].NumberLabel, QStringLiteral("26"));
+        QCOMPARE(p.DownWords[22].NumberLabel, QStringLiteral("27"));
+        QCOMPARE(p.DownWords[23].NumberLabel, QStringLiteral("End"));
+        QCOMPARE(p.AcrossWords[16].NumberLabel, QStringLiteral("End"));
+
+        // As the selection does: empty both lists, then load.
+        p.ClearLists();
+        p.PuzzleLevel = 0;
+        p.PuzzleNumber = 1;
+        LoadBuiltInPuzzle(p);
+        QCOMPARE(p.DownWords[9].Word, QStringLiteral("EAT"));
+        QCOMPARE(p.DownWords[10].NumberLabel, QStringLiteral("End"));
+        for (size_t i = 11; i < p.DownWords.size(); ++i)
+            compareWord(p.DownWords[i], "", "", "", "");
+        for (size_t i = 13; i < p.AcrossWords.size(); ++i)
+            compareWord(p.AcrossWords[i], "", "", "", "");
+        QCOMPARE(crosswordPuzzleProblems(p), QStringList());
+    }
+
+    void endAsAnAnswerDoesNotEndTheList()
+    {
+        const CrosswordPuzzle p = loaded(0, 2);
+        if (p.GridPattern().isEmpty())
+            QSKIP("Level 1 puzzle 2 is not in the catalogue yet");
+        const auto end = std::find_if(p.DownWords.begin() + 1, p.DownWords.end(),
+                                      [](const PuzzleWord &w) { return w.Word == QLatin1String("END"); });
+        QVERIFY(end != p.DownWords.end());
+        QVERIFY(end->NumberLabel != QLatin1String("End"));
+        QCOMPARE(p.DownWords[12].NumberLabel, QStringLiteral("End"));
+    }
+
+    void catalogueCheckFindsMissingPieces_data()
+    {
+        QTest::addColumn<int>("drop");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("puzzle missing") << 5 << "Level 1 puzzle 6: missing";
+        QTest::newRow("totals") << 5 << "the catalogue has 460 Across words, not 468";
+        QTest::newRow("END answer") << 15 << "Level 1 puzzle 16: lacks \"END\"";
+        QTest::newRow("runs without Down word") << 13 << "columns of open cells that are no Down word, not 5";
+    }
+
+    void catalogueCheckFindsMissingPieces()
+    {
+        QFETCH(int, drop);
+        QFETCH(QString, problem);
+        QList<CrosswordPuzzle> all = wholeCatalogue();
+        if (all.size() < 2 * CrosswordPuzzlesPerLevel)
+            QSKIP("the catalogue is not complete yet");
+        // Dropping a puzzle and putting a copy of another in its place.
+        CrosswordPuzzle stand = all.at(drop == 5 ? 6 : 0);
+        all.removeAt(drop);
+        if (drop != 5)
+            all << stand;
+        const QStringList problems = crosswordCatalogueProblems(all);
+        QVERIFY2(anyContains(problems, problem), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void sourceTextIsReadWithLineNumbers()
+    {
+        QStringList problems;
+        const QByteArray text = "puzzle 1\n|1 1 **1*1   1|\n|short|\nacross\n 1 HAIL\n";
+        const QList<CrosswordPuzzle> puzzles = parseCrosswordLevel(text, 0, &problems);
+        QCOMPARE(puzzles.size(), 1);
+        QVERIFY(anyContains(problems, QStringLiteral("line 3: a pattern row is 13 characters between bars")));
+        QVERIFY(anyContains(problems, QStringLiteral("line 5: an entry is: number, answer, clue")));
+        QVERIFY(anyContains(problems, QStringLiteral("line 1: puzzle 1 has 1 pattern rows, not 8")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCrosswordCatalogue)
+#include "tst_crossword_catalogue.moc"
