@@ -74,10 +74,9 @@ private slots:
     void everyPuzzleKeepsTheRules()
     {
         const QList<CrosswordPuzzle> all = wholeCatalogue();
+        QCOMPARE(all.size(), 2 * CrosswordPuzzlesPerLevel);
         for (const CrosswordPuzzle &p : all)
             QCOMPARE(crosswordPuzzleProblems(p), QStringList());
-        if (all.size() < 2 * CrosswordPuzzlesPerLevel)
-            QSKIP("the catalogue is not complete yet");
         QCOMPARE(crosswordCatalogueProblems(all), QStringList());
     }
 
@@ -225,8 +224,6 @@ private slots:
     void smallerPuzzleAfterTheLargest()
     {
         CrosswordPuzzle p = loaded(1, 16);
-        if (p.GridPattern().isEmpty())
-            QSKIP("Level 2 puzzle 16 is not in the catalogue yet");
         // The largest Down list: 22 words, the last three numbered 24, 26 and 27.
         QCOMPARE(p.DownWords[20].NumberLabel, QStringLiteral("24"));
         QCOMPARE(p.DownWords[21].NumberLabel, QStringLiteral("26"));
@@ -251,8 +248,6 @@ private slots:
     void endAsAnAnswerDoesNotEndTheList()
     {
         const CrosswordPuzzle p = loaded(0, 2);
-        if (p.GridPattern().isEmpty())
-            QSKIP("Level 1 puzzle 2 is not in the catalogue yet");
         const auto end = std::find_if(p.DownWords.begin() + 1, p.DownWords.end(),
                                       [](const PuzzleWord &w) { return w.Word == QLatin1String("END"); });
         QVERIFY(end != p.DownWords.end());
@@ -293,8 +288,7 @@ private slots:
         QFETCH(CatalogueBreaking, breaking);
         QFETCH(QString, problem);
         QList<CrosswordPuzzle> all = wholeCatalogue();
-        if (all.size() < 2 * CrosswordPuzzlesPerLevel)
-            QSKIP("the catalogue is not complete yet");
+        QCOMPARE(crosswordCatalogueProblems(all), QStringList());
         breaking(all);
         const QStringList problems = crosswordCatalogueProblems(all);
         QVERIFY2(anyContains(problems, problem), qPrintable(problems.join(QLatin1Char('\n'))));
