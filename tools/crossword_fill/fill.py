@@ -25,7 +25,9 @@ SIZES = {
 SPARE = {(1, 14): 1, (1, 17): 1, (2, 18): 2, (2, 19): 1}
 # The densest boards may have more knots and two-letter words.
 BLOCK = {(2, 16): 0.5, (1, 16): 1}
-TWOS = {(2, 16): 3, (1, 16): 2}
+TWOS = {(2, 16): 6, (1, 16): 2}
+TABU = set()
+LOOSE = set()
 # Puzzles answering END, and in which direction.
 END = {(1, 2): 'D', (1, 16): 'A', (2, 5): 'D', (2, 14): 'A'}
 
@@ -100,7 +102,7 @@ def analyse(mask, cols, want, spare, end_dir, level, number):
     twos = sum(1 for r in h + down if len(r) == 2)
     cost += max(0, twos - TWOS.get((level, number), 1)) * 1.0
     # One board, all connected.
-    if opened:
+    if opened and (level, number) not in LOOSE:
         seen = {opened[0]}
         stack = [opened[0]]
         while stack:
@@ -144,6 +146,34 @@ def anneal(cols, want, spare, end_dir, level, number, rng, steps=60000):
             mask[i] = not mask[i]
         t = max(0.05, t * 0.9998)
     return None
+
+
+def tabu(cols, want, spare, end_dir, level, number, rng, steps=3000, tenure=12):
+    """Tabu search over single-cell flips, for the boards annealing rarely hits exactly."""
+    n = ROWS * cols
+    mask = [rng.random() < 0.45 for _ in range(n)]
+    recent = {}
+    cost = analyse(mask, cols, want, spare, end_dir, level, number)[0]
+    for step in range(steps):
+        if cost == 0:
+            return mask
+        best, best_i = None, None
+        order = list(range(n))
+        rng.shuffle(order)
+        for i in order:
+            mask[i] = not mask[i]
+            c = analyse(mask, cols, want, spare, end_dir, level, number)[0]
+            mask[i] = not mask[i]
+            if recent.get(i, -1) > step and c >= cost:
+                continue
+            if best is None or c < best:
+                best, best_i = c, i
+        if best_i is None:
+            continue
+        mask[best_i] = not mask[best_i]
+        recent[best_i] = step + tenure + rng.randrange(5)
+        cost = best
+    return mask if cost == 0 else None
 
 
 class Filler:
@@ -216,7 +246,7 @@ class Filler:
             if best is None:
                 return True
             self.rng.shuffle(best_c)
-            for w in best_c[:40]:
+            for w in best_c[:200]:
                 place(best, w)
                 if solve():
                     return True
@@ -233,7 +263,8 @@ def make(level, number, words, banned, rng, tries=200):
     end_dir = END.get((level, number))
     filler = Filler(words, banned, rng)
     for attempt in range(tries):
-        mask = anneal(cols, want, spare, end_dir, level, number, rng)
+        search = tabu if (level, number) in TABU else anneal
+        mask = search(cols, want, spare, end_dir, level, number, rng)
         if mask is None:
             continue
         _, h, down, chosen = analyse(mask, cols, want, spare, end_dir, level, number)

@@ -61,10 +61,12 @@ bool anyContains(const QStringList &problems, const QString &piece)
 }
 
 using Breaking = std::function<void(CrosswordPuzzle &)>;
+using CatalogueBreaking = std::function<void(QList<CrosswordPuzzle> &)>;
 
 } // namespace
 
 Q_DECLARE_METATYPE(Breaking)
+Q_DECLARE_METATYPE(CatalogueBreaking)
 
 class TestCrosswordCatalogue : public QObject {
     Q_OBJECT
@@ -72,10 +74,9 @@ private slots:
     void everyPuzzleKeepsTheRules()
     {
         const QList<CrosswordPuzzle> all = wholeCatalogue();
+        QCOMPARE(all.size(), 2 * CrosswordPuzzlesPerLevel);
         for (const CrosswordPuzzle &p : all)
             QCOMPARE(crosswordPuzzleProblems(p), QStringList());
-        if (all.size() < 2 * CrosswordPuzzlesPerLevel)
-            QSKIP("the catalogue is not complete yet");
         QCOMPARE(crosswordCatalogueProblems(all), QStringList());
     }
 
@@ -223,8 +224,6 @@ private slots:
     void smallerPuzzleAfterTheLargest()
     {
         CrosswordPuzzle p = loaded(1, 16);
-        if (p.GridPattern().isEmpty())
-            QSKIP("Level 2 puzzle 16 is not in the catalogue yet");
         // The largest Down list: 22 words, the last three numbered 24, 26 and 27.
         QCOMPARE(p.DownWords[20].NumberLabel, QStringLiteral("24"));
         QCOMPARE(p.DownWords[21].NumberLabel, QStringLiteral("26"));
@@ -249,8 +248,6 @@ private slots:
     void endAsAnAnswerDoesNotEndTheList()
     {
         const CrosswordPuzzle p = loaded(0, 2);
-        if (p.GridPattern().isEmpty())
-            QSKIP("Level 1 puzzle 2 is not in the catalogue yet");
         const auto end = std::find_if(p.DownWords.begin() + 1, p.DownWords.end(),
                                       [](const PuzzleWord &w) { return w.Word == QLatin1String("END"); });
         QVERIFY(end != p.DownWords.end());
@@ -258,28 +255,41 @@ private slots:
         QCOMPARE(p.DownWords[12].NumberLabel, QStringLiteral("End"));
     }
 
-    void catalogueCheckFindsMissingPieces_data()
+    void catalogueCheckFindsBrokenCatalogues_data()
     {
-        QTest::addColumn<int>("drop");
+        QTest::addColumn<CatalogueBreaking>("breaking");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("puzzle missing") << 5 << "Level 1 puzzle 6: missing";
-        QTest::newRow("totals") << 5 << "the catalogue has 460 Across words, not 468";
-        QTest::newRow("END answer") << 15 << "Level 1 puzzle 16: lacks \"END\"";
-        QTest::newRow("runs without Down word") << 13 << "columns of open cells that are no Down word, not 5";
+        // Entries of the list are Level 1 puzzles 1 to 20, then Level 2 puzzles 1 to 20.
+        auto removing = [](int index) { return CatalogueBreaking([=](QList<CrosswordPuzzle> &all) { all.removeAt(index); }); };
+        QTest::newRow("puzzle missing") << removing(5) << "Level 1 puzzle 6: missing";
+        QTest::newRow("totals") << removing(5) << "the catalogue has 460 Across words, not 468";
+        QTest::newRow("runs without Down word") << removing(13)
+                                                << "columns of open cells that are no Down word, not 5";
+        QTest::newRow("END answer lost")
+            << CatalogueBreaking([](QList<CrosswordPuzzle> &all) {
+                   for (PuzzleWord &w : all[15].AcrossWords)
+                       if (w.Word == QLatin1String("END"))
+                           w.Word = QStringLiteral("ENS");
+               })
+            << "Level 1 puzzle 16: lacks \"END\" as an answer in its Across list";
+        QTest::newRow("END answer elsewhere")
+            << CatalogueBreaking([](QList<CrosswordPuzzle> &all) { all[0].DownWords[6].Word = QStringLiteral("END"); })
+            << "Level 1 puzzle 1: has \"END\" as an answer in its Down list";
+        QTest::newRow("answer twice in a level")
+            << CatalogueBreaking([](QList<CrosswordPuzzle> &all) { all[1].AcrossWords[1].Word = QStringLiteral("HAIL"); })
+            << "Level 1 puzzle 2: the answer HAIL is also in Level 1 puzzle 1";
+        QTest::newRow("puzzle twice")
+            << CatalogueBreaking([](QList<CrosswordPuzzle> &all) { all << all.at(0); })
+            << "Level 1 puzzle 1: given twice";
     }
 
-    void catalogueCheckFindsMissingPieces()
+    void catalogueCheckFindsBrokenCatalogues()
     {
-        QFETCH(int, drop);
+        QFETCH(CatalogueBreaking, breaking);
         QFETCH(QString, problem);
         QList<CrosswordPuzzle> all = wholeCatalogue();
-        if (all.size() < 2 * CrosswordPuzzlesPerLevel)
-            QSKIP("the catalogue is not complete yet");
-        // Dropping a puzzle and putting a copy of another in its place.
-        CrosswordPuzzle stand = all.at(drop == 5 ? 6 : 0);
-        all.removeAt(drop);
-        if (drop != 5)
-            all << stand;
+        QCOMPARE(crosswordCatalogueProblems(all), QStringList());
+        breaking(all);
         const QStringList problems = crosswordCatalogueProblems(all);
         QVERIFY2(anyContains(problems, problem), qPrintable(problems.join(QLatin1Char('\n'))));
     }
