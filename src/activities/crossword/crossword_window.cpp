@@ -839,6 +839,12 @@ void Form25::NumberBoard()
 // =============================================================================================
 // Puzzle selection
 
+void Form25::Puz2222()
+{
+    if (puzzle_.PuzzleLevel == 1 && puzzle_.PuzzleNumber >= 16 && puzzle_.PuzzleNumber <= 20)
+        LoadBuiltInPuzzle(puzzle_);
+}
+
 void Form25::SelectPuzzle()
 {
     QPointer<Form25> self(this);

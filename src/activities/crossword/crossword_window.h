@@ -39,6 +39,8 @@ public:
     void EndRound();
     // Puzzle selection and board
     void SelectPuzzle();
+    // Loads Level 2 puzzles 16 to 20 only (the part of the catalogue other windows may ask for).
+    void Puz2222();
     void LayOutBoard(int level);
     void ClearBoard();
     void NumberBoard();
