@@ -3,6 +3,7 @@
 // windows, the Options pop-up, the panel colour and the hand-overs.
 #include "app/register_windows.h"
 #include "fakes.h"
+#include "window_helpers.h"
 #include "platform/colors.h"
 #include "platform/elastic_scaler.h"
 #include "platform/main_toolbar.h"
@@ -24,12 +25,6 @@
 #include <QDialog>
 
 namespace {
-
-void settle()
-{
-    for (int i = 0; i < 8; ++i)
-        QCoreApplication::processEvents();
-}
 
 struct Program {
     QPointer<Startfrm> main;

@@ -2,6 +2,7 @@
 // built-in stand-in, the code box behind F9, the web-site link, and opening from the main window.
 #include "app/register_windows.h"
 #include "fakes.h"
+#include "window_helpers.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "shared/hinfo1.h"
@@ -22,12 +23,6 @@
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
 void writePicture(const QString &dir, const QString &name)
 {
     QImage image(8, 8, QImage::Format_RGB32);
@@ -38,22 +33,6 @@ void writePicture(const QString &dir, const QString &name)
 const QString kSoftwareInformation = QStringLiteral(
     "This Software was Written\rby The Kestrova Team\rDOS Version : 1990 - 1994.\r"
     "Windows Version: 1995 - 2013.\rLast Update - 01/30/2013");
-
-// Runs `act` on the modal dialog once it is showing (its load may yield before it is shown).
-void whenModal(std::function<void(QWidget *)> act)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(modal);
-    });
-    timer->start();
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // is missing, the file written record by record and read back, Exit, highlighting and help.
 #include "app/register_windows.h"
 #include "fakes.h"
+#include "window_helpers.h"
 #include "platform/colors.h"
 #include "shared/hinfo1.h"
 #include "shared/record_file.h"
@@ -20,12 +21,6 @@
 #include <QTimer>
 
 namespace {
-
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 QByteArray fileBytes(const QString &path)
 {

@@ -3,6 +3,7 @@
 // a record, the file lists, and the shared marks handed back to an activity.
 #include "app/register_windows.h"
 #include "fakes.h"
+#include "window_helpers.h"
 #include "platform/main_toolbar.h"
 #include "shared/hinfo1.h"
 #include "shared/setting_records.h"
@@ -25,12 +26,6 @@
 #include <QTimer>
 
 namespace {
-
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 void touch(const QString &dir, const QString &name)
 {
@@ -98,21 +93,6 @@ struct Window {
     void choose(Form2::Kind kind, int option) { w->option(kind, option)->click(); }
     void save() { QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton); }
 };
-
-void whenModal(std::function<void(QWidget *)> act)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(modal);
-    });
-    timer->start();
-}
 
 } // namespace
 

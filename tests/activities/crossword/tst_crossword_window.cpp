@@ -3,6 +3,7 @@
 #include "activities/crossword/crossword_window.h"
 #include "app/register_windows.h"
 #include "fakes.h"
+#include "window_helpers.h"
 #include "platform/colors.h"
 #include "platform/elastic_scaler.h"
 #include "platform/main_toolbar.h"
@@ -33,12 +34,6 @@ const QString kWarning = QStringLiteral("Please click appropriate\rButton to beg
 const QString kAllShown = QStringLiteral("All Puzzles for this Subject and Level have been displayed!\rProgram will begin "
                                          "randomly selecting \rfrom all Puzzles for this Subject and Level again.");
 const QString kReveal = QStringLiteral("Are you giving up and\rdo you really want to see\rall of the puzzle words?");
-
-void settle()
-{
-    for (int i = 0; i < 8; ++i)
-        QCoreApplication::processEvents();
-}
 
 // Every draw of a level loads one of the two puzzles given in full (Level 1 #1, Level 2 #3), so
 // the tests know each answer whatever number is drawn.

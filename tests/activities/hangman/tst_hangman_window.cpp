@@ -4,6 +4,7 @@
 #include "activities/hangman/hangman_window.h"
 #include "app/register_windows.h"
 #include "fakes.h"
+#include "window_helpers.h"
 #include "platform/colors.h"
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
@@ -29,12 +30,6 @@ const QString kLost = QStringLiteral("REALLY SORRY!!!!!\rThe Time Has Come!!!!!"
 const QString kWon = QStringLiteral("EXCELLENT!\rYou have Correctly Spelled the Word!");
 const QString kNext = QStringLiteral("Click Next To Continue");
 const QString kBackground = QStringLiteral("Another Good Person Goes Free");
-
-void settle()
-{
-    for (int i = 0; i < 8; ++i)
-        QCoreApplication::processEvents();
-}
 
 // The uniform value that draws position p of a list of n (a word, a stage, a speech).
 double drawing(int position, int n)
