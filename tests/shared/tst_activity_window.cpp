@@ -26,21 +26,7 @@
 
 namespace {
 
-struct Program {
-    QPointer<Startfrm> main;
-    Program()
-    {
-        WindowRegistry::clear();
-        registerAllWindows();
-        main = qobject_cast<Startfrm *>(WindowRegistry::show(QStringLiteral("Startfrm")));
-        settle();
-    }
-    ~Program()
-    {
-        for (QWidget *w : WindowRegistry::loaded())
-            delete w;
-        WindowRegistry::clear();
-    }
+struct Program : RunningProgram {
     StandInWindow *open(int button)
     {
         main->OpenWindowOfButton(button);

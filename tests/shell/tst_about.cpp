@@ -182,10 +182,8 @@ private slots:
     void openedByTheMainWindow()
     {
         TestEnvironment env;
-        WindowRegistry::clear();
-        registerAllWindows();
-        auto *main = qobject_cast<Startfrm *>(WindowRegistry::show(QStringLiteral("Startfrm")));
-        settle();
+        RunningProgram program;
+        Startfrm *main = program.main;
         QRect seen;
         QString title;
         whenModal([&](QWidget *modal) {

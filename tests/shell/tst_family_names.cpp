@@ -207,10 +207,8 @@ private slots:
     {
         TestEnvironment env;
         HINFO1::ScratchNumber = 5;
-        WindowRegistry::clear();
-        registerAllWindows();
-        auto *main = qobject_cast<Startfrm *>(WindowRegistry::show(QStringLiteral("Startfrm")));
-        settle();
+        RunningProgram program;
+        Startfrm *main = program.main;
         QString title;
         QSize size;
         auto *timer = new QTimer;

@@ -324,10 +324,8 @@ private slots:
         TestEnvironment env;
         stageSounds(env);
         saveSettings(QStringLiteral("99"), QStringLiteral("99"), QStringLiteral("No"));
-        WindowRegistry::clear();
-        registerAllWindows();
-        auto *main = qobject_cast<Startfrm *>(WindowRegistry::show(QStringLiteral("Startfrm")));
-        settle();
+        RunningProgram program;
+        Startfrm *main = program.main;
         main->OpenWindowOfButton(8);
         settle();
         auto *activity = qobject_cast<StandInWindow *>(WindowRegistry::find(QStringLiteral("Form6")));

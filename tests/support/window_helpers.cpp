@@ -1,5 +1,9 @@
 #include "window_helpers.h"
 
+#include "app/register_windows.h"
+#include "shared/window_registry.h"
+#include "shell/startfrm.h"
+
 #include <QApplication>
 #include <QTimer>
 
@@ -22,4 +26,19 @@ void whenModal(std::function<void(QWidget *)> act)
         act(modal);
     });
     timer->start();
+}
+
+RunningProgram::RunningProgram()
+{
+    WindowRegistry::clear();
+    registerAllWindows();
+    main = qobject_cast<Startfrm *>(WindowRegistry::show(QStringLiteral("Startfrm")));
+    settle();
+}
+
+RunningProgram::~RunningProgram()
+{
+    for (QWidget *w : WindowRegistry::loaded())
+        delete w;
+    WindowRegistry::clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for tests that drive real windows.
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -9,3 +10,16 @@ void settle();
 
 // Runs `act` on the modal dialog once it is showing (its load may yield before it is shown).
 void whenModal(std::function<void(QWidget *)> act);
+
+class Startfrm;
+
+// The whole program started as main.cpp starts it: every window registered and the main window
+// shown. Every window still loaded is destroyed at the end.
+struct RunningProgram {
+    RunningProgram();
+    ~RunningProgram();
+    RunningProgram(const RunningProgram &) = delete;
+    RunningProgram &operator=(const RunningProgram &) = delete;
+
+    QPointer<Startfrm> main;
+};

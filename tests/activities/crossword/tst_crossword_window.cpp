@@ -47,24 +47,14 @@ void loadKnownPuzzle(CrosswordPuzzle &p)
     p.AcrossWords = known.AcrossWords;
 }
 
-struct Program {
-    QPointer<Startfrm> main;
+// The program with puzzles from the two given in full, unless a test wants the catalogue.
+struct Program : RunningProgram {
     explicit Program(bool knownPuzzles = true)
     {
         if (knownPuzzles)
             Form25::setPuzzleLoader(loadKnownPuzzle);
-        WindowRegistry::clear();
-        registerAllWindows();
-        main = qobject_cast<Startfrm *>(WindowRegistry::show(QStringLiteral("Startfrm")));
-        settle();
     }
-    ~Program()
-    {
-        for (QWidget *w : WindowRegistry::loaded())
-            delete w;
-        WindowRegistry::clear();
-        Form25::setPuzzleLoader({});
-    }
+    ~Program() { Form25::setPuzzleLoader({}); }
     Form25 *open()
     {
         main->OpenWindowOfButton(2);

@@ -115,10 +115,8 @@ private slots:
     void opensFromTheMainToolbarAndStartsFreshEachTime()
     {
         TestEnvironment env;
-        WindowRegistry::clear();
-        registerAllWindows();
-        QPointer<Startfrm> main = qobject_cast<Startfrm *>(WindowRegistry::show(QStringLiteral("Startfrm")));
-        settle();
+        RunningProgram program;
+        Startfrm *main = program.main;
         main->toolbar()->button(QStringLiteral("4"))->trigger();
         settle();
         auto *w = qobject_cast<Hangman *>(WindowRegistry::find(QStringLiteral("Hangman")));
