@@ -20,3 +20,17 @@ function(kestrova_stage_content target source_dir dest_subdir)
   endforeach()
   add_custom_target(${target} ALL DEPENDS ${outputs})
 endfunction()
+
+# Checks content files with a build-time tool that also compiles them into a source file of the
+# target; content that breaks its rules stops the build.
+function(kestrova_compiled_content target)
+  cmake_parse_arguments(ARG "" "TOOL;OUTPUT;COMMENT" "INPUTS" ${ARGN})
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${ARG_OUTPUT})
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND ${ARG_TOOL} --output ${out} ${ARG_INPUTS}
+    DEPENDS ${ARG_TOOL} ${ARG_INPUTS}
+    COMMENT "${ARG_COMMENT}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${out})
+endfunction()
