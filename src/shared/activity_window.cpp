@@ -4,6 +4,7 @@
 #include "platform/elastic_scaler.h"
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
+#include "platform/popup_controls.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -48,6 +49,7 @@ ActivityWindow::ActivityWindow(QWidget *parent) : ProgramWindow(parent)
     Image1->lower();
 
     mO = menuBar()->addMenu(QStringLiteral("&Options"));
+    popupControls_ = new PopupControls(this);
     mO->setObjectName(QStringLiteral("mO"));
 
     // The toolbar sits at the top of the client area, as every window measures from there.
@@ -240,8 +242,7 @@ void ActivityWindow::ShowOptionsPopup(Qt::MouseButton button, const QPoint &glob
 
 void ActivityWindow::AddPopupControl(QWidget *control)
 {
-    popupControls_.insert(control);
-    control->installEventFilter(this);
+    popupControls_->add(control, mO);
 }
 
 void ActivityWindow::mouseReleaseEvent(QMouseEvent *e)
@@ -253,21 +254,6 @@ void ActivityWindow::mouseReleaseEvent(QMouseEvent *e)
     if (client_->rect().contains(inClient) && (!under || under == Image1))
         ShowOptionsPopup(e->button(), e->globalPosition().toPoint());
     ProgramWindow::mouseReleaseEvent(e);
-}
-
-bool ActivityWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease && popupControls_.contains(static_cast<QWidget *>(watched))) {
-        auto *me = static_cast<QMouseEvent *>(event);
-        // A release that an unlisted inner control passed up reaches the listed control
-        // too; it must open nothing and go no further.
-        QWidget *inner = static_cast<QWidget *>(watched)->childAt(me->position().toPoint());
-        if (!inner || popupControls_.contains(inner))
-            ShowOptionsPopup(me->button(), me->globalPosition().toPoint());
-        if (me->button() == Qt::RightButton)
-            return true;
-    }
-    return ProgramWindow::eventFilter(watched, event);
 }
 
 void ActivityWindow::ShowHelpTopic(int topic)

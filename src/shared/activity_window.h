@@ -8,10 +8,10 @@
 #include "shared/settings_store.h"
 
 #include <QPointer>
-#include <QSet>
 
 class ElasticScaler;
 class MainToolbar;
+class PopupControls;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -109,7 +109,6 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
     void changeEvent(QEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // The window's Options menu on its menu bar.
     QMenu *mO = nullptr;
@@ -121,6 +120,6 @@ private:
     void layOutToolbar();
 
     QWidget *client_ = nullptr;
-    QSet<QWidget *> popupControls_;
+    PopupControls *popupControls_ = nullptr;
     bool restoringToolbar_ = false;
 };

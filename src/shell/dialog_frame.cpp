@@ -1,6 +1,7 @@
 #include "shell/dialog_frame.h"
 
 #include "platform/elastic_scaler.h"
+#include "platform/popup_controls.h"
 #include "platform/twips.h"
 
 #include <QMenu>
@@ -20,6 +21,7 @@ DialogFrame::DialogFrame(QWidget *parent)
     client_->setObjectName(QStringLiteral("client"));
     vsElasticLight1 = new ElasticScaler(client_);
     vsElasticLight1->setObjectName(QStringLiteral("vsElasticLight1"));
+    popupControls_ = new PopupControls(this);
 }
 
 QMenuBar *DialogFrame::menuBar()
@@ -112,35 +114,5 @@ void DialogFrame::done(int result)
 
 void DialogFrame::addPopupControl(QWidget *control, QMenu *menu)
 {
-    popupControls_.insert(control, menu);
-    control->installEventFilter(this);
-    // A list or text box receives its mouse events on its viewport.
-    if (auto *area = control->findChild<QWidget *>(QStringLiteral("qt_scrollarea_viewport"), Qt::FindDirectChildrenOnly)) {
-        popupControls_.insert(area, menu);
-        area->installEventFilter(this);
-    }
-}
-
-bool DialogFrame::eventFilter(QObject *watched, QEvent *event)
-{
-    // The right button only opens the pop-up: it neither selects in a list nor presses a button.
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-        auto *me = static_cast<QMouseEvent *>(event);
-        if (me->button() == Qt::RightButton && popupControls_.contains(static_cast<QWidget *>(watched)))
-            return true;
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto *w = static_cast<QWidget *>(watched);
-        auto it = popupControls_.constFind(w);
-        if (it != popupControls_.constEnd()) {
-            auto *me = static_cast<QMouseEvent *>(event);
-            QWidget *inner = w->childAt(me->position().toPoint());
-            if (me->button() == Qt::RightButton && (!inner || popupControls_.contains(inner)
-                                                    || inner->objectName().startsWith(QLatin1String("qt_")))) {
-                it.value()->popup(me->globalPosition().toPoint());
-                return true;
-            }
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    popupControls_->add(control, menu);
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class ElasticScaler;
+class PopupControls;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -48,7 +49,6 @@ protected:
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void layOut();
@@ -56,7 +56,7 @@ private:
     QWidget *client_ = nullptr;
     QMenuBar *menuBar_ = nullptr;
     ElasticScaler *vsElasticLight1 = nullptr;
-    QHash<QWidget *, QMenu *> popupControls_;
+    PopupControls *popupControls_ = nullptr;
     QPointer<QPushButton> defaultButton_;
     bool shownOnce_ = false;
     bool unloaded_ = false;

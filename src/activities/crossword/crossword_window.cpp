@@ -419,7 +419,6 @@ void Form25::buildControls()
         list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
         AddPopupControl(list);
-        AddPopupControl(list->viewport());
         const int which = column.index == 2 ? 1 : 2;
         connect(list, &QListWidget::currentRowChanged, this, [this, which](int) {
             listPressChanged_ = true;
