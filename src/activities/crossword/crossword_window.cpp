@@ -1684,9 +1684,7 @@ void Form25::entryBoxShiftArrow(int key)
 
 int Form25::AccuracyPercent(int part, int whole)
 {
-    if (whole <= 0)
-        return 0;
-    return int(Vb::Int((double(part) / double(whole) + 0.005) * 100.0));
+    return HINFO1::AccuracyPercent(part, whole);
 }
 
 void Form25::HideCheckResults()
