@@ -21,15 +21,6 @@ QString sourcePath(const QuestionTopic &topic)
                                                              .arg(QLatin1String(topic.source));
 }
 
-// The topics whose source is written; each one's question file is in the content folder.
-QList<QuestionTopic> shippedTopics()
-{
-    QList<QuestionTopic> topics;
-    for (const QuestionTopic &topic : questionTopics())
-        if (QFile::exists(sourcePath(topic)))
-            topics << topic;
-    return topics;
-}
 
 QByteArray shipped(const QuestionTopic &topic)
 {
@@ -64,8 +55,8 @@ class TestQuestions : public QObject {
 private slots:
     void shippedFilesPassAndFillEveryLevel()
     {
-        QVERIFY(!shippedTopics().isEmpty());
-        for (const QuestionTopic &topic : shippedTopics()) {
+        QCOMPARE(questionTopics().size(), 4);
+        for (const QuestionTopic &topic : questionTopics()) {
             const QByteArray file = shipped(topic);
             QVERIFY2(!file.isEmpty(), topic.fileName);
             QCOMPARE(joined(questionFileProblems(topic, file)), QString());
@@ -87,7 +78,7 @@ private slots:
     // sections are the ones the check counted.
     void itemReaderReadsTheSameQuestions()
     {
-        for (const QuestionTopic &topic : shippedTopics()) {
+        for (const QuestionTopic &topic : questionTopics()) {
             const QByteArray file = shipped(topic);
             SequentialReader reader(file);
             QStringList items;
