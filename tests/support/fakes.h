@@ -119,6 +119,28 @@ public:
     QSize screenSize{1280, 1024};
 };
 
+// Scripted spelling dialog: each question is checked for its word and answered (after pressing
+// Help when told to); a question nobody expected fails the test.
+class FakeSpellUi : public SpellUi {
+public:
+    void expect(const QString &word, int action, const QString &replacement = {},
+                bool pressHelp = false);
+    SpellAnswer ask(const SpellQuestion &question, const std::function<void()> &onHelp) override;
+
+    // Every question asked so far, in order.
+    QList<SpellQuestion> asked;
+    bool allUsed() const { return expected_.empty(); }
+    QString unused() const;
+
+private:
+    struct Expected {
+        QString word;
+        SpellAnswer answer;
+        bool pressHelp;
+    };
+    std::deque<Expected> expected_;
+};
+
 // Installs fresh fakes, empty temporary program and content folders, and a clean shared module.
 // On destruction it checks that every scripted dialog was used.
 class TestEnvironment {
@@ -134,6 +156,7 @@ public:
     std::shared_ptr<FakeHelp> help = std::make_shared<FakeHelp>();
     std::shared_ptr<FakeWeb> web = std::make_shared<FakeWeb>();
     std::shared_ptr<FakeScreen> screen = std::make_shared<FakeScreen>();
+    std::shared_ptr<FakeSpellUi> spellUi = std::make_shared<FakeSpellUi>();
 
     QString programDir() const { return program_.path(); }
     QString contentDir() const { return content_.path(); }
