@@ -192,6 +192,7 @@ TestEnvironment::~TestEnvironment()
     if (!spellUi->allUsed())
         fail(QStringLiteral("Scripted spelling questions never asked: ") + spellUi->unused());
     Services::reset();
+    DriveList::setProvider(nullptr);
     MainToolbar::setSettingsFile(QString());
     HINFO1::Reset();
     QDir::setCurrent(QDir::tempPath());

@@ -2,6 +2,7 @@
 // Fakes of the platform services, and a test environment that installs them together with
 // temporary program and content folders.
 
+#include "platform/drive_list.h"
 #include "platform/services.h"
 
 #include <QList>
@@ -139,6 +140,16 @@ private:
         bool pressHelp;
     };
     std::deque<Expected> expected_;
+};
+
+// Volumes for the drive list, installed with DriveList::setProvider; TestEnvironment puts the
+// system's volumes back when it ends.
+class FakeVolumes : public VolumeProvider {
+public:
+    QList<Volume> volumes() const override { return list; }
+    QString homeRoot() const override { return home; }
+    QList<Volume> list;
+    QString home;
 };
 
 // Installs fresh fakes, empty temporary program and content folders, and a clean shared module.
