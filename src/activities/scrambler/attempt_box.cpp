@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kActiveStyle = 3;
 const QColor kWrongInk(0xb0, 0x10, 0x10);
+const QColor kActiveFrame(0x00, 0x00, 0x80);
 
 } // namespace
 
@@ -56,8 +57,8 @@ void AttemptBox::paintEvent(QPaintEvent *)
 
     const QRect inner = rect().adjusted(3, 3, -3, -3);
     if (activeStyle_ == kActiveStyle) {
-        // The box awaiting typing carries a bold frame in the selection colour.
-        p.setPen(QPen(palette().color(QPalette::Highlight), 3));
+        // The box awaiting typing carries a bold dark frame.
+        p.setPen(QPen(kActiveFrame, 3));
         p.drawRect(inner.adjusted(1, 1, -2, -2));
     }
     if (wrongMark_) {

@@ -40,7 +40,7 @@ QString indexed(const char *name, int index)
 
 Form6::Form6(QWidget *parent) : ActivityWindow(QStringLiteral("Form6"), parent)
 {
-    setFont(Fonts::serif(9.75));
+    // The controls carry their own fonts; the menus keep the desktop's.
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -99,6 +99,7 @@ void Form6::buildContentPanel()
         holder->setBackColor(kGrey);
         box = c.make<AttemptBox>(holder, QLatin1String(boxName), {75, 75, 4500, 630});
         box->setFont(Fonts::sans(18, true));
+        SetBackColor(box, Colors::kButtonFace);
         box->setCaption(caption);
         connect(box, &AttemptBox::keyTyped, this, &Form6::TypeKey);
         connect(box, &AttemptBox::clicked, this, [this, box] { attemptBoxClicked(box); });
@@ -163,21 +164,21 @@ void Form6::buildOptionsPanel()
     Panel3D5->setBevelInner(Panel3D::BevelInset);
 
     // Players and the player option.
-    Panel3D6[3] = c.panel(Panel3D5, indexed("Panel3D6", 3), {90, 83, 2520, 1050});
-    Frame3D1[0] = c.frame(Panel3D6[3], indexed("Frame3D1", 0), QStringLiteral("&Players"), {75, 45, 1035, 945}, frameFont);
+    Panel3D6[3] = c.panel(Panel3D5, indexed("Panel3D6", 3), {90, 83, 2640, 1050});
+    Frame3D1[0] = c.frame(Panel3D6[3], indexed("Frame3D1", 0), QStringLiteral("&Players"), {75, 45, 1050, 945}, frameFont);
     for (int i = 0; i < 4; ++i) {
         Option3D1[size_t(i)] = c.option(Frame3D1[0], indexed("Option3D1", i), QString::number(i + 1),
-                                        {120.0 + (i % 2) * 450, 300.0 + (i / 2) * 300, 420, 270}, optionFont);
+                                        {105.0 + (i % 2) * 480, 300.0 + (i / 2) * 300, 420, 270}, optionFont);
         connect(Option3D1[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 SetPlayers(i);
         });
     }
-    Frame1 = c.frame(Panel3D6[3], QStringLiteral("Frame1"), QStringLiteral("P&layer Option "), {1170, 45, 1275, 945}, frameFont);
+    Frame1 = c.frame(Panel3D6[3], QStringLiteral("Frame1"), QStringLiteral("P&layer Option "), {1170, 45, 1395, 945}, frameFont);
     const QStringList playerOptions{QStringLiteral("Until Wrong"), QStringLiteral("Next Player")};
     for (int i = 0; i < 2; ++i) {
         Option3D4[size_t(i)] = c.option(Frame1, indexed("Option3D4", i), playerOptions[i],
-                                        {105, 300.0 + i * 300, 1125, 270}, optionFont);
+                                        {75, 300.0 + i * 300, 1290, 270}, optionFont);
         connect(Option3D4[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 SetPlayerOption(i);
@@ -185,12 +186,12 @@ void Form6::buildOptionsPanel()
     }
 
     // Difficulty level.
-    Panel3D6[2] = c.panel(Panel3D5, indexed("Panel3D6", 2), {2655, 83, 1740, 1050});
+    Panel3D6[2] = c.panel(Panel3D5, indexed("Panel3D6", 2), {2775, 83, 1620, 1050});
     Frame3D1[2] = c.frame(Panel3D6[2], indexed("Frame3D1", 2), QStringLiteral("&Difficulty Level"),
-                          {75, 45, 1590, 945}, frameFont);
+                          {75, 45, 1470, 945}, frameFont);
     for (int i = 0; i < 6; ++i) {
         Option3D3[size_t(i)] = c.option(Frame3D1[2], indexed("Option3D3", i), QString::number(i + 1),
-                                        {120.0 + (i % 3) * 480, 300.0 + (i / 3) * 300, 450, 270}, optionFont);
+                                        {105.0 + (i % 3) * 450, 300.0 + (i / 3) * 300, 420, 270}, optionFont);
         connect(Option3D3[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 SetLevel(i);
@@ -217,6 +218,10 @@ void Form6::buildOptionsPanel()
     Label3 = c.label(Panel3D13, QStringLiteral("Label3"), QString(), {15, 150, 390, 300}, Fonts::sans(13.5, true));
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setAttribute(Qt::WA_TranslucentBackground);
+    // The seconds stay readable while a word locks the Timer frame around them.
+    QPalette figures = Label3->palette();
+    figures.setColor(QPalette::Disabled, QPalette::WindowText, figures.color(QPalette::Active, QPalette::WindowText));
+    Label3->setPalette(figures);
     Panel3D13->hide();
 
     // Commands and the two switches.
@@ -230,6 +235,11 @@ void Form6::buildOptionsPanel()
     Command3 = c.button(Panel3D6[0], QStringLiteral("Command3"), QStringLiteral("E&xit"), {2175, 225, 960, 465}, commandFont);
     connect(Command3, &QPushButton::clicked, this, [this] { ExitCommand(); });
     CloseOnEscape(Command3);
+    // Enter clicks the focused command as Space does.
+    for (QPushButton *b : {Command1, Command2, Command3}) {
+        b->setAutoDefault(true);
+        SetBackColor(b, Colors::kButtonFace);
+    }
     Check3D1 = c.make<QCheckBox>(Panel3D6[0], QStringLiteral("Check3D1"), {3300, 165, 2250, 270});
     Check3D1->setText(QStringLiteral("H&elp Display"));
     Check3D1->setFont(optionFont);
