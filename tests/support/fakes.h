@@ -2,6 +2,7 @@
 // Fakes of the platform services, and a test environment that installs them together with
 // temporary program and content folders.
 
+#include "platform/print_document.h"
 #include "platform/services.h"
 
 #include <QList>
@@ -119,6 +120,42 @@ public:
     QSize screenSize{1280, 1024};
 };
 
+// One document as the fake printer received it.
+struct PrintJob {
+    QList<PrintPage> pages;
+    PageLayout layout;
+    PrintRoute route = PrintRoute::Dialog;
+};
+
+// Scripted page setups (nothing = Cancel; one nobody scripted fails the test), print outcomes
+// (Printed when none is scripted) and font answers; every document printed is kept.
+class FakePrinting : public Printing {
+public:
+    void expectPageSetup(std::optional<PageLayout> answer) { pageSetups_.push_back(std::move(answer)); }
+    void expectOutcome(PrintOutcome outcome) { outcomes_.push_back(std::move(outcome)); }
+    // A name the printer refuses (compared without regard to case).
+    void refuseFont(const QString &name) { refused_ << name.toLower(); }
+    // Without a printer every font question and every print answers "no printer".
+    bool noPrinter = false;
+
+    std::optional<PageLayout> pageSetup(const PageLayout &current) override;
+    PrintOutcome print(const PrintDocument &document, PrintRoute route) override;
+    FontNameAnswer setFontName(const QString &name) override;
+    std::optional<QString> fontName() override;
+
+    // Every call in order: "pageSetup", "print", "setFontName:<name>", "fontName".
+    QStringList calls;
+    QList<PrintJob> printed;
+    QList<PageLayout> pageSetupInitials;
+    bool allUsed() const { return pageSetups_.empty() && outcomes_.empty(); }
+
+private:
+    std::deque<std::optional<PageLayout>> pageSetups_;
+    std::deque<PrintOutcome> outcomes_;
+    QStringList refused_;
+    QString fontName_ = QStringLiteral("Times New Roman");
+};
+
 // Installs fresh fakes, empty temporary program and content folders, and a clean shared module.
 // On destruction it checks that every scripted dialog was used.
 class TestEnvironment {
@@ -134,6 +171,7 @@ public:
     std::shared_ptr<FakeHelp> help = std::make_shared<FakeHelp>();
     std::shared_ptr<FakeWeb> web = std::make_shared<FakeWeb>();
     std::shared_ptr<FakeScreen> screen = std::make_shared<FakeScreen>();
+    std::shared_ptr<FakePrinting> printing = std::make_shared<FakePrinting>();
 
     QString programDir() const { return program_.path(); }
     QString contentDir() const { return content_.path(); }
