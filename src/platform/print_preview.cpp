@@ -90,6 +90,7 @@ void PrintPreview::setZoom(int zoom)
         return;
     zoom_ = zoom;
     setVerticalScrollBarPolicy(zoom == FitWidth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    placePageBar();
     verticalScrollBar()->setValue(0);
     updateScrollRange();
     viewport()->update();
@@ -161,10 +162,11 @@ void PrintPreview::updatePageBar()
 
 void PrintPreview::placePageBar()
 {
+    // Under the viewport, beside the scroll bar when there is one.
     const int h = bar_->sizeHint().height();
     setViewportMargins(0, 0, 0, h);
-    const QRect inside = contentsRect();
-    bar_->setGeometry(inside.left(), inside.bottom() + 1 - h, inside.width(), h);
+    const QRect view = viewport()->geometry();
+    bar_->setGeometry(view.left(), view.bottom() + 1, view.width(), h);
 }
 
 void PrintPreview::resizeEvent(QResizeEvent *event)
