@@ -72,3 +72,9 @@ public:
 private:
     QString fontName_ = QStringLiteral("Times New Roman");
 };
+
+// The spelling dialog of SpellChecker (spell_dialog.h).
+class QtSpellUi : public SpellUi {
+public:
+    SpellAnswer ask(const SpellQuestion &question, const std::function<void()> &onHelp) override;
+};

@@ -185,6 +185,36 @@ std::optional<QString> FakePrinting::fontName()
     return fontName_;
 }
 
+void FakeSpellUi::expect(const QString &word, int action, const QString &replacement, bool pressHelp)
+{
+    expected_.push_back({word, {action, replacement}, pressHelp});
+}
+
+SpellAnswer FakeSpellUi::ask(const SpellQuestion &question, const std::function<void()> &onHelp)
+{
+    asked << question;
+    if (expected_.empty()) {
+        fail(QStringLiteral("Unexpected spelling question: \"%1\"").arg(question.word));
+        return {};
+    }
+    const Expected e = expected_.front();
+    expected_.pop_front();
+    if (e.word != question.word)
+        fail(QStringLiteral("Spelling question differs: got \"%1\", expected \"%2\"")
+                 .arg(question.word, e.word));
+    if (e.pressHelp && onHelp)
+        onHelp();
+    return e.answer;
+}
+
+QString FakeSpellUi::unused() const
+{
+    QStringList out;
+    for (const Expected &e : expected_)
+        out << QStringLiteral("spelling question \"%1\"").arg(e.word);
+    return out.join(QStringLiteral(", "));
+}
+
 TestEnvironment::TestEnvironment()
 {
     HINFO1::Reset();
@@ -198,6 +228,7 @@ TestEnvironment::TestEnvironment()
     Services::setWeb(web);
     Services::setScreen(screen);
     Services::setPrinting(printing);
+    Services::setSpellUi(spellUi);
     // Toolbar layouts go to the temporary folder, never to the user's settings.
     MainToolbar::setSettingsFile(QDir(program_.path()).filePath(QStringLiteral("Toolbar1.ini")));
 }
@@ -208,7 +239,10 @@ TestEnvironment::~TestEnvironment()
         fail(QStringLiteral("Scripted dialogs never shown: ") + dialogs->unused());
     if (!printing->allUsed())
         fail(QStringLiteral("Scripted page setups or print outcomes never used"));
+    if (!spellUi->allUsed())
+        fail(QStringLiteral("Scripted spelling questions never asked: ") + spellUi->unused());
     Services::reset();
+    DriveList::setProvider(nullptr);
     MainToolbar::setSettingsFile(QString());
     HINFO1::Reset();
     QDir::setCurrent(QDir::tempPath());
