@@ -28,18 +28,20 @@ PrintPreview::PrintPreview(QWidget *parent) : QAbstractScrollArea(parent), docum
     bar_->setObjectName(QStringLiteral("PageBar"));
     auto *row = new QHBoxLayout(bar_);
     row->setContentsMargins(2, 1, 2, 1);
-    previous_ = new QToolButton(bar_);
-    previous_->setObjectName(QStringLiteral("PreviousPage"));
-    previous_->setArrowType(Qt::LeftArrow);
-    previous_->setAutoRaise(true);
-    previous_->setFocusPolicy(Qt::NoFocus);
-    previous_->setToolTip(QStringLiteral("Previous Page (PgUp)"));
-    next_ = new QToolButton(bar_);
-    next_->setObjectName(QStringLiteral("NextPage"));
-    next_->setArrowType(Qt::RightArrow);
-    next_->setAutoRaise(true);
-    next_->setFocusPolicy(Qt::NoFocus);
-    next_->setToolTip(QStringLiteral("Next Page (PgDn)"));
+    auto pageButton = [this](const QString &name, Qt::ArrowType arrow, const QString &tip, int step) {
+        auto *b = new QToolButton(bar_);
+        b->setObjectName(name);
+        b->setArrowType(arrow);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setToolTip(tip);
+        connect(b, &QToolButton::clicked, this,
+                [this, step] { document().setPageShown(document().pageShown() + step); });
+        return b;
+    };
+    previous_ = pageButton(QStringLiteral("PreviousPage"), Qt::LeftArrow,
+                           QStringLiteral("Previous Page (PgUp)"), -1);
+    next_ = pageButton(QStringLiteral("NextPage"), Qt::RightArrow, QStringLiteral("Next Page (PgDn)"), 1);
     pageNumber_ = new QLabel(bar_);
     pageNumber_->setObjectName(QStringLiteral("PageNumber"));
     pageNumber_->setAlignment(Qt::AlignCenter);
@@ -48,10 +50,6 @@ PrintPreview::PrintPreview(QWidget *parent) : QAbstractScrollArea(parent), docum
     row->addWidget(pageNumber_);
     row->addWidget(next_);
     row->addStretch();
-    connect(previous_, &QToolButton::clicked, this,
-            [this] { document().setPageShown(document().pageShown() - 1); });
-    connect(next_, &QToolButton::clicked, this,
-            [this] { document().setPageShown(document().pageShown() + 1); });
 
     setDocument(nullptr);
 }
