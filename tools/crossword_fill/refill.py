@@ -99,7 +99,7 @@ def main():
     ap.add_argument('--only', type=int, action='append', help='puzzle numbers to touch (default all)')
     a = ap.parse_args()
     here = os.path.dirname(os.path.abspath(__file__))
-    words = fill.load_words(os.path.join(here, 'words.txt'))
+    words = fill.load_words(os.path.join(here, 'words.txt'), a.level)
     for w in OBSCURE | WEAK:
         words.pop(w, None)
     drop = set(a.drop)
