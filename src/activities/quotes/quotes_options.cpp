@@ -103,7 +103,7 @@ void Form44::ApplyGameOption()
     Command3->setEnabled(false);
     if (Panel3D27->isVisible()) {
         Panel3D27->hide();
-        CloseOnEscape(Command2);
+        setEscapeButton(Command2);
     }
     game_.ResultCountsShown = false;
     UncheckGameOptions();

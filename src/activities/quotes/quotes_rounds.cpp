@@ -88,7 +88,7 @@ void Form44::CloseRoundPanels()
     mOOpt->menuAction()->setEnabled(false);
     if (Panel3D27->isVisible()) {
         Panel3D27->hide();
-        CloseOnEscape(Command2);
+        setEscapeButton(Command2);
     }
     Panel3D27->setCaption(QString());
 }
@@ -340,7 +340,7 @@ void Form44::OpenDisplayOptions()
     mODOpt->setChecked(true);
     Panel3D25->show();
     Panel3D25->raise();
-    CloseOnEscape(Command6);
+    setEscapeButton(Command6);
     Panel3D12->hide();
     mORep->setChecked(false);
     EnableOptionControls(false);
@@ -352,7 +352,7 @@ void Form44::OpenDisplayOptions()
 void Form44::CloseDisplayOptions()
 {
     mODOpt->setChecked(false);
-    CloseOnEscape(Command2);
+    setEscapeButton(Command2);
     if (game_.RoundButton != QuotesGame::StartCaption)
         Command3->setEnabled(true);
     Panel3D25->hide();

@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -105,6 +106,13 @@ void Form44::buildControls()
     buildPanels();
     buildMenus();
 
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, this, [this] {
+        if (escapeButton_ && escapeButton_->isEnabled() && escapeButton_->isVisible())
+            escapeButton_->animateClick();
+    });
+
     Timer1 = new QTimer(this);
     connect(Timer1, &QTimer::timeout, this, [this] { TickRoundTimer(); });
     installEventFilter(this);
@@ -131,7 +139,7 @@ void Form44::buildStrip()
     connect(Command1, &QPushButton::clicked, this, [this] { RoundButtonClick(); });
     connect(Command2, &QPushButton::clicked, this, [this] { ExitCommand(); });
     connect(Command5, &QPushButton::clicked, this, [this] { OpenDisplayOptions(); });
-    CloseOnEscape(Command2);
+    setEscapeButton(Command2);
 
     Panel3D10 = make.panel(Panel3D3, QStringLiteral("Panel3D10"), {2110, 75, 3100, 860});
     Panel3D10->setBevelOuter(Panel3D::BevelInset);
@@ -242,7 +250,7 @@ void Form44::buildPanels()
     connect(Command4, &QPushButton::clicked, this, [this] {
         Panel3D12->hide();
         mORep->setChecked(false);
-        CloseOnEscape(Command2);
+        setEscapeButton(Command2);
     });
 
     // Word Entry's keyboard and errors view stand below the panel's two-panel height.
@@ -288,7 +296,7 @@ void Form44::buildMenus()
     }, true);
     mOW = F::menu(mO, QStringLiteral("mOW"), QStringLiteral("&Words"));
     for (int i = 0; i < 4; ++i)
-        mOW1[size_t(i)] = F::item(mOW, indexed("mOW", i + 1), QStringLiteral("&") + QString::number(i + 1),
+        mOW1[size_t(i)] = F::item(mOW, QStringLiteral("mOW%1").arg(i + 1), QStringLiteral("&") + QString::number(i + 1),
                                   [this, i] { setOption(Option3D2[size_t(i)], [this, i] { SetWordsPerBox(i); }); }, true);
     F::separator(mO, QStringLiteral("mO2"));
     mOChk = F::item(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"));

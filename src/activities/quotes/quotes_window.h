@@ -104,6 +104,10 @@ private:
     static void setOptionSilently(QRadioButton *option);
     void setOption(QRadioButton *option, const std::function<void()> &click);
 
+    // Esc presses one button at a time: Exit, or the Close or OK of an open panel.
+    void setEscapeButton(QPushButton *button) { escapeButton_ = button; }
+    QPushButton *escapeButton_ = nullptr;
+
     QuotesGame game_;
     bool timeUpPending_ = false; // a countdown ran out while a dialog or sound had the window
     int busy_ = 0;               // handlers with a dialog or a sound open
