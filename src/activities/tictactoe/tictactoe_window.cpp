@@ -212,8 +212,8 @@ void Form9::buildOptions()
     Panel3D12 = optionPanel(QStringLiteral("Panel3D12"), {345, 6351, 2655, 756});
     Frame3D3 = group(Panel3D12, QStringLiteral("Frame3D3"), QStringLiteral("&Question Difficulty"));
     const QStringList difficulties{"Multiple Choice", "None"};
-    const double difficultyLefts[] = {120, 1500};
-    const double difficultyWidths[] = {1350, 850};
+    const double difficultyLefts[] = {60, 1620};
+    const double difficultyWidths[] = {1500, 800};
     for (int i = 0; i < 2; ++i) {
         QRadioButton *o = make.option(Frame3D3, ControlFactory::indexed(QStringLiteral("Option3D3"), i),
                                       difficulties.at(i), {difficultyLefts[i], 300, difficultyWidths[i], 300}, optionFont);
@@ -229,7 +229,7 @@ void Form9::buildOptions()
     const QStringList levels{"1", "2", "3", "4", "Computer Selects"};
     for (int i = 0; i < 5; ++i) {
         QRadioButton *o = make.option(Frame3D1, ControlFactory::indexed(QStringLiteral("Option3D1"), i), levels.at(i),
-                                      {120 + 370.0 * i, 300, i == 4 ? 1650.0 : 360.0, 300}, optionFont);
+                                      {45 + 400.0 * i, 300, i == 4 ? 1600.0 : 400.0, 300}, optionFont);
         connect(o, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 ChooseLevel(i);
@@ -240,8 +240,8 @@ void Form9::buildOptions()
     SSPanel4 = optionPanel(QStringLiteral("SSPanel4"), {6405, 6351, 2910, 756});
     SSFrame1 = group(SSPanel4, QStringLiteral("SSFrame1"), QStringLiteral("Question &Topics"));
     const QStringList modes{"Once", "Between Players"};
-    const double modeLefts[] = {120, 1000};
-    const double modeWidths[] = {800, 1600};
+    const double modeLefts[] = {60, 900};
+    const double modeWidths[] = {800, 1800};
     for (int i = 0; i < 2; ++i) {
         QRadioButton *o = make.option(SSFrame1, ControlFactory::indexed(QStringLiteral("Option3D2"), i), modes.at(i),
                                       {modeLefts[i], 300, modeWidths[i], 300}, optionFont);
