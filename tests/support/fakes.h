@@ -2,6 +2,8 @@
 // Fakes of the platform services, and a test environment that installs them together with
 // temporary program and content folders.
 
+#include "platform/drive_list.h"
+#include "platform/print_document.h"
 #include "platform/services.h"
 
 #include <QList>
@@ -119,6 +121,74 @@ public:
     QSize screenSize{1280, 1024};
 };
 
+// One document as the fake printer received it.
+struct PrintJob {
+    QList<PrintPage> pages;
+    PageLayout layout;
+    PrintRoute route = PrintRoute::Dialog;
+};
+
+// Scripted page setups (nothing = Cancel; one nobody scripted fails the test), print outcomes
+// (Printed when none is scripted) and font answers; every document printed is kept.
+class FakePrinting : public Printing {
+public:
+    void expectPageSetup(std::optional<PageLayout> answer) { pageSetups_.push_back(std::move(answer)); }
+    void expectOutcome(PrintOutcome outcome) { outcomes_.push_back(std::move(outcome)); }
+    // A name the printer refuses (compared without regard to case).
+    void refuseFont(const QString &name) { refused_ << name.toLower(); }
+    // Without a printer every font question and every print answers "no printer".
+    bool noPrinter = false;
+
+    std::optional<PageLayout> pageSetup(const PageLayout &current) override;
+    PrintOutcome print(const PrintDocument &document, PrintRoute route) override;
+    FontNameAnswer setFontName(const QString &name) override;
+    std::optional<QString> fontName() override;
+
+    // Every call in order: "pageSetup", "print", "setFontName:<name>", "fontName".
+    QStringList calls;
+    QList<PrintJob> printed;
+    QList<PageLayout> pageSetupInitials;
+    bool allUsed() const { return pageSetups_.empty() && outcomes_.empty(); }
+
+private:
+    std::deque<std::optional<PageLayout>> pageSetups_;
+    std::deque<PrintOutcome> outcomes_;
+    QStringList refused_;
+    QString fontName_ = QStringLiteral("Times New Roman");
+};
+
+// Scripted spelling dialog: each question is checked for its word and answered (after pressing
+// Help when told to); a question nobody expected fails the test.
+class FakeSpellUi : public SpellUi {
+public:
+    void expect(const QString &word, int action, const QString &replacement = {},
+                bool pressHelp = false);
+    SpellAnswer ask(const SpellQuestion &question, const std::function<void()> &onHelp) override;
+
+    // Every question asked so far, in order.
+    QList<SpellQuestion> asked;
+    bool allUsed() const { return expected_.empty(); }
+    QString unused() const;
+
+private:
+    struct Expected {
+        QString word;
+        SpellAnswer answer;
+        bool pressHelp;
+    };
+    std::deque<Expected> expected_;
+};
+
+// Volumes for the drive list, installed with DriveList::setProvider; TestEnvironment puts the
+// system's volumes back when it ends.
+class FakeVolumes : public VolumeProvider {
+public:
+    QList<Volume> volumes() const override { return list; }
+    QString homeRoot() const override { return home; }
+    QList<Volume> list;
+    QString home;
+};
+
 // Installs fresh fakes, empty temporary program and content folders, and a clean shared module.
 // On destruction it checks that every scripted dialog was used.
 class TestEnvironment {
@@ -134,6 +204,8 @@ public:
     std::shared_ptr<FakeHelp> help = std::make_shared<FakeHelp>();
     std::shared_ptr<FakeWeb> web = std::make_shared<FakeWeb>();
     std::shared_ptr<FakeScreen> screen = std::make_shared<FakeScreen>();
+    std::shared_ptr<FakePrinting> printing = std::make_shared<FakePrinting>();
+    std::shared_ptr<FakeSpellUi> spellUi = std::make_shared<FakeSpellUi>();
 
     QString programDir() const { return program_.path(); }
     QString contentDir() const { return content_.path(); }
