@@ -300,7 +300,13 @@ void ActivityWindow::ReturnToMainWindow()
     QWidget *main = mainWindow();
     if (!main)
         return;
-    main->move(pos());
+    QPoint target = pos();
+    // A window that closes before the window manager has framed it (the Word Scrambler without
+    // its word file) knows only its inner place; the main window's frame goes where its own inner
+    // place lies, or it would creep down by a title bar at every such opening.
+    if (frameGeometry().topLeft() == geometry().topLeft())
+        target -= main->geometry().topLeft() - main->frameGeometry().topLeft();
+    main->move(target);
     main->show();
     // Coming back is an activation of the main window: it serves a pending switch request.
     if (auto *pw = qobject_cast<ProgramWindow *>(main)) {
