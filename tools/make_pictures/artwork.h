@@ -14,6 +14,8 @@ QImage aboutBackground(QSize pixels);
 QImage scramblerApple(QSize pixels);
 QImage scramblerThinking(QSize pixels);
 QImage smilingFace(int pixels);
+// The small picture beside the Thoughts window's content panel.
+QImage thoughtsBulb(QSize pixels);
 
 inline const QList<int> ApplicationIconSizes{16, 24, 32, 48, 64, 128, 256};
 inline const QList<int> SmilingFaceIconSizes{16, 24, 32, 48, 256};
