@@ -41,13 +41,16 @@ public:
     std::optional<QString> inputBox(const QString &prompt, const QString &title,
                                     const QString &defaultText) override;
     std::optional<quint32> chooseColor(quint32 initialBgr) override;
-    std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
+    std::optional<FontChoice> chooseFont(const FontChoice &initial, const FontDialogOptions &options) override;
     std::optional<QString> chooseFolder(const QString &title, const QString &start) override;
 
     // Every box shown so far, in order.
     QList<ShownMessage> shown;
     QStringList inputPrompts;
     QList<quint32> colorInitials;
+    // What each font dialog was opened with.
+    QList<FontChoice> fontInitials;
+    QList<FontDialogOptions> fontOptions;
     // True when every scripted answer was used.
     bool allUsed() const;
     QString unused() const;

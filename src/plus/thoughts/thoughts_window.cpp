@@ -132,11 +132,14 @@ void Form11::buildSearchPanel()
 
 void Form11::buildMenus()
 {
-    mODD = ControlFactory::item(mO, QStringLiteral("mODD"), QStringLiteral("&Display Font"));
-    mOC = ControlFactory::item(mO, QStringLiteral("mOC"), QStringLiteral("Display &Area Color"));
-    mOUp = ControlFactory::item(mO, QStringLiteral("mOUp"), QStringLiteral("&Upper Panel Color"));
+    mODD = ControlFactory::item(mO, QStringLiteral("mODD"), QStringLiteral("&Display Font"), [this] { ChooseDisplayFont(); });
+    mOC = ControlFactory::item(mO, QStringLiteral("mOC"), QStringLiteral("Display &Area Color"),
+                               [this] { ChoosePanelColor(0); });
+    mOUp = ControlFactory::item(mO, QStringLiteral("mOUp"), QStringLiteral("&Upper Panel Color"),
+                                [this] { ChoosePanelColor(0); });
     mOUp->setVisible(false);
-    mOL = ControlFactory::item(mO, QStringLiteral("mOL"), QStringLiteral("&Lower Panel Color"));
+    mOL = ControlFactory::item(mO, QStringLiteral("mOL"), QStringLiteral("&Lower Panel Color"),
+                               [this] { ChoosePanelColor(1); });
     mOL->setVisible(false);
     mO2 = ControlFactory::separator(mO, QStringLiteral("mO2"));
     mOSr = ControlFactory::item(
@@ -149,7 +152,7 @@ void Form11::buildMenus()
         },
         true);
     mO5 = ControlFactory::separator(mO, QStringLiteral("mO5"));
-    mOCopy = ControlFactory::item(mO, QStringLiteral("mOCopy"), QStringLiteral("&Copy"));
+    mOCopy = ControlFactory::item(mO, QStringLiteral("mOCopy"), QStringLiteral("&Copy"), [this] { CopyThought(); });
     mOCopy->setVisible(false);
     mOP = ControlFactory::item(mO, QStringLiteral("mOP"), QStringLiteral("&Print"));
     mOP->setEnabled(false);
@@ -164,7 +167,7 @@ void Form11::buildMenus()
     mOEx = ControlFactory::item(mO, QStringLiteral("mOEx"), QStringLiteral("E&xit"), [this] { Exit(); });
 
     mEdit = ControlFactory::menu(menuBar(), QStringLiteral("mEdit"), QStringLiteral("&Edit"));
-    mOCop = ControlFactory::item(mEdit, QStringLiteral("mOCop"), QStringLiteral("&Copy"));
+    mOCop = ControlFactory::item(mEdit, QStringLiteral("mOCop"), QStringLiteral("&Copy"), [this] { CopyThought(); });
     mOCop->setEnabled(false);
     mH = ControlFactory::item(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"), [this] { HelpCommand(); });
 
@@ -245,6 +248,10 @@ void Form11::SetUpThoughtsWindow()
     frame.left = twips(SSPanel1).width / 2 - frame.width / 2;
     place(Panel3D1, frame);
     Panel3D4->setForeColor(Colors::QBColor(9));
+    SetBackColor(Panel3D3_4, Colors::kButtonFace);
+    HINFO1::PrintFontUnderline = false;
+    HINFO1::PrintFontStrikethru = false;
+    HINFO1::PrintColor = TaggedValue(qint32(labelColor_));
 }
 
 bool Form11::readGeneralThoughts()
@@ -328,6 +335,7 @@ void Form11::ShowThoughtsLoadingError()
 
 void Form11::layOutOnActivate()
 {
+    LoadPanelColor();
     const TwipsRect content = twips(SSPanel1);
     const double w = content.width;
     const double h = content.height;
@@ -408,7 +416,7 @@ void Form11::setLabelFont(const QFont &font)
         Label1->setFont(font);
 }
 
-void Form11::sizeLabelToText()
+QSizeF Form11::labelSizeTwips() const
 {
     const QFontMetricsF metrics(labelFont_);
     QString shown = labelText_;
@@ -416,9 +424,15 @@ void Form11::sizeLabelToText()
     const QSizeF size = shown.isEmpty()
         ? QSizeF(0, metrics.height())
         : metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignHCenter | Qt::AlignTop, shown).size();
+    return {(std::ceil(size.width()) + 2) * Twips::kPerPixel, std::ceil(size.height()) * Twips::kPerPixel};
+}
+
+void Form11::sizeLabelToText()
+{
+    const QSizeF size = labelSizeTwips();
     TwipsRect r = twips(Label1);
-    r.width = (std::ceil(size.width()) + 2) * Twips::kPerPixel;
-    r.height = std::ceil(size.height()) * Twips::kPerPixel;
+    r.width = size.width();
+    r.height = size.height();
     place(Label1, r);
 }
 
@@ -456,6 +470,11 @@ void Form11::ExitCommand()
 void Form11::Exit()
 {
     HINFO1::ScratchNumber = 0;
+    if (ColorsChanged == 1) {
+        AskSaveColors();
+        if (isClosing())
+            return;
+    }
     HINFO1::ScratchNumber = 0;
     ClosingMark = 9;
     close();
@@ -463,6 +482,13 @@ void Form11::Exit()
         ClosingMark = 0;
         HINFO1::SwitchCode = 0;
     }
+}
+
+void Form11::resizeEvent(QResizeEvent *e)
+{
+    ActivityWindow::resizeEvent(e);
+    if (Command1 && Command1->isVisible() && !isClosing())
+        Command1->setFocus();
 }
 
 bool Form11::Unload()

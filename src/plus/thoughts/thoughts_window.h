@@ -34,6 +34,12 @@ public:
     void SearchButtonClick();
     void SearchThoughtsStep();
     void Exit();
+    void ChooseDisplayFont();
+    // ColorTarget 0 the display area (the upper panel), 1 the lower panel.
+    void ChoosePanelColor(int target);
+    void CopyThought();
+
+    quint32 labelColor() const { return labelColor_; }
 
     // The label's text as the user reads it (line breaks as CR).
     QString labelText() const;
@@ -51,6 +57,7 @@ protected:
     void ExitCommand() override;
     int helpTopic() const override;
     bool Unload() override;
+    void resizeEvent(QResizeEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -69,6 +76,15 @@ private:
     void EscapePressed();
     void EnterPressed(QWidget *focus);
 
+    // Display font and colours.
+    void LoadPanelColor();
+    void AskSaveColors();
+    void SaveThoughtsDisplay();
+    void ShowFontColorConflict();
+    void setLabelColor(quint32 color);
+    // The label's size in twips for its text in the display font.
+    QSizeF labelSizeTwips() const;
+
     // Label1's text and font, kept in design terms so the scaler can follow.
     void setLabelText(const QString &text);
     void setLabelFont(const QFont &font);
@@ -85,6 +101,9 @@ private:
     int ClosingMark = 0;
     QFont labelFont_;
     QString labelText_;
+    quint32 labelColor_ = 0;
+    int ColorTarget = 0;
+    float LastFontSize = 0;
     // The button Esc presses: none when the window opens, then the search panel's Close while
     // it is open and Exit once it has closed.
     QPointer<QPushButton> cancelButton_;
