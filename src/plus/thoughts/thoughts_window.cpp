@@ -9,7 +9,9 @@
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "shared/hinfo1.h"
+#include "shared/print_preview_panel.h"
 #include "shared/sequential_file.h"
+#include "shared/setting_records.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -103,6 +105,17 @@ void Form11::buildControls()
     connect(Command3, &QPushButton::clicked, this, [this] { Exit(); });
 
     buildSearchPanel();
+    PrintPreviewValues preview;
+    preview.rangeOptionCaption = QStringLiteral("Entire Thought");
+    preview.autoSizeReference = [] { return QString(42, QLatin1Char('n')); };
+    preview.rebuild = [this] { RenderThoughtPreview(); };
+    preview.guideLinesRecord = Settings::GuideLinesSetting;
+    preview.onCancel = [this] {
+        mO->menuAction()->setEnabled(true);
+        mEdit->menuAction()->setEnabled(true);
+    };
+    SSPanel80 = new PrintPreviewPanel(SSPanel1, make, {60, 60, 10715, 7215}, preview);
+    connect(Command2, &QPushButton::clicked, this, [this] { OpenThoughtPreview(); });
     buildMenus();
     // Buttons and the search box keep the system's face whatever colour the window behind has.
     for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command2, Command3, Command4, Command5, Command6})
@@ -154,7 +167,7 @@ void Form11::buildMenus()
     mO5 = ControlFactory::separator(mO, QStringLiteral("mO5"));
     mOCopy = ControlFactory::item(mO, QStringLiteral("mOCopy"), QStringLiteral("&Copy"), [this] { CopyThought(); });
     mOCopy->setVisible(false);
-    mOP = ControlFactory::item(mO, QStringLiteral("mOP"), QStringLiteral("&Print"));
+    mOP = ControlFactory::item(mO, QStringLiteral("mOP"), QStringLiteral("&Print"), [this] { OpenThoughtPreview(); });
     mOP->setEnabled(false);
     mORest = ControlFactory::item(mO, QStringLiteral("mORest"), QStringLiteral("&The Rest of the Story"),
                                   [this] { ShowRestOfStory(); });
@@ -190,15 +203,12 @@ void Form11::buildMenus()
 
 TwipsRect Form11::twips(QWidget *w) const
 {
-    const QRectF r = vsElasticLight1->isCaptured(w) ? vsElasticLight1->designGeometry(w) : QRectF(w->geometry());
-    const double k = Twips::kPerPixel;
-    return {r.left() * k, r.top() * k, r.width() * k, r.height() * k};
+    return const_cast<Form11 *>(this)->controls().twips(w);
 }
 
 void Form11::place(QWidget *w, const TwipsRect &r)
 {
-    const double k = Twips::kPerPixel;
-    vsElasticLight1->setDesignGeometry(w, QRectF(r.left / k, r.top / k, r.width / k, r.height / k));
+    controls().placeExact(w, r);
 }
 
 QWidget *Form11::contentPanel() const
@@ -208,7 +218,7 @@ QWidget *Form11::contentPanel() const
 
 int Form11::helpTopic() const
 {
-    return ActivityWindow::helpTopic();
+    return SSPanel80 && SSPanel80->isVisible() ? 1014 : ActivityWindow::helpTopic();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -248,7 +258,9 @@ void Form11::SetUpThoughtsWindow()
     frame.left = twips(SSPanel1).width / 2 - frame.width / 2;
     place(Panel3D1, frame);
     Panel3D4->setForeColor(Colors::QBColor(9));
+    SSPanel80->SelectStoredGuideLines();
     SetBackColor(Panel3D3_4, Colors::kButtonFace);
+    SSPanel80->PrepareForWindow(Colors::kButtonFace);
     HINFO1::PrintFontUnderline = false;
     HINFO1::PrintFontStrikethru = false;
     HINFO1::PrintColor = TaggedValue(qint32(labelColor_));
@@ -335,6 +347,7 @@ void Form11::ShowThoughtsLoadingError()
 
 void Form11::layOutOnActivate()
 {
+    SSPanel80->PlaceForActivation(HINFO1::DisplayMode == 0 ? 30 : 115);
     LoadPanelColor();
     const TwipsRect content = twips(SSPanel1);
     const double w = content.width;
@@ -502,6 +515,14 @@ void Form11::EscapePressed()
 {
     if (cancelButton_ && cancelButton_->isVisible() && cancelButton_->isEnabled()) {
         cancelButton_->click();
+        return;
+    }
+    if (SSPanel80->isVisible() && SSPanel80->isEnlarged()) {
+        SSPanel80->PreviewZoom();
+        return;
+    }
+    if (SSPanel80->isVisible()) {
+        SSPanel80->PreviewCommand(2);
         return;
     }
     Exit();

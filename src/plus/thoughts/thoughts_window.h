@@ -9,6 +9,7 @@
 #include <QPointer>
 
 class Panel3D;
+class PrintPreviewPanel;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -38,6 +39,9 @@ public:
     // ColorTarget 0 the display area (the upper panel), 1 the lower panel.
     void ChoosePanelColor(int target);
     void CopyThought();
+    void OpenThoughtPreview();
+    void RenderThoughtPreview();
+    PrintPreviewPanel *previewPanel() const { return SSPanel80; }
 
     quint32 labelColor() const { return labelColor_; }
 
@@ -124,6 +128,7 @@ private:
     QPushButton *Command5 = nullptr;
     QPushButton *Command6 = nullptr;
     QLabel *Image1 = nullptr;
+    PrintPreviewPanel *SSPanel80 = nullptr;
 
     QMenu *mEdit = nullptr;
     QAction *mODD = nullptr;
