@@ -434,10 +434,13 @@ void ActivityWindow::AskSaveColors(const PanelColorValues &values)
     const int answer = Services::dialogs().messageBox(values.savePrompt, 36, QStringLiteral("Color Changes"));
     if (answer != AnswerYes)
         return;
+    // The colours of one file are saved together or not at all.
+    QMap<SettingsFile, QMap<int, QString>> files;
     for (int i = 0; i < values.records.size(); ++i) {
         const PanelColorValues::Record &r = values.records.at(i);
         const bool isDefault = i < UsesDefaultColor.size() && UsesDefaultColor.at(i) == 1;
-        WriteTextSetting(r.file, r.record,
-                         isDefault ? QStringLiteral("Default") : Colors::toText(BackColor(r.panel)));
+        files[r.file].insert(r.record, isDefault ? QStringLiteral("Default") : Colors::toText(BackColor(r.panel)));
     }
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        HINFO1::ReportFailedSave(OpenSettingsFile(it.key()).WriteTextRecords(it.value()), windowTitle());
 }

@@ -316,7 +316,8 @@ void Form2::TestSound(Kind kind)
 void Form2::CheckBoxClicked()
 {
     HINFO1::OpeningClosingSounds = SSCheck1->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No");
-    WriteTextSetting(Settings::OpeningClosingSoundsSetting, HINFO1::OpeningClosingSounds);
+    HINFO1::ReportFailedSave(WriteTextSetting(Settings::OpeningClosingSoundsSetting, HINFO1::OpeningClosingSounds),
+                             windowTitle());
 }
 
 QString Form2::describe(const QString &choice)
@@ -374,15 +375,18 @@ void Form2::SaveCommand()
     if (answer != AnswerYes)
         return;
 
+    const QString openingClosing = SSCheck1->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No");
+    const WriteResult saved = OpenSettingsFile(SettingsFile::SWR2).WriteTextRecords({
+        {Settings::CorrectSoundSetting.record, right},
+        {Settings::IncorrectSoundSetting.record, wrong},
+        {Settings::OpeningClosingSoundsSetting.record, openingClosing},
+    });
+    // Settings that could not be saved are not taken up: the window stays open with them.
+    if (HINFO1::ReportFailedSave(saved, windowTitle()))
+        return;
     HINFO1::CorrectSound = right;
     HINFO1::IncorrectSound = wrong;
-    HINFO1::OpeningClosingSounds = SSCheck1->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No");
-    {
-        const RecordFile file = OpenSettingsFile(SettingsFile::SWR2);
-        file.WriteTextRecord(Settings::CorrectSoundSetting.record, HINFO1::CorrectSound);
-        file.WriteTextRecord(Settings::IncorrectSoundSetting.record, HINFO1::IncorrectSound);
-        file.WriteTextRecord(Settings::OpeningClosingSoundsSetting.record, HINFO1::OpeningClosingSounds);
-    }
+    HINFO1::OpeningClosingSounds = openingClosing;
     accept();
 }
 

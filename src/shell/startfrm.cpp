@@ -505,7 +505,7 @@ void Startfrm::SaveBackgroundSetting()
 {
     if (UsesDefaultColor == 1)
         HINFO1::BackgroundValue = QStringLiteral("Def");
-    WriteTaggedSetting(Settings::BackgroundSetting, HINFO1::BackgroundValue);
+    HINFO1::ReportFailedSave(WriteTaggedSetting(Settings::BackgroundSetting, HINFO1::BackgroundValue), windowTitle());
 }
 
 void Startfrm::PanelColorCommand()
@@ -526,8 +526,10 @@ void Startfrm::PanelColorCommand()
         SSPanel1Color = defaultBackgroundColor();
         UsesDefaultColor = 1;
     }
-    WriteTextSetting(Settings::ActivityPanelColorSetting,
-                     UsesDefaultColor == 1 ? QStringLiteral("Default") : Colors::toText(SSPanel1Color));
+    HINFO1::ReportFailedSave(WriteTextSetting(Settings::ActivityPanelColorSetting,
+                                              UsesDefaultColor == 1 ? QStringLiteral("Default")
+                                                                    : Colors::toText(SSPanel1Color)),
+                             windowTitle());
     UsesDefaultColor = 0;
 }
 
@@ -549,7 +551,7 @@ void Startfrm::ChangeDisplay(const QString &chosenItem, const QString &otherItem
         return;
     items_.value(otherItem)->setChecked(false);
     chosen->setChecked(true);
-    WriteTextSetting(Settings::DisplayModeSetting, setting);
+    HINFO1::ReportFailedSave(WriteTextSetting(Settings::DisplayModeSetting, setting), windowTitle());
     inDisplayChange_ = true;
     StartupSequence();
     inDisplayChange_ = false;
@@ -569,7 +571,7 @@ void Startfrm::RemoveToolbar()
     items_.value(QStringLiteral("mORC"))->setVisible(false);
     Toolbar1->hide();
     placeNotice();
-    WriteTextSetting(Settings::TopToolbarSetting, QStringLiteral("OFF"));
+    HINFO1::ReportFailedSave(WriteTextSetting(Settings::TopToolbarSetting, QStringLiteral("OFF")), windowTitle());
     HINFO1::TopToolbarState = 99;
 }
 
@@ -585,7 +587,7 @@ void Startfrm::RestoreToolbar()
     YieldEvents();
     items_.value(QStringLiteral("mORC"))->setVisible(true);
     placeNotice();
-    WriteTextSetting(Settings::TopToolbarSetting, QString());
+    HINFO1::ReportFailedSave(WriteTextSetting(Settings::TopToolbarSetting, QString()), windowTitle());
     HINFO1::TopToolbarState = 0;
 }
 

@@ -162,6 +162,36 @@ private slots:
         QCOMPARE(HINFO1::CorrectSoundWork, QString());
     }
 
+    // No room to save: the check box and Save say so, the records keep every byte, the run goes
+    // on with the old settings and the window stays open with the choices.
+    void failedSaveIsReportedAndKeepsTheWindow()
+    {
+        TestEnvironment env;
+        stageSounds(env);
+        saveSettings(QStringLiteral("99"), QStringLiteral("10"), QStringLiteral("No"));
+        const QString path = env.programFile(QStringLiteral("SWR2.fil"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        Window w;
+        w.choose(Form2::Correct, Form2::OptionBeep);
+        const QString notSaved = FileNotSavedText(QStringLiteral("SWR2.fil"), NoRoomBeyond::reason());
+        NoRoomBeyond full(before.size());
+        env.dialogs->expectMessage(notSaved, QStringLiteral("Sound Information"), IconStop);
+        QTest::mouseClick(w->checkBox(), Qt::LeftButton);
+        QVERIFY(w->checkBox()->isChecked());
+
+        env.dialogs->expectMessage(question("Beep", "Beep"), QStringLiteral("Sound Settings"), 36, AnswerYes);
+        env.dialogs->expectMessage(notSaved, QStringLiteral("Sound Information"), IconStop);
+        w.save();
+        QVERIFY(!w.closed());
+        QVERIFY(w->option(Form2::Correct, Form2::OptionBeep)->isChecked());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(HINFO1::CorrectSound, QStringLiteral("99"));
+    }
+
     // What the user chose is what is played, described and saved.
     void choicesPlayedDescribedAndSaved_data()
     {

@@ -167,6 +167,39 @@ private slots:
         QCOMPARE(HINFO1::TopToolbarState, 99);
     }
 
+    // With no room on the disk each command still takes effect for the run, says the setting was
+    // not saved, and leaves the settings file exactly as it was.
+    void settingsThatCannotBeSavedAreReported()
+    {
+        TestEnvironment env;
+        QVERIFY(WriteTextSetting(Settings::ActivityPanelColorSetting, QStringLiteral("255")));
+        MainWindowFixture fx;
+        Startfrm *w = fx.start();
+        const QString gcolor1 = env.programFile(QStringLiteral("GColor1.Fil"));
+        const QByteArray before = fileBytes(gcolor1);
+        const auto expectFailure = [&](const char *file) {
+            env.dialogs->expectMessage(FileNotSavedText(QString::fromLatin1(file), NoRoomBeyond::reason()),
+                                       QStringLiteral("Kestrova"), IconStop);
+        };
+        {
+            NoRoomBeyond full(before.size());
+            expectFailure("GColor1.Fil");
+            w->RemoveToolbar();
+            QVERIFY(w->toolbar()->isHidden());
+            QCOMPARE(fileBytes(gcolor1), before);
+        }
+        {
+            NoRoomBeyond full(0);
+            env.dialogs->expectMessage(kColorPrompt, QStringLiteral("Background Color"), 67, AnswerYes);
+            env.dialogs->expectColor(0x00FF00);
+            expectFailure("GQELM1.Fil");
+            w->BackgroundColorCommand();
+            QCOMPARE(fileBytes(env.programFile(QStringLiteral("GQELM1.Fil"))), QByteArray());
+            QCOMPARE(w->centralWidget()->palette().color(QPalette::Window), QColor(0, 255, 0));
+        }
+        QCOMPARE(env.dialogs->shown.size(), 3);
+    }
+
     void switchCodes_data()
     {
         QTest::addColumn<int>("code");
