@@ -43,7 +43,7 @@ public:
     // Modal customise dialog; every change in it is applied at once and emits Change.
     void Customize();
     void SaveToolbar() const;
-    // Restores the saved layout; no saved layout, or one that is not a valid list of our keys,
+    // Restores the saved layout; no saved layout, or one that is not a plain list of our keys,
     // leaves the toolbar as it is. Returns whether a saved layout was applied.
     bool RestoreToolbar();
 

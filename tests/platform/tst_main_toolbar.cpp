@@ -151,6 +151,9 @@ private slots:
         QTest::newRow("point") << "@Point(1 2)" << false << start;
         QTest::newRow("written as a list") << "5, 6, 7" << true << QStringList{"5", "6", "7"};
         QTest::newRow("one key") << "9" << true << QStringList{"9"};
+        // A file far larger than any layout is not read at all, however it starts.
+        QTest::newRow("huge") << "\"1,2\"\n" + QString(2 << 20, QLatin1Char('#')) << false << start;
+        QTest::newRow("huge list") << QStringLiteral("1,").repeated(1 << 20) << false << start;
     }
     void badSavedLayoutIsIgnored()
     {
