@@ -2,6 +2,7 @@
 
 #include <QActionEvent>
 
+#include "platform/services.h"
 #include "platform/toolbar_customize_dialog.h"
 #include "platform/twips.h"
 #include "platform/whole_file.h"
@@ -130,17 +131,24 @@ void MainToolbar::Refresh()
 
 void MainToolbar::Customize()
 {
+    saveFailureReported_ = false;
     ToolbarCustomizeDialog dialog(this, window());
     dialog.exec();
 }
 
-void MainToolbar::SaveToolbar() const
+void MainToolbar::SaveToolbar()
 {
     const QString path = layoutFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QByteArray bytes = "[General]\n" + kLayoutValue.toLatin1() + "=\""
         + shownKeys().join(QLatin1Char(',')).toLatin1() + "\"\n";
-    SaveWholeFile(path, bytes);
+    QString reason;
+    if (SaveWholeFile(path, bytes, &reason) || saveFailureReported_)
+        return;
+    // The layout stays for this run; the user hears once per customising that it will not last.
+    saveFailureReported_ = true;
+    Services::dialogs().messageBox(FileNotSavedText(QFileInfo(path).fileName(), reason), StyleOk + IconWarning,
+                                   QStringLiteral("Customize Toolbar"));
 }
 
 bool MainToolbar::RestoreToolbar()

@@ -211,6 +211,39 @@ private slots:
         QCOMPARE(changes.count(), 7);
     }
 
+    // A layout that cannot be kept applies for the run, is reported once while customising, and
+    // leaves the saved layout as it was.
+    void layoutThatCannotBeSavedIsReportedOnce()
+    {
+        TestEnvironment env;
+        QWidget window;
+        MainToolbar bar(MainToolbarButtons(), &window);
+        QObject::connect(&bar, &MainToolbar::Change, &bar, [&bar] { bar.SaveToolbar(); });
+        bar.applyUserLayout({"3", "2", "1"});
+        QFile file(MainToolbar::settingsFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        NoRoomBeyond full(0);
+        env.dialogs->expectMessage(FileNotSavedText(QStringLiteral("Toolbar1.ini"), NoRoomBeyond::reason()),
+                                   QStringLiteral("Customize Toolbar"), 48);
+        window.show();
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<ToolbarCustomizeDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            for (const char *key : {"1", "2"}) {
+                selectKey(dialog->shownList(), key);
+                dialog->removeSelected();
+            }
+            dialog->accept();
+        });
+        bar.Customize();
+        QCOMPARE(bar.shownKeys(), QStringList{"3"});
+        QCOMPARE(env.dialogs->shown.size(), 1);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
     void customizeIsModal()
     {
         TestEnvironment env;
