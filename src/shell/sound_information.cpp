@@ -1,6 +1,7 @@
 #include "shell/sound_information.h"
 
 #include "platform/colors.h"
+#include "platform/cp1252.h"
 #include "platform/elastic_scaler.h"
 #include "platform/panel3d.h"
 #include "platform/program_folder.h"
@@ -348,12 +349,15 @@ void Form2::SaveCommand()
             pickedMark(kind) = 0;
         }
     }
+    // A name the settings record cannot hold as it stands would come back as another file.
     for (Kind kind : {Correct, Incorrect}) {
-        if (work(kind).size() > kMaxSettingLength) {
-            Services::dialogs().messageBox(
-                QStringLiteral("Sound file names can be at most 18 characters long.\r"
-                               "Please rename the file or choose another one."),
-                StyleOk + IconWarning, QStringLiteral("Sound Settings"));
+        const QString problem = work(kind).size() > kMaxSettingLength
+            ? QStringLiteral("Sound file names can be at most 18 characters long.")
+            : !Cp1252::canEncode(work(kind)) ? QStringLiteral("Sound file names can use only Western European letters.")
+                                             : QString();
+        if (!problem.isEmpty()) {
+            Services::dialogs().messageBox(problem + QStringLiteral("\rPlease rename the file or choose another one."),
+                                           StyleOk + IconWarning, QStringLiteral("Sound Settings"));
             return;
         }
     }

@@ -285,31 +285,44 @@ private slots:
         QVERIFY(env.sound->events.isEmpty());
     }
 
-    void fileNameTooLongForItsRecord()
+    // Names the 20-byte Windows-1252 record cannot hold are refused at Save; the window stays open.
+    void fileNameTheRecordCannotHold_data()
     {
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("accepted");
+        const QString tooLong = QStringLiteral("Sound file names can be at most 18 characters long.");
+        const QString notWestern = QStringLiteral("Sound file names can use only Western European letters.");
+        QTest::newRow("19 characters") << "Fanfare-longest.wav" << tooLong << "Fanfare-longer.wav";
+        QTest::newRow("Japanese") << QStringLiteral("\u65E5\u672C\u8A9E.wav") << notWestern
+                                  << QStringLiteral("Caf\u00E9 \u20AC.wav");
+        QTest::newRow("outside the basic plane") << QStringLiteral("\U0001F514.wav") << notWestern << "Bell.wav";
+    }
+    void fileNameTheRecordCannotHold()
+    {
+        QFETCH(QString, refused);
+        QFETCH(QString, problem);
+        QFETCH(QString, accepted);
         TestEnvironment env;
         stageSounds(env);
-        const QString name = QStringLiteral("Fanfare-longer.wav"); // 18 characters fit
-        const QString longer = QStringLiteral("Fanfare-longest.wav"); // 19 do not
-        touch(env.contentDir(), name);
-        touch(env.contentDir(), longer);
+        touch(env.contentDir(), refused);
+        touch(env.contentDir(), accepted);
         saveSettings(QStringLiteral("99"), QStringLiteral("99"), QStringLiteral("No"));
         Window w;
         w.choose(Form2::Correct, Form2::OptionSelect);
-        w.pick(Form2::Correct, longer);
-        env.dialogs->expectMessage(QStringLiteral("Sound file names can be at most 18 characters long.\r"
-                                                  "Please rename the file or choose another one."),
+        w.pick(Form2::Correct, refused);
+        env.dialogs->expectMessage(problem + QStringLiteral("\rPlease rename the file or choose another one."),
                                    QStringLiteral("Sound Settings"), 48);
         w.save();
         QVERIFY(!w.closed());
         QVERIFY(env.sound->events.isEmpty());
         QCOMPARE(records(), (QStringList{"99", "99", "No"}));
 
-        w.pick(Form2::Correct, name);
-        env.dialogs->expectMessage(question(name, "None"), QStringLiteral("Sound Settings"), 36, AnswerYes);
+        w.pick(Form2::Correct, accepted);
+        env.dialogs->expectMessage(question(accepted, "None"), QStringLiteral("Sound Settings"), 36, AnswerYes);
         w.save();
         QVERIFY(w.closed());
-        QCOMPARE(records(), (QStringList{name, "99", "No"}));
+        QCOMPARE(records(), (QStringList{accepted, "99", "No"}));
     }
 
     void fileListsTheWaveFilesOfBothFolders()
