@@ -107,14 +107,9 @@ void ActivityWindow::ApplyBackgroundLoad()
     const TaggedValue &bg = HINFO1::BackgroundValue;
     if (isPicture(bg)) {
         // Only a picture name the program knows; anything else is a missing picture.
-        const QString name = bg.toText().trimmed();
-        bool ok = false;
-        const int n = name.mid(2).toInt(&ok);
-        if (ok && n >= 1 && n <= 16) {
-            const QString path = ProgramFolder::findForRead(QStringLiteral("WP%1.jpg").arg(n));
-            if (!path.isEmpty())
-                Image1->setPixmap(QPixmap(path));
-        }
+        const QString path = ProgramFolder::findForRead(ProgramFolder::backgroundPictureFile(bg.toText()));
+        if (!path.isEmpty())
+            Image1->setPixmap(QPixmap(path));
         return;
     }
     if (bg.isNumber())

@@ -199,6 +199,24 @@ private slots:
         QCOMPARE(w->contentPanel()->backColor(), color);
     }
 
+    // A value beginning "WP" asks for a picture; only "WP1" to "WP16", in any case, name one.
+    void backgroundPictureValues_data() { addPictureValueRows(); }
+    void backgroundPictureValues()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, file);
+        TestEnvironment env;
+        writePictures(env.contentDir());
+        Program p;
+        HINFO1::BackgroundValue = TaggedValue(value); // start-up has read the stored colour
+        StandInWindow *w = p.open(3);
+        QVERIFY(w->backgroundImage()->isVisible());
+        if (file.isEmpty())
+            QVERIFY(w->backgroundImage()->pixmap().isNull());
+        else
+            QCOMPARE(w->backgroundImage()->pixmap().width(), pictureWidth(file));
+    }
+
     void chooseAndSavePanelColors()
     {
         TestEnvironment env;

@@ -5,12 +5,49 @@
 #include "shell/startfrm.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTest>
 #include <QTimer>
+
+namespace {
+QStringList pictureFiles()
+{
+    QStringList files{QStringLiteral("WP03.jpg")};
+    for (int n = 0; n <= 17; ++n)
+        files << QStringLiteral("WP%1.jpg").arg(n);
+    return files;
+}
+} // namespace
 
 void settle()
 {
     for (int i = 0; i < 8; ++i)
         QCoreApplication::processEvents();
+}
+
+void addPictureValueRows()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("WP1") << "WP1" << "WP1.jpg";
+    QTest::newRow("wp16") << "wp16" << "WP16.jpg";
+    for (const char *value : {"WP0", "WP17", "WP03", "WP 3", "WP+3", "WP3 ", "WP3.jpg", "WP../WP3"})
+        QTest::newRow(value) << value << "";
+}
+
+void writePictures(const QString &dir)
+{
+    for (const QString &file : pictureFiles()) {
+        QImage image(pictureWidth(file), 8, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QVERIFY(image.save(QDir(dir).filePath(file), "JPG"));
+    }
+}
+
+int pictureWidth(const QString &file)
+{
+    return 10 + int(pictureFiles().indexOf(file));
 }
 
 void whenModal(std::function<void(QWidget *)> act)
