@@ -239,6 +239,15 @@ void Startfrm::buildNotice()
     };
     Command2 = button("Command2", "&View", 300);
     Command3 = button("Command3", "&Close", 1545);
+    // The message wraps to more lines than its 465 twips hold: the buttons, and the panel with
+    // them, move down so that no line hides behind them.
+    const int textBottom = Label3->y() + Label3->heightForWidth(Label3->width());
+    const int shift = qMax(0, textBottom + Twips::toPx(60) - Command2->y());
+    Label3->resize(Label3->width(), textBottom - Label3->y());
+    Command2->move(Command2->x(), Command2->y() + shift);
+    Command3->move(Command3->x(), Command3->y() + shift);
+    SSPanel2->resize(SSPanel2->width(), SSPanel2->height() + shift);
+    Label5->resize(Label5->width(), Label5->height() + shift);
     connect(Command2, &QPushButton::clicked, this, &Startfrm::ViewAppointment);
     connect(Command3, &QPushButton::clicked, this, &Startfrm::CloseAppointment);
     for (QWidget *w : {static_cast<QWidget *>(SSPanel2), static_cast<QWidget *>(Label5),

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QDialog>
@@ -399,16 +400,20 @@ private slots:
         QTest::addColumn<bool>("saved");
         QTest::addColumn<QString>("entry14");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("saved, entry 14 filled") << true << "Dentist" << true;
-        QTest::newRow("saved, all blank") << true << "" << false;
-        QTest::newRow("not saved") << false << "Dentist" << false;
+        QTest::addColumn<QString>("smallerDisplay");
+        QTest::newRow("saved, entry 14 filled") << true << "Dentist" << true << "No";
+        QTest::newRow("saved, smaller display") << true << "Dentist" << true << "Yes";
+        QTest::newRow("saved, all blank") << true << "" << false << "No";
+        QTest::newRow("not saved") << false << "Dentist" << false << "No";
     }
     void appointmentNotice()
     {
         QFETCH(bool, saved);
         QFETCH(QString, entry14);
         QFETCH(bool, shown);
+        QFETCH(QString, smallerDisplay);
         TestEnvironment env;
+        WriteTextSetting(Settings::DisplayModeSetting, smallerDisplay);
         const QDate today(2026, 3, 21);
         env.clock->set(QDateTime(today, QTime(14, 5, 30)));
         PlannerDayRecord day;
@@ -428,8 +433,14 @@ private slots:
         w->ClockTick();
         QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label4"))->text(), QStringLiteral("2:05 PM"));
         if (shown) {
-            QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label3"))->text(),
-                     QStringLiteral("Today you have an appointment or activity listed in The Daily Planner."));
+            auto *text = w->findChild<QLabel *>(QStringLiteral("Label3"));
+            QCOMPARE(text->text(), QStringLiteral("Today you have an appointment or activity listed in The Daily Planner."));
+            // Every line of the message clear of the buttons, and the buttons inside the panel.
+            for (const char *name : {"Command2", "Command3"}) {
+                auto *button = w->findChild<QPushButton *>(QString::fromLatin1(name));
+                QVERIFY(text->y() + text->heightForWidth(text->width()) <= button->y());
+                QVERIFY(w->noticePanel()->rect().contains(button->geometry()));
+            }
             w->CloseAppointment();
             w->activateNow();
             QVERIFY(!w->noticePanel()->isVisible());
