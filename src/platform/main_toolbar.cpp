@@ -36,7 +36,7 @@ QString layoutFilePath()
     if (!settingsOverride().isEmpty())
         return settingsOverride();
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/Mobrel/User1.conf");
+           + QStringLiteral("/Mobrel/User1.conf");
 }
 
 } // namespace
@@ -140,8 +140,8 @@ void MainToolbar::SaveToolbar()
 {
     const QString path = layoutFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const QByteArray bytes = "[General]\n" + kLayoutValue.toLatin1() + "=\""
-        + shownKeys().join(QLatin1Char(',')).toLatin1() + "\"\n";
+    const QByteArray bytes =
+        "[General]\n" + kLayoutValue.toLatin1() + "=\"" + shownKeys().join(QLatin1Char(',')).toLatin1() + "\"\n";
     QString reason;
     if (SaveWholeFile(path, bytes, &reason) || saveFailureReported_)
         return;

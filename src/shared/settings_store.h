@@ -40,11 +40,17 @@ std::optional<qint16> ReadIntegerSetting(SettingsFile file, int record);
 WriteResult WriteIntegerSetting(SettingsFile file, int record, qint16 value);
 
 inline std::optional<QString> ReadTextSetting(SettingRecord s) { return ReadTextSetting(s.file, s.record); }
-inline WriteResult WriteTextSetting(SettingRecord s, const QString &text) { return WriteTextSetting(s.file, s.record, text); }
+inline WriteResult WriteTextSetting(SettingRecord s, const QString &text)
+{
+    return WriteTextSetting(s.file, s.record, text);
+}
 inline std::optional<TaggedValue> ReadTaggedSetting(SettingRecord s) { return ReadTaggedSetting(s.file, s.record); }
 inline WriteResult WriteTaggedSetting(SettingRecord s, const TaggedValue &value)
 {
     return WriteTaggedSetting(s.file, s.record, value);
 }
 inline std::optional<qint16> ReadIntegerSetting(SettingRecord s) { return ReadIntegerSetting(s.file, s.record); }
-inline WriteResult WriteIntegerSetting(SettingRecord s, qint16 value) { return WriteIntegerSetting(s.file, s.record, value); }
+inline WriteResult WriteIntegerSetting(SettingRecord s, qint16 value)
+{
+    return WriteIntegerSetting(s.file, s.record, value);
+}

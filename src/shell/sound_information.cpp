@@ -351,10 +351,11 @@ void Form2::SaveCommand()
     }
     // A name the settings record cannot hold as it stands would come back as another file.
     for (Kind kind : {Correct, Incorrect}) {
-        const QString problem = work(kind).size() > kMaxSettingLength
-            ? QStringLiteral("Sound file names can be at most 18 characters long.")
-            : !Cp1252::canEncode(work(kind)) ? QStringLiteral("Sound file names can use only Western European letters.")
-                                             : QString();
+        QString problem;
+        if (work(kind).size() > kMaxSettingLength)
+            problem = QStringLiteral("Sound file names can be at most 18 characters long.");
+        else if (!Cp1252::canEncode(work(kind)))
+            problem = QStringLiteral("Sound file names can use only Western European letters.");
         if (!problem.isEmpty()) {
             Services::dialogs().messageBox(problem + QStringLiteral("\rPlease rename the file or choose another one."),
                                            StyleOk + IconWarning, QStringLiteral("Sound Settings"));
@@ -380,11 +381,10 @@ void Form2::SaveCommand()
         return;
 
     const QString openingClosing = SSCheck1->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No");
-    const WriteResult saved = OpenSettingsFile(SettingsFile::SWR2).WriteTextRecords({
-        {Settings::CorrectSoundSetting.record, right},
-        {Settings::IncorrectSoundSetting.record, wrong},
-        {Settings::OpeningClosingSoundsSetting.record, openingClosing},
-    });
+    const RecordFile file = OpenSettingsFile(SettingsFile::SWR2);
+    const WriteResult saved = file.WriteTextRecords({{Settings::CorrectSoundSetting.record, right},
+                                                     {Settings::IncorrectSoundSetting.record, wrong},
+                                                     {Settings::OpeningClosingSoundsSetting.record, openingClosing}});
     // Settings that could not be saved are not taken up: the window stays open with them.
     if (HINFO1::ReportFailedSave(saved, windowTitle()))
         return;

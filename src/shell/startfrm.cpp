@@ -535,10 +535,8 @@ void Startfrm::PanelColorCommand()
         SSPanel1Color = defaultBackgroundColor();
         UsesDefaultColor = 1;
     }
-    HINFO1::ReportFailedSave(WriteTextSetting(Settings::ActivityPanelColorSetting,
-                                              UsesDefaultColor == 1 ? QStringLiteral("Default")
-                                                                    : Colors::toText(SSPanel1Color)),
-                             windowTitle());
+    const QString setting = UsesDefaultColor == 1 ? QStringLiteral("Default") : Colors::toText(SSPanel1Color);
+    HINFO1::ReportFailedSave(WriteTextSetting(Settings::ActivityPanelColorSetting, setting), windowTitle());
     UsesDefaultColor = 0;
 }
 
