@@ -3,7 +3,7 @@
 #include "activities/crossword/crossword_window.h"
 #include "activities/hangman/hangman_window.h"
 #include "shared/stand_in_window.h"
-#include "shared/window_registry.h"
+#include "shared/window_catalogue.h"
 #include "shell/about.h"
 #include "shell/family_names.h"
 #include "shell/sound_information.h"
@@ -11,15 +11,12 @@
 
 void registerAllWindows()
 {
-    WindowRegistry::registerWindow(QStringLiteral("Startfrm"), [] { return new Startfrm; });
-    WindowRegistry::registerWindow(QStringLiteral("About1"), [] { return new About1; });
-    WindowRegistry::registerWindow(QStringLiteral("Form2"), [] { return new Form2; });
-    WindowRegistry::registerWindow(QStringLiteral("Form12"), [] { return new Form12; });
-    WindowRegistry::registerWindow(QStringLiteral("Form25"), [] { return new Form25; });
-    WindowRegistry::registerWindow(QStringLiteral("Hangman"), [] { return new Hangman; });
-    // Windows whose own content is still to come.
-    for (const StandInWindow::Kind &kind : StandInWindow::kinds()) {
-        if (!WindowRegistry::isRegistered(kind.name))
-            WindowRegistry::registerWindow(kind.name, [kind] { return new StandInWindow(kind); });
-    }
+    // The classes of the catalogue's windows; a row without one gets the stand-in.
+    WindowCatalogue::bindFactory(QStringLiteral("Startfrm"), [] { return new Startfrm; });
+    WindowCatalogue::bindFactory(QStringLiteral("About1"), [] { return new About1; });
+    WindowCatalogue::bindFactory(QStringLiteral("Form2"), [] { return new Form2; });
+    WindowCatalogue::bindFactory(QStringLiteral("Form12"), [] { return new Form12; });
+    WindowCatalogue::bindFactory(QStringLiteral("Form25"), [] { return ActivityWindow::create<Form25>(); });
+    WindowCatalogue::bindFactory(QStringLiteral("Hangman"), [] { return ActivityWindow::create<Hangman>(); });
+    WindowCatalogue::registerAll([](const WindowRow &row) { return ActivityWindow::create<StandInWindow>(row); });
 }

@@ -18,3 +18,27 @@ void registerSubstitutions()
 }
 
 } // namespace Fonts
+
+namespace Fonts {
+
+namespace {
+QFont face(const char *family, double points, bool bold)
+{
+    QFont f(QString::fromLatin1(family));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+} // namespace
+
+QFont sans(double points, bool bold)
+{
+    return face("MS Sans Serif", points, bold);
+}
+
+QFont serif(double points, bool bold)
+{
+    return face("Times New Roman", points, bold);
+}
+
+} // namespace Fonts

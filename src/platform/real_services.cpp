@@ -1,6 +1,7 @@
 #include "platform/real_services.h"
 
 #include "platform/help_viewer.h"
+#include "platform/spell_dialog.h"
 #include "platform/wave_info.h"
 
 #include <QApplication>
@@ -227,4 +228,10 @@ QSize QtScreen::size() const
 {
     QScreen *s = QGuiApplication::primaryScreen();
     return s ? s->size() : QSize(800, 600);
+}
+
+SpellAnswer QtSpellUi::ask(const SpellQuestion &question, const std::function<void()> &onHelp)
+{
+    SpellDialog dialog(question, dialogParent());
+    return dialog.ask(onHelp);
 }

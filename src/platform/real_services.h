@@ -60,3 +60,9 @@ class QtScreen : public Screen {
 public:
     QSize size() const override;
 };
+
+// The spelling dialog of SpellChecker (spell_dialog.h).
+class QtSpellUi : public SpellUi {
+public:
+    SpellAnswer ask(const SpellQuestion &question, const std::function<void()> &onHelp) override;
+};

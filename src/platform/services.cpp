@@ -17,6 +17,7 @@ Slot<Cursor> g_cursor;
 Slot<Help> g_help;
 Slot<Web> g_web;
 Slot<Screen> g_screen;
+Slot<SpellUi> g_spellUi;
 
 template <typename Real, typename T>
 T &get(Slot<T> &slot)
@@ -41,6 +42,7 @@ Cursor &Services::cursor() { return get<QtCursor>(g_cursor); }
 Help &Services::help() { return get<QtHelp>(g_help); }
 Web &Services::web() { return get<QtWeb>(g_web); }
 Screen &Services::screen() { return get<QtScreen>(g_screen); }
+SpellUi &Services::spellUi() { return get<QtSpellUi>(g_spellUi); }
 
 void Services::setDialogs(std::shared_ptr<Dialogs> s) { g_dialogs.ptr = std::move(s); }
 void Services::setSound(std::shared_ptr<Sound> s) { g_sound.ptr = std::move(s); }
@@ -50,6 +52,7 @@ void Services::setCursor(std::shared_ptr<Cursor> s) { g_cursor.ptr = std::move(s
 void Services::setHelp(std::shared_ptr<Help> s) { g_help.ptr = std::move(s); }
 void Services::setWeb(std::shared_ptr<Web> s) { g_web.ptr = std::move(s); }
 void Services::setScreen(std::shared_ptr<Screen> s) { g_screen.ptr = std::move(s); }
+void Services::setSpellUi(std::shared_ptr<SpellUi> s) { g_spellUi.ptr = std::move(s); }
 
 void Services::reset()
 {
@@ -61,4 +64,5 @@ void Services::reset()
     g_help.ptr.reset();
     g_web.ptr.reset();
     g_screen.ptr.reset();
+    g_spellUi.ptr.reset();
 }

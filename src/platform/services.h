@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -98,6 +99,28 @@ public:
     virtual QSize size() const = 0;
 };
 
+// The spelling dialog's answers. The action codes are those the checker reports to its window;
+// Cancel is no action code.
+enum SpellAction { SpellIgnore = 0, SpellChangeAll = 1, SpellChange = 2, SpellIgnoreAll = 3,
+                   SpellAdd = 4, SpellCancel = -1 };
+
+struct SpellQuestion {
+    QString word;            // the word not in the dictionary, as it stands in the text
+    QStringList suggestions; // at most 10, best first
+};
+
+struct SpellAnswer {
+    int action = SpellCancel;
+    QString replacement; // the "Change To:" text, for Change and Change All
+};
+
+class SpellUi {
+public:
+    virtual ~SpellUi() = default;
+    // Asks about one word in a modal dialog. Help runs `onHelp` and the dialog stays open.
+    virtual SpellAnswer ask(const SpellQuestion &question, const std::function<void()> &onHelp) = 0;
+};
+
 // One registry for the run. Real implementations are installed on first use; tests install fakes.
 class Services {
 public:
@@ -109,6 +132,7 @@ public:
     static Help &help();
     static Web &web();
     static Screen &screen();
+    static SpellUi &spellUi();
 
     static void setDialogs(std::shared_ptr<Dialogs> s);
     static void setSound(std::shared_ptr<Sound> s);
@@ -118,6 +142,7 @@ public:
     static void setHelp(std::shared_ptr<Help> s);
     static void setWeb(std::shared_ptr<Web> s);
     static void setScreen(std::shared_ptr<Screen> s);
+    static void setSpellUi(std::shared_ptr<SpellUi> s);
     // Back to the real implementations.
     static void reset();
 };

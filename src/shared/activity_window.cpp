@@ -34,7 +34,29 @@ bool isPicture(const TaggedValue &v)
 
 } // namespace
 
-ActivityWindow::ActivityWindow(QWidget *parent) : ProgramWindow(parent)
+namespace {
+
+WindowRow rowOf(const QString &name)
+{
+    const WindowRow *row = WindowCatalogue::find(name);
+    return row ? *row : WindowRow{"", nullptr, WindowKind::Activity, 0, false, false, {}, {}};
+}
+
+} // namespace
+
+ActivityWindow::ActivityWindow(const QString &name, QWidget *parent) : ActivityWindow(rowOf(name), parent)
+{
+    setObjectName(name);
+}
+
+ActivityWindow::ActivityWindow(const WindowRow &row, QWidget *parent)
+    : ProgramWindow(parent), row_(row), controls_(nullptr, {})
+{
+    setObjectName(QString::fromLatin1(row.name));
+    setUpFrame();
+}
+
+void ActivityWindow::setUpFrame()
 {
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
@@ -64,6 +86,7 @@ ActivityWindow::ActivityWindow(QWidget *parent) : ProgramWindow(parent)
     vsElasticLight1->exclude(Toolbar1);
     vsElasticLight1->exclude(Image1);
     vsElasticLight1->exclude(menuBar());
+    controls_ = ControlFactory(vsElasticLight1, [this](QWidget *w) { AddPopupControl(w); });
 }
 
 ActivityWindow::~ActivityWindow() = default;
@@ -81,6 +104,53 @@ void ActivityWindow::layOutToolbar()
 
 // ---------------------------------------------------------------------------------------------
 // Load
+
+QList<int> ActivityWindow::ownButtons() const
+{
+    QList<int> own;
+    if (const CatalogueButton *b = row_.currentButton())
+        own << b->index;
+    if (!row_.opensFamilyNames)
+        own << 16;
+    if (row_.kind == WindowKind::Zivu)
+        own << 17;
+    return own;
+}
+
+void ActivityWindow::Load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    const CatalogueButton *button = row_.currentButton();
+    if (button && button->codeClearedByWindow)
+        HINFO1::SwitchCode = 0;
+    if (!row_.buttons.isEmpty())
+        setWindowTitle(row_.caption());
+    // The design first, as the window's table gives it; the display mode then scales it.
+    buildControls();
+    vsElasticLight1->captureAll();
+
+    const FrameValues values = frameValues();
+    PlaceActivityWindow();
+    YieldEvents();
+    ApplyBackgroundLoad();
+    YieldEvents();
+    DisableOwnButtons(ownButtons());
+    ApplyToolbarStates();
+    LoadPanelColor(panelColorValues());
+    afterLoad();
+    if (!values.keepsPrintFontEffects) {
+        HINFO1::PrintFontUnderline = false;
+        HINFO1::PrintFontStrikethru = false;
+    }
+}
+
+void ActivityWindow::showEvent(QShowEvent *e)
+{
+    Load();
+    ProgramWindow::showEvent(e);
+}
 
 void ActivityWindow::PlaceActivityWindow()
 {
@@ -121,8 +191,7 @@ void ActivityWindow::ApplyBackgroundActivate()
 {
     if (QWidget *main = mainWindow())
         Image1->setGeometry(0, 0, qMax(main->width(), width()), qMax(main->height(), height()));
-    YieldEvents();
-    if (isClosing())
+    if (!yieldEvents())
         return;
     if (isPicture(HINFO1::BackgroundValue)) {
         Image1->lower();
@@ -150,6 +219,22 @@ void ActivityWindow::RestoreMainToolbar()
 
 // ---------------------------------------------------------------------------------------------
 // Activate
+
+void ActivityWindow::Activate()
+{
+    const FrameValues values = frameValues();
+    if (values.restoresOnActivate)
+        RestoreMainToolbar();
+    CentreContentPanel(contentPanel(), values.bottomReserve, values.leftOffset);
+    layOutOnActivate();
+    ApplyBackgroundActivate();
+    if (isClosing())
+        return;
+    if (QWidget *panel = contentPanel())
+        panel->show();
+    afterActivate();
+    HINFO1::ShowDefaultPointer();
+}
 
 ActivityWindow::PanelPlace ActivityWindow::CentredPanelPlace(float mainWidth, float mainHeight,
                                                              float panelWidth, float panelHeight,
@@ -282,10 +367,11 @@ void ActivityWindow::resizeEvent(QResizeEvent *e)
 {
     ProgramWindow::resizeEvent(e);
     layOutToolbar();
-    if (restoresOnResize() && !restoringToolbar_ && !isClosing()) {
+    if (loaded_ && frameValues().restoresOnResize && !restoringToolbar_ && !isClosing()) {
         restoringToolbar_ = true;
         RestoreMainToolbar();
-        YieldEvents();
+        if (!yieldEvents())
+            return;
         restoringToolbar_ = false;
     }
 }
@@ -329,6 +415,14 @@ void ActivityWindow::ExitCommand()
 void ActivityWindow::HelpCommand()
 {
     ShowHelpTopic(helpTopic());
+}
+
+void ActivityWindow::FamilyNamesCommand()
+{
+    if (!row_.opensFamilyNames)
+        return;
+    if (auto *dialog = qobject_cast<QDialog *>(WindowRegistry::load(QStringLiteral("Form12"))))
+        runModal(dialog);
 }
 
 void ActivityWindow::OpenWebSite()
@@ -397,7 +491,7 @@ void ActivityWindow::ChoosePanelColor(const PanelColorValues &values, int record
     const int answer = Services::dialogs().messageBox(
         QStringLiteral("Select New Color or Use System Default Color?\r\rYes = Color Selection Panel "
                        "will appear.\rNo = Current System Default Color will be selected."),
-        67, QStringLiteral("Panel Color"));
+        StyleYesNoCancel | IconInformation, QStringLiteral("Panel Color"));
     if (answer == AnswerCancel)
         return;
     quint32 color;
@@ -426,7 +520,8 @@ void ActivityWindow::ChoosePanelColor(const PanelColorValues &values, int record
 
 void ActivityWindow::AskSaveColors(const PanelColorValues &values)
 {
-    const int answer = Services::dialogs().messageBox(values.savePrompt, 36, QStringLiteral("Color Changes"));
+    const int answer = Services::dialogs().messageBox(values.savePrompt, StyleYesNo | IconQuestion,
+                                                      QStringLiteral("Color Changes"));
     if (answer != AnswerYes)
         return;
     // The colours of one file are saved together or not at all.

@@ -1,11 +1,14 @@
 #pragma once
 // The behaviour every activity and Zivu window shares around its own content: placement by the
 // display mode, background, the main toolbar, centring, hiding and giving back the main window,
-// the Options pop-up, help, Esc, switching, and the panel colour. Each window supplies only its
-// values and calls these operations from its own handlers.
+// the Options pop-up, help, Esc, switching, and the panel colour. The frame runs the shared Load
+// and Activate itself and calls the window's hooks; a window supplies its controls, its values
+// and its own steps (docs/adding-a-window.md).
 
+#include "shared/control_factory.h"
 #include "shared/program_window.h"
 #include "shared/settings_store.h"
+#include "shared/window_catalogue.h"
 
 #include <QPointer>
 
@@ -34,8 +37,27 @@ struct PanelColorValues {
 class ActivityWindow : public ProgramWindow {
     Q_OBJECT
 public:
-    explicit ActivityWindow(QWidget *parent = nullptr);
+    // The window of a catalogue row, by its name ("Form25").
+    explicit ActivityWindow(const QString &name, QWidget *parent = nullptr);
+    // A window with a row of its own (tests).
+    explicit ActivityWindow(const WindowRow &row, QWidget *parent = nullptr);
     ~ActivityWindow() override;
+
+    // Builds the window and runs its Load: what the catalogue's factories call.
+    template <class Window, class... Args>
+    static Window *create(Args &&...args)
+    {
+        auto *w = new Window(std::forward<Args>(args)...);
+        w->Load();
+        return w;
+    }
+    // The shared Load: the design (buildControls), placement, background, own buttons, toolbar
+    // state, panel colour, then afterLoad. Runs once; showing a window that skipped it runs it.
+    void Load();
+    const WindowRow &catalogueRow() const { return row_; }
+    // The buttons DisableOwnButtons disables at Load: the window's button, 16 unless the window
+    // opens Family Names Entry, 17 in the Zivu windows.
+    QList<int> ownButtons() const;
 
     // The window's client area: every control is placed on it in twips, the toolbar at its top.
     QWidget *client() const { return client_; }
@@ -93,19 +115,45 @@ public:
     static quint32 BackColor(const QWidget *w);
 
 protected:
+    // ---- The window's hooks, in the order the frame calls them.
+    // The design: every control and menu, made through controls() from the window's table.
+    virtual void buildControls() = 0;
+    // The panel that holds all of the window's content; shown by the first activation.
+    virtual QWidget *contentPanel() const = 0;
+    // What LoadPanelColor gives the panels (no targets: the step is skipped).
+    virtual PanelColorValues panelColorValues() const { return {}; }
+    // The window's own Load steps, after the panel colour.
+    virtual void afterLoad() {}
+    // The window's own layout at Activate, after the centring and before the background.
+    virtual void layOutOnActivate() {}
+    // The window's own last Activate steps, before the default pointer (the focus, say).
+    virtual void afterActivate() {}
+    // The frame's values of the window.
+    struct FrameValues {
+        double bottomReserve = 255;
+        double leftOffset = 30;
+        bool restoresOnResize = true;
+        bool restoresOnActivate = true;
+        bool keepsPrintFontEffects = false; // PrintFontUnderline and PrintFontStrikethru stay
+    };
+    virtual FrameValues frameValues() const { return {}; }
+
+    // The shared Activate; a window whose Part orders it differently overrides it.
+    void Activate() override;
     // The window's Exit command: closes the window; a window may ask first and cancel.
     virtual void ExitCommand();
     // The window's Help command.
     virtual void HelpCommand();
-    // Button 16 (enabled only where a window opens Family Names Entry).
-    virtual void FamilyNamesCommand() {}
-    // The window's help topic.
-    virtual int helpTopic() const = 0;
-    // Whether the toolbar layout is restored on Resize and on Activate.
-    virtual bool restoresOnResize() const { return true; }
-    virtual bool restoresOnActivate() const { return true; }
+    // Button 16: Family Names Entry, modal, where the catalogue says the window opens it.
+    virtual void FamilyNamesCommand();
+    // The window's help topic: the catalogue's, unless a panel of the window has its own.
+    virtual int helpTopic() const { return row_.helpTopic; }
+
+    // Makes the window's controls (buildControls) in twips, through the window's scaler.
+    ControlFactory &controls() { return controls_; }
 
     bool Unload() override;
+    void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void changeEvent(QEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
@@ -118,7 +166,11 @@ protected:
 
 private:
     void layOutToolbar();
+    void setUpFrame();
 
+    WindowRow row_;
+    ControlFactory controls_;
+    bool loaded_ = false;
     QWidget *client_ = nullptr;
     PopupControls *popupControls_ = nullptr;
     bool restoringToolbar_ = false;

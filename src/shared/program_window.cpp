@@ -1,5 +1,8 @@
 #include "shared/program_window.h"
 
+#include "shared/hinfo1.h"
+#include "shared/sound_routines.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -52,6 +55,39 @@ int ProgramWindow::runModal(QDialog *dialog)
     if (self && !self->closing_ && self->isVisible())
         self->requestActivation();
     return result;
+}
+
+bool ProgramWindow::survives(const std::function<void()> &blockingStep)
+{
+    QPointer<ProgramWindow> self(this);
+    blockingStep();
+    return self && !self->closing_;
+}
+
+bool ProgramWindow::yieldEvents()
+{
+    return survives([] { YieldEvents(); });
+}
+
+bool ProgramWindow::letEventsRun()
+{
+    return survives([] { QCoreApplication::processEvents(); });
+}
+
+bool ProgramWindow::waitSeconds(int seconds)
+{
+    repaint();
+    return survives([seconds] {
+        if (seconds >= 2)
+            HINFO1::WaitTwoSeconds();
+        else
+            HINFO1::WaitOneSecond();
+    });
+}
+
+bool ProgramWindow::playAnswerSound(bool right)
+{
+    return survives([right] { PlayAnswerSound(right); });
 }
 
 void ProgramWindow::closeWindow()

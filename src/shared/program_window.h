@@ -25,6 +25,15 @@ public:
     // Shows a modal dialog of this window, then activates this window again.
     int runModal(QDialog *dialog);
 
+    // Each of these runs something during which the window may be closed (a yield, a wait, a
+    // blocking sound, a message box). They report whether the window is still there and not
+    // closing; on false the caller returns at once and touches nothing of the window.
+    [[nodiscard]] bool yieldEvents();    // pending events without user input
+    [[nodiscard]] bool letEventsRun();   // user input included, where a Part lets clicks in
+    [[nodiscard]] bool waitSeconds(int seconds); // paints first, then waits one or two seconds
+    [[nodiscard]] bool playAnswerSound(bool right);
+    [[nodiscard]] bool survives(const std::function<void()> &blockingStep);
+
     // Marks the window as closing and closes it (destroying it).
     void closeWindow();
 

@@ -2,6 +2,7 @@
 
 #include "platform/colors.h"
 #include "platform/elastic_scaler.h"
+#include "platform/fonts.h"
 #include "platform/panel3d.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
@@ -9,6 +10,7 @@
 #include "shared/activity_window.h"
 #include "shared/hinfo1.h"
 #include "shared/program_window.h"
+#include "shared/window_catalogue.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -59,11 +61,8 @@ QString About1::SoftwareInformationText()
 About1::About1(QWidget *parent) : DialogFrame(parent)
 {
     setObjectName(QStringLiteral("About1"));
-    setWindowTitle(QStringLiteral("About Kestrova"));
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    setFont(f);
+    setWindowTitle(WindowCatalogue::caption(objectName()));
+    setFont(Fonts::sans(8.25, true));
 
     mO = new QMenu(QStringLiteral("&Options"), this);
     mO->setObjectName(QStringLiteral("mO"));
@@ -100,8 +99,7 @@ About1::About1(QWidget *parent) : DialogFrame(parent)
     Image3->setPixmap(QPixmap(ProgramFolder::contentPath(QStringLiteral("pictures/about-badge.png"))));
     Twips::place(Image3, 2930, 600, 2250, 855);
 
-    QFont webFont(QStringLiteral("MS Sans Serif"));
-    webFont.setPointSizeF(9.75);
+    QFont webFont = Fonts::sans(9.75);
     Label4 = new QLabel(QStringLiteral("Web Site:"), SSPanel1);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setFont(webFont);

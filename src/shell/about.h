@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/dialog_frame.h"
+#include "shared/dialog_frame.h"
 
 class Panel3D;
 class QLabel;

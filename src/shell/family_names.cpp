@@ -2,6 +2,7 @@
 
 #include "platform/colors.h"
 #include "platform/elastic_scaler.h"
+#include "platform/fonts.h"
 #include "platform/panel3d.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -9,6 +10,7 @@
 #include "shared/hinfo1.h"
 #include "shared/program_window.h"
 #include "shared/record_file.h"
+#include "shared/window_catalogue.h"
 
 #include <QFocusEvent>
 #include <QLabel>
@@ -48,10 +50,8 @@ void setLabelColor(QLabel *label, quint32 color)
 Form12::Form12(QWidget *parent) : DialogFrame(parent)
 {
     setObjectName(QStringLiteral("Form12"));
-    setWindowTitle(QStringLiteral("Family Names Entry"));
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    setFont(f);
+    setWindowTitle(WindowCatalogue::caption(objectName()));
+    setFont(Fonts::sans(8.25));
 
     mO = menuBar()->addMenu(QStringLiteral("&Options"));
     mO->setObjectName(QStringLiteral("mO"));
@@ -70,9 +70,7 @@ Form12::Form12(QWidget *parent) : DialogFrame(parent)
     Panel3D3->setObjectName(QStringLiteral("Panel3D3"));
     Twips::place(Panel3D3, 90, 136, 4995, 4369);
 
-    QFont boxFont(QStringLiteral("MS Sans Serif"));
-    boxFont.setPointSizeF(8.25);
-    boxFont.setBold(true);
+    const QFont boxFont = Fonts::sans(8.25, true);
     static const char *const ordinals[NameCount] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th",
                                                     "10th", "11th", "12th", "13th", "14th", "15th", "16th", "17th", "18th"};
     for (int i = 0; i < NameCount; ++i) {
@@ -192,7 +190,7 @@ void Form12::ExitCommand()
 
 void Form12::HelpCommand()
 {
-    Services::help().showTopic(1005, this);
+    Services::help().showTopic(WindowCatalogue::helpTopic(objectName()), this);
     if (highlighted_ < NameCount)
         Text1[highlighted_]->setFocus(Qt::OtherFocusReason);
     else

@@ -3,6 +3,7 @@
 #include "platform/colors.h"
 #include "platform/cp1252.h"
 #include "platform/elastic_scaler.h"
+#include "platform/fonts.h"
 #include "platform/panel3d.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
@@ -12,6 +13,7 @@
 #include "shared/program_window.h"
 #include "shared/setting_records.h"
 #include "shared/sound_routines.h"
+#include "shared/window_catalogue.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -41,10 +43,8 @@ const QString kNoneSelected = QStringLiteral("None Selected");
 Form2::Form2(QWidget *parent) : DialogFrame(parent)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Sound Information"));
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    setFont(f);
+    setWindowTitle(WindowCatalogue::caption(objectName()));
+    setFont(Fonts::sans(8.25));
 
     mO = menuBar()->addMenu(QStringLiteral("&Options"));
     mO->setObjectName(QStringLiteral("mO"));
@@ -401,7 +401,7 @@ void Form2::ExitCommand()
 
 void Form2::HelpCommand()
 {
-    Services::help().showTopic(1010, this);
+    Services::help().showTopic(WindowCatalogue::helpTopic(objectName()), this);
 }
 
 void Form2::Activate()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/dialog_frame.h"
+#include "shared/dialog_frame.h"
 
 #include <array>
 

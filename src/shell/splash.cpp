@@ -1,5 +1,6 @@
 #include "shell/splash.h"
 
+#include "platform/fonts.h"
 #include "platform/panel3d.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
@@ -47,9 +48,7 @@ Splash1::Splash1(QWidget *parent)
 
     auto *name = new QLabel(QStringLiteral("Kestrova"), inner);
     name->setObjectName(QStringLiteral("Label6"));
-    QFont nameFont(QStringLiteral("Times New Roman"));
-    nameFont.setPointSizeF(36);
-    nameFont.setBold(true);
+    QFont nameFont = Fonts::serif(36, true);
     nameFont.setItalic(true);
     name->setFont(nameFont);
     name->setAlignment(Qt::AlignCenter);
@@ -65,10 +64,7 @@ Splash1::Splash1(QWidget *parent)
 
     auto *version = new QLabel(QStringLiteral("Version 6.0"), inner);
     version->setObjectName(QStringLiteral("Label7"));
-    QFont versionFont(QStringLiteral("Times New Roman"));
-    versionFont.setPointSizeF(21.75);
-    versionFont.setBold(true);
-    version->setFont(versionFont);
+    version->setFont(Fonts::serif(21.75, true));
     version->setAlignment(Qt::AlignCenter);
     version->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
     Twips::place(version, 100, 2500, 4365, 600);

@@ -1,6 +1,7 @@
 #include "shell/startfrm.h"
 
 #include "platform/colors.h"
+#include "platform/fonts.h"
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
 #include "platform/program_folder.h"
@@ -12,6 +13,7 @@
 #include "shared/planner_year_file.h"
 #include "shared/setting_records.h"
 #include "shared/sound_routines.h"
+#include "shared/window_catalogue.h"
 #include "shared/window_registry.h"
 #include "shell/splash.h"
 
@@ -31,24 +33,6 @@ const QString kColorPrompt = QStringLiteral(
     "Select New Color or Use System Default Color?\r\rYes = Color Selection Panel will appear.\r"
     "No = Current System Default Color will be selected.");
 
-struct SwitchRow {
-    int code;
-    const char *caption;
-};
-
-// The codes on which an activation opens a window, and the caption shown meanwhile.
-constexpr SwitchRow kSwitchTable[] = {
-    {2, "Crossword Puzzles"}, {3, "Famous Quotes"}, {4, "Hangman"}, {5, "Tic-Tac-Toe"},
-    {6, "Matching Game - Level 1"}, {7, "Matching Game - Level 2"}, {8, "Word Scrambler"},
-    {9, "Birthyear Information"}, {10, "General Thoughts"}, {11, "Humorous Thoughts"},
-    {12, "Daily Planner"}, {13, "To Do List"}, {14, "Date Function"}, {15, "Calendar Maker"}};
-
-// Codes the opened window clears itself when it loads.
-bool codeClearedByWindow(int code)
-{
-    return code == 6 || code == 7 || code == 10 || code == 11 || code == 15;
-}
-
 // Whole twips of a pixel size; sizes that do not fit 16 bits are still kept (32-bit store).
 qint32 toTwips(int px)
 {
@@ -60,10 +44,7 @@ qint32 toTwips(int px)
 Startfrm::Startfrm(QWidget *parent) : ProgramWindow(parent)
 {
     setObjectName(QStringLiteral("Startfrm"));
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    setFont(f);
+    setFont(Fonts::sans(8.25, true));
 
     central_ = new QWidget(this);
     central_->setObjectName(QStringLiteral("StartfrmClient"));
@@ -158,26 +139,32 @@ void Startfrm::buildMenus()
     connect(mOP, &QMenu::aboutToShow, this, [this] { updateDisplayTicks(); });
 
     QMenu *mA = menu("mA", "&Activities");
-    add(mA, "mAC", "&Crossword Puzzles", [this] { OpenWindowOfButton(2); });
-    add(mA, "mAQ", "&Famous Quotes", [this] { OpenWindowOfButton(3); });
-    add(mA, "mAH", "&Hangman", [this] { OpenWindowOfButton(4); });
-    add(mA, "mAK", "&Knowledge Tic-Tac-Toe", [this] { OpenWindowOfButton(5); });
-    add(mA, "mAG1", "Matching Game Level &1", [this] { OpenWindowOfButton(6); });
-    add(mA, "mAG2", "Matching Game Level &2", [this] { OpenWindowOfButton(7); });
-    add(mA, "mAW", "&Word Scrambler", [this] { OpenWindowOfButton(8); });
+    add(mA, "mAC", "&Crossword Puzzles");
+    add(mA, "mAQ", "&Famous Quotes");
+    add(mA, "mAH", "&Hangman");
+    add(mA, "mAK", "&Knowledge Tic-Tac-Toe");
+    add(mA, "mAG1", "Matching Game Level &1");
+    add(mA, "mAG2", "Matching Game Level &2");
+    add(mA, "mAW", "&Word Scrambler");
 
     QMenu *mT = menu("mT", "&Zivu");
-    add(mT, "mTB", "&Birthyear Information", [this] { OpenWindowOfButton(9); });
+    add(mT, "mTB", "&Birthyear Information");
     separator(mT, "mO6");
-    add(mT, "mTG", "&General Thoughts", [this] { OpenWindowOfButton(10); });
-    add(mT, "mTH", "&Humorous Thoughts", [this] { OpenWindowOfButton(11); });
+    add(mT, "mTG", "&General Thoughts");
+    add(mT, "mTH", "&Humorous Thoughts");
     separator(mT, "mO7");
-    add(mT, "mTP", "&The Daily Planner", [this] { OpenWindowOfButton(12); });
-    add(mT, "mTMaker", "To &Do List", [this] { OpenWindowOfButton(13); });
+    add(mT, "mTP", "&The Daily Planner");
+    add(mT, "mTMaker", "To &Do List");
     separator(mT, "mO8");
-    add(mT, "mTDate", "Date F&unction", [this] { OpenWindowOfButton(14); });
+    add(mT, "mTDate", "Date F&unction");
     separator(mT, "mO12");
-    add(mT, "mTCal", "&Calendar Maker", [this] { OpenWindowOfButton(15); });
+    add(mT, "mTCal", "&Calendar Maker");
+
+    // The windows' items open them as their toolbar buttons do.
+    for (const WindowRow &row : WindowCatalogue::rows())
+        for (const CatalogueButton &b : row.buttons)
+            if (QAction *a = items_.value(QString::fromLatin1(b.menuItem)))
+                connect(a, &QAction::triggered, this, [this, index = b.index] { OpenWindowOfButton(index); });
 
     QMenu *mU = menu("mU", "&Utilities");
     add(mU, "mUBC", "&Background Color", [this] { BackgroundColorCommand(); });
@@ -210,8 +197,7 @@ void Startfrm::buildNotice()
     Twips::place(SSPanel2, 180, 300, 2850, 1560);
     SSPanel2->hide();
 
-    QFont plain(QStringLiteral("MS Sans Serif"));
-    plain.setPointSizeF(8.25);
+    const QFont plain = Fonts::sans(8.25);
     auto label = [&](const char *name, double l, double t, double w, double h, Qt::Alignment a) {
         auto *lab = new QLabel(SSPanel2);
         lab->setObjectName(QString::fromLatin1(name));
@@ -365,19 +351,17 @@ void Startfrm::storeMainSize()
 void Startfrm::Activate()
 {
     const int code = HINFO1::SwitchCode;
-    if (code >= 2 && code <= 15) {
+    if (const CatalogueButton *button = WindowCatalogue::button(code)) {
         YieldEvents();
-        if (!codeClearedByWindow(code))
+        if (!button->codeClearedByWindow)
             HINFO1::SwitchCode = 0;
-        for (const SwitchRow &row : kSwitchTable)
-            if (row.code == code)
-                setWindowTitle(QString::fromLatin1(row.caption));
+        setWindowTitle(QString::fromLatin1(button->caption));
         OpenWindowOfButton(code);
         return;
     }
 
     HINFO1::SwitchCode = 0;
-    setWindowTitle(QStringLiteral("Kestrova"));
+    setWindowTitle(WindowCatalogue::caption(objectName()));
     YieldEvents();
     applyBackground();
     storeMainSize();
@@ -481,7 +465,7 @@ void Startfrm::setButtons2to20(bool enabled)
 void Startfrm::BackgroundColorCommand()
 {
     setButtons2to20(false);
-    const int answer = Services::dialogs().messageBox(kColorPrompt, 67, QStringLiteral("Background Color"));
+    const int answer = Services::dialogs().messageBox(kColorPrompt, StyleYesNoCancel | IconInformation, QStringLiteral("Background Color"));
     HINFO1::ScratchNumber = answer;
     if (answer == AnswerCancel) {
         HINFO1::ScratchNumber = 0;
@@ -519,7 +503,7 @@ void Startfrm::SaveBackgroundSetting()
 
 void Startfrm::PanelColorCommand()
 {
-    const int answer = Services::dialogs().messageBox(kColorPrompt, 67, QStringLiteral("Panel Color"));
+    const int answer = Services::dialogs().messageBox(kColorPrompt, StyleYesNoCancel | IconInformation, QStringLiteral("Panel Color"));
     HINFO1::ScratchNumber = answer;
     if (answer == AnswerCancel) {
         HINFO1::ScratchNumber = 0;
@@ -600,7 +584,7 @@ void Startfrm::RestoreToolbar()
 
 void Startfrm::ProgramOverview()
 {
-    Services::help().showTopic(1000, this);
+    Services::help().showTopic(WindowCatalogue::helpTopic(objectName()), this);
 }
 
 void Startfrm::ShowAbout()
@@ -620,7 +604,7 @@ void Startfrm::ExitCommand()
     if (sounds)
         PlayClosingSound();
     const int answer = Services::dialogs().messageBox(QStringLiteral("Do you wish to Exit Kestrova?"),
-                                                      35, QStringLiteral("Exit"));
+                                                      StyleYesNoCancel | IconQuestion, QStringLiteral("Exit"));
     HINFO1::ScratchNumber = answer;
     if (answer == AnswerYes) {
         ProgramWindow::EndProgram();
@@ -656,29 +640,23 @@ void Startfrm::SoundInformation()
 
 void Startfrm::OpenWindowOfButton(int index)
 {
-    static const QHash<int, QString> windows = {
-        {2, QStringLiteral("Form25")}, {3, QStringLiteral("Form44")}, {4, QStringLiteral("Hangman")},
-        {5, QStringLiteral("Form9")}, {6, QStringLiteral("Form3")}, {7, QStringLiteral("Form3")},
-        {8, QStringLiteral("Form6")}, {9, QStringLiteral("Bday")}, {10, QStringLiteral("Form11")},
-        {11, QStringLiteral("Form11")}, {12, QStringLiteral("Zcalandar1")}, {13, QStringLiteral("ToDo1")},
-        {14, QStringLiteral("DateF")}, {15, QStringLiteral("Calendar")}};
-    switch (index) {
-    case 6: HINFO1::MatchingLevel = 1; break;
-    case 7: HINFO1::MatchingLevel = 0; break;
-    case 10: HINFO1::ThoughtsKind = 0; break;
-    case 11: HINFO1::ThoughtsKind = 1; break;
-    case 12: SSPanel2->hide(); break;
-    case 15: HINFO1::ShowBusyPointer(); break;
-    default: break;
-    }
-    const QString name = windows.value(index);
-    if (!name.isEmpty())
-        WindowRegistry::show(name);
+    const WindowRow *row = WindowCatalogue::ofButton(index);
+    const CatalogueButton *button = WindowCatalogue::button(index);
+    if (!row || !button)
+        return;
+    if (button->handOver)
+        *button->handOver = button->handOverValue;
+    // Opening the planner takes the appointment notice away.
+    if (QLatin1String(row->name) == QLatin1String("Zcalandar1"))
+        SSPanel2->hide();
+    if (row->busyWhileOpening)
+        HINFO1::ShowBusyPointer();
+    WindowRegistry::show(QString::fromLatin1(row->name));
 }
 
 void Startfrm::ToolbarClick(int index)
 {
-    if (index >= 2 && index <= 15)
+    if (WindowCatalogue::button(index))
         OpenWindowOfButton(index);
     else if (index == 16)
         FamilyNamesEntry();
@@ -739,7 +717,7 @@ void Startfrm::CheckTodaysAppointment()
 
 void Startfrm::ViewAppointment()
 {
-    OpenWindowOfButton(12);
+    OpenWindowOfButton(WindowCatalogue::buttonOf(QStringLiteral("Zcalandar1")));
     SSPanel2->hide();
 }
 

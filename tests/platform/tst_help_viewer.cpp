@@ -2,6 +2,7 @@
 // the program's modal dialogs.
 #include "fakes.h"
 #include "platform/help_viewer.h"
+#include "shared/help_topics.h"
 
 #include <QDialog>
 #include <QDir>
@@ -144,10 +145,10 @@ private slots:
     {
         TestEnvironment env;
         stageHelpPages(env);
-        for (const auto &topic : HelpViewer::Topics) {
+        for (const HelpTopic &topic : HelpTopicTable()) {
             HelpViewer::showTopic(topic.number, nullptr);
             QCOMPARE(shownPage(), QStringLiteral("%1.html").arg(topic.number));
-            QVERIFY2(!browser()->documentTitle().isEmpty(), topic.window);
+            QVERIFY2(!browser()->documentTitle().isEmpty(), qPrintable(topic.window));
         }
     }
 

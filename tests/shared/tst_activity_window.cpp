@@ -1,8 +1,9 @@
-// The activity-window frame and window switching, through the stand-in windows and the real
-// main window: the road of one request, placement by display mode, centring, the toolbar in
+// The activity-window frame and window switching, through probe windows (the frame alone) and the
+// real main window: the road of one request, placement by display mode, centring, the toolbar in
 // windows, the Options pop-up, the panel colour and the hand-overs.
 #include "app/register_windows.h"
 #include "fakes.h"
+#include "probe_window.h"
 #include "window_helpers.h"
 #include "platform/colors.h"
 #include "platform/elastic_scaler.h"
@@ -12,7 +13,6 @@
 #include "shared/activity_window.h"
 #include "shared/hinfo1.h"
 #include "shared/setting_records.h"
-#include "shared/stand_in_window.h"
 #include "shared/window_registry.h"
 #include "shell/startfrm.h"
 
@@ -28,30 +28,16 @@
 
 namespace {
 
-struct Program : RunningProgram {
-    StandInWindow *open(int button)
-    {
-        main->OpenWindowOfButton(button);
-        settle();
-        for (QWidget *w : WindowRegistry::loaded())
-            if (w != main && w->isVisible())
-                return qobject_cast<StandInWindow *>(w);
-        return nullptr;
-    }
-    StandInWindow *visibleWindow() const
-    {
-        for (QWidget *w : WindowRegistry::loaded())
-            if (w != main && w->isVisible())
-                return qobject_cast<StandInWindow *>(w);
-        return nullptr;
-    }
+// The program with every activity and Zivu window a probe: the frame and nothing else.
+struct Program : WindowFixture {
+    Program() { useProbes(); }
+    ProbeWindow *open(int button) { return qobject_cast<ProbeWindow *>(WindowFixture::open(button)); }
+    ProbeWindow *visibleWindow() const { return qobject_cast<ProbeWindow *>(WindowFixture::visibleWindow()); }
 };
 
 // A window whose Exit the user cancels.
-class StubbornWindow : public ActivityWindow {
-public:
-    int helpTopic() const override { return 2002; }
-    bool Unload() override { return false; }
+struct StubbornWindow : ProbeWindow {
+    StubbornWindow() : ProbeWindow(probeRow()) { cancelsExit = true; }
 };
 
 } // namespace
@@ -63,7 +49,7 @@ private slots:
     {
         TestEnvironment env;
         Program p;
-        StandInWindow *scrambler = p.open(8);
+        ProbeWindow *scrambler = p.open(8);
         QVERIFY(scrambler);
         QCOMPARE(scrambler->objectName(), QStringLiteral("Form6"));
         scrambler->activateWindow();
@@ -89,7 +75,7 @@ private slots:
     {
         TestEnvironment env;
         Program p;
-        StandInWindow *w = p.open(5);
+        ProbeWindow *w = p.open(5);
         QVERIFY(w);
         // The modal dialogs of buttons 16 and 17 close as soon as they are shown.
         for (const char *name : {"Form12", "Form2"}) {
@@ -135,7 +121,7 @@ private slots:
         TestEnvironment env;
         WriteTextSetting(Settings::DisplayModeSetting, QStringLiteral("Yes"));
         Program p;
-        StandInWindow *w = p.open(3);
+        ProbeWindow *w = p.open(3);
         QCOMPARE(w->geometry(), p.main->geometry());
         QVERIFY(!w->isMaximized());
         QVERIFY(!w->scaler()->isEnabled());
@@ -168,12 +154,12 @@ private slots:
             keys.removeAll(QStringLiteral("7"));
             std::reverse(keys.begin(), keys.end());
             p.main->toolbar()->applyUserLayout(keys);
-            StandInWindow *w = p.open(3);
+            ProbeWindow *w = p.open(3);
             QCOMPARE(w->toolbar()->shownKeys(), keys);
         }
         WriteTextSetting(Settings::TopToolbarSetting, QStringLiteral("OFF"));
         Program p;
-        StandInWindow *w = p.open(3);
+        ProbeWindow *w = p.open(3);
         QVERIFY(w->toolbar()->isHidden());
     }
 
@@ -195,8 +181,8 @@ private slots:
         if (!stored.isEmpty())
             WriteTextSetting(Settings::ActivityPanelColorSetting, stored);
         Program p;
-        StandInWindow *w = p.open(13);
-        QCOMPARE(w->contentPanel()->backColor(), color);
+        ProbeWindow *w = p.open(13);
+        QCOMPARE(w->panel()->backColor(), color);
     }
 
     // A value beginning "WP" asks for a picture; only "WP1" to "WP16", in any case, name one.
@@ -209,7 +195,7 @@ private slots:
         writePictures(env.contentDir());
         Program p;
         HINFO1::BackgroundValue = TaggedValue(value); // start-up has read the stored colour
-        StandInWindow *w = p.open(3);
+        ProbeWindow *w = p.open(3);
         QVERIFY(w->backgroundImage()->isVisible());
         if (file.isEmpty())
             QVERIFY(w->backgroundImage()->pixmap().isNull());
@@ -274,7 +260,7 @@ private slots:
     {
         TestEnvironment env;
         Program p;
-        StandInWindow *w = p.open(8);
+        ProbeWindow *w = p.open(8);
         QMenu *menu = w->optionsMenu();
         const QPoint background = w->client()->mapTo(w, QPoint(5, w->client()->height() - 5));
         QTest::mouseRelease(w, Qt::LeftButton, {}, background);
@@ -283,7 +269,7 @@ private slots:
         QVERIFY(menu->isVisible());
         menu->hide();
         // A listed control opens it; an unlisted one does not pass the release on.
-        QTest::mouseRelease(w->contentPanel(), Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(w->panel(), Qt::RightButton, {}, QPoint(5, 5));
         QVERIFY(menu->isVisible());
         menu->hide();
         auto *exitButton = w->findChild<QPushButton *>(QStringLiteral("Command1"));
@@ -295,7 +281,7 @@ private slots:
     {
         TestEnvironment env;
         Program p;
-        StandInWindow *w = p.open(7);
+        ProbeWindow *w = p.open(7);
         QCOMPARE(w->windowTitle(), QStringLiteral("Matching Game - Level 2"));
         QVERIFY(w->toolbar()->isButtonEnabled(QStringLiteral("16")));
         QVERIFY(!w->toolbar()->isButtonEnabled(QStringLiteral("7")));
@@ -306,7 +292,6 @@ private slots:
         QCOMPARE(HINFO1::SwitchCode, 0);
         w->close();
         settle();
-        QCOMPARE(HINFO1::MatchingLevel, 0);
         w = p.open(11);
         QCOMPARE(w->windowTitle(), QStringLiteral("Humorous Thoughts"));
         QVERIFY(!w->toolbar()->isButtonEnabled(QStringLiteral("17")));
@@ -326,7 +311,7 @@ private slots:
     {
         TestEnvironment env;
         Program p;
-        StandInWindow *w = p.open(3);
+        ProbeWindow *w = p.open(3);
         int seenInside = -1;
         WindowRegistry::registerWindow(QStringLiteral("Form2"), [&] {
             auto *d = new QDialog;

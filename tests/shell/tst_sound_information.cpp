@@ -7,7 +7,7 @@
 #include "platform/main_toolbar.h"
 #include "shared/hinfo1.h"
 #include "shared/setting_records.h"
-#include "shared/stand_in_window.h"
+#include "shared/activity_window.h"
 #include "shared/window_registry.h"
 #include "shell/sound_information.h"
 #include "shell/startfrm.h"
@@ -371,7 +371,7 @@ private slots:
         Startfrm *main = program.main;
         main->OpenWindowOfButton(8);
         settle();
-        auto *activity = qobject_cast<StandInWindow *>(WindowRegistry::find(QStringLiteral("Form6")));
+        auto *activity = qobject_cast<ActivityWindow *>(WindowRegistry::find(QStringLiteral("Form6")));
         QVERIFY(activity);
         HINFO1::ScratchInteger = 7;
         int inside = -1;

@@ -142,6 +142,36 @@ double FakeRandom::uniform()
     return double((state_ >> 8) & 0xFFFFFF) / double(0x1000000);
 }
 
+void FakeSpellUi::expect(const QString &word, int action, const QString &replacement, bool pressHelp)
+{
+    expected_.push_back({word, {action, replacement}, pressHelp});
+}
+
+SpellAnswer FakeSpellUi::ask(const SpellQuestion &question, const std::function<void()> &onHelp)
+{
+    asked << question;
+    if (expected_.empty()) {
+        fail(QStringLiteral("Unexpected spelling question: \"%1\"").arg(question.word));
+        return {};
+    }
+    const Expected e = expected_.front();
+    expected_.pop_front();
+    if (e.word != question.word)
+        fail(QStringLiteral("Spelling question differs: got \"%1\", expected \"%2\"")
+                 .arg(question.word, e.word));
+    if (e.pressHelp && onHelp)
+        onHelp();
+    return e.answer;
+}
+
+QString FakeSpellUi::unused() const
+{
+    QStringList out;
+    for (const Expected &e : expected_)
+        out << QStringLiteral("spelling question \"%1\"").arg(e.word);
+    return out.join(QStringLiteral(", "));
+}
+
 TestEnvironment::TestEnvironment()
 {
     HINFO1::Reset();
@@ -154,6 +184,7 @@ TestEnvironment::TestEnvironment()
     Services::setHelp(help);
     Services::setWeb(web);
     Services::setScreen(screen);
+    Services::setSpellUi(spellUi);
     // Toolbar layouts go to the temporary folder, never to the user's settings.
     MainToolbar::setSettingsFile(QDir(program_.path()).filePath(QStringLiteral("Toolbar1.ini")));
 }
@@ -162,7 +193,10 @@ TestEnvironment::~TestEnvironment()
 {
     if (!dialogs->allUsed())
         fail(QStringLiteral("Scripted dialogs never shown: ") + dialogs->unused());
+    if (!spellUi->allUsed())
+        fail(QStringLiteral("Scripted spelling questions never asked: ") + spellUi->unused());
     Services::reset();
+    DriveList::setProvider(nullptr);
     MainToolbar::setSettingsFile(QString());
     HINFO1::Reset();
     QDir::setCurrent(QDir::tempPath());

@@ -2,6 +2,7 @@
 // Fakes of the platform services, and a test environment that installs them together with
 // temporary program and content folders.
 
+#include "platform/drive_list.h"
 #include "platform/services.h"
 
 #include <QList>
@@ -119,6 +120,38 @@ public:
     QSize screenSize{1280, 1024};
 };
 
+// Scripted spelling dialog: each question is checked for its word and answered (after pressing
+// Help when told to); a question nobody expected fails the test.
+class FakeSpellUi : public SpellUi {
+public:
+    void expect(const QString &word, int action, const QString &replacement = {},
+                bool pressHelp = false);
+    SpellAnswer ask(const SpellQuestion &question, const std::function<void()> &onHelp) override;
+
+    // Every question asked so far, in order.
+    QList<SpellQuestion> asked;
+    bool allUsed() const { return expected_.empty(); }
+    QString unused() const;
+
+private:
+    struct Expected {
+        QString word;
+        SpellAnswer answer;
+        bool pressHelp;
+    };
+    std::deque<Expected> expected_;
+};
+
+// Volumes for the drive list, installed with DriveList::setProvider; TestEnvironment puts the
+// system's volumes back when it ends.
+class FakeVolumes : public VolumeProvider {
+public:
+    QList<Volume> volumes() const override { return list; }
+    QString homeRoot() const override { return home; }
+    QList<Volume> list;
+    QString home;
+};
+
 // While it lives no file of the process can grow past `bytes`, as on a file system with no room
 // left: bytes inside that length can still be overwritten, anything beyond fails (for root too).
 class NoRoomBeyond {
@@ -149,6 +182,7 @@ public:
     std::shared_ptr<FakeHelp> help = std::make_shared<FakeHelp>();
     std::shared_ptr<FakeWeb> web = std::make_shared<FakeWeb>();
     std::shared_ptr<FakeScreen> screen = std::make_shared<FakeScreen>();
+    std::shared_ptr<FakeSpellUi> spellUi = std::make_shared<FakeSpellUi>();
 
     QString programDir() const { return program_.path(); }
     QString contentDir() const { return content_.path(); }

@@ -1,6 +1,8 @@
 #include "window_helpers.h"
 
 #include "app/register_windows.h"
+#include "probe_window.h"
+#include "shared/window_catalogue.h"
 #include "shared/window_registry.h"
 #include "shell/startfrm.h"
 
@@ -78,4 +80,45 @@ RunningProgram::~RunningProgram()
     for (QWidget *w : WindowRegistry::loaded())
         delete w;
     WindowRegistry::clear();
+}
+
+ActivityWindow *WindowFixture::open(int button)
+{
+    const WindowRow *row = WindowCatalogue::ofButton(button);
+    if (!row || !main)
+        return nullptr;
+    main->OpenWindowOfButton(button);
+    ActivityWindow *w = nullptr;
+    const QString name = QString::fromLatin1(row->name);
+    (void)QTest::qWaitFor([&] {
+        w = qobject_cast<ActivityWindow *>(WindowRegistry::find(name));
+        return w && w->isVisible();
+    });
+    if (!w)
+        return nullptr;
+    w->activateWindow();
+    (void)QTest::qWaitForWindowActive(w);
+    settle();
+    return w;
+}
+
+ActivityWindow *WindowFixture::visibleWindow() const
+{
+    for (QWidget *w : WindowRegistry::loaded())
+        if (w != main && w->isVisible())
+            if (auto *activity = qobject_cast<ActivityWindow *>(w))
+                return activity;
+    return nullptr;
+}
+
+void WindowFixture::useProbes()
+{
+    for (const WindowRow &row : WindowCatalogue::rows()) {
+        if (row.kind != WindowKind::Activity && row.kind != WindowKind::Zivu)
+            continue;
+        const QString name = QString::fromLatin1(row.name);
+        WindowRegistry::registerWindow(name, [name] {
+            return ActivityWindow::create<ProbeWindow>(*WindowCatalogue::find(name));
+        });
+    }
 }

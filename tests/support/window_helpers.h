@@ -31,3 +31,19 @@ struct RunningProgram {
 
     QPointer<Startfrm> main;
 };
+
+class ActivityWindow;
+class Panel3D;
+class QPushButton;
+struct WindowRow;
+
+// The program started, with helpers to open its windows as a user does and wait for them.
+struct WindowFixture : RunningProgram {
+    // Opens the window of a toolbar button (2..15) through the main window and waits until it is
+    // shown and active; null when it did not come.
+    ActivityWindow *open(int button);
+    // The activity or Zivu window on show, if any.
+    ActivityWindow *visibleWindow() const;
+    // From now on every activity and Zivu row opens a ProbeWindow (tests of the shared frame).
+    void useProbes();
+};

@@ -1,6 +1,7 @@
 // Usage: kestrova_helpcheck <help folder>
 // Prints one line per fault and exits with 1 when there is any.
 #include "platform/help_viewer.h"
+#include "shared/help_topics.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -92,10 +93,10 @@ int main(int argc, char **argv)
     if (contents.isEmpty())
         fault(contentsName, QStringLiteral("missing"));
 
-    for (const auto &topic : HelpViewer::Topics) {
+    for (const HelpTopic &topic : HelpTopicTable()) {
         const QString page = QStringLiteral("%1.html").arg(topic.number);
         if (!QFile::exists(dir.filePath(page)))
-            fault(page, QStringLiteral("missing page for the %1 topic").arg(QLatin1String(topic.window)));
+            fault(page, QStringLiteral("missing page for the %1 topic").arg(topic.window));
         const QRegularExpression listed(QStringLiteral(R"(href\s*=\s*["']%1["'])")
                                             .arg(QRegularExpression::escape(page)));
         if (!contents.isEmpty() && !listed.match(contents).hasMatch())

@@ -126,22 +126,24 @@ void Form25::setPuzzleLoader(PuzzleLoader loader)
 // =============================================================================================
 // Load
 
-Form25::Form25(QWidget *parent) : ActivityWindow(parent)
+Form25::Form25(QWidget *parent) : ActivityWindow(QStringLiteral("Form25"), parent) {}
+
+PanelColorValues Form25::panelColorValues() const
 {
-    setObjectName(QStringLiteral("Form25"));
-    setWindowTitle(QStringLiteral("Crossword Puzzles"));
+    PanelColorValues values;
+    values.targets = {SSPanel1};
+    values.reference = BackColor(Label4);
+    values.fallback = 0xC0C0C0u;
+    return values;
+}
 
-    PlaceActivityWindow();
-    YieldEvents();
-    ApplyBackgroundLoad();
-    YieldEvents();
-    ApplyToolbarStates();
-    DisableOwnButtons({2, 16});
-    ApplyToolbarStates();
+QWidget *Form25::contentPanel() const
+{
+    return SSPanel1;
+}
 
-    buildMenus();
-    buildControls();
-
+void Form25::afterLoad()
+{
     Option3D1[1]->setChecked(true);
     ChooseSubject(1);
     PuzzleSubject = 1;
@@ -172,27 +174,16 @@ Form25::Form25(QWidget *parent) : ActivityWindow(parent)
     for (Panel3D *panel : Panel3D3)
         if (panel)
             SetBackColor(panel, frameColor);
-    for (Panel3D *panel : {SSPanel1, Panel3D4, Panel3D8, Panel3D11, Panel3D16, Panel3D23, Panel3D12,
-                           Panel3D19, Panel3D20, Panel3D21, Panel3D24})
+    for (Panel3D *panel : {Panel3D4, Panel3D8, Panel3D11, Panel3D16, Panel3D23, Panel3D12, Panel3D19, Panel3D20,
+                           Panel3D21, Panel3D24})
         SetBackColor(panel, frameColor);
-
-    PanelColorValues panelValues;
-    panelValues.targets = {SSPanel1};
-    panelValues.reference = BackColor(Label4);
-    panelValues.fallback = 0xC0C0C0u;
-    LoadPanelColor(panelValues);
-
-    HINFO1::PrintFontUnderline = false;
-    HINFO1::PrintFontStrikethru = false;
-    vsElasticLight1->captureAll();
 }
 
 Form25::~Form25() = default;
 
 void Form25::placeDesign(QWidget *w, double left, double top, double width, double height)
 {
-    const double k = Twips::kPerPixel;
-    vsElasticLight1->setDesignGeometry(w, QRectF(left / k, top / k, width / k, height / k));
+    controls().place(w, {left, top, width, height});
 }
 
 QPushButton *Form25::makeButton(const QString &name, const QString &caption, QWidget *parent, double l,
@@ -300,6 +291,8 @@ void Form25::buildMenus()
 
 void Form25::buildControls()
 {
+    controls().setExactPlacement(true);
+    buildMenus();
     QWidget *c = client();
 
     Label4 = new QLabel(c);
@@ -580,11 +573,8 @@ void Form25::buildControls()
 // =============================================================================================
 // Activate, Unload and the state
 
-void Form25::Activate()
+void Form25::layOutOnActivate()
 {
-    QPointer<Form25> self(this);
-    RestoreMainToolbar();
-    CentreContentPanel(SSPanel1, 255, 30);
     // The board is laid out once, at the first activation; later ones (after Sound
     // Information) keep the level and the board the user has.
     if (!boardLaidOutAtActivation_) {
@@ -593,13 +583,12 @@ void Form25::Activate()
     }
     QWidget *frame = Panel3D7[1];
     Panel3D27->move(frame->width() / 2 - Panel3D27->width() / 2, frame->height() / 2 - Panel3D27->height() / 2);
-    ApplyBackgroundActivate();
-    if (gone(self))
-        return;
-    SSPanel1->show();
+}
+
+void Form25::afterActivate()
+{
     if (Command1->isVisibleTo(this))
         focusTo(Command1);
-    HINFO1::ShowDefaultPointer();
 }
 
 bool Form25::Unload()
@@ -1590,7 +1579,7 @@ void Form25::ShowNotStartedWarning()
 {
     QPointer<Form25> self(this);
     Services::sound().beep();
-    Services::dialogs().messageBox(QStringLiteral("Please click appropriate\rButton to begin the Activity."), 48,
+    Services::dialogs().messageBox(QStringLiteral("Please click appropriate\rButton to begin the Activity."), IconWarning,
                                    QStringLiteral("Cross Word Activity"));
     if (gone(self))
         return;
@@ -1984,7 +1973,7 @@ void Form25::GiveWordHelp()
     QPointer<Form25> self(this);
     if (WordHelpsLeft <= 0) {
         Services::dialogs().messageBox(QStringLiteral("Sorry!  All of your Word Helps\rhave been used for this puzzle!"),
-                                       16, QStringLiteral("Word Help"));
+                                       IconStop, QStringLiteral("Word Help"));
         if (gone(self))
             return;
         focusTo(ActiveList == 1 ? List1 : List2);
@@ -1997,7 +1986,7 @@ void Form25::GiveWordHelp()
     const QString helps = WordHelpsLeft == 1 ? QStringLiteral(" Help left!") : QStringLiteral(" Helps left!");
     const int answer = Services::dialogs().messageBox(
         QStringLiteral("Are you sure you really\rwant to see this word?\rYou have ") + QString::number(WordHelpsLeft) + helps,
-        276, QStringLiteral("Word Help"));
+        StyleYesNo | IconStop | DefaultSecond, QStringLiteral("Word Help"));
     if (gone(self))
         return;
     if (answer != AnswerYes) {
@@ -2036,7 +2025,7 @@ void Form25::RevealAllWords()
     if (WrongCount == 0 && BlankCount == 0)
         return;
     const int answer = Services::dialogs().messageBox(
-        QStringLiteral("Are you giving up and\rdo you really want to see\rall of the puzzle words?"), 276,
+        QStringLiteral("Are you giving up and\rdo you really want to see\rall of the puzzle words?"), StyleYesNo | IconStop | DefaultSecond,
         QStringLiteral("View Puzzle Words"));
     if (gone(self))
         return;

@@ -129,14 +129,17 @@ public:
     double SavedInfoFontSize = 0;
 
 protected:
-    void Activate() override;
+    void buildControls() override;
+    QWidget *contentPanel() const override;
+    PanelColorValues panelColorValues() const override;
+    void afterLoad() override;
+    void layOutOnActivate() override;
+    void afterActivate() override;
     bool Unload() override;
-    int helpTopic() const override { return 2002; }
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildControls();
     void buildMenus();
     void placeDesign(QWidget *w, double left, double top, double width, double height);
     QPushButton *makeButton(const QString &name, const QString &caption, QWidget *parent, double l,

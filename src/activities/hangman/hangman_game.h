@@ -8,8 +8,11 @@
 #include <QString>
 #include <array>
 
-class HangmanGame : public HangmanWords {
+class HangmanGame {
 public:
+    // The five lists and the word in hand.
+    HangmanWords Words;
+
     static constexpr int StageCount = 9;
     static constexpr int LosingMisses = 10;
 

@@ -42,15 +42,16 @@ public:
     double figureTop() const { return figureTop_; }
 
 protected:
-    void Activate() override;
+    void buildControls() override;
+    QWidget *contentPanel() const override;
+    PanelColorValues panelColorValues() const override;
+    void afterLoad() override;
+    FrameValues frameValues() const override;
     bool Unload() override;
-    int helpTopic() const override { return 2005; }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildControls();
     void buildMenus();
-    void Load();
 
     void ResetHangmanBoard();
     void LoadHangmanWordLists();
@@ -69,11 +70,9 @@ private:
     // A typed letter guesses as its button would.
     void keyTyped(QKeyEvent *event);
 
-    // Lets window events run, user input included: Exit and clicks stay possible while a guess
-    // or a sequence runs. False when the window has gone or is closing.
-    bool letEventsRun();
-    // The waits paint first so the user sees what was just set.
-    bool waitSeconds(int seconds);
+    // Events run between the steps of a guess or a sequence, user input included, so Exit and
+    // clicks stay possible; false when the window went away or a new word replaced `serial`'s.
+    [[nodiscard]] bool carryOn(int serial);
 
     HangmanGame game_;
     double figureLeft_ = 0;

@@ -84,7 +84,7 @@ struct Board {
     QString shownWord() const
     {
         QString text;
-        for (int i = 0; i < w->game().WordLength; ++i)
+        for (int i = 0; i < w->game().Words.WordLength; ++i)
             text += slot(i)->caption().isEmpty() ? QStringLiteral("_") : slot(i)->caption();
         return text;
     }
@@ -92,7 +92,7 @@ struct Board {
     void start(int levelIndex, int position)
     {
         w->findChild<QAction *>(QStringLiteral("mOW1_%1").arg(levelIndex))->trigger();
-        env.random->script.push_front(drawing(position, w->game().ListSize[levelIndex + 1]));
+        env.random->script.push_front(drawing(position, w->game().Words.ListSize[levelIndex + 1]));
         w->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
     }
     void guess(QChar c) { w->GuessHangmanLetter(letterIndex(c)); }
@@ -101,7 +101,7 @@ struct Board {
     {
         QString out;
         for (char c = 'A'; c <= 'Z'; ++c)
-            if (!w->game().CurrentWord.contains(QLatin1Char(c)))
+            if (!w->game().Words.CurrentWord.contains(QLatin1Char(c)))
                 out += QLatin1Char(c);
         return out;
     }
@@ -142,9 +142,9 @@ private slots:
         settle();
         w = qobject_cast<Hangman *>(WindowRegistry::find(QStringLiteral("Hangman")));
         QVERIFY(w);
-        QCOMPARE(w->game().LevelChoice, 0);
+        QCOMPARE(w->game().Words.LevelChoice, 0);
         QCOMPARE(w->game().DisplayOrder, 0);
-        QCOMPARE(w->game().UsedCount[3], 0);
+        QCOMPARE(w->game().Words.UsedCount[3], 0);
         QCOMPARE(w->findChild<Panel3D *>(QStringLiteral("SSPanel12"))->caption(), QStringLiteral("0"));
         QCOMPARE(w->findChild<Panel3D *>(QStringLiteral("SSPanel14"))->caption(), QStringLiteral("0"));
         QCOMPARE(w->findChild<QPushButton *>(QStringLiteral("Command2"))->text(), QStringLiteral("&Start"));
@@ -230,7 +230,7 @@ private slots:
             QCOMPARE(b.action(QStringLiteral("mOW1_%1").arg(i))->isChecked(), i == index);
         QCOMPARE(panel->caption(), description);
         QVERIFY(panel->isVisible());
-        QCOMPARE(b.w->game().LevelChoice, index);
+        QCOMPARE(b.w->game().Words.LevelChoice, index);
 
         // By the option button.
         b.find<QRadioButton>(QStringLiteral("Option3D1_0"))->click();
@@ -262,7 +262,7 @@ private slots:
         TestEnvironment env;
         Board b(env);
         b.start(0, 7);
-        QCOMPARE(b.w->game().CurrentWord, QStringLiteral("BELL"));
+        QCOMPARE(b.w->game().Words.CurrentWord, QStringLiteral("BELL"));
         QCOMPARE(b.shownWord(), QStringLiteral("____"));
         QVERIFY(b.slot(3)->isVisible() && b.slot(4)->isHidden());
         QVERIFY(b.find(QStringLiteral("SSPanel15"))->isHidden());
@@ -457,7 +457,7 @@ private slots:
         Board b(env);
         for (int round = 0; round < speeches.size(); ++round) {
             b.start(0, 7 + round); // BELL, BENT, BABY
-            const QString word = b.w->game().CurrentWord;
+            const QString word = b.w->game().Words.CurrentWord;
             b.guess(b.missingLetters().at(0));
             QString messageDuringSound;
             env.sound->whilePlaying = [&] { messageDuringSound = b.message(); };

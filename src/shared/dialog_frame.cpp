@@ -1,4 +1,4 @@
-#include "shell/dialog_frame.h"
+#include "shared/dialog_frame.h"
 
 #include "platform/elastic_scaler.h"
 #include "platform/popup_controls.h"

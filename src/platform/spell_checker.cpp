@@ -1,0 +1,322 @@
+#include "platform/spell_checker.h"
+
+#include "platform/cp1252.h"
+#include "platform/program_folder.h"
+#include "platform/services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <hunspell/hunspell.hxx>
+
+// The en_US Hunspell dictionary and the encoding its words are spelt in.
+class MainDictionary {
+public:
+    MainDictionary(const QString &aff, const QString &dic)
+        : hunspell_(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData())
+    {
+        const QByteArray name = hunspell_.get_dic_encoding();
+        auto encoding = QStringConverter::encodingForName(name.constData());
+        if (!encoding)
+            encoding = QStringConverter::Latin1;
+        encoder_ = QStringEncoder(*encoding);
+        decoder_ = QStringDecoder(*encoding);
+    }
+
+    bool spell(const QString &word)
+    {
+        const std::optional<std::string> w = encode(word);
+        return w && hunspell_.spell(*w);
+    }
+
+    QStringList suggest(const QString &word, int most)
+    {
+        QStringList out;
+        const std::optional<std::string> w = encode(word);
+        if (!w)
+            return out;
+        for (const std::string &s : hunspell_.suggest(*w)) {
+            if (out.size() >= most)
+                break;
+            out << decoder_.decode(QByteArrayView(s.data(), qsizetype(s.size())));
+        }
+        return out;
+    }
+
+private:
+    std::optional<std::string> encode(const QString &word)
+    {
+        const QByteArray bytes = encoder_.encode(word);
+        if (encoder_.hasError()) {
+            encoder_.resetState();
+            return std::nullopt; // a character the dictionary cannot spell
+        }
+        return bytes.toStdString();
+    }
+
+    Hunspell hunspell_;
+    QStringEncoder encoder_;
+    QStringDecoder decoder_;
+};
+
+namespace {
+
+const QString SystemDictionaryFolder = QStringLiteral("/usr/share/hunspell");
+const QString DialogTitle = QStringLiteral("Spelling Check");
+
+QString g_dictionaryFolder;
+
+// Loading en_US takes a while: the checkers of a run share one copy per folder.
+std::shared_ptr<MainDictionary> loadMainDictionary()
+{
+    static QString loadedFrom;
+    static std::shared_ptr<MainDictionary> loaded;
+    const QString folder = SpellChecker::dictionaryFolder();
+    if (folder != loadedFrom || !loaded) {
+        loadedFrom = folder;
+        loaded.reset();
+        const QDir dir(folder);
+        const QString aff = dir.filePath(QStringLiteral("en_US.aff"));
+        const QString dic = dir.filePath(QStringLiteral("en_US.dic"));
+        if (QFileInfo(aff).isFile() && QFileInfo(dic).isFile())
+            loaded = std::make_shared<MainDictionary>(aff, dic);
+    }
+    return loaded;
+}
+
+// The user dictionary of the run, shared by every checker; keys in lower case.
+struct UserDictionary {
+    QStringList words;
+    QSet<QString> known;
+
+    void read()
+    {
+        words.clear();
+        known.clear();
+        QFile file(ProgramFolder::findInFolder(ProgramFolder::programDir(),
+                                               SpellChecker::UserDictionaryName));
+        if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+            return;
+        const QStringList lines = Cp1252::decode(file.readAll()).split(QLatin1Char('\n'));
+        for (QString line : lines) {
+            line = line.trimmed();
+            if (!line.isEmpty() && !known.contains(line.toLower())) {
+                words << line;
+                known.insert(line.toLower());
+            }
+        }
+    }
+
+    // Empty on success, else the system's reason.
+    QString write() const
+    {
+        QSaveFile file(ProgramFolder::pathForWrite(SpellChecker::UserDictionaryName));
+        QByteArray bytes;
+        for (const QString &w : words)
+            bytes += Cp1252::encode(w) + "\r\n";
+        if (file.fileName().isEmpty())
+            return QStringLiteral("No program folder.");
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            return file.errorString();
+        return {};
+    }
+};
+
+UserDictionary &userDictionary()
+{
+    static UserDictionary d;
+    return d;
+}
+
+bool isApostrophe(QChar c)
+{
+    return c == QLatin1Char('\'') || c == QChar(0x2019);
+}
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c.isMark() || isApostrophe(c);
+}
+
+QString normalised(QString word)
+{
+    word.replace(QChar(0x2019), QLatin1Char('\''));
+    return word;
+}
+
+} // namespace
+
+SpellChecker::SpellChecker(QObject *parent)
+    : QObject(parent), dictionary_(loadMainDictionary())
+{
+    userDictionary().read();
+}
+
+void SpellChecker::setDictionaryFolder(const QString &folder)
+{
+    g_dictionaryFolder = folder;
+}
+
+QString SpellChecker::dictionaryFolder()
+{
+    return g_dictionaryFolder.isEmpty() ? SystemDictionaryFolder : g_dictionaryFolder;
+}
+
+bool SpellChecker::hasDictionary() const
+{
+    return dictionary_ != nullptr;
+}
+
+void SpellChecker::addPair(const QString &word, const QString &replacement)
+{
+    pairs_.append({word, replacement});
+    const QString key = word.simplified().toUpper();
+    if (!key.isEmpty() && !pairIndex_.contains(key))
+        pairIndex_.insert(key, int(pairs_.size()) - 1);
+}
+
+QString SpellChecker::pairWord(int k) const
+{
+    return k >= 0 && k < pairs_.size() ? pairs_.at(k).word.toUpper() : QString();
+}
+
+QString SpellChecker::pairReplacement(int k) const
+{
+    return k >= 0 && k < pairs_.size() ? pairs_.at(k).replacement : QString();
+}
+
+std::optional<SpellChecker::Word> SpellChecker::nextWord(int from) const
+{
+    const int n = int(text_.size());
+    int i = from;
+    while (i < n) {
+        while (i < n && !isWordChar(text_.at(i)))
+            ++i;
+        int start = i;
+        bool digit = false;
+        for (; i < n && isWordChar(text_.at(i)); ++i) {
+            if (text_.at(i).isNumber())
+                digit = true;
+        }
+        int end = i;
+        while (start < end && isApostrophe(text_.at(start)))
+            ++start;
+        while (end > start && isApostrophe(text_.at(end - 1)))
+            --end;
+        if (!digit && start < end)
+            return Word{start, end};
+    }
+    return std::nullopt;
+}
+
+std::optional<int> SpellChecker::applyPair(const Word &word)
+{
+    const QString first = text_.mid(word.start, word.end - word.start).toUpper();
+    Word span = word;
+    int index = -1;
+    // A two-word phrase ("their are") goes before its first word.
+    if (const std::optional<Word> second = nextWord(word.end)) {
+        const QString gap = text_.mid(word.end, second->start - word.end);
+        if (!gap.isEmpty() && gap.trimmed().isEmpty()) {
+            const QString phrase =
+                first + QLatin1Char(' ') + text_.mid(second->start, second->end - second->start).toUpper();
+            index = pairIndex_.value(phrase, -1);
+            if (index >= 0)
+                span.end = second->end;
+        }
+    }
+    if (index < 0)
+        index = pairIndex_.value(first, -1);
+    if (index < 0)
+        return std::nullopt;
+    QString with = pairs_.at(index).replacement;
+    if (!with.isEmpty() && text_.at(span.start).isUpper())
+        with[0] = with.at(0).toUpper();
+    return replace(span.start, span.end, with);
+}
+
+bool SpellChecker::isKnown(const QString &word) const
+{
+    const QString lower = normalised(word).toLower();
+    if (ignoreAll_.contains(lower) || userDictionary().known.contains(lower))
+        return true;
+    return dictionary_->spell(normalised(word));
+}
+
+int SpellChecker::replace(int start, int end, const QString &with)
+{
+    if (text_.mid(start, end - start) != with) {
+        text_.replace(start, end - start, with);
+        ++changeCount_;
+    }
+    return start + int(with.size());
+}
+
+void SpellChecker::addToUserDictionary(const QString &word)
+{
+    UserDictionary &user = userDictionary();
+    const QString w = normalised(word);
+    if (user.known.contains(w.toLower()))
+        return;
+    user.words << w;
+    user.known.insert(w.toLower());
+    const QString failure = user.write();
+    if (!failure.isEmpty())
+        Services::dialogs().messageBox(QStringLiteral("The file %1 could not be saved.\r%2")
+                                           .arg(UserDictionaryName, failure),
+                                       IconStop, DialogTitle);
+}
+
+void SpellChecker::check()
+{
+    changeCount_ = 0;
+    wordStart_ = 0;
+    wordLength_ = 0;
+    bool cancelled = false;
+    int position = 0;
+    while (const std::optional<Word> word = nextWord(position)) {
+        if (const std::optional<int> after = applyPair(*word)) {
+            position = *after;
+            continue;
+        }
+        const QString text = text_.mid(word->start, word->end - word->start);
+        position = word->end;
+        if (!dictionary_ || isKnown(text))
+            continue;
+
+        wordStart_ = word->start;
+        wordLength_ = word->end - word->start;
+        emit wordFound(wordStart_, wordLength_);
+        const SpellAnswer answer = Services::spellUi().ask(
+            {text, dictionary_->suggest(normalised(text), 10)}, [this] { emit helpRequested(); });
+        switch (answer.action) {
+        case SpellChange:
+            position = replace(word->start, word->end, answer.replacement);
+            break;
+        case SpellChangeAll:
+            addPair(text, answer.replacement);
+            position = replace(word->start, word->end, answer.replacement);
+            break;
+        case SpellIgnoreAll:
+            ignoreAll_.insert(normalised(text).toLower());
+            break;
+        case SpellAdd:
+            addToUserDictionary(text);
+            break;
+        case SpellIgnore:
+            break;
+        default:
+            cancelled = true;
+            break;
+        }
+        if (cancelled)
+            break;
+        emit dialogAction(answer.action);
+    }
+    emit textChanged();
+    emit dialogClosed(cancelled);
+}

@@ -1,0 +1,124 @@
+#include "shared/control_factory.h"
+
+#include "platform/elastic_scaler.h"
+#include "platform/panel3d.h"
+#include "platform/twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+ControlFactory::ControlFactory(ElasticScaler *scaler, std::function<void(QWidget *)> addPopupControl)
+    : scaler_(scaler), addPopupControl_(std::move(addPopupControl))
+{
+}
+
+QString ControlFactory::indexed(const QString &name, int index)
+{
+    return name + QLatin1Char('_') + QString::number(index);
+}
+
+void ControlFactory::place(QWidget *w, const TwipsRect &r)
+{
+    const double k = Twips::kPerPixel;
+    const QRectF design = exact_ ? QRectF(r.left / k, r.top / k, r.width / k, r.height / k)
+                                 : QRectF(Twips::rect(r.left, r.top, r.width, r.height));
+    scaler_->setDesignGeometry(w, design);
+}
+
+void ControlFactory::setUp(QWidget *w, const QString &name, const TwipsRect &r, Popup popup)
+{
+    w->setObjectName(name);
+    place(w, r);
+    if (popup == WithPopup && addPopupControl_)
+        addPopupControl_(w);
+}
+
+Panel3D *ControlFactory::panel(QWidget *parent, const QString &name, const TwipsRect &r, Popup popup)
+{
+    return make<Panel3D>(parent, name, r, popup);
+}
+
+QPushButton *ControlFactory::button(QWidget *parent, const QString &name, const QString &caption,
+                                    const TwipsRect &r, const QFont &font, Popup popup)
+{
+    auto *b = make<QPushButton>(parent, name, r, popup);
+    b->setText(caption);
+    b->setFont(font);
+    return b;
+}
+
+QGroupBox *ControlFactory::frame(QWidget *parent, const QString &name, const QString &caption, const TwipsRect &r,
+                                 const QFont &font, Popup popup)
+{
+    auto *f = make<QGroupBox>(parent, name, r, popup);
+    f->setTitle(caption);
+    f->setFont(font);
+    return f;
+}
+
+QRadioButton *ControlFactory::option(QWidget *parent, const QString &name, const QString &caption,
+                                     const TwipsRect &r, const QFont &font, Popup popup)
+{
+    auto *o = make<QRadioButton>(parent, name, r, popup);
+    o->setText(caption);
+    o->setFont(font);
+    return o;
+}
+
+QLabel *ControlFactory::label(QWidget *parent, const QString &name, const QString &text, const TwipsRect &r,
+                              const QFont &font, Popup popup)
+{
+    auto *l = make<QLabel>(parent, name, r, popup);
+    l->setText(text);
+    l->setFont(font);
+    return l;
+}
+
+QMenu *ControlFactory::menu(QMenuBar *bar, const QString &name, const QString &caption)
+{
+    QMenu *m = bar->addMenu(caption);
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    return m;
+}
+
+QMenu *ControlFactory::menu(QMenu *parent, const QString &name, const QString &caption)
+{
+    QMenu *m = parent->addMenu(caption);
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    return m;
+}
+
+QAction *ControlFactory::item(QMenu *menu, const QString &name, const QString &caption,
+                              std::function<void()> command, bool checkable)
+{
+    QAction *a = menu->addAction(caption);
+    a->setObjectName(name);
+    a->setCheckable(checkable);
+    if (command)
+        QObject::connect(a, &QAction::triggered, menu, [command] { command(); });
+    return a;
+}
+
+QAction *ControlFactory::item(QMenuBar *bar, const QString &name, const QString &caption,
+                              std::function<void()> command)
+{
+    QAction *a = bar->addAction(caption);
+    a->setObjectName(name);
+    if (command)
+        QObject::connect(a, &QAction::triggered, bar, [command] { command(); });
+    return a;
+}
+
+QAction *ControlFactory::separator(QMenu *menu, const QString &name)
+{
+    QAction *a = menu->addSeparator();
+    if (!name.isEmpty())
+        a->setObjectName(name);
+    return a;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// Makes a window's controls from its control table: the type, the name, the rectangle in twips
+// of the parent, the caption and the font. Each control is placed through the window's scaler
+// at its design rectangle and, unless told otherwise, opens the window's Options menu on a
+// right-button release. Menu items get their names and captions (with access keys) here too.
+
+#include <QFont>
+#include <QString>
+#include <functional>
+
+class ElasticScaler;
+class Panel3D;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+struct TwipsRect {
+    double left;
+    double top;
+    double width;
+    double height;
+};
+
+class ControlFactory {
+public:
+    enum Popup { WithPopup, NoPopup };
+
+    ControlFactory(ElasticScaler *scaler, std::function<void(QWidget *)> addPopupControl);
+
+    // "Name_3", the name of element 3 of a control array.
+    static QString indexed(const QString &name, int index);
+
+    // Any control type: made on `parent`, named and placed.
+    template <class T>
+    T *make(QWidget *parent, const QString &name, const TwipsRect &r, Popup popup = WithPopup)
+    {
+        auto *w = new T(parent);
+        setUp(w, name, r, popup);
+        return w;
+    }
+    Panel3D *panel(QWidget *parent, const QString &name, const TwipsRect &r, Popup popup = WithPopup);
+    QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const TwipsRect &r,
+                        const QFont &font, Popup popup = WithPopup);
+    QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, const TwipsRect &r,
+                     const QFont &font, Popup popup = WithPopup);
+    QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, const TwipsRect &r,
+                         const QFont &font, Popup popup = WithPopup);
+    QLabel *label(QWidget *parent, const QString &name, const QString &text, const TwipsRect &r,
+                  const QFont &font, Popup popup = WithPopup);
+
+    // Menus: a menu of the menu bar or a sub-menu, an item, a separator, each by its name.
+    static QMenu *menu(QMenuBar *bar, const QString &name, const QString &caption);
+    static QMenu *menu(QMenu *parent, const QString &name, const QString &caption);
+    static QAction *item(QMenu *menu, const QString &name, const QString &caption,
+                         std::function<void()> command = {}, bool checkable = false);
+    static QAction *item(QMenuBar *bar, const QString &name, const QString &caption, std::function<void()> command = {});
+    static QAction *separator(QMenu *menu, const QString &name = QString());
+
+    // Places a control at its design rectangle (the scaler keeps it in proportion from there):
+    // each of left, top, width and height rounded to whole pixels, or, for a window laid out at
+    // exact fractions of a pixel, not rounded.
+    void place(QWidget *w, const TwipsRect &r);
+    void setExactPlacement(bool exact) { exact_ = exact; }
+
+private:
+    void setUp(QWidget *w, const QString &name, const TwipsRect &r, Popup popup);
+
+    ElasticScaler *scaler_;
+    bool exact_ = false;
+    std::function<void(QWidget *)> addPopupControl_;
+};

@@ -1,0 +1,71 @@
+#pragma once
+// The window catalogue: one row per window of the program, the only place where a window's
+// name, caption, main-toolbar button, help topic and kind are written down. The main window's
+// switching and openers, the window registry, the frame, the help-topic table and the tests
+// all read it.
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+enum class WindowKind {
+    Main,     // the hub
+    Activity, // the six games: Sound Information (button 17) stays enabled
+    Zivu,     // the further functions: buttons 16 and 17 disabled
+    Dialog,   // modal, without the frame
+};
+
+// A main-toolbar button that opens the window. A window opened by two buttons (the Matching
+// Game's levels, the two Thoughts) tells them apart by a hand-over value the opener sets.
+struct CatalogueButton {
+    int index;                        // the toolbar index, which is also the switch code
+    const char *caption;              // the window's caption; the main window shows it meanwhile
+    const char *menuItem;             // the main window's menu item that opens it the same way
+    bool codeClearedByWindow = false; // the window's Load clears SwitchCode, not the main window
+    int *handOver = nullptr;          // set to handOverValue before the window is shown
+    int handOverValue = 0;
+};
+
+struct WindowRow {
+    using Factory = std::function<QWidget *()>;
+
+    const char *name; // the window's name in the program, its objectName()
+    const char *title; // the caption of a window that no toolbar button opens
+    WindowKind kind;
+    int helpTopic;          // 0: no help topic
+    bool opensFamilyNames;  // toolbar button 16 stays enabled
+    bool busyWhileOpening;  // the opener shows the busy pointer; the window's Activate ends it
+    QList<CatalogueButton> buttons; // the window's own design form last (see currentButton)
+    Factory factory;        // null until the program binds the window's class
+
+    QString caption() const;
+    // The button the window stands for now: the first whose hand-over holds, else the last.
+    const CatalogueButton *currentButton() const;
+    QList<int> buttonIndexes() const;
+};
+
+namespace WindowCatalogue {
+
+// Every row, in toolbar order after the main window.
+const QList<WindowRow> &rows();
+const WindowRow *find(const QString &name);
+// The row of a window opened by toolbar index 2..15, and that button; null for any other.
+const WindowRow *ofButton(int index);
+const CatalogueButton *button(int index);
+// The first button of a window (the one its menu item and a plain opening use); 0 for none.
+int buttonOf(const QString &name);
+int helpTopic(const QString &name);
+QString caption(const QString &name);
+
+// Gives a row its factory (the program's start, tests). Rows left without one get the stand-in
+// when they are activity or Zivu windows, and are not registered when they are dialogs.
+void bindFactory(const QString &name, WindowRow::Factory factory);
+// Puts every row with a factory into the window registry; the stand-in factory serves the
+// activity and Zivu rows that have none.
+void registerAll(const std::function<QWidget *(const WindowRow &)> &standIn);
+// Forgets the bound factories (tests).
+void unbindAll();
+
+} // namespace WindowCatalogue

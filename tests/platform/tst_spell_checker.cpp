@@ -1,0 +1,247 @@
+// The spell checker on the system's en_US dictionary, its user dictionary and its dialog.
+#include "fakes.h"
+#include "platform/spell_checker.h"
+#include "platform/spell_dialog.h"
+#include "window_helpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// What a checker reported, in order.
+struct EventLog {
+    QStringList events;
+    explicit EventLog(SpellChecker &c)
+    {
+        QObject::connect(&c, &SpellChecker::wordFound, [this](int start, int length) {
+            events << QStringLiteral("found %1 %2").arg(start).arg(length);
+        });
+        QObject::connect(&c, &SpellChecker::dialogAction,
+                         [this](int code) { events << QStringLiteral("action %1").arg(code); });
+        QObject::connect(&c, &SpellChecker::textChanged,
+                         [this] { events << QStringLiteral("changed"); });
+        QObject::connect(&c, &SpellChecker::dialogClosed, [this](bool cancelled) {
+            events << (cancelled ? QStringLiteral("closed cancelled") : QStringLiteral("closed"));
+        });
+        QObject::connect(&c, &SpellChecker::helpRequested,
+                         [this] { events << QStringLiteral("help"); });
+    }
+};
+
+QString checked(SpellChecker &c, const QString &text)
+{
+    c.setText(text);
+    c.check();
+    return c.text();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestSpellChecker : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        SpellChecker probe;
+        QVERIFY2(probe.hasDictionary(), "the en_US dictionary of hunspell-en-us is needed");
+    }
+
+    void changeAndCancelReportInOrder()
+    {
+        TestEnvironment env;
+        SpellChecker c;
+        EventLog log(c);
+        env.spellUi->expect(QStringLiteral("Helo"), SpellChange, QStringLiteral("Hello"));
+        QCOMPARE(checked(c, QStringLiteral("Helo world")), QStringLiteral("Hello world"));
+        QCOMPARE(c.changeCount(), 1);
+        QCOMPARE(log.events, QStringList({"found 0 4", "action 2", "changed", "closed"}));
+        QVERIFY(env.spellUi->asked.at(0).suggestions.contains(QStringLiteral("Hello")));
+        QVERIFY(env.spellUi->asked.at(0).suggestions.size() <= 10);
+
+        log.events.clear();
+        env.spellUi->expect(QStringLiteral("Helo"), SpellCancel);
+        QCOMPARE(checked(c, QStringLiteral("Helo wrld")), QStringLiteral("Helo wrld"));
+        QCOMPARE(c.changeCount(), 0);
+        QCOMPARE(log.events, QStringList({"found 0 4", "changed", "closed cancelled"}));
+
+        // Nothing to question still ends with both events.
+        log.events.clear();
+        QCOMPARE(checked(c, QString()), QString());
+        QCOMPARE(log.events, QStringList({"changed", "closed"}));
+    }
+
+    void wordPositionsFollowEarlierChanges()
+    {
+        TestEnvironment env;
+        SpellChecker c;
+        EventLog log(c);
+        env.spellUi->expect(QStringLiteral("Helo"), SpellChange, QStringLiteral("Hello there"));
+        env.spellUi->expect(QStringLiteral("wrld"), SpellIgnore, QString(), true);
+        QCOMPARE(checked(c, QStringLiteral("Helo, 'wrld' 3rd B52 don't")),
+                 QStringLiteral("Hello there, 'wrld' 3rd B52 don't"));
+        QCOMPARE(log.events, QStringList({"found 0 4", "action 2", "found 14 4", "help",
+                                          "action 0", "changed", "closed"}));
+    }
+
+    void changeAllAddsThePairAndAppliesIt()
+    {
+        TestEnvironment env;
+        SpellChecker c;
+        EventLog log(c);
+        env.spellUi->expect(QStringLiteral("colr"), SpellChangeAll, QStringLiteral("color"));
+        QCOMPARE(checked(c, QStringLiteral("colr and Colr")), QStringLiteral("color and Color"));
+        QCOMPARE(c.changeCount(), 2);
+        QVERIFY(log.events.contains(QStringLiteral("action 1")));
+        QCOMPARE(c.pairCount(), 1);
+        QCOMPARE(c.pairWord(c.pairCount() - 1), QStringLiteral("COLR"));
+        QCOMPARE(c.pairReplacement(c.pairCount() - 1), QStringLiteral("color"));
+        // Later checks of the same checker apply it without asking.
+        QCOMPARE(checked(c, QStringLiteral("COLR")), QStringLiteral("Color"));
+    }
+
+    void pairsApplyAsWordsAndPhrases_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("changes");
+        QTest::newRow("word") << "nver mind" << "never mind" << 1;
+        QTest::newRow("capital kept") << "Nver" << "Never" << 1;
+        QTest::newRow("phrase") << "Their  are two" << "There are two" << 1;
+        QTest::newRow("phrase's word alone") << "their car" << "their car" << 0;
+        QTest::newRow("inside a word") << "nvermore" << "nvermore" << -1;
+        QTest::newRow("replacement as given") << "i know" << "I know" << 1;
+        QTest::newRow("no change, no count") << "I know" << "I know" << 0;
+    }
+    void pairsApplyAsWordsAndPhrases()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, result);
+        QFETCH(int, changes);
+        TestEnvironment env;
+        SpellChecker c;
+        c.addPair(QStringLiteral("nver"), QStringLiteral("never"));
+        c.addPair(QStringLiteral("their are"), QStringLiteral("there are"));
+        c.addPair(QStringLiteral("i"), QStringLiteral("I"));
+        c.addPair(QStringLiteral("nver"), QStringLiteral("nevermore")); // the first pair wins
+        if (changes < 0)
+            env.spellUi->expect(text, SpellIgnore);
+        QCOMPARE(checked(c, text), result);
+        QCOMPARE(c.changeCount(), qMax(changes, 0));
+    }
+
+    void addWritesTheSharedUserDictionary()
+    {
+        TestEnvironment env;
+        {
+            SpellChecker first;
+            SpellChecker other;
+            env.spellUi->expect(QStringLiteral("Zorblat"), SpellAdd);
+            env.spellUi->expect(QString::fromUtf8("zorbé"), SpellAdd);
+            checked(first, QString::fromUtf8("Zorblat zorbé zorblat"));
+            QCOMPARE(fileBytes(env.programFile(QStringLiteral("CustomDict1.dct"))),
+                     QByteArray("Zorblat\r\nzorb\xE9\r\n"));
+            // A checker made earlier knows the words at once.
+            checked(other, QString::fromUtf8("ZORBLAT Zorbé"));
+        }
+        SpellChecker later;
+        checked(later, QString::fromUtf8("zorblat zorbé"));
+        QCOMPARE(env.spellUi->asked.size(), 2);
+    }
+
+    void unsavedUserDictionaryIsReported()
+    {
+        TestEnvironment env;
+        const QString path = env.programFile(QStringLiteral("CustomDict1.dct"));
+        QVERIFY(QDir().mkdir(path)); // a folder in the way
+        QSaveFile probe(path);
+        QVERIFY(!probe.open(QIODevice::WriteOnly));
+        SpellChecker c;
+        env.spellUi->expect(QStringLiteral("Zorblat"), SpellAdd);
+        env.dialogs->expectMessage(
+            QStringLiteral("The file CustomDict1.dct could not be saved.\r") + probe.errorString(),
+            QStringLiteral("Spelling Check"), IconStop);
+        checked(c, QStringLiteral("Zorblat zorblat"));
+        // The word still counts for the run.
+        QCOMPARE(env.spellUi->asked.size(), 1);
+    }
+
+    void ignoreAllLastsForTheChecker()
+    {
+        TestEnvironment env;
+        SpellChecker c;
+        env.spellUi->expect(QStringLiteral("xyzzy"), SpellIgnoreAll);
+        QCOMPARE(checked(c, QStringLiteral("xyzzy and Xyzzy")), QStringLiteral("xyzzy and Xyzzy"));
+        checked(c, QStringLiteral("xyzzy again"));
+        SpellChecker other;
+        env.spellUi->expect(QStringLiteral("xyzzy"), SpellIgnore);
+        checked(other, QStringLiteral("xyzzy"));
+        QCOMPARE(env.spellUi->asked.size(), 2);
+    }
+
+    void withoutDictionaryOnlyPairsApply()
+    {
+        TestEnvironment env;
+        QTemporaryDir elsewhere;
+        SpellChecker::setDictionaryFolder(elsewhere.path());
+        SpellChecker c;
+        SpellChecker::setDictionaryFolder(QString());
+        QVERIFY(!c.hasDictionary());
+        c.addPair(QStringLiteral("teh"), QStringLiteral("the"));
+        EventLog log(c);
+        QCOMPARE(checked(c, QStringLiteral("Helo teh wrld")), QStringLiteral("Helo the wrld"));
+        QCOMPARE(c.changeCount(), 1);
+        QCOMPARE(log.events, QStringList({"changed", "closed"}));
+    }
+
+    void dialogAnswers()
+    {
+        const SpellQuestion q{QStringLiteral("Helo"),
+                              {"Hello", "Help", "Halo", "Hell", "Hero", "Held", "Helm", "Hole",
+                               "Heel", "Heli", "Hela", "Hele"}};
+        int helped = 0;
+        SpellAnswer a;
+        {
+            SpellDialog d(q);
+            auto *list = d.findChild<QListWidget *>(QStringLiteral("Suggestions"));
+            auto *to = d.findChild<QLineEdit *>(QStringLiteral("ChangeTo"));
+            QCOMPARE(list->count(), 10);
+            QCOMPARE(to->text(), QStringLiteral("Hello"));
+            QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("NotInDictionary"))->text(),
+                     QStringLiteral("Helo"));
+            whenModal([&](QWidget *) {
+                d.findChild<QPushButton *>(QStringLiteral("Help"))->click();
+                QVERIFY(d.isVisible());
+                list->setCurrentRow(2);
+                d.findChild<QPushButton *>(QStringLiteral("ChangeAll"))->click();
+            });
+            a = d.ask([&] { ++helped; });
+        }
+        QCOMPARE(helped, 1);
+        QCOMPARE(a.action, int(SpellChangeAll));
+        QCOMPARE(a.replacement, QStringLiteral("Halo"));
+
+        SpellDialog none({QStringLiteral("qqq"), {}});
+        auto *to = none.findChild<QLineEdit *>(QStringLiteral("ChangeTo"));
+        QCOMPARE(to->text(), QStringLiteral("qqq"));
+        to->clear();
+        QVERIFY(!none.findChild<QPushButton *>(QStringLiteral("Change"))->isEnabled());
+        whenModal([](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
+        QCOMPARE(none.ask({}).action, int(SpellCancel));
+    }
+};
+
+QTEST_MAIN(TestSpellChecker)
+#include "tst_spell_checker.moc"

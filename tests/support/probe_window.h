@@ -1,0 +1,35 @@
+#pragma once
+// A window that is nothing but the shared frame: the shared-behaviour tests run on it, so they
+// hold whatever the real windows do with their content.
+
+#include "shared/activity_window.h"
+
+class Panel3D;
+class QPushButton;
+
+class ProbeWindow : public ActivityWindow {
+    Q_OBJECT
+public:
+    explicit ProbeWindow(const WindowRow &row, QWidget *parent = nullptr);
+
+    Panel3D *panel() const { return SSPanel1; }
+    QPushButton *exitButton() const { return Command1; }
+    // The window's own Unload keeps it open, as a cancelled save prompt would.
+    bool cancelsExit = false;
+
+    using ActivityWindow::ExitCommand;
+
+protected:
+    void buildControls() override;
+    QWidget *contentPanel() const override;
+    PanelColorValues panelColorValues() const override;
+    void afterActivate() override;
+    bool Unload() override;
+
+private:
+    Panel3D *SSPanel1 = nullptr;
+    QPushButton *Command1 = nullptr;
+};
+
+// A row of the probe's own, outside the catalogue.
+WindowRow probeRow();

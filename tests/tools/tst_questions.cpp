@@ -1,0 +1,226 @@
+// The Tic-Tac-Toe question files the build writes: they pass their check, fill every level, read
+// the same through the program's item reader, and the check names the line of every fault.
+#include "question_rules.h"
+#include "shared/sequential_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString sourcePath(const QuestionTopic &topic)
+{
+    return qEnvironmentVariable("KESTROVA_SOURCE_DIR") + QStringLiteral("/data/tictactoe/%1.txt")
+                                                             .arg(QLatin1String(topic.source));
+}
+
+
+QByteArray shipped(const QuestionTopic &topic)
+{
+    return readFile(QDir(QStringLiteral(KESTROVA_BUILD_CONTENT_DIR)).filePath(QLatin1String(topic.fileName)));
+}
+
+QString joined(const QList<QuestionProblem> &problems)
+{
+    QStringList lines;
+    for (const QuestionProblem &p : problems)
+        lines << p.text();
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Line n (1-based) of a CR LF file, edited; an empty `with` drops the line.
+QByteArray withLine(const QByteArray &file, int n, const std::function<QByteArray(QByteArray)> &edit)
+{
+    QList<QByteArray> lines = file.split('\n');
+    lines[n - 1] = edit(lines[n - 1]);
+    return lines.join('\n');
+}
+
+QByteArray line(const QByteArray &question, const QByteArray &field)
+{
+    return "\"" + question + "\",\"" + field + "\"\r";
+}
+
+} // namespace
+
+class TestQuestions : public QObject {
+    Q_OBJECT
+private slots:
+    void shippedFilesPassAndFillEveryLevel()
+    {
+        QCOMPARE(questionTopics().size(), 4);
+        for (const QuestionTopic &topic : questionTopics()) {
+            const QByteArray file = shipped(topic);
+            QVERIFY2(!file.isEmpty(), topic.fileName);
+            QCOMPARE(joined(questionFileProblems(topic, file)), QString());
+
+            int counts[QuestionLevelCount] = {};
+            for (const Question &q : readQuestionFile(file))
+                ++counts[q.level - 1];
+            for (int level = 1; level <= QuestionLevelCount; ++level)
+                QCOMPARE(counts[level - 1], topic.questions[size_t(level - 1)]);
+
+            // What the build wrote is what the source says today.
+            const ParsedQuestions parsed = parseQuestionSource(readFile(sourcePath(topic)));
+            QCOMPARE(joined(parsed.problems), QString());
+            QVERIFY(encodeQuestionFile(parsed.questions) == file);
+        }
+    }
+
+    // The program's own item reader sees each line as exactly its two items, so the loader's
+    // sections are the ones the check counted.
+    void itemReaderReadsTheSameQuestions()
+    {
+        for (const QuestionTopic &topic : questionTopics()) {
+            const QByteArray file = shipped(topic);
+            SequentialReader reader(file);
+            QStringList items;
+            while (!reader.atEnd())
+                items << reader.readItem();
+            QStringList expected;
+            int level = 1;
+            for (const Question &q : readQuestionFile(file)) {
+                for (; level < q.level; ++level)
+                    expected << QStringLiteral("END") << QStringLiteral("END");
+                const QString kind = QString::number(q.kind);
+                expected << (q.kind ? kind + q.text : q.text)
+                         << kind + QLatin1Char('*') + q.answers.join(QLatin1Char('*')) + QLatin1Char('*');
+            }
+            QCOMPARE(items, expected);
+        }
+    }
+
+    void brokenCopiesFailNamingTheLine_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("problem");
+
+        const QuestionTopic topic = *questionTopicNamed(QStringLiteral("bible"));
+        const QByteArray good = shipped(topic);
+        const int firstEnd = topic.questions[0] + 1;
+        const int lastLine = int(good.count('\n'));
+        auto edit = [&](int n, const std::function<QByteArray(QByteArray)> &f) { return withLine(good, n, f); };
+        auto replace = [&](int n, const QByteArray &with) {
+            return edit(n, [&](const QByteArray &) { return with; });
+        };
+
+        QTest::newRow("a missing *") << edit(3, [](QByteArray l) { return l.replace("*\"\r", "\"\r"); })
+                                     << "line 3: the last item of the answer field is not ended by \"*\"";
+        QTest::newRow("a fifth answer missing") << replace(3, line("Who?", "0*A*B*C*"))
+                                                << "line 3: the answer field holds 4 items ended by \"*\", it needs 5";
+        QTest::newRow("a sixth item") << replace(3, line("Who?", "0*A*B*C*D*E*"))
+                                      << "line 3: the answer field holds 6 items";
+        QTest::newRow("an overfull level") << edit(firstEnd, [&](QByteArray l) {
+            return line("Who is new here?", "0*A*B*C*D*") + "\n" + l;
+        }) << QStringLiteral("line %1: level 1 holds more than %2 questions").arg(firstEnd).arg(firstEnd - 1);
+        QTest::newRow("a short level") << replace(3, {}).replace("\n\n", "\n")
+                                       << QStringLiteral("line %1: level 1 ends after %2 questions, it must hold %3")
+                                              .arg(firstEnd - 1).arg(firstEnd - 2).arg(firstEnd - 1);
+        QTest::newRow("an END line missing") << replace(firstEnd, {}).replace("\r\n\n", "\r\n")
+                                             << "level 1 holds more than";
+        QTest::newRow("a fifth section") << good + line("END", "END") + "\n"
+                                         << QStringLiteral("line %1: a fifth section begins").arg(lastLine + 1);
+        QTest::newRow("level 4 short") << good.left(good.lastIndexOf('\n', good.size() - 2) + 1)
+                                       << QStringLiteral("line %1: level 4 ends after %2 questions")
+                                              .arg(lastLine - 1).arg(topic.questions[3] - 1);
+        QTest::newRow("a duplicate answer") << replace(3, line("Who?", "0*Ruth*Naomi*Esther*ruth*"))
+                                            << "line 3: answers 1 and 4 are the same";
+        QTest::newRow("an answer ending with another") << replace(3, line("Who?", "0*Sea*Red Sea*Dead*Salt*"))
+                                                       << "line 3: answer 2 ends with answer 1";
+        QTest::newRow("an empty answer") << replace(3, line("Who?", "0*A*B**D*")) << "line 3: answer 3 is empty";
+        QTest::newRow("a blank around an answer") << replace(3, line("Who?", "0*A*B* C*D*"))
+                                                  << "line 3: answer 3 starts or ends with a blank";
+        QTest::newRow("an answer of 36") << replace(3, line("Who?", "0*A*" + QByteArray(36, 'b') + "*C*D*"))
+                                         << "line 3: answer 2 has 36 characters, at most 35";
+        QTest::newRow("a question of 255") << replace(3, line("W" + QByteArray(254, 'o'), "0*A*B*C*D*"))
+                                           << "line 3: the question has 255 characters, at most 254";
+        QTest::newRow("a double quote inside") << replace(3, line("Who said \"hi\"?", "0*A*B*C*D*"))
+                                               << "line 3: is not two quoted items";
+        QTest::newRow("a leading digit that is no kind") << replace(3, line("7 days?", "7*A*B*C*D*"))
+                                                         << "line 3: the question starts with the digit 7";
+        QTest::newRow("a number after the kind digit") << replace(3, line("212 tribes?", "2*A*B*C*D*"))
+                                                       << "line 3: the question starts with a number after its kind digit";
+        QTest::newRow("a kind digit unlike the field's") << replace(3, line("2Which?", "0*A*B*C*D*"))
+                                                         << "line 3: the answer field starts with \"0\", the kind digit is 2";
+        QTest::newRow("a repeated question") << edit(4, [&](QByteArray) { return good.split('\n').at(2); })
+                                             << "line 4: repeats the question of line 3";
+        QTest::newRow("LF alone") << edit(3, [](QByteArray l) { return l.chopped(1); })
+                                  << "line 3: ends with LF alone";
+        QTest::newRow("a blank line") << edit(3, [](QByteArray l) { return "\r\n" + l; }) << "line 3: is blank";
+        QTest::newRow("an undefined byte") << replace(3, line("Who\x81?", "0*A*B*C*D*"))
+                                           << "line 3: holds the byte 81";
+        QTest::newRow("no CR LF at the end") << good.chopped(2) << QStringLiteral("line %1: the last line has no CR LF")
+                                                                       .arg(lastLine);
+    }
+    void brokenCopiesFailNamingTheLine()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, problem);
+        const QuestionTopic topic = *questionTopicNamed(QStringLiteral("bible"));
+        const QString problems = joined(questionFileProblems(topic, file));
+        QVERIFY2(problems.contains(problem), qPrintable(problems));
+    }
+
+    void edgesThatPass()
+    {
+        const QuestionTopic topic = *questionTopicNamed(QStringLiteral("bible"));
+        const QByteArray good = shipped(topic);
+        auto problemsWith = [&](const QByteArray &replacement) {
+            return joined(questionFileProblems(topic, withLine(good, 3, [&](QByteArray) { return replacement; })));
+        };
+        QCOMPARE(problemsWith(line("W" + QByteArray(253, 'o'), "0*A*B*C*D*")), QString());
+        QCOMPARE(problemsWith(line("2Which one?", "2*A*" + QByteArray(35, 'b') + "*C*D*")), QString());
+        QCOMPARE(problemsWith(line("Caf\xE9 or \x93quoted\x94, with a comma?", "0*Sea, red*Ocean*Lake*Pond*")),
+                 QString());
+    }
+
+    void sourceFaultsNameTheirLine_data()
+    {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("problem");
+        const QByteArray levels = "[level 2]\n[level 3]\n[level 4]\n";
+        QTest::newRow("no answers") << "[level 1]\nWho?\n" + levels << "line 2: the question has no \"= ...\" line";
+        QTest::newRow("three answers") << "[level 1]\nWho?\n  = A | B | C\n" + levels
+                                       << "line 3: 3 answers, a question has 4";
+        QTest::newRow("answers alone") << "[level 1]\n  = A | B | C | D\n" + levels
+                                       << "line 2: a line of answers without its question";
+        QTest::newRow("levels out of order") << QByteArray("[level 1]\n[level 3]\n")
+                                             << "line 2: level 3 where level 2 was expected";
+        QTest::newRow("no kind 7") << "[level 1]\n[7] Who?\n  = A | B | C | D\n" + levels
+                                   << "line 2: kind 7; the kinds are 1 to 4";
+        QTest::newRow("outside Windows-1252") << "[level 1]\nWho is \xce\xb1?\n  = A | B | C | D\n" + levels
+                                              << "line 2: holds a character Windows-1252 lacks";
+        QTest::newRow("before the levels") << QByteArray("Who?\n") << "line 1: a question outside the levels";
+    }
+    void sourceFaultsNameTheirLine()
+    {
+        QFETCH(QByteArray, source);
+        QFETCH(QString, problem);
+        const QString problems = joined(parseQuestionSource(source).problems);
+        QVERIFY2(problems.contains(problem), qPrintable(problems));
+    }
+
+    void sourceBecomesTheFileFormat()
+    {
+        const ParsedQuestions parsed = parseQuestionSource(
+            "# a comment\n[level 1]\nWho?\n  = Ann | Bob | Cy | Di\n[level 2]\n[2] Which of these?\n"
+            "\t= W | X | Y | Z\n[level 3]\n[level 4]\nWhere?\n  = Here | There | Nowhere | Away\n");
+        QCOMPARE(joined(parsed.problems), QString());
+        QList<int> sourceLines;
+        QCOMPARE(encodeQuestionFile(parsed.questions, &sourceLines),
+                 QByteArray("\"Who?\",\"0*Ann*Bob*Cy*Di*\"\r\n\"END\",\"END\"\r\n"
+                            "\"2Which of these?\",\"2*W*X*Y*Z*\"\r\n\"END\",\"END\"\r\n\"END\",\"END\"\r\n"
+                            "\"Where?\",\"0*Here*There*Nowhere*Away*\"\r\n"));
+        QCOMPARE(sourceLines, QList<int>({3, 0, 6, 0, 0, 10}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuestions)
+#include "tst_questions.moc"

@@ -1,0 +1,372 @@
+#include "question_rules.h"
+
+#include "platform/cp1252.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+bool blankAtAnEnd(const QString &text)
+{
+    return !text.isEmpty() && (isBlank(text.front()) || isBlank(text.back()));
+}
+
+// Bytes Windows-1252 leaves undefined, and control characters, have no place in a question file.
+bool badByte(unsigned char b)
+{
+    return b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
+
+struct FileLine {
+    int number;
+    QByteArray bytes;  // without its line end
+    QString endProblem;
+};
+
+QList<FileLine> splitLines(const QByteArray &file)
+{
+    QList<FileLine> lines;
+    qsizetype pos = 0;
+    int number = 0;
+    while (pos < file.size()) {
+        ++number;
+        const qsizetype lf = file.indexOf('\n', pos);
+        FileLine line{number, file.mid(pos, lf < 0 ? -1 : lf - pos), {}};
+        pos = lf < 0 ? file.size() : lf + 1;
+        if (line.bytes.endsWith('\r'))
+            line.bytes.chop(1);
+        else
+            line.endProblem = lf < 0 ? QStringLiteral("the last line has no CR LF at its end")
+                                     : QStringLiteral("ends with LF alone, lines end with CR LF");
+        if (line.bytes.contains('\r'))
+            line.endProblem = QStringLiteral("holds a CR inside the line");
+        lines << line;
+    }
+    return lines;
+}
+
+// The question text and the answer field of `"question","answers"`, when the line is just that.
+std::optional<std::pair<QString, QString>> quotedPair(const QByteArray &bytes)
+{
+    if (bytes.count('"') != 4 || !bytes.startsWith('"') || !bytes.endsWith('"'))
+        return std::nullopt;
+    const qsizetype middle = bytes.indexOf("\",\"");
+    if (middle < 0 || bytes.indexOf('"', 1) != middle)
+        return std::nullopt;
+    return std::pair{Cp1252::decode(bytes.mid(1, middle - 1)),
+                     Cp1252::decode(bytes.mid(middle + 3, bytes.size() - middle - 4))};
+}
+
+QString duplicateKey(const QString &text)
+{
+    return text.simplified().toLower();
+}
+
+class FileChecker {
+public:
+    explicit FileChecker(const QuestionTopic &topic) : topic_(topic) {}
+
+    void line(const FileLine &line)
+    {
+        lastLine_ = line.number;
+        if (!line.endProblem.isEmpty())
+            report(line.number, line.endProblem);
+        if (line.bytes.isEmpty()) {
+            report(line.number, QStringLiteral("is blank"));
+            return;
+        }
+        for (char c : line.bytes) {
+            if (badByte(static_cast<unsigned char>(c))) {
+                report(line.number, QStringLiteral("holds the byte %1, not a Windows-1252 character")
+                                        .arg(static_cast<unsigned char>(c), 2, 16, QLatin1Char('0')));
+                return;
+            }
+        }
+        const auto pair = quotedPair(line.bytes);
+        if (!pair) {
+            report(line.number, QStringLiteral("is not two quoted items \"question\",\"answers\" "
+                                               "(a double quote inside an item breaks the line)"));
+            return;
+        }
+        if (pair->first == QLatin1String("END"))
+            endOfSection(line.number, pair->second);
+        else
+            question(line.number, pair->first, pair->second);
+    }
+
+    QList<QuestionProblem> finish()
+    {
+        if (level_ < QuestionLevelCount)
+            report(lastLine_, QStringLiteral("the file ends inside level %1; levels 1 to 3 each end "
+                                             "with an \"END\",\"END\" line").arg(level_));
+        else
+            closeLevel(lastLine_);
+        return problems_;
+    }
+
+private:
+    int capacity() const { return topic_.questions[size_t(level_ - 1)]; }
+
+    void report(int line, const QString &message) { problems_ << QuestionProblem{line, message}; }
+
+    void closeLevel(int line)
+    {
+        if (count_ < capacity())
+            report(line, QStringLiteral("level %1 ends after %2 questions, it must hold %3")
+                             .arg(level_).arg(count_).arg(capacity()));
+        if (count_ > 0 && onlyKindOne_)
+            report(line, QStringLiteral("level %1 has only kind-1 questions, which the None "
+                                        "difficulty never asks").arg(level_));
+    }
+
+    void endOfSection(int line, const QString &second)
+    {
+        if (level_ == QuestionLevelCount) {
+            report(line, QStringLiteral("a fifth section begins here; level 4 runs to the end of the file"));
+            return;
+        }
+        if (second != QLatin1String("END"))
+            report(line, QStringLiteral("an end line is \"END\",\"END\""));
+        closeLevel(line);
+        ++level_;
+        count_ = 0;
+        onlyKindOne_ = true;
+    }
+
+    void question(int line, const QString &text, const QString &field)
+    {
+        if (++count_ == capacity() + 1)
+            report(line, QStringLiteral("level %1 holds more than %2 questions")
+                             .arg(level_).arg(capacity()));
+        int kind = 0;
+        QString body = text;
+        if (!text.isEmpty() && text.front().isDigit()) {
+            kind = text.front().digitValue();
+            body = text.mid(1);
+            if (kind < 1 || kind > 4)
+                report(line, QStringLiteral("the question starts with the digit %1; only a kind digit "
+                                            "1 to 4 may lead").arg(kind));
+            else if (!body.isEmpty() && body.front().isDigit())
+                report(line, QStringLiteral("the question starts with a number after its kind digit"));
+        }
+        if (kind != 1)
+            onlyKindOne_ = false;
+        if (body.isEmpty())
+            report(line, QStringLiteral("the question is empty"));
+        else if (blankAtAnEnd(body))
+            report(line, QStringLiteral("the question starts or ends with a blank"));
+        if (text.size() > QuestionMaxLength)
+            report(line, QStringLiteral("the question has %1 characters, at most %2")
+                             .arg(text.size()).arg(QuestionMaxLength));
+        const QString key = duplicateKey(body);
+        if (const auto seen = questionLines_.constFind(key); seen != questionLines_.cend())
+            report(line, QStringLiteral("repeats the question of line %1").arg(*seen));
+        else
+            questionLines_.insert(key, line);
+        answerField(line, kind, field);
+    }
+
+    void answerField(int line, int kind, const QString &field)
+    {
+        if (!field.endsWith(QLatin1Char('*'))) {
+            report(line, QStringLiteral("the last item of the answer field is not ended by \"*\""));
+            return;
+        }
+        const QStringList items = field.chopped(1).split(QLatin1Char('*'));
+        if (items.size() != 5) {
+            report(line, QStringLiteral("the answer field holds %1 items ended by \"*\", it needs 5")
+                             .arg(items.size()));
+            return;
+        }
+        if (items.at(0) != QString::number(kind))
+            report(line, QStringLiteral("the answer field starts with \"%1\", the kind digit is %2")
+                             .arg(items.at(0)).arg(kind));
+        for (int i = 1; i <= 4; ++i) {
+            const QString &a = items.at(i);
+            if (a.isEmpty())
+                report(line, QStringLiteral("answer %1 is empty").arg(i));
+            else if (blankAtAnEnd(a))
+                report(line, QStringLiteral("answer %1 starts or ends with a blank").arg(i));
+            if (a.size() > AnswerMaxLength)
+                report(line, QStringLiteral("answer %1 has %2 characters, at most %3")
+                                 .arg(i).arg(a.size()).arg(AnswerMaxLength));
+            for (int j = 1; j <= 4; ++j) {
+                const QString &b = items.at(j);
+                if (j == i || b.isEmpty())
+                    continue;
+                if (j < i && a.compare(b, Qt::CaseInsensitive) == 0)
+                    report(line, QStringLiteral("answers %1 and %2 are the same").arg(j).arg(i));
+                else if (a.size() > b.size() && a.endsWith(b, Qt::CaseInsensitive))
+                    report(line, QStringLiteral("answer %1 ends with answer %2").arg(i).arg(j));
+            }
+        }
+    }
+
+    const QuestionTopic &topic_;
+    QList<QuestionProblem> problems_;
+    QHash<QString, int> questionLines_;
+    int level_ = 1;
+    int count_ = 0;
+    bool onlyKindOne_ = true;
+    int lastLine_ = 0;
+};
+
+QByteArray fileLine(const QString &question, const QString &answers)
+{
+    return "\"" + Cp1252::encode(question) + "\",\"" + Cp1252::encode(answers) + "\"\r\n";
+}
+
+} // namespace
+
+const QList<QuestionTopic> &questionTopics()
+{
+    static const QList<QuestionTopic> topics{
+        {"bible", "NTSCTXT5.Fil", "Bible", {64, 59, 59, 60}},
+        {"tvshowbiz", "OTTXT5.Fil", "TV-Show Biz", {37, 37, 37, 38}},
+        {"history", "HISTXT5.FIL", "History", {44, 65, 45, 49}},
+        {"anything", "DCTXT5.Fil", "Anything Goes", {51, 51, 54, 52}},
+    };
+    return topics;
+}
+
+std::optional<QuestionTopic> questionTopicNamed(const QString &name)
+{
+    for (const QuestionTopic &topic : questionTopics()) {
+        if (name.compare(QLatin1String(topic.source), Qt::CaseInsensitive) == 0
+            || name.compare(QLatin1String(topic.fileName), Qt::CaseInsensitive) == 0)
+            return topic;
+    }
+    return std::nullopt;
+}
+
+ParsedQuestions parseQuestionSource(const QByteArray &utf8)
+{
+    static const QRegularExpression header(QStringLiteral("^\\[level (\\d)\\]$"));
+    static const QRegularExpression kindMark(QStringLiteral("^\\[(\\d)\\] (.*)$"));
+    ParsedQuestions parsed;
+    auto report = [&](int line, const QString &message) { parsed.problems << QuestionProblem{line, message}; };
+    const QStringList lines = QString::fromUtf8(utf8).split(QLatin1Char('\n'));
+    int level = 0;
+    std::optional<Question> pending;
+    for (int i = 0; i < lines.size(); ++i) {
+        const int number = i + 1;
+        QString line = lines.at(i);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
+            continue;
+        if (Cp1252::decode(Cp1252::encode(line)) != line)
+            report(number, QStringLiteral("holds a character Windows-1252 lacks"));
+        const bool answerLine = isBlank(line.front());
+        if (pending && !answerLine) {
+            report(pending->sourceLine, QStringLiteral("the question has no \"= ...\" line of answers"));
+            pending.reset();
+        }
+        if (answerLine) {
+            if (!pending) {
+                report(number, QStringLiteral("a line of answers without its question"));
+                continue;
+            }
+            if (!trimmed.startsWith(QLatin1String("= "))) {
+                report(number, QStringLiteral("a line of answers starts with \"= \""));
+            } else {
+                QStringList answers = trimmed.mid(2).split(QLatin1Char('|'));
+                for (QString &a : answers)
+                    a = a.trimmed();
+                if (answers.size() != 4)
+                    report(number, QStringLiteral("%1 answers, a question has 4").arg(answers.size()));
+                pending->answers = answers;
+                parsed.questions << *pending;
+            }
+            pending.reset();
+            continue;
+        }
+        if (const auto m = header.match(line); m.hasMatch()) {
+            const int next = m.captured(1).toInt();
+            if (next != level + 1)
+                report(number, QStringLiteral("level %1 where level %2 was expected").arg(next).arg(level + 1));
+            level = next;
+            continue;
+        }
+        if (level < 1 || level > QuestionLevelCount) {
+            report(number, QStringLiteral("a question outside the levels 1 to 4"));
+            continue;
+        }
+        Question q{level, 0, line, {}, number};
+        if (const auto m = kindMark.match(line); m.hasMatch()) {
+            q.kind = m.captured(1).toInt();
+            q.text = m.captured(2);
+            if (q.kind < 1 || q.kind > 4)
+                report(number, QStringLiteral("kind %1; the kinds are 1 to 4").arg(q.kind));
+        }
+        pending = q;
+    }
+    if (pending)
+        report(pending->sourceLine, QStringLiteral("the question has no \"= ...\" line of answers"));
+    if (level != QuestionLevelCount)
+        report(int(lines.size()), QStringLiteral("the source ends at level %1, it needs levels 1 to 4").arg(level));
+    return parsed;
+}
+
+QByteArray encodeQuestionFile(const QList<Question> &questions, QList<int> *sourceLines)
+{
+    QByteArray out;
+    for (int level = 1; level <= QuestionLevelCount; ++level) {
+        for (const Question &q : questions) {
+            if (q.level != level)
+                continue;
+            const QString kind = QString::number(q.kind);
+            out += fileLine(q.kind ? kind + q.text : q.text, kind + QLatin1Char('*')
+                                                                 + q.answers.join(QLatin1Char('*'))
+                                                                 + QLatin1Char('*'));
+            if (sourceLines)
+                sourceLines->append(q.sourceLine);
+        }
+        if (level < QuestionLevelCount) {
+            out += fileLine(QStringLiteral("END"), QStringLiteral("END"));
+            if (sourceLines)
+                sourceLines->append(0);
+        }
+    }
+    return out;
+}
+
+QList<QuestionProblem> questionFileProblems(const QuestionTopic &topic, const QByteArray &file)
+{
+    FileChecker checker(topic);
+    for (const FileLine &line : splitLines(file))
+        checker.line(line);
+    return checker.finish();
+}
+
+QList<Question> readQuestionFile(const QByteArray &file)
+{
+    QList<Question> questions;
+    int level = 1;
+    for (const FileLine &line : splitLines(file)) {
+        const auto pair = quotedPair(line.bytes);
+        if (!pair)
+            continue;
+        if (pair->first == QLatin1String("END")) {
+            ++level;
+            continue;
+        }
+        QString field = pair->second;
+        if (field.endsWith(QLatin1Char('*')))
+            field.chop(1);
+        Question q{level, 0, pair->first, field.split(QLatin1Char('*')).mid(1), 0};
+        if (!q.text.isEmpty() && q.text.front().isDigit()) {
+            q.kind = q.text.front().digitValue();
+            q.text = q.text.mid(1);
+        }
+        questions << q;
+    }
+    return questions;
+}
