@@ -29,7 +29,7 @@ a = ap.parse_args()
 mask = [ch == 'O' for row in BOARD for ch in row]
 cost, h, d, _ = fill.analyse(mask, 18, fill.SIZES[2][15], 0, None, 2, 16)
 assert cost == 0, cost
-words = fill.load_words(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'words.txt'))
+words = fill.load_words(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'words.txt'), 2)
 banned = set()
 for path in a.exclude:
     for line in open(path):

@@ -32,14 +32,15 @@ LOOSE = set()
 END = {(1, 2): 'D', (1, 16): 'A', (2, 5): 'D', (2, 14): 'A'}
 
 
-def load_words(path):
+def load_words(path, level=1):
+    """Answer -> clue; a third field, where present, is the harder clue Level 2 gives."""
     words = {}
     for line in open(path):
         line = line.rstrip('\n')
         if not line or line.startswith('#'):
             continue
-        w, c = line.split('|')
-        words[w] = c
+        fields = line.split('|')
+        words[fields[0]] = fields[2] if level == 2 and len(fields) > 2 else fields[1]
     return words
 
 
@@ -295,7 +296,7 @@ def write(level, number, mask, slots, assign, words):
         lines.append(title)
         items = sorted((num[s['cells'][0]], assign[k]) for k, s in enumerate(slots) if s['dir'] == d)
         for n, w in items:
-            clue = 'THE FINISH OR CONCLUSION' if w == 'END' else words[w]
+            clue = words.get(w, 'THE FINISH OR CONCLUSION' if level == 1 else 'THE LAST PART')
             lines.append('%2d  %-10s %s' % (n, w, clue))
     return '\n'.join(lines) + '\n'
 
@@ -309,7 +310,7 @@ def main():
     ap.add_argument('--words', default=__file__.rsplit('/', 1)[0] + '/words.txt')
     a = ap.parse_args()
     rng = random.Random(a.seed)
-    words = load_words(a.words)
+    words = load_words(a.words, a.level)
     banned = set()
     for path in a.exclude:
         for line in open(path):

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Sets the clues of the generated puzzles of a level file to those of words.txt.
 
-  resync.py data/crosswords/levelN.txt KEEP_NUMBER...   (puzzles whose clues are kept as they are)
+  resync.py data/crosswords/levelN.txt LEVEL KEEP_NUMBER...   (puzzles whose clues are kept as they are)
+
+The reverse, words.txt learning the clues of the level files, is harvest.py.
 """
 import os, re, sys
 from fill import load_words
 
-words = load_words(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'words.txt'))
-words['END'] = 'THE FINISH OR CONCLUSION'
-path, keep = sys.argv[1], {int(n) for n in sys.argv[2:]}
+path, level, keep = sys.argv[1], int(sys.argv[2]), {int(n) for n in sys.argv[3:]}
+words = load_words(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'words.txt'), level)
+words['END'] = 'THE FINISH OR CONCLUSION' if level == 1 else 'THE LAST PART'
 out, current = [], None
 for line in open(path):
     m = re.match(r'^puzzle\s+(\d+)', line)

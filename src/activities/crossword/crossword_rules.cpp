@@ -104,6 +104,97 @@ struct Board {
     }
 };
 
+// The two puzzles whose clues were handed down as they stand; the editorial checks spare them.
+bool isGivenPuzzle(int puzzleLevel, int number)
+{
+    return (puzzleLevel == 0 && number == 1) || (puzzleLevel == 1 && number == 3);
+}
+
+QString entryName(bool down, int entry, const QString &word)
+{
+    return QStringLiteral("%1 entry %2 (%3)").arg(down ? QStringLiteral("Down") : QStringLiteral("Across")).arg(entry).arg(word);
+}
+
+// The words of a clue: its runs of letters, so "SANTA'S" gives SANTA and S.
+QStringList clueWords(const QString &clue)
+{
+    static const QRegularExpression nonLetters(QStringLiteral("[^A-Z]+"));
+    return clue.split(nonLetters, Qt::SkipEmptyParts);
+}
+
+// A rough stem, enough to see BAKES, BAKER and BAKING as one word: one common ending dropped
+// when at least three letters stay.
+QString stemOf(const QString &word)
+{
+    static const char *const endings[] = {"IER", "IES", "ING", "ERS", "ED", "ER", "ES", "LY", "S", "Y"};
+    for (const char *ending : endings) {
+        const QLatin1String e(ending);
+        if (word.endsWith(e) && word.size() - e.size() >= 3)
+            return word.chopped(e.size());
+    }
+    return word;
+}
+
+// One word is a form of the other: the same stem, or the stem of one with an ending dropped is
+// the other without its final E (BAKING and BAKE). MADE and MAD, with no ending, stay apart.
+bool sameStem(const QString &a, const QString &b)
+{
+    if (a == b)
+        return true;
+    const QString sa = stemOf(a);
+    const QString sb = stemOf(b);
+    if (sa == sb)
+        return true;
+    auto withoutE = [](const QString &w) { return w.endsWith(QLatin1Char('E')) ? w.chopped(1) : QString(); };
+    return (sa != a && sa == withoutE(b)) || (sb != b && sb == withoutE(a));
+}
+
+// Whether `whole` is `piece` with at least two more letters in front or behind: TUB in BATHTUB,
+// SON in GRANDSON, but not ONE in BONE.
+bool builtOn(const QString &whole, const QString &piece)
+{
+    return piece.size() >= 3 && whole.size() >= piece.size() + 2
+           && (whole.startsWith(piece) || whole.endsWith(piece));
+}
+
+// Whether a word of a clue gives its own answer away: the answer itself, a compound or form
+// built on it (TUB in BATHTUB), a piece of it (SON in GRANDSON, NOT in NOTHING), or its stem.
+bool revealsOwnAnswer(const QString &clueWord, const QString &answer)
+{
+    return clueWord == answer || builtOn(clueWord, answer) || builtOn(answer, clueWord)
+           || (answer.size() >= 3 && clueWord.size() >= 3 && sameStem(clueWord, answer));
+}
+
+// What a good clue must not do: give away its own answer or another answer of the puzzle, or mark a
+// missing word with other than one underscore per letter.
+QStringList clueProblems(const PuzzleWord &w, const QStringList &answers)
+{
+    QStringList problems;
+    const QString quoted = QLatin1Char('"') + w.Clue + QLatin1Char('"');
+    const QStringList words = clueWords(w.Clue);
+    for (const QString &word : words)
+        if (revealsOwnAnswer(word, w.Word)) {
+            problems << QStringLiteral("the clue %1 gives away its own answer with %2").arg(quoted, word);
+            break;
+        }
+    for (const QString &other : answers) {
+        if (other == w.Word || other.size() < 3)
+            continue;
+        if (std::any_of(words.begin(), words.end(), [&](const QString &word) { return sameStem(word, other); }))
+            problems << QStringLiteral("the clue %1 names %2, another answer of the puzzle").arg(quoted, other);
+    }
+    static const QRegularExpression blank(QStringLiteral("_+"));
+    for (auto it = blank.globalMatch(w.Clue); it.hasNext();) {
+        const auto m = it.next();
+        if (m.capturedLength() != w.Word.size()) {
+            problems << QStringLiteral("the clue %1 marks the missing word with %2 underscores, not one a letter (%3)")
+                            .arg(quoted).arg(m.capturedLength()).arg(w.Word.size());
+            break;
+        }
+    }
+    return problems;
+}
+
 // Columns of two or more open cells that start no Down word, as start cells.
 QList<int> runsWithoutDownWord(const Board &board, const QSet<int> &downStarts)
 {
@@ -197,11 +288,10 @@ QStringList puzzleProblems(const CrosswordPuzzle &puzzle, Board *boardOut, QSet<
 
     for (bool down : {false, true}) {
         const QList<PuzzleWord> &words = down ? downs : acrosses;
-        const QString dir = down ? QStringLiteral("Down") : QStringLiteral("Across");
         int previous = 0;
         for (int e = 0; e < words.size(); ++e) {
             const PuzzleWord &w = words.at(e);
-            const QString where = QStringLiteral("%1 entry %2 (%3)").arg(dir).arg(e + 1).arg(w.Word);
+            const QString where = entryName(down, e + 1, w.Word);
 
             bool numeric = false;
             const int number = w.NumberLabel.trimmed().toInt(&numeric);
@@ -273,6 +363,18 @@ QStringList puzzleProblems(const CrosswordPuzzle &puzzle, Board *boardOut, QSet<
         }
     }
 
+    if (!isGivenPuzzle(puzzle.PuzzleLevel, puzzle.PuzzleNumber)) {
+        QStringList answers;
+        for (const PuzzleWord &w : acrosses + downs)
+            answers << w.Word;
+        for (bool down : {false, true}) {
+            const QList<PuzzleWord> &words = down ? downs : acrosses;
+            for (int e = 0; e < words.size(); ++e)
+                for (const QString &p : clueProblems(words.at(e), answers))
+                    problem(entryName(down, e + 1, words.at(e).Word) + QStringLiteral(": ") + p);
+        }
+    }
+
     // Rule 5.
     for (auto it = numberOfCell.cbegin(); it != numberOfCell.cend(); ++it)
         if (!acrossStarts.contains(it.key()) && !downStarts.contains(it.key()))
@@ -338,6 +440,13 @@ QStringList crosswordCatalogueProblems(const QList<CrosswordPuzzle> &puzzles)
     int downTotal = 0;
     int spareTotal = 0;
     QHash<QString, QString> usedIn[2];
+    // Where each clue of each level stands, to find a clue given word for word at both levels.
+    struct Placed {
+        QString puzzle;
+        QString entry;
+        bool given;
+    };
+    QHash<std::pair<QString, QString>, Placed> cluedIn[2];
     for (const CrosswordPuzzle &puzzle : puzzles) {
         const QString name = puzzleName(puzzle.PuzzleLevel, puzzle.PuzzleNumber);
         const int key = puzzle.PuzzleLevel * 100 + puzzle.PuzzleNumber;
@@ -360,7 +469,11 @@ QStringList crosswordCatalogueProblems(const QList<CrosswordPuzzle> &puzzles)
                                                  : listWords(puzzle.AcrossWords, &ended);
             (down ? downTotal : acrossTotal) += int(words.size());
             bool answersEnd = false;
-            for (const PuzzleWord &w : words) {
+            for (int e = 0; e < words.size(); ++e) {
+                const PuzzleWord &w = words.at(e);
+                cluedIn[puzzle.PuzzleLevel == 1 ? 1 : 0].insert(
+                    {w.Word, w.Clue},
+                    {name, entryName(down, e + 1, w.Word), isGivenPuzzle(puzzle.PuzzleLevel, puzzle.PuzzleNumber)});
                 if (w.Word == QLatin1String("END")) {
                     answersEnd = true;
                     continue;
@@ -379,6 +492,16 @@ QStringList crosswordCatalogueProblems(const QList<CrosswordPuzzle> &puzzles)
                                        .arg(endWanted ? QStringLiteral("lacks") : QStringLiteral("has"),
                                             down ? QStringLiteral("Down") : QStringLiteral("Across"));
         }
+    }
+    // Level 2 clues its answers its own way; the given puzzle keeps its clue and the other level yields.
+    for (auto it = cluedIn[1].cbegin(); it != cluedIn[1].cend(); ++it) {
+        const auto same = cluedIn[0].constFind(it.key());
+        if (same == cluedIn[0].cend())
+            continue;
+        const Placed &at = it->given ? same.value() : it.value();
+        const Placed &other = it->given ? it.value() : same.value();
+        problems << QStringLiteral("%1: %2: the clue \"%3\" is also %4's clue for %5")
+                        .arg(at.puzzle, at.entry, it.key().second, other.puzzle, it.key().first);
     }
     for (int level = 0; level < 2; ++level)
         for (int number = 1; number <= CrosswordPuzzlesPerLevel; ++number)

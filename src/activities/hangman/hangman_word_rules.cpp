@@ -94,6 +94,25 @@ QStringList hangmanListProblems(int level, const QStringList &words)
         ++perLength[int(word.size())];
     }
 
+    // A word that holds another of its level, or shares its first eight letters with one, gives
+    // that word away (PHOTOGRAPHER beside PHOTOGRAPH, STORYTELLING beside STORYTELLER). The ten
+    // fixed words are spared among themselves.
+    constexpr int familyStart = 8;
+    for (int i = 0; i < words.size(); ++i)
+        for (int j = 0; j < words.size(); ++j) {
+            const QString &word = words.at(i);
+            const QString &other = words.at(j);
+            if ((i < 10 && j < 10) || word == other)
+                continue;
+            if (other.size() >= 5 && word.contains(other))
+                problems << QStringLiteral("position %1: \"%2\" contains \"%3\" (position %4)")
+                                .arg(i + 1).arg(word, other).arg(j + 1);
+            else if (i < j && !other.contains(word) && word.size() >= familyStart && other.size() >= familyStart
+                     && QStringView(word).left(familyStart) == QStringView(other).left(familyStart))
+                problems << QStringLiteral("position %1: \"%2\" begins like \"%3\" (position %4)")
+                                .arg(i + 1).arg(word, other).arg(j + 1);
+        }
+
     for (const HangmanLengthCount &count : rule.lengthCounts) {
         if (count.letters == 0)
             continue;

@@ -33,5 +33,7 @@ const HangmanLevelRule &hangmanLevelRule(int level);
 // skipped; blanks around a word are dropped. Everything else is kept for the check to judge.
 QStringList parseHangmanList(const QByteArray &utf8);
 
-// Every way the list breaks the level's rule, one line each; empty when the list is good.
+// Every way the list breaks the level's rule, one line each; empty when the list is good. Besides
+// counts, lengths and letters, no word may contain another of its level of five or more letters
+// or begin with the same eight letters as another.
 QStringList hangmanListProblems(int level, const QStringList &words);

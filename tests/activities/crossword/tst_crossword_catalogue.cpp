@@ -60,6 +60,16 @@ bool anyContains(const QStringList &problems, const QString &piece)
     return std::any_of(problems.begin(), problems.end(), [&](const QString &p) { return p.contains(piece); });
 }
 
+// The entry of a puzzle's lists that answers `word`.
+PuzzleWord &entryOf(CrosswordPuzzle &puzzle, const char *word)
+{
+    for (auto *list : {puzzle.AcrossWords.data(), puzzle.DownWords.data()})
+        for (size_t i = 1; i < (list == puzzle.AcrossWords.data() ? puzzle.AcrossWords.size() : puzzle.DownWords.size()); ++i)
+            if (list[i].Word == QLatin1String(word))
+                return list[i];
+    qFatal("no entry answers %s", word);
+}
+
 using Breaking = std::function<void(CrosswordPuzzle &)>;
 using CatalogueBreaking = std::function<void(QList<CrosswordPuzzle> &)>;
 
@@ -151,6 +161,60 @@ private slots:
         breaking(puzzle);
         const QStringList problems = crosswordPuzzleProblems(puzzle);
         QVERIFY2(anyContains(problems, problem), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // Each broken copy is caught with its puzzle, entry and clue named.
+    void clueCheckFindsGiveaways_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<Breaking>("breaking");
+        QTest::addColumn<QString>("problem");
+        auto clue = [](const char *word, const char *text) {
+            return Breaking([=](CrosswordPuzzle &p) { entryOf(p, word).Clue = QLatin1String(text); });
+        };
+        QTest::newRow("own answer") << 0 << 7 << clue("TUB", "A TUB FOR A BATH")
+            << "Level 1 puzzle 7: Down entry 6 (TUB): the clue \"A TUB FOR A BATH\" gives away its own answer with TUB";
+        QTest::newRow("compound on the answer") << 0 << 7 << clue("TUB", "A BATHTUB")
+            << "Level 1 puzzle 7: Down entry 6 (TUB): the clue \"A BATHTUB\" gives away its own answer with BATHTUB";
+        QTest::newRow("piece of the answer") << 0 << 20 << clue("GRANDSON", "YOUR SON'S OR DAUGHTER'S SON")
+            << "Level 1 puzzle 20: Down entry 6 (GRANDSON): the clue \"YOUR SON'S OR DAUGHTER'S SON\" gives away its own answer with SON";
+        QTest::newRow("stem of the answer") << 0 << 2 << clue("WAVE", "WAVING GOODBYE")
+            << "Level 1 puzzle 2: Across entry 7 (WAVE): the clue \"WAVING GOODBYE\" gives away its own answer with WAVING";
+        QTest::newRow("another answer") << 0 << 14 << clue("SKY", "IT IS BLUE ON A SUNNY DAY")
+            << "Level 1 puzzle 14: Across entry 1 (SKY): the clue \"IT IS BLUE ON A SUNNY DAY\" names SUNNY, another answer of the puzzle";
+        QTest::newRow("another answer's plural") << 0 << 2 << clue("ELK", "BIGGER THAN MOST DEERS")
+            << "Level 1 puzzle 2: Across entry 9 (ELK): the clue \"BIGGER THAN MOST DEERS\" names DEER, another answer of the puzzle";
+        QTest::newRow("blank of another length") << 0 << 2 << clue("OF", "A CUP ___ TEA")
+            << "Level 1 puzzle 2: Across entry 4 (OF): the clue \"A CUP ___ TEA\" marks the missing word with 3 underscores, not one a letter (2)";
+        QTest::newRow("Level 2 alike") << 1 << 10 << clue("SHEEP", "A BAA FROM A SHEEPDOG'S FLOCK")
+            << "Level 2 puzzle 10: Across entry 9 (SHEEP): the clue \"A BAA FROM A SHEEPDOG'S FLOCK\" gives away its own answer with SHEEPDOG";
+    }
+
+    void clueCheckFindsGiveaways()
+    {
+        QFETCH(int, level);
+        QFETCH(int, number);
+        QFETCH(Breaking, breaking);
+        QFETCH(QString, problem);
+        CrosswordPuzzle puzzle = loaded(level, number);
+        QCOMPARE(crosswordPuzzleProblems(puzzle), QStringList());
+        breaking(puzzle);
+        QCOMPARE(crosswordPuzzleProblems(puzzle), QStringList{problem});
+    }
+
+    void clueCheckSparesTheGivenPuzzlesAndMereLookalikes()
+    {
+        // The two puzzles handed down keep their clues as written, whatever they name.
+        CrosswordPuzzle given = loaded(0, 1);
+        entryOf(given, "RING").Clue = QStringLiteral("A RING ___ ON A HAIL OF BOOKS");
+        QCOMPARE(crosswordPuzzleProblems(given), QStringList());
+
+        // Words that only look alike are no giveaway: ONE in BONE, LED (another answer) in LEDGE.
+        CrosswordPuzzle p = loaded(1, 10);
+        entryOf(p, "BONE").Clue = QStringLiteral("A DOG LIKES TO CHEW ONE");
+        entryOf(p, "TAR").Clue = QStringLiteral("BLACK GOO ON A ROOF LEDGE");
+        QCOMPARE(crosswordPuzzleProblems(p), QStringList());
     }
 
     void loadsLevel1Puzzle1Exactly()
@@ -278,6 +342,16 @@ private slots:
         QTest::newRow("answer twice in a level")
             << CatalogueBreaking([](QList<CrosswordPuzzle> &all) { all[1].AcrossWords[1].Word = QStringLiteral("HAIL"); })
             << "Level 1 puzzle 2: the answer HAIL is also in Level 1 puzzle 1";
+        QTest::newRow("clue repeated at Level 2")
+            << CatalogueBreaking([](QList<CrosswordPuzzle> &all) {
+                   entryOf(all[20], "BED").Clue = entryOf(all[18], "BED").Clue;
+               })
+            << "Level 2 puzzle 1: Across entry 1 (BED): the clue \"WHERE YOU SLEEP AT NIGHT\" is also Level 1 puzzle 19's clue for BED";
+        QTest::newRow("given clue repeated at Level 1")
+            << CatalogueBreaking([](QList<CrosswordPuzzle> &all) {
+                   entryOf(all[19], "TAG").Clue = QStringLiteral("LABEL, MARKER OR STICKER");
+               })
+            << "Level 1 puzzle 20: Down entry 2 (TAG): the clue \"LABEL, MARKER OR STICKER\" is also Level 2 puzzle 3's clue for TAG";
         QTest::newRow("puzzle twice")
             << CatalogueBreaking([](QList<CrosswordPuzzle> &all) { all << all.at(0); })
             << "Level 1 puzzle 1: given twice";

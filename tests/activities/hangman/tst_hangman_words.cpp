@@ -86,6 +86,17 @@ private slots:
             << 5 << with(HangmanWordList::builtIn(5).words(), 100, "TRANSPORTATION")
             << "has 14 letters, the level allows 10 to 13";
         QTest::newRow("no such level") << 6 << one << "there is no level 6";
+
+        // Word families within a level: one word inside another, or the same first eight letters.
+        const QStringList five = HangmanWordList::builtIn(5).words();
+        const int photograph = int(five.indexOf("PHOTOGRAPH")) + 1;
+        const int storyteller = int(five.indexOf("STORYTELLER")) + 1;
+        QTest::newRow("word inside another") << 5 << with(five, 120, "PHOTOGRAPHER")
+            << QStringLiteral("position 120: \"PHOTOGRAPHER\" contains \"PHOTOGRAPH\" (position %1)").arg(photograph);
+        QTest::newRow("same beginning") << 5 << with(five, 140, "STORYTELLING")
+            << QStringLiteral("position %1: \"STORYTELLER\" begins like \"STORYTELLING\" (position 140)").arg(storyteller);
+        QTest::newRow("a fixed word inside ours") << 4 << with(HangmanWordList::builtIn(4).words(), 60, "ASSEMBLED")
+            << "position 60: \"ASSEMBLED\" contains \"ASSEMBLE\" (position 5)";
     }
     void checkFindsBrokenLists()
     {
