@@ -56,7 +56,8 @@ int pictureWidth(const QString &file)
 
 void whenModal(std::function<void(QWidget *)> act)
 {
-    auto *timer = new QTimer;
+    // Owned by the application, so a dialog that never shows leaves no leak behind.
+    auto *timer = new QTimer(QCoreApplication::instance());
     timer->setInterval(0);
     QObject::connect(timer, &QTimer::timeout, [timer, act] {
         QWidget *modal = QApplication::activeModalWidget();
