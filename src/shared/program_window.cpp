@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -66,12 +67,44 @@ bool ProgramWindow::survives(const std::function<void()> &blockingStep)
 
 bool ProgramWindow::yieldEvents()
 {
-    return survives([] { YieldEvents(); });
+    ++yielding_;
+    const bool survived = survives([] { YieldEvents(); });
+    --yielding_;
+    return survived;
 }
 
 bool ProgramWindow::letEventsRun()
 {
-    return survives([] { QCoreApplication::processEvents(); });
+    ++yielding_;
+    const bool survived = survives([] { QCoreApplication::processEvents(); });
+    --yielding_;
+    return survived;
+}
+
+void ProgramWindow::queueKey(int qtKey, std::function<void(bool)> aroundPress)
+{
+    QTimer::singleShot(yielding_ > 0 ? 10 : 0, this, [this, qtKey, aroundPress = std::move(aroundPress)] {
+        if (closing_)
+            return;
+        if (yielding_ > 0) {
+            queueKey(qtKey, aroundPress);
+            return;
+        }
+        QWidget *target = isActiveWindow() ? QApplication::focusWidget() : focusWidget();
+        if (!target || target->window() != this)
+            return;
+        QPointer<ProgramWindow> self(this);
+        if (aroundPress)
+            aroundPress(true);
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+        if (!self || closing_)
+            return;
+        if (aroundPress)
+            aroundPress(false);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &release);
+    });
 }
 
 bool ProgramWindow::waitSeconds(int seconds)
