@@ -266,10 +266,16 @@ void Form25::buildControls()
         list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
         const int which = column.index == 2 ? 1 : 2;
-        connect(list, &QListWidget::currentRowChanged, this, [this, which](int) {
+        // A press moves the current row before it selects the item, code and keys select first:
+        // the clue is chosen once its item is both current and selected, whichever comes last.
+        const auto selectionMoved = [this, which, list] {
             listPressChanged_ = true;
-            chooseSelectedClue(which);
-        });
+            QListWidgetItem *current = list->currentItem();
+            if (current && current->isSelected())
+                chooseSelectedClue(which);
+        };
+        connect(list, &QListWidget::currentRowChanged, this, selectionMoved);
+        connect(list, &QListWidget::itemSelectionChanged, this, selectionMoved);
         connect(list, &QListWidget::itemClicked, this, [this, which](QListWidgetItem *) {
             // A click on the clue that is already chosen chooses it again.
             if (!listPressChanged_)
