@@ -103,7 +103,7 @@ void Form25::SetResultPanelsVisible(bool visible)
     Panel3D21->setVisible(visible);
 }
 
-void Form25::CheckPuzzle()
+void Form25::CheckPuzzle(bool forReveal)
 {
     SavedInfoFontSize = Panel3D12->font().pointSizeF();
     if (ResultsShownMark == 0)
@@ -182,7 +182,8 @@ void Form25::CheckPuzzle()
             if (!survives([&] { focusTo(list); }))
                 return;
             if (WordDirection == 2) {
-                queueKey(Qt::Key_Down, [this](bool pressing) { keepResults_ = pressing; });
+                if (!forReveal)
+                    queueKey(Qt::Key_Down, [this](bool pressing) { keepResults_ = pressing; });
                 if (DownListIndex >= 0 && DownListIndex <= 49)
                     selectListRow(List2, DownListIndex);
             } else if (AcrossListIndex >= 0) {
@@ -340,7 +341,7 @@ void Form25::GiveWordHelp()
 
 void Form25::RevealAllWords()
 {
-    if (!survives([this] { CheckPuzzle(); }))
+    if (!survives([this] { CheckPuzzle(true); }))
         return;
     SavedActiveList = ActiveList;
     ActiveList = 3;

@@ -58,7 +58,9 @@ public:
     void ApplyEntryKey(int code); // -1: no key
     void FocusEntryBox();
     // Checking
-    void CheckPuzzle();
+    // Run by View Puzzle Words, the check queues no Down key for the list: the key would arrive
+    // while the question is up and move the list on under the reveal.
+    void CheckPuzzle(bool forReveal = false);
     void HideCheckResults();
     void SetResultPanelsVisible(bool visible);
     // Whole part of (part / whole + 0.005) x 100.

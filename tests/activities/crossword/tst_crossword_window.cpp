@@ -1122,6 +1122,32 @@ private slots:
         QCOMPARE(HINFO1::PrintColor.toText(), QString());
     }
 
+    // With a Down clue current the check's return to the Down list must not move it on during
+    // the question: every revealed word ends dark blue on white, and no word is highlighted.
+    void revealWithADownClueCurrent()
+    {
+        TestEnvironment env;
+        Program p;
+        Form25 *w = p.open();
+        startAndUse(w);
+        QTest::mouseClick(w->cell(2), Qt::LeftButton, {}, QPoint(3, 3));
+        settle();
+        QCOMPARE(w->WordDirection, 2);
+        // The question is modal: the window's pending events run while it is up.
+        env.dialogs->expectMessage(kReveal, QStringLiteral("View Puzzle Words"), 276, AnswerYes,
+                                   [] { QCoreApplication::processEvents(); });
+        item(w, "mOEnd")->trigger();
+        settle();
+        QVERIFY(env.dialogs->allUsed());
+        const QString pattern = w->round().BoardPattern;
+        for (int i = 0; i < 104; ++i) {
+            if (pattern.at(i) == u'*')
+                continue;
+            QCOMPARE(w->cellColor(i), 0xFFFFFFu);
+            QCOMPARE(w->letterColor(i), 0x800000u);
+        }
+    }
+
     void revealOnACorrectBoardAsksNothing()
     {
         TestEnvironment env;
