@@ -351,11 +351,16 @@ void ActivityWindow::ShowHelpTopic(int topic)
 
 void ActivityWindow::CloseOnEscape(QPushButton *exitButton)
 {
-    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WindowShortcut);
-    connect(esc, &QShortcut::activated, exitButton, [exitButton] {
-        if (exitButton->isEnabled() && exitButton->isVisible())
-            exitButton->animateClick();
+    // One shortcut for the window: two on one key would make Esc ambiguous and neither would fire,
+    // so a later call hands Esc to another button.
+    escapeButton_ = exitButton;
+    if (escape_)
+        return;
+    escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape_->setContext(Qt::WindowShortcut);
+    connect(escape_, &QShortcut::activated, this, [this] {
+        if (escapeButton_ && escapeButton_->isEnabled() && escapeButton_->isVisible())
+            escapeButton_->animateClick();
     });
 }
 
@@ -480,15 +485,19 @@ void ActivityWindow::LoadPanelColor(const PanelColorValues &values)
         return;
     const QString text = Vb::RTrim(ReadTextSetting(Settings::ActivityPanelColorSetting).value_or(QString()));
     quint32 color = values.fallback;
+    QList<QWidget *> panels = values.fallbackTargets.isEmpty() ? values.targets : values.fallbackTargets;
     if (text == QLatin1String("Default")) {
         color = values.reference;
+        panels = values.targets;
     } else {
         bool ok = false;
         const quint32 number = Colors::fromText(text, &ok);
-        if (ok)
+        if (ok) {
             color = number;
+            panels = values.targets;
+        }
     }
-    for (QWidget *panel : values.targets)
+    for (QWidget *panel : panels)
         SetBackColor(panel, color);
 }
 

@@ -53,6 +53,7 @@ private slots:
         QTest::newRow("about background") << "pictures/about-background.png" << QSize(694, 354);
         QTest::newRow("Ap1") << "Ap1.bmp" << QSize(626, 480);
         QTest::newRow("hmm") << "hmm.bmp" << QSize(626, 480);
+        QTest::newRow("scrambler correct") << "pictures/scrambler-correct.png" << QSize(180, 150);
     }
     void filesLoadWithTheirSizes()
     {
