@@ -67,18 +67,23 @@ bool ProgramWindow::survives(const std::function<void()> &blockingStep)
 
 bool ProgramWindow::yieldEvents()
 {
-    ++yielding_;
-    const bool survived = survives([] { YieldEvents(); });
-    --yielding_;
-    return survived;
+    return yieldWith([] { YieldEvents(); });
 }
 
 bool ProgramWindow::letEventsRun()
 {
+    return yieldWith([] { QCoreApplication::processEvents(); });
+}
+
+bool ProgramWindow::yieldWith(const std::function<void()> &run)
+{
+    QPointer<ProgramWindow> self(this);
     ++yielding_;
-    const bool survived = survives([] { QCoreApplication::processEvents(); });
+    run();
+    if (!self)
+        return false;
     --yielding_;
-    return survived;
+    return !closing_;
 }
 
 void ProgramWindow::queueKey(int qtKey, std::function<void(bool)> aroundPress)

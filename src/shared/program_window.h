@@ -61,6 +61,9 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    // Runs a yield, counting it for queueKey; whether the window survived.
+    bool yieldWith(const std::function<void()> &run);
+
     bool shownOnce_ = false;
     bool activationPending_ = false;
     bool closing_ = false;
