@@ -295,7 +295,10 @@ void ActivityWindow::ReturnToMainWindow()
     QWidget *main = mainWindow();
     if (!main)
         return;
-    main->move(pos());
+    // A maximised main window stays as it is: a move would quietly drop its maximised state, and
+    // its title-bar restore would then leave it in the corner with the display mode unchanged.
+    if (!main->isMaximized())
+        main->move(pos());
     main->show();
     // Coming back is an activation of the main window: it serves a pending switch request.
     if (auto *pw = qobject_cast<ProgramWindow *>(main)) {
