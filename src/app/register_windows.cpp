@@ -3,6 +3,7 @@
 #include "activities/crossword/crossword_window.h"
 #include "activities/hangman/hangman_window.h"
 #include "activities/matching/matching_window.h"
+#include "activities/quotes/quotes_window.h"
 #include "shared/stand_in_window.h"
 #include "shared/window_catalogue.h"
 #include "shell/about.h"
@@ -20,5 +21,6 @@ void registerAllWindows()
     WindowCatalogue::bindFactory(QStringLiteral("Form25"), [] { return ActivityWindow::create<Form25>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Hangman"), [] { return ActivityWindow::create<Hangman>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Form3"), [] { return ActivityWindow::create<Form3>(); });
+    WindowCatalogue::bindFactory(QStringLiteral("Form44"), [] { return ActivityWindow::create<Form44>(); });
     WindowCatalogue::registerAll([](const WindowRow &row) { return ActivityWindow::create<StandInWindow>(row); });
 }

@@ -1,7 +1,7 @@
 #include "platform/fonts.h"
 
 #include <QFont>
-#include <QStringList>
+#include <QFontDatabase>
 
 namespace Fonts {
 
@@ -14,7 +14,30 @@ void registerSubstitutions()
     QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
     QFont::insertSubstitutions(QStringLiteral("System"), sans);
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), serif);
+    QFont::insertSubstitutions(QStringLiteral("MS Serif"), serif);
     QFont::insertSubstitutions(QStringLiteral("Courier New"), mono);
+    QFont::insertSubstitutions(QStringLiteral("Courier"), mono);
+}
+
+QStringList classicNames()
+{
+    return {QStringLiteral("MS Sans Serif"), QStringLiteral("MS Serif"),
+            QStringLiteral("Times New Roman"), QStringLiteral("Arial"), QStringLiteral("Courier"),
+            QStringLiteral("Courier New"), QStringLiteral("System")};
+}
+
+std::optional<QString> printerFontName(const QString &name)
+{
+    const QString wanted = name.trimmed();
+    if (wanted.isEmpty())
+        return std::nullopt;
+    for (const QString &classic : classicNames())
+        if (classic.compare(wanted, Qt::CaseInsensitive) == 0)
+            return classic;
+    for (const QString &family : QFontDatabase::families())
+        if (family.compare(wanted, Qt::CaseInsensitive) == 0)
+            return family;
+    return std::nullopt;
 }
 
 } // namespace Fonts

@@ -61,6 +61,18 @@ public:
     QSize size() const override;
 };
 
+// Printers are made only inside print() and pageSetup(); font names come from the installed faces.
+class QtPrinting : public Printing {
+public:
+    std::optional<PageLayout> pageSetup(const PageLayout &current) override;
+    PrintOutcome print(const PrintDocument &document, PrintRoute route) override;
+    FontNameAnswer setFontName(const QString &name) override;
+    std::optional<QString> fontName() override { return fontName_; }
+
+private:
+    QString fontName_ = QStringLiteral("Times New Roman");
+};
+
 // The spelling dialog of SpellChecker (spell_dialog.h).
 class QtSpellUi : public SpellUi {
 public:

@@ -17,6 +17,7 @@ Slot<Cursor> g_cursor;
 Slot<Help> g_help;
 Slot<Web> g_web;
 Slot<Screen> g_screen;
+Slot<Printing> g_printing;
 Slot<SpellUi> g_spellUi;
 
 template <typename Real, typename T>
@@ -37,6 +38,7 @@ Cursor &Services::cursor() { return get<QtCursor>(g_cursor); }
 Help &Services::help() { return get<QtHelp>(g_help); }
 Web &Services::web() { return get<QtWeb>(g_web); }
 Screen &Services::screen() { return get<QtScreen>(g_screen); }
+Printing &Services::printing() { return get<QtPrinting>(g_printing); }
 SpellUi &Services::spellUi() { return get<QtSpellUi>(g_spellUi); }
 
 void Services::setDialogs(std::shared_ptr<Dialogs> s) { g_dialogs.ptr = std::move(s); }
@@ -47,6 +49,7 @@ void Services::setCursor(std::shared_ptr<Cursor> s) { g_cursor.ptr = std::move(s
 void Services::setHelp(std::shared_ptr<Help> s) { g_help.ptr = std::move(s); }
 void Services::setWeb(std::shared_ptr<Web> s) { g_web.ptr = std::move(s); }
 void Services::setScreen(std::shared_ptr<Screen> s) { g_screen.ptr = std::move(s); }
+void Services::setPrinting(std::shared_ptr<Printing> s) { g_printing.ptr = std::move(s); }
 void Services::setSpellUi(std::shared_ptr<SpellUi> s) { g_spellUi.ptr = std::move(s); }
 
 void Services::reset()
@@ -59,5 +62,16 @@ void Services::reset()
     g_help.ptr.reset();
     g_web.ptr.reset();
     g_screen.ptr.reset();
+    g_printing.ptr.reset();
     g_spellUi.ptr.reset();
+}
+
+QString Printing::choosePrintFontName(const QString &wanted)
+{
+    FontNameAnswer answer = setFontName(wanted);
+    if (answer != FontNameAnswer::Accepted)
+        answer = setFontName(QStringLiteral("Times New Roman"));
+    if (answer != FontNameAnswer::Accepted)
+        return QStringLiteral("Courier");
+    return fontName().value_or(QStringLiteral("Courier"));
 }

@@ -2,6 +2,8 @@
 // Everything that blocks, waits, chooses at random or leaves the process goes through these
 // interfaces, so tests can put fakes in their place.
 
+#include "platform/print_page.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QFont>
@@ -13,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class PrintDocument;
 class QWidget;
 
 // Message boxes answer with the classic codes.
@@ -96,6 +99,36 @@ public:
     virtual QSize size() const = 0;
 };
 
+enum class PrintRoute { Dialog, DefaultPrinter };
+
+struct PrintOutcome {
+    enum Status { Printed, Cancelled, NoPrinter, Failed };
+    Status status = Printed;
+    QString reason; // why it failed
+};
+
+enum class FontNameAnswer { Accepted, Refused, NoPrinter };
+
+// Page setup, printing and the printer's font names. Nothing here is asked until the user chooses
+// Print or Page Setup, or a window chooses its print font.
+class Printing {
+public:
+    virtual ~Printing() = default;
+    // The page setup dialog from the given layout; nothing when cancelled.
+    virtual std::optional<PageLayout> pageSetup(const PageLayout &current) = 0;
+    // Prints every page of the document, through the system print dialog (printer, copies,
+    // pages, a PDF file) or straight to the default printer.
+    virtual PrintOutcome print(const PrintDocument &document, PrintRoute route) = 0;
+    // Offers the printer a font name; an accepted name becomes its current font name.
+    virtual FontNameAnswer setFontName(const QString &name) = 0;
+    // The printer's current font name ("Times New Roman" before any), nothing without a printer.
+    virtual std::optional<QString> fontName() = 0;
+
+    // The print font for a wanted face as the print windows choose it: the wanted face, else
+    // "Times New Roman", else "Courier"; in the printer's spelling.
+    QString choosePrintFontName(const QString &wanted);
+};
+
 // The spelling dialog's answers. The action codes are those the checker reports to its window;
 // Cancel is no action code.
 enum SpellAction { SpellIgnore = 0, SpellChangeAll = 1, SpellChange = 2, SpellIgnoreAll = 3,
@@ -129,6 +162,7 @@ public:
     static Help &help();
     static Web &web();
     static Screen &screen();
+    static Printing &printing();
     static SpellUi &spellUi();
 
     static void setDialogs(std::shared_ptr<Dialogs> s);
@@ -139,6 +173,7 @@ public:
     static void setHelp(std::shared_ptr<Help> s);
     static void setWeb(std::shared_ptr<Web> s);
     static void setScreen(std::shared_ptr<Screen> s);
+    static void setPrinting(std::shared_ptr<Printing> s);
     static void setSpellUi(std::shared_ptr<SpellUi> s);
     // Back to the real implementations.
     static void reset();

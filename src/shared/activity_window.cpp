@@ -348,11 +348,16 @@ void ActivityWindow::ShowHelpTopic(int topic)
 
 void ActivityWindow::CloseOnEscape(QPushButton *exitButton)
 {
-    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WindowShortcut);
-    connect(esc, &QShortcut::activated, exitButton, [exitButton] {
-        if (exitButton->isEnabled() && exitButton->isVisible())
-            exitButton->animateClick();
+    // One shortcut for the window: two on one key would make Esc ambiguous and neither would fire,
+    // so a later call hands Esc to another button.
+    escapeButton_ = exitButton;
+    if (escape_)
+        return;
+    escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape_->setContext(Qt::WindowShortcut);
+    connect(escape_, &QShortcut::activated, this, [this] {
+        if (escapeButton_ && escapeButton_->isEnabled() && escapeButton_->isVisible())
+            escapeButton_->animateClick();
     });
 }
 

@@ -18,6 +18,7 @@ class PopupControls;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QShortcut;
 
 // What a window gives the panel-colour operations.
 struct PanelColorValues {
@@ -174,4 +175,6 @@ private:
     QWidget *client_ = nullptr;
     PopupControls *popupControls_ = nullptr;
     bool restoringToolbar_ = false;
+    QShortcut *escape_ = nullptr;
+    QPointer<QPushButton> escapeButton_;
 };

@@ -69,6 +69,30 @@ private slots:
         QCOMPARE(HINFO1::SwitchCode, 0);
     }
 
+    void escapeMovesToTheLatestButton()
+    {
+        TestEnvironment env;
+        Program p;
+        ProbeWindow *w = p.open(5);
+        QVERIFY(w);
+        auto *ok = new QPushButton(QStringLiteral("OK"), w->client());
+        ok->show();
+        int clicks = 0;
+        connect(ok, &QPushButton::clicked, this, [&] { ++clicks; });
+        // A window that hands Esc to a panel's button keeps one Esc, not two that cancel out.
+        w->CloseOnEscape(ok);
+        w->activateWindow();
+        settle();
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTRY_COMPARE(clicks, 1);
+        QVERIFY(w->isVisible());
+        w->CloseOnEscape(w->exitButton());
+        QPointer<ProbeWindow> guard(w);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTRY_VERIFY(!guard);
+        QCOMPARE(clicks, 1);
+    }
+
     void mainMenuAndStayingButtons()
     {
         TestEnvironment env;

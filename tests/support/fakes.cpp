@@ -138,6 +138,53 @@ double FakeRandom::uniform()
     return double((state_ >> 8) & 0xFFFFFF) / double(0x1000000);
 }
 
+std::optional<PageLayout> FakePrinting::pageSetup(const PageLayout &current)
+{
+    calls << QStringLiteral("pageSetup");
+    pageSetupInitials << current;
+    if (pageSetups_.empty()) {
+        fail(QStringLiteral("Unexpected page setup dialog"));
+        return std::nullopt;
+    }
+    std::optional<PageLayout> answer = pageSetups_.front();
+    pageSetups_.pop_front();
+    return answer;
+}
+
+PrintOutcome FakePrinting::print(const PrintDocument &document, PrintRoute route)
+{
+    calls << QStringLiteral("print");
+    PrintOutcome outcome;
+    if (!outcomes_.empty()) {
+        outcome = outcomes_.front();
+        outcomes_.pop_front();
+    } else if (noPrinter) {
+        outcome.status = PrintOutcome::NoPrinter;
+    }
+    if (outcome.status == PrintOutcome::Printed)
+        printed.append({document.pages(), document.layout(), route});
+    return outcome;
+}
+
+FontNameAnswer FakePrinting::setFontName(const QString &name)
+{
+    calls << QStringLiteral("setFontName:") + name;
+    if (noPrinter)
+        return FontNameAnswer::NoPrinter;
+    if (refused_.contains(name.toLower()))
+        return FontNameAnswer::Refused;
+    fontName_ = name;
+    return FontNameAnswer::Accepted;
+}
+
+std::optional<QString> FakePrinting::fontName()
+{
+    calls << QStringLiteral("fontName");
+    if (noPrinter)
+        return std::nullopt;
+    return fontName_;
+}
+
 void FakeSpellUi::expect(const QString &word, int action, const QString &replacement, bool pressHelp)
 {
     expected_.push_back({word, {action, replacement}, pressHelp});
@@ -180,6 +227,7 @@ TestEnvironment::TestEnvironment()
     Services::setHelp(help);
     Services::setWeb(web);
     Services::setScreen(screen);
+    Services::setPrinting(printing);
     Services::setSpellUi(spellUi);
     // Toolbar layouts go to the temporary folder, never to the user's settings.
     MainToolbar::setSettingsFile(QDir(program_.path()).filePath(QStringLiteral("Toolbar1.ini")));
@@ -189,6 +237,8 @@ TestEnvironment::~TestEnvironment()
 {
     if (!dialogs->allUsed())
         fail(QStringLiteral("Scripted dialogs never shown: ") + dialogs->unused());
+    if (!printing->allUsed())
+        fail(QStringLiteral("Scripted page setups or print outcomes never used"));
     if (!spellUi->allUsed())
         fail(QStringLiteral("Scripted spelling questions never asked: ") + spellUi->unused());
     Services::reset();

@@ -3,6 +3,7 @@
 // temporary program and content folders.
 
 #include "platform/drive_list.h"
+#include "platform/print_document.h"
 #include "platform/services.h"
 
 #include <QList>
@@ -120,6 +121,42 @@ public:
     QSize screenSize{1280, 1024};
 };
 
+// One document as the fake printer received it.
+struct PrintJob {
+    QList<PrintPage> pages;
+    PageLayout layout;
+    PrintRoute route = PrintRoute::Dialog;
+};
+
+// Scripted page setups (nothing = Cancel; one nobody scripted fails the test), print outcomes
+// (Printed when none is scripted) and font answers; every document printed is kept.
+class FakePrinting : public Printing {
+public:
+    void expectPageSetup(std::optional<PageLayout> answer) { pageSetups_.push_back(std::move(answer)); }
+    void expectOutcome(PrintOutcome outcome) { outcomes_.push_back(std::move(outcome)); }
+    // A name the printer refuses (compared without regard to case).
+    void refuseFont(const QString &name) { refused_ << name.toLower(); }
+    // Without a printer every font question and every print answers "no printer".
+    bool noPrinter = false;
+
+    std::optional<PageLayout> pageSetup(const PageLayout &current) override;
+    PrintOutcome print(const PrintDocument &document, PrintRoute route) override;
+    FontNameAnswer setFontName(const QString &name) override;
+    std::optional<QString> fontName() override;
+
+    // Every call in order: "pageSetup", "print", "setFontName:<name>", "fontName".
+    QStringList calls;
+    QList<PrintJob> printed;
+    QList<PageLayout> pageSetupInitials;
+    bool allUsed() const { return pageSetups_.empty() && outcomes_.empty(); }
+
+private:
+    std::deque<std::optional<PageLayout>> pageSetups_;
+    std::deque<PrintOutcome> outcomes_;
+    QStringList refused_;
+    QString fontName_ = QStringLiteral("Times New Roman");
+};
+
 // Scripted spelling dialog: each question is checked for its word and answered (after pressing
 // Help when told to); a question nobody expected fails the test.
 class FakeSpellUi : public SpellUi {
@@ -167,6 +204,7 @@ public:
     std::shared_ptr<FakeHelp> help = std::make_shared<FakeHelp>();
     std::shared_ptr<FakeWeb> web = std::make_shared<FakeWeb>();
     std::shared_ptr<FakeScreen> screen = std::make_shared<FakeScreen>();
+    std::shared_ptr<FakePrinting> printing = std::make_shared<FakePrinting>();
     std::shared_ptr<FakeSpellUi> spellUi = std::make_shared<FakeSpellUi>();
 
     QString programDir() const { return program_.path(); }

@@ -4,6 +4,7 @@
 // help and the reveal of all words.
 
 #include "activities/crossword/crossword_catalogue.h"
+#include "activities/crossword/crossword_round.h"
 #include "shared/activity_window.h"
 
 #include <QPointer>
@@ -76,34 +77,26 @@ public:
     void ResetCrosswordState();
 
     // Read access for tests and the board's painting.
-    const CrosswordPuzzle &puzzle() const { return puzzle_; }
+    const CrosswordPuzzle &puzzle() const { return round_.Puzzle; }
+    const CrosswordRound &round() const { return round_; }
     Panel3D *cell(int i) const { return Panel3D14[i]; }
     QLabel *letter(int i) const { return Label3[i]; }
     quint32 letterColor(int i) const;
     quint32 cellColor(int i) const;
     QAction *menuItem(const QString &name) const;
+    // Puts a letter on the board (the model and the cell).
+    void setCellLetter(int i, const QString &text);
 
     // Window state (names as the window's handlers use them)
     int PuzzleSubject = 1;
-    int PuzzleLevel = 0;
-    int PuzzleNumber = 0;
-    int RoundPhase = 1;
     int ActiveList = 0;
     int SavedActiveList = 0;
-    int WordHelpLimit = 3;
-    int WordHelpsLeft = 0;
     int ResultsShownMark = 0;
-    int BoardColumns = 13;
-    int LastCellIndex = 103;
     int WordIndex = 0;
     int WordDirection = 0;
     int HighlightDirection = 0;
     int HighlightStart = 0;
     int HighlightLimit = 0;
-    QString CurrentAnswer;
-    QString EntryText;
-    int EntryLength = 0;
-    int PendingKey = 0;
     int EntryListPosition = 0;
     int AcrossListIndex = 0;
     int DownListIndex = 0;
@@ -111,21 +104,6 @@ public:
     int LastClickedNumber = 0;
     int CellChoiceCounter = 0;
     int RevealMark = 0;
-    int Level1DrawCount = 0;
-    int Level2DrawCount = 0;
-    std::array<int, 22> Level1Drawn{};
-    std::array<int, 22> Level2Drawn{};
-    int DownEndIndex = 0;
-    int AcrossEndIndex = 0;
-    int PuzzleWordCount = 0;
-    QString BoardPattern;
-    int CorrectCount = 0;
-    int WrongCount = 0;
-    int BlankCount = 0;
-    std::array<int, 21> AcrossBlankMarks{};
-    std::array<int, 33> DownBlankMarks{};
-    int BlankPercent = 0;
-    int ShownBlankPercent = 0;
     double SavedInfoFontSize = 0;
 
 protected:
@@ -152,7 +130,6 @@ private:
     void setCellColor(int i, quint32 color);
     void setLetterColor(int i, quint32 color);
     QString cellLetter(int i) const;
-    void setCellLetter(int i, const QString &text);
     int wordCell(const PuzzleWord &w, int j, int direction) const;
 
     // Focus: the handlers of a control's GotFocus, run when code or the user moves the focus in.
@@ -178,7 +155,7 @@ private:
     void selectListRow(QListWidget *list, int row);
     void deselectListRow(QListWidget *list, int row);
 
-    CrosswordPuzzle puzzle_;
+    CrosswordRound round_;
     bool boardLaidOutAtActivation_ = false;
     bool boardPlaced_ = false;
     QWidget *focusSeen_ = nullptr;

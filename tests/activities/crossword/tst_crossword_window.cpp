@@ -128,11 +128,11 @@ void fillAnswers(Form25 *w)
         for (size_t k = 1; k < words.size() && words[k].NumberLabel != QLatin1String("End"); ++k) {
             const int s = words[k].StartCell.toInt();
             for (int j = 0; j < words[k].Word.size(); ++j)
-                w->letter(s + j * step)->setText(words[k].Word.mid(j, 1));
+                w->setCellLetter(s + j * step, words[k].Word.mid(j, 1));
         }
     };
     fill(p.AcrossWords, 1);
-    fill(p.DownWords, w->BoardColumns);
+    fill(p.DownWords, w->round().BoardColumns);
 }
 
 void addSound(const TestEnvironment &env, const QString &name)
@@ -171,9 +171,9 @@ private slots:
         QCOMPARE(w->focusWidget(), button(w, "Command1"));
         QCOMPARE(button(w, "Command1")->text(), QStringLiteral("&Start"));
         QVERIFY(!button(w, "Command3")->isEnabled());
-        QCOMPARE(w->BoardColumns, 13);
-        QCOMPARE(w->PuzzleLevel, 0);
-        QCOMPARE(w->WordHelpLimit, 3);
+        QCOMPARE(w->round().BoardColumns, 13);
+        QCOMPARE(w->round().PuzzleLevel, 0);
+        QCOMPARE(w->round().WordHelpLimit, 3);
         QVERIFY(item(w, "mOPL1")->isChecked());
         QVERIFY(item(w, "mOPO")->isChecked());
         QVERIFY(child<QRadioButton>(w, QStringLiteral("Option3D1_1"))->isChecked());
@@ -313,7 +313,7 @@ private slots:
         QCOMPARE(child<QGroupBox>(w, QStringLiteral("Frame1"))->isEnabled(), framesAndSound);
         QCOMPARE(child<QGroupBox>(w, QStringLiteral("Frame3D1"))->isEnabled(), framesAndSound);
         QCOMPARE(w->toolbar()->isButtonEnabled(QStringLiteral("17")), framesAndSound);
-        QCOMPARE(w->RoundPhase, roundPhase);
+        QCOMPARE(w->round().RoundPhase, roundPhase);
         QCOMPARE(HINFO1::PrintColor.toText(), mark);
         QCOMPARE(w->focusWidget() ? w->focusWidget()->objectName() : QString(), focus);
 
@@ -324,9 +324,9 @@ private slots:
         QCOMPARE(HINFO1::PrintColor.toText(), QString());
         w = p.open();
         QCOMPARE(button(w, "Command1")->text(), QStringLiteral("&Start"));
-        QCOMPARE(w->WordHelpLimit, 3);
-        QCOMPARE(w->Level1DrawCount, 0);
-        QCOMPARE(w->RoundPhase, 1);
+        QCOMPARE(w->round().WordHelpLimit, 3);
+        QCOMPARE(w->round().Level1DrawCount, 0);
+        QCOMPARE(w->round().RoundPhase, 1);
     }
 
     void useMovesIntoTheFirstAcrossClue()
@@ -340,13 +340,13 @@ private slots:
         click(button(w, "Command5"));
         QCOMPARE(list(w, 1)->currentRow(), 0);
         QCOMPARE(w->WordDirection, 1);
-        QCOMPARE(w->CurrentAnswer, QStringLiteral("HAIL"));
+        QCOMPARE(w->round().CurrentAnswer, QStringLiteral("HAIL"));
         QCOMPARE(w->focusWidget(), button(w, "Command3D1"));
         QCOMPARE(info(w), QStringLiteral("1  - Across"));
         QCOMPARE(child<QLabel>(w, QStringLiteral("Label9"))->text(), QStringLiteral(" TO GREET OR WELCOME:") + QString(30, u' '));
         for (int i : {0, 1, 2, 3})
             QCOMPARE(w->cellColor(i), 0xFFFF00u);
-        QCOMPARE(w->PendingKey, 0);
+        QCOMPARE(w->round().PendingKey, 0);
         QCOMPARE(button(w, "Command3D1")->text(), QString());
     }
 
@@ -374,20 +374,20 @@ private slots:
         Program p;
         Form25 *w = p.open();
         click(button(w, "Command1"));
-        QSet<int> numbers{w->PuzzleNumber};
+        QSet<int> numbers{w->round().PuzzleNumber};
         for (int i = 1; i < 20; ++i) {
             click(button(w, "Command6"));
-            numbers << w->PuzzleNumber;
+            numbers << w->round().PuzzleNumber;
         }
         QCOMPARE(numbers.size(), 20);
-        QCOMPARE(w->Level1DrawCount, 20);
+        QCOMPARE(w->round().Level1DrawCount, 20);
         QVERIFY(env.dialogs->shown.isEmpty());
         env.dialogs->expectMessage(kAllShown, QStringLiteral("Activity Information"), 64);
         item(w, "mONew")->trigger();
         settle();
         QCOMPARE(env.dialogs->shown.size(), 1);
-        QCOMPARE(w->Level1DrawCount, 1);
-        QVERIFY(w->PuzzleNumber >= 1 && w->PuzzleNumber <= 20);
+        QCOMPARE(w->round().Level1DrawCount, 1);
+        QVERIFY(w->round().PuzzleNumber >= 1 && w->round().PuzzleNumber <= 20);
     }
 
     void levelsKeepTheirOwnCycles()
@@ -397,10 +397,10 @@ private slots:
         Form25 *w = p.open();
         QSet<int> level1;
         click(button(w, "Command1"));
-        level1 << w->PuzzleNumber;
+        level1 << w->round().PuzzleNumber;
         for (int i = 1; i < 10; ++i) {
             click(button(w, "Command6"));
-            level1 << w->PuzzleNumber;
+            level1 << w->round().PuzzleNumber;
         }
         // Give up the round to reach the level options again.
         env.dialogs->expectMessage(kReveal, QStringLiteral("View Puzzle Words"), 276, AnswerYes);
@@ -409,14 +409,14 @@ private slots:
         settle();
         child<QRadioButton>(w, QStringLiteral("Option3D2_1"))->click();
         settle();
-        QCOMPARE(w->PuzzleLevel, 1);
+        QCOMPARE(w->round().PuzzleLevel, 1);
         QVERIFY(item(w, "mOPL2")->isChecked());
         click(button(w, "Command1"));
-        QCOMPARE(w->Level2DrawCount, 1);
+        QCOMPARE(w->round().Level2DrawCount, 1);
         click(button(w, "Command11"));
         w = p.open();
-        QCOMPARE(w->Level2DrawCount, 0);
-        QCOMPARE(w->PuzzleLevel, 0);
+        QCOMPARE(w->round().Level2DrawCount, 0);
+        QCOMPARE(w->round().PuzzleLevel, 0);
         QCOMPARE(level1.size(), 10);
     }
 
@@ -427,14 +427,14 @@ private slots:
         Form25 *w = p.open();
         env.random->script = {0.0}; // puzzle 1
         click(button(w, "Command1"));
-        QCOMPARE(w->PuzzleNumber, 1);
+        QCOMPARE(w->round().PuzzleNumber, 1);
         QCOMPARE(list(w, 1)->item(0)->text(), QStringLiteral("  1 - TO GREET OR WELCOME"));
         QCOMPARE(list(w, 2)->item(0)->text(), QStringLiteral("  1 - A TENDENCY, A FIXATION"));
         QCOMPARE(list(w, 1)->count(), 11);
         QCOMPARE(list(w, 2)->count(), 9);
-        QCOMPARE(w->DownEndIndex, 10);
-        QCOMPARE(w->AcrossEndIndex, 12);
-        QCOMPARE(w->PuzzleWordCount, 20);
+        QCOMPARE(w->round().DownEndIndex, 10);
+        QCOMPARE(w->round().AcrossEndIndex, 12);
+        QCOMPARE(w->round().PuzzleWordCount, 20);
         QCOMPARE(list(w, 1)->currentRow(), -1);
     }
 
@@ -453,11 +453,11 @@ private slots:
             }
             for (int draw = 0; draw < 20; ++draw) {
                 w->SelectPuzzle();
-                if (w->BoardPattern.isEmpty())
+                if (w->round().BoardPattern.isEmpty())
                     continue; // a puzzle the catalogue does not hold yet
                 ++loaded;
                 const CrosswordPuzzle &pz = w->puzzle();
-                QCOMPARE(list(w, 1)->count() + list(w, 2)->count(), w->PuzzleWordCount);
+                QCOMPARE(list(w, 1)->count() + list(w, 2)->count(), w->round().PuzzleWordCount);
                 auto starts = [&](const auto &words) {
                     for (size_t k = 1; k < words.size() && words[k].NumberLabel != QLatin1String("End"); ++k)
                         QCOMPARE(w->cell(words[k].StartCell.toInt())->caption(), words[k].NumberLabel.trimmed());
@@ -491,9 +491,9 @@ private slots:
         if (level == 1)
             item(w, "mOPL2")->trigger();
         settle();
-        QCOMPARE(w->LastCellIndex + 1, cells);
+        QCOMPARE(w->round().LastCellIndex + 1, cells);
         click(button(w, "Command1"));
-        const QString pattern = w->BoardPattern;
+        const QString pattern = w->round().BoardPattern;
         QCOMPARE(pattern.size(), cells);
         int expected = 0;
         for (int i = 0; i < cells; ++i) {
@@ -547,8 +547,8 @@ private slots:
         const QRect before = w->cell(143)->geometry();
         w->toolbar()->button(QStringLiteral("17"))->trigger();
         settle();
-        QCOMPARE(w->PuzzleLevel, 1);
-        QCOMPARE(w->BoardColumns, 18);
+        QCOMPARE(w->round().PuzzleLevel, 1);
+        QCOMPARE(w->round().BoardColumns, 18);
         QVERIFY(item(w, "mOPL2")->isChecked());
         QVERIFY(w->cell(143)->isVisibleTo(w));
         QCOMPARE(w->cell(143)->geometry(), before);
@@ -575,7 +575,7 @@ private slots:
             QTest::mouseClick(w->cell(c.cell), Qt::LeftButton, {}, QPoint(3, 3));
             settle();
             QCOMPARE(w->WordDirection, c.direction);
-            QCOMPARE(w->CurrentAnswer, c.answer);
+            QCOMPARE(w->round().CurrentAnswer, c.answer);
             QCOMPARE(info(w), c.info);
             QCOMPARE(w->focusWidget(), list(w, c.direction));
         }
@@ -585,7 +585,7 @@ private slots:
         // A cell without a number does nothing.
         QTest::mouseClick(w->cell(1), Qt::LeftButton, {}, QPoint(3, 3));
         settle();
-        QCOMPARE(w->CurrentAnswer, QStringLiteral("BOOKS"));
+        QCOMPARE(w->round().CurrentAnswer, QStringLiteral("BOOKS"));
     }
 
     void entryBoxWidths_data()
@@ -677,7 +677,7 @@ private slots:
         settle();
         list(w, 2)->setCurrentRow(0); // HABIT
         settle();
-        QCOMPARE(w->CurrentAnswer, QStringLiteral("HABIT"));
+        QCOMPARE(w->round().CurrentAnswer, QStringLiteral("HABIT"));
         QTest::keyClicks(list(w, 2), QStringLiteral("h"));
         settle();
         QCOMPARE(w->focusWidget(), entry);
@@ -699,7 +699,7 @@ private slots:
         for (int j = 0; j < 5; ++j)
             QCOMPARE(w->letter(j * 13)->text(), QString(QStringLiteral("HABIT").at(j)));
         QCOMPARE(w->letterColor(0), 0x800000u);
-        QCOMPARE(w->CurrentAnswer, QStringLiteral("IDOL"));
+        QCOMPARE(w->round().CurrentAnswer, QStringLiteral("IDOL"));
         QCOMPARE(entry->text(), QString());
     }
 
@@ -748,7 +748,7 @@ private slots:
         settle();
         QCOMPARE(w->focusWidget(), list(w, 2));
         QCOMPARE(list(w, 2)->currentRow(), 0);
-        QCOMPARE(w->CurrentAnswer, QStringLiteral("HABIT"));
+        QCOMPARE(w->round().CurrentAnswer, QStringLiteral("HABIT"));
         QCOMPARE(w->SelectFirstDownClue, 0);
     }
 
@@ -769,7 +769,7 @@ private slots:
         QCOMPARE(w->letter(99)->text(), QStringLiteral("W"));
         QCOMPARE(w->focusWidget(), list(w, 2));
         QCOMPARE(list(w, 2)->currentRow(), 0);
-        QCOMPARE(w->CurrentAnswer, QStringLiteral("HABIT"));
+        QCOMPARE(w->round().CurrentAnswer, QStringLiteral("HABIT"));
         QCOMPARE(info(w), QStringLiteral("1  - Down"));
         // An empty entry box click gives the list the focus back.
         click(entry);
@@ -809,17 +809,17 @@ private slots:
         Form25 *w = p.open();
         startAndUse(w);
         fillAnswers(w);
-        w->letter(99)->setText(QString()); // WATCH and WINDOW blank
-        w->letter(92)->setText(QStringLiteral("X")); // RIVER and OAR wrong
+        w->setCellLetter(99, QString()); // WATCH and WINDOW blank
+        w->setCellLetter(92, QStringLiteral("X")); // RIVER and OAR wrong
         QStringList barsSeen;
         env.sound->whilePlaying = [&] {
             for (int i = 0; i < 3; ++i)
                 barsSeen << QString::number(w->findChild<Panel3D *>(QStringLiteral("Panel3D15_%1").arg(i))->floodPercent());
         };
         click(button(w, "Command3"));
-        QCOMPARE(w->CorrectCount, 16);
-        QCOMPARE(w->WrongCount, 2);
-        QCOMPARE(w->BlankCount, 2);
+        QCOMPARE(w->round().CorrectCount, 16);
+        QCOMPARE(w->round().WrongCount, 2);
+        QCOMPARE(w->round().BlankCount, 2);
         QCOMPARE(barsSeen, (QStringList{"80", "10", "10"}));
         QCOMPARE(env.sound->events, QStringList{QStringLiteral("play:Wrong.wav")});
         QCOMPARE(panel(w, QStringLiteral("Panel3D19"))->caption(), QStringLiteral("Correct = 16"));
@@ -845,14 +845,14 @@ private slots:
         env.sound->events.clear();
         env.sound->whilePlaying = {};
         fillAnswers(w);
-        w->letter(99)->setText(QString());
+        w->setCellLetter(99, QString());
         click(button(w, "Command3"));
         QCOMPARE(env.sound->events, QStringList{QStringLiteral("play:Right.wav")});
         env.sound->events.clear();
         for (int i = 0; i < 104; ++i)
-            w->letter(i)->setText(QString());
+            w->setCellLetter(i, QString());
         click(button(w, "Command3"));
-        QCOMPARE(w->BlankCount, 20);
+        QCOMPARE(w->round().BlankCount, 20);
         QVERIFY(env.sound->events.isEmpty());
     }
 
@@ -871,7 +871,7 @@ private slots:
         // the counts stay up until the user's next action.
         QCOMPARE(w->focusWidget(), list(w, 2));
         QCOMPARE(list(w, 2)->currentRow(), 1);
-        QCOMPARE(w->CurrentAnswer, QStringLiteral("IDOL"));
+        QCOMPARE(w->round().CurrentAnswer, QStringLiteral("IDOL"));
         QCOMPARE(w->ResultsShownMark, 9);
         QVERIFY(panel(w, QStringLiteral("Panel3D21"))->isVisible());
         QCOMPARE(panel(w, QStringLiteral("Panel3D21"))->caption(), QStringLiteral("Blank = 20"));
@@ -901,7 +901,7 @@ private slots:
         // The Across list's next focus starts at its first clue and gives Word Help back.
         list(w, 1)->setFocus(Qt::TabFocusReason);
         settle();
-        QCOMPARE(w->CurrentAnswer, QStringLiteral("HAIL"));
+        QCOMPARE(w->round().CurrentAnswer, QStringLiteral("HAIL"));
         QVERIFY(button(w, "Command4")->isEnabled());
     }
 
@@ -1015,14 +1015,14 @@ private slots:
         const QString ask = QStringLiteral("Are you sure you really\rwant to see this word?\rYou have 1 Help left!");
         env.dialogs->expectMessage(ask, QStringLiteral("Word Help"), 276, AnswerNo);
         click(button(w, "Command4"));
-        QCOMPARE(w->WordHelpsLeft, 1);
+        QCOMPARE(w->round().WordHelpsLeft, 1);
         QCOMPARE(w->focusWidget(), list(w, 1));
         env.dialogs->expectMessage(ask, QStringLiteral("Word Help"), 276, AnswerYes);
         click(button(w, "Command4"));
-        QCOMPARE(w->WordHelpsLeft, 0);
+        QCOMPARE(w->round().WordHelpsLeft, 0);
         for (int j = 0; j < 4; ++j)
             QCOMPARE(w->letter(j)->text(), QString(QStringLiteral("HAIL").at(j)));
-        QCOMPARE(w->CurrentAnswer, QStringLiteral("BOOKS"));
+        QCOMPARE(w->round().CurrentAnswer, QStringLiteral("BOOKS"));
         QVERIFY(button(w, "Command4")->isEnabled());
         env.dialogs->expectMessage(QStringLiteral("Sorry!  All of your Word Helps\rhave been used for this puzzle!"),
                                    QStringLiteral("Word Help"), 16);
@@ -1034,7 +1034,7 @@ private slots:
         // A word given by help is judged correct.
         fillAnswers(w);
         click(button(w, "Command3"));
-        QCOMPARE(w->CorrectCount, 20);
+        QCOMPARE(w->round().CorrectCount, 20);
     }
 
     void twoHelpsLeftSaysHelps()
@@ -1050,7 +1050,7 @@ private slots:
                                    QStringLiteral("Word Help"), 276, AnswerNo);
         item(w, "mOWH")->trigger();
         settle();
-        QCOMPARE(w->WordHelpsLeft, 2);
+        QCOMPARE(w->round().WordHelpsLeft, 2);
     }
 
     // ------------------------------------------------------------------------------------------
@@ -1074,7 +1074,7 @@ private slots:
         env.dialogs->expectMessage(kReveal, QStringLiteral("View Puzzle Words"), 276, AnswerYes);
         item(w, "mOEnd")->trigger();
         settle();
-        const QString pattern = w->BoardPattern;
+        const QString pattern = w->round().BoardPattern;
         for (int i = 0; i < 104; ++i) {
             if (pattern.at(i) == u'*')
                 continue;
@@ -1084,7 +1084,7 @@ private slots:
         }
         QVERIFY(!button(w, "Command3D1")->isVisible());
         QVERIFY(w->toolbar()->isButtonEnabled(QStringLiteral("17")));
-        QCOMPARE(w->RoundPhase, 1);
+        QCOMPARE(w->round().RoundPhase, 1);
         QCOMPARE(HINFO1::PrintColor.toText(), QString());
     }
 

@@ -1,0 +1,472 @@
+// The crossword window's controls and menus, as its table gives them.
+#include "activities/crossword/crossword_window_private.h"
+
+#include "platform/colors.h"
+#include "platform/cp1252.h"
+#include "platform/elastic_scaler.h"
+#include "platform/main_toolbar.h"
+#include "platform/panel3d.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "platform/vb.h"
+#include "shared/hinfo1.h"
+#include "shared/sound_routines.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <cmath>
+
+namespace {
+
+// The solved-puzzle picture: a smiling face drawn from its shapes, scaled to the panel.
+class FinishingFace : public Panel3D {
+public:
+    using Panel3D::Panel3D;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        Panel3D::paintEvent(event);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double sx = width() / 6060.0;
+        const double sy = height() / 3489.0;
+        auto r = [&](double l, double t, double w, double h) { return QRectF(l * sx, t * sy, w * sx, h * sy); };
+        const QColor yellow = Colors::toQColor(0x00FFFFu);
+        // Blue strip along the bottom edge.
+        p.fillRect(r(150, 3200, 5760, 289), Colors::toQColor(kBlue));
+        // The face: a circle in its box, bordered.
+        const QRectF box = r(150, 144, 5595, 3204);
+        const double d = std::min(box.width(), box.height());
+        const QRectF circle(box.center().x() - d / 2, box.center().y() - d / 2, d, d);
+        p.setPen(QPen(Qt::black, std::max(2.0, 2 * sx)));
+        p.setBrush(yellow);
+        p.drawEllipse(circle);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawEllipse(r(2050, 937, 575, 385));
+        p.drawEllipse(r(3195, 924, 575, 385));
+        p.drawEllipse(r(1755, 1400, 2340, 1586));
+        p.setBrush(yellow);
+        // A pixel over the mouth's top edge, so no trace of the black oval shows above the smile.
+        p.drawRect(r(1620, 1400, 2685, 548).adjusted(-1, -1, 1, 0));
+        p.drawEllipse(r(1845, 1487, 2160, 1240));
+    }
+};
+
+// A clue list that, like the original's, takes the focus without choosing a clue of its own.
+class ClueList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent *e) override
+    {
+        QWidget::focusInEvent(e);
+        viewport()->update();
+    }
+};
+
+} // namespace
+
+void Form25::placeDesign(QWidget *w, double left, double top, double width, double height)
+{
+    controls().place(w, {left, top, width, height});
+}
+
+QPushButton *Form25::makeButton(const QString &name, const QString &caption, QWidget *parent, double l,
+                                double t, double w, double h)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setFont(sansFont(8.25, false));
+    b->setAutoDefault(true);
+    placeDesign(b, l, t, w, h);
+    b->installEventFilter(this);
+    AddPopupControl(b);
+    return b;
+}
+
+Panel3D *Form25::makePanel(const QString &name, QWidget *parent, double l, double t, double w, double h)
+{
+    auto *p = new Panel3D(parent);
+    p->setObjectName(name);
+    p->setBevelOuter(Panel3D::BevelRaised);
+    p->setBevelWidth(1);
+    p->setBorderWidth(2);
+    p->setFont(sansFont(8.25, false));
+    placeDesign(p, l, t, w, h);
+    AddPopupControl(p);
+    return p;
+}
+
+void Form25::buildMenus()
+{
+    auto add = [this](QMenu *menu, const QString &name, const QString &caption) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(name);
+        return a;
+    };
+    QMenu *subjects = mO->addMenu(QStringLiteral("&Puzzle Subjects"));
+    mOP = subjects->menuAction();
+    mOP->setObjectName(QStringLiteral("mOP"));
+    mOPO = add(subjects, QStringLiteral("mOPO"), QStringLiteral("&Puzzles on Any Subject"));
+    mOPO->setCheckable(true);
+    mO->addSeparator();
+    QMenu *levels = mO->addMenu(QStringLiteral("Puzzle &Level"));
+    mOPL = levels->menuAction();
+    mOPL->setObjectName(QStringLiteral("mOPL"));
+    mOPL1 = add(levels, QStringLiteral("mOPL1"), QStringLiteral("Level &1"));
+    mOPL1->setCheckable(true);
+    mOPL1->setChecked(true);
+    mOPL2 = add(levels, QStringLiteral("mOPL2"), QStringLiteral("Level &2"));
+    mOPL2->setCheckable(true);
+    mO->addSeparator();
+    mOChk = add(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"));
+    mOChk->setEnabled(false);
+    mOW = add(mO, QStringLiteral("mOW"), QStringLiteral("&Word Help Option"));
+    mOW->setCheckable(true);
+    mOWH = add(mO, QStringLiteral("mOWH"), QStringLiteral("&Word Help"));
+    mOWH->setVisible(false);
+    mO->addSeparator();
+    mOUse = add(mO, QStringLiteral("mOUse"), QStringLiteral("&Use Puzzle"));
+    mOUse->setEnabled(false);
+    mONew = add(mO, QStringLiteral("mONew"), QStringLiteral("&Next Puzzle"));
+    mONew->setEnabled(false);
+    mO->addSeparator();
+    mOS = add(mO, QStringLiteral("mOS"), QStringLiteral("&Start"));
+    mON = add(mO, QStringLiteral("mON"), QStringLiteral("&Next"));
+    mON->setVisible(false);
+    mOEnd = add(mO, QStringLiteral("mOEnd"), QStringLiteral("&View Puzzle Words"));
+    mOEnd->setEnabled(false);
+    mO->addSeparator();
+    mOExit = add(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
+
+    mH = menuBar()->addAction(QStringLiteral("&Help"));
+    mH->setObjectName(QStringLiteral("mH"));
+
+    connect(mOPO, &QAction::triggered, this, [this] {
+        mOPO->setChecked(PuzzleSubject == 1);
+        Option3D1[1]->setChecked(true);
+        ChooseSubject(1);
+    });
+    connect(mOPL1, &QAction::triggered, this, [this] {
+        mOPL1->setChecked(round_.PuzzleLevel == 0);
+        Option3D2[0]->setChecked(true);
+    });
+    connect(mOPL2, &QAction::triggered, this, [this] {
+        mOPL2->setChecked(round_.PuzzleLevel == 1);
+        Option3D2[1]->setChecked(true);
+    });
+    connect(mOChk, &QAction::triggered, this, [this] { CheckPuzzle(); });
+    connect(mOW, &QAction::triggered, this, [this] {
+        mOW->setChecked(!mOW->isChecked()); // the command keeps the mark itself
+        OpenWordHelpOptions(false);
+    });
+    connect(mOWH, &QAction::triggered, this, [this] { GiveWordHelp(); });
+    connect(mOUse, &QAction::triggered, this, [this] {
+        mONew->setEnabled(false);
+        mOUse->setEnabled(false);
+        UsePuzzle();
+    });
+    connect(mONew, &QAction::triggered, this, [this] { NextPuzzle(); });
+    connect(mOS, &QAction::triggered, this, [this] { StartRound(); });
+    connect(mON, &QAction::triggered, this, [this] { StartRound(); });
+    connect(mOEnd, &QAction::triggered, this, [this] { RevealAllWords(); });
+    connect(mOExit, &QAction::triggered, this, [this] { ExitCommand(); });
+    connect(mH, &QAction::triggered, this, [this] { HelpCommand(); });
+}
+
+void Form25::buildControls()
+{
+    controls().setExactPlacement(true);
+    buildMenus();
+    QWidget *c = client();
+
+    Label4 = new QLabel(c);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    SetBackColor(Label4, Colors::kButtonFace);
+    Label4->hide();
+
+    SSPanel1 = makePanel(QStringLiteral("SSPanel1"), c, 780, 720, 10825, 7335);
+    SSPanel1->setBevelWidth(2);
+    {
+        // The content keeps the system's control colours, whatever the window's background.
+        QPalette pal = SSPanel1->palette();
+        const QPalette app = QApplication::palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base, QPalette::Text,
+                                             QPalette::ButtonText, QPalette::WindowText})
+                pal.setColor(group, role, app.color(group, role));
+        SSPanel1->setPalette(pal);
+    }
+    SSPanel1->hide();
+
+    Panel3D1 = makePanel(QStringLiteral("Panel3D1"), SSPanel1, 160, 90, 10500, 7154);
+
+    // Top strip: the clue line, its measuring label and the entry box.
+    Panel3D2 = makePanel(QStringLiteral("Panel3D2"), Panel3D1, 90, 80, 7330, 497);
+    Panel3D2->setBevelOuter(Panel3D::BevelInset);
+    Label9 = new QLabel(Panel3D2);
+    Label9->setObjectName(QStringLiteral("Label9"));
+    Label9->setFont(sansFont(9.75, true));
+    Label9->setAttribute(Qt::WA_TranslucentBackground);
+    placeDesign(Label9, 60, 105, 7200, 300);
+    AddPopupControl(Label9);
+    Label5 = new QLabel(Panel3D2);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setFont(sansFont(9.75, true));
+    Label5->hide();
+    AddPopupControl(Label5);
+    Command3D1 = new QPushButton(Panel3D2);
+    Command3D1->setObjectName(QStringLiteral("Command3D1"));
+    Command3D1->setFont(sansFont(9.75, true));
+    Command3D1->setAutoDefault(false);
+    placeDesign(Command3D1, 3000, 45, 700, 405);
+    Command3D1->hide();
+    Command3D1->installEventFilter(this);
+    AddPopupControl(Command3D1);
+    connect(Command3D1, &QPushButton::clicked, this, [this] { entryBoxClick(); });
+
+    // The board.
+    Panel3D7[1] = makePanel(QStringLiteral("Panel3D7_1"), Panel3D1, 90, 544, 7335, 4561);
+    Label2 = new QLabel(Panel3D7[1]);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    SetBackColor(Label2, kBlue);
+    placeDesign(Label2, 75, 80, 7175, 4406);
+    Panel3D27 = new FinishingFace(Panel3D7[1]);
+    Panel3D27->setObjectName(QStringLiteral("Panel3D27"));
+    Panel3D27->setBevelOuter(Panel3D::BevelRaised);
+    Panel3D27->setBevelWidth(2);
+    placeDesign(Panel3D27, 810, 576, 6060, 3489);
+    Panel3D27->hide();
+    AddPopupControl(Panel3D27);
+    Panel3D7[0] = new Panel3D(Panel3D7[1]);
+    Panel3D7[0]->setObjectName(QStringLiteral("Panel3D7_0"));
+    Panel3D7[0]->setBevelOuter(Panel3D::BevelNone);
+    SetBackColor(Panel3D7[0], BlockedCellColor);
+    // The board places its own cells from the frame's present size.
+    vsElasticLight1->exclude(Panel3D7[0]);
+    Twips::place(Panel3D7[0], 90, 112, 6915, 4241);
+    AddPopupControl(Panel3D7[0]);
+    Panel3D7[1]->installEventFilter(this);
+    for (int i = 0; i < CellCount; ++i) {
+        auto *cellPanel = new Panel3D(Panel3D7[0]);
+        cellPanel->setObjectName(QStringLiteral("Panel3D14_%1").arg(i));
+        cellPanel->setBevelOuter(Panel3D::BevelInset);
+        cellPanel->setBevelWidth(1);
+        cellPanel->setBorderWidth(0);
+        cellPanel->setAlignment(Panel3D::LeftTop);
+        cellPanel->setForeColor(kBlack);
+        cellPanel->setBackColor(kWhite);
+        Panel3D14[i] = cellPanel;
+        auto *l = new QLabel(cellPanel);
+        l->setObjectName(QStringLiteral("Label3_%1").arg(i));
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        Label3[i] = l;
+        connect(cellPanel, &Panel3D::clicked, this, [this, i] { boardClick(i); });
+        AddPopupControl(cellPanel);
+    }
+
+    // Clue lists.
+    const struct {
+        int index;
+        double left;
+        const char *heading;
+        quint32 color;
+    } lists[] = {{2, 90, "Across", 0x0000C0u}, {3, 5245, "Down", 0x008000u}};
+    for (const auto &column : lists) {
+        Panel3D *p = makePanel(QStringLiteral("Panel3D3_%1").arg(column.index), Panel3D1, column.left, 5121, 5175, 1960);
+        Panel3D3[column.index] = p;
+        auto *heading = new QLabel(QString::fromLatin1(column.heading), p);
+        const int headingIndex = column.index - 2;
+        heading->setObjectName(QStringLiteral("Label1_%1").arg(headingIndex));
+        heading->setFont(sansFont(12, true));
+        heading->setAlignment(Qt::AlignCenter);
+        SetBackColor(heading, column.color);
+        QPalette pal = heading->palette();
+        pal.setColor(QPalette::WindowText, Qt::white);
+        heading->setPalette(pal);
+        placeDesign(heading, 60, 45, 5055, 330);
+        AddPopupControl(heading);
+        Label1[headingIndex] = heading;
+        auto *list = new ClueList(p);
+        list->setObjectName(column.index == 2 ? QStringLiteral("List1") : QStringLiteral("List2"));
+        list->setFont(sansFont(8.25, true));
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setFocusPolicy(Qt::ClickFocus);
+        placeDesign(list, 60, 390, 5055, 1510);
+        list->installEventFilter(this);
+        list->viewport()->installEventFilter(this);
+        AddPopupControl(list);
+        const int which = column.index == 2 ? 1 : 2;
+        connect(list, &QListWidget::currentRowChanged, this, [this, which](int) {
+            listPressChanged_ = true;
+            chooseSelectedClue(which);
+        });
+        connect(list, &QListWidget::itemClicked, this, [this, which](QListWidgetItem *) {
+            // A click on the clue that is already chosen chooses it again.
+            if (!listPressChanged_)
+                chooseSelectedClue(which);
+        });
+        (which == 1 ? List1 : List2) = list;
+    }
+
+    // Right-hand column.
+    Panel3D3[0] = makePanel(QStringLiteral("Panel3D3_0"), Panel3D1, 7410, 80, 3015, 5014);
+    QWidget *col = Panel3D3[0];
+
+    Panel3D11 = makePanel(QStringLiteral("Panel3D11"), col, 90, 176, 2820, 1041);
+    Frame3D1 = new QGroupBox(QStringLiteral("&Puzzle Subjects"), Panel3D11);
+    Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
+    Frame3D1->setFont(sansFont(8.25, true));
+    placeDesign(Frame3D1, 90, 60, 2640, 900);
+    AddPopupControl(Frame3D1);
+    Option3D1[1] = new QRadioButton(QStringLiteral("Puzzles on Any Subject"), Frame3D1);
+    Option3D1[1]->setObjectName(QStringLiteral("Option3D1_1"));
+    Option3D1[1]->setFont(sansFont(8.25, false));
+    placeDesign(Option3D1[1], 180, 390, 2400, 330);
+    Option3D1[1]->installEventFilter(this);
+    AddPopupControl(Option3D1[1]);
+    connect(Option3D1[1], &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            ChooseSubject(1);
+    });
+
+    Panel3D4 = makePanel(QStringLiteral("Panel3D4"), col, 90, 1264, 2820, 943);
+    Frame1 = new QGroupBox(QStringLiteral("Puzzle &Level"), Panel3D4);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFont(sansFont(8.25, true));
+    placeDesign(Frame1, 90, 60, 2640, 810);
+    AddPopupControl(Frame1);
+    for (int i = 0; i < 2; ++i) {
+        auto *o = new QRadioButton(i == 0 ? QStringLiteral("Level 1") : QStringLiteral("Level 2"), Frame1);
+        o->setObjectName(QStringLiteral("Option3D2_%1").arg(i));
+        o->setFont(sansFont(8.25, false));
+        placeDesign(o, i == 0 ? 240 : 1440, 360, 1100, 330);
+        o->installEventFilter(this);
+        AddPopupControl(o);
+        connect(o, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                LayOutBoard(i);
+        });
+        Option3D2[i] = o;
+    }
+    {
+        const QSignalBlocker block(Option3D2[0]);
+        Option3D2[0]->setChecked(true);
+    }
+
+    Panel3D12 = makePanel(QStringLiteral("Panel3D12"), col, 90, 2305, 2820, 1254);
+    // The look-alike face is wider than the original's: a point smaller keeps the caption inside.
+    Panel3D12->setFont(sansFont(12, true));
+    Panel3D12->setForeColor(kLetterBlue);
+    Panel3D12->setCaption(QStringLiteral("Information Panel"));
+    const quint32 barColors[] = {0x800000u, 0xFFu, 0xFF00FFu};
+    const double barLefts[] = {465, 1215, 1920};
+    for (int i = 0; i < 3; ++i) {
+        Panel3D *bar = makePanel(QStringLiteral("Panel3D15_%1").arg(i), Panel3D12, barLefts[i], 144, 495, 780);
+        bar->setBevelOuter(Panel3D::BevelInset);
+        bar->setBorderWidth(0);
+        bar->setBackColor(kWhite);
+        bar->setFloodType(Panel3D::BottomToTop);
+        bar->setFloodColor(barColors[i]);
+        bar->setFloodShowPct(true);
+        bar->setForeColor(kBlack);
+        bar->setFont(sansFont(8.25, true));
+        Panel3D15[i] = bar;
+    }
+    const double resultTops[] = {30, 404, 793};
+    Panel3D **results[] = {&Panel3D19, &Panel3D20, &Panel3D21};
+    const char *resultNames[] = {"Panel3D19", "Panel3D20", "Panel3D21"};
+    for (int i = 0; i < 3; ++i) {
+        Panel3D *r = makePanel(QString::fromLatin1(resultNames[i]), Panel3D12, 137, resultTops[i], 2545, 400);
+        r->setBevelOuter(Panel3D::BevelNone);
+        r->setFont(sansFont(12, true));
+        r->setForeColor(kLetterBlue);
+        *results[i] = r;
+    }
+
+    Panel3D8 = makePanel(QStringLiteral("Panel3D8"), col, 90, 3660, 2820, 1212);
+    Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("&Check"), Panel3D8, 75, 120, 1320, 450);
+    Command3->setEnabled(false);
+    Command4 = makeButton(QStringLiteral("Command4"), QStringLiteral("&Word Help Op"), Panel3D8, 1425, 120, 1320, 450);
+    Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("&Start"), Panel3D8, 75, 645, 1320, 450);
+    Command2 = makeButton(QStringLiteral("Command2"), QStringLiteral("E&xit"), Panel3D8, 1425, 645, 1320, 450);
+    connect(Command1, &QPushButton::clicked, this, [this] { StartRound(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { ExitCommand(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { CheckPuzzle(); });
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        if (Command4->text() == QLatin1String("&Word Help Op"))
+            OpenWordHelpOptions(true);
+        else
+            GiveWordHelp();
+    });
+    CloseOnEscape(Command2);
+
+    // Puzzle choice panel, over the column.
+    Panel3D16 = makePanel(QStringLiteral("Panel3D16"), col, 75, 85, 2850, 4864);
+    Panel3D16->setAlignment(Panel3D::CenterTop);
+    Panel3D16->setFont(sansFont(8.25, true));
+    Command5 = makeButton(QStringLiteral("Command5"), QStringLiteral("&Use Puzzle"), Panel3D16, 285, 2700, 2280, 450);
+    Command6 = makeButton(QStringLiteral("Command6"), QStringLiteral("&Next Puzzle"), Panel3D16, 285, 3210, 2280, 450);
+    Command10 = makeButton(QStringLiteral("Command10"), QStringLiteral("&Word Help Opt"), Panel3D16, 285, 3720, 2280, 450);
+    Command11 = makeButton(QStringLiteral("Command11"), QStringLiteral("Exit &Activity"), Panel3D16, 285, 4230, 2280, 450);
+    connect(Command5, &QPushButton::clicked, this, [this] { UsePuzzle(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { NextPuzzle(); });
+    connect(Command10, &QPushButton::clicked, this, [this] { OpenWordHelpOptions(false); });
+    connect(Command11, &QPushButton::clicked, this, [this] {
+        ResetCrosswordState();
+        ExitCommand();
+    });
+    Panel3D16->hide();
+
+    // Word-help option panel, over the column too.
+    Panel3D23 = makePanel(QStringLiteral("Panel3D23"), col, 75, 81, 2865, 4869);
+    Panel3D23->setAlignment(Panel3D::CenterTop);
+    Panel3D23->setFont(sansFont(9.75, true));
+    Panel3D23->setCaption(QStringLiteral("Word Help Option"));
+    Label1[3] = new QLabel(QStringLiteral("This Option gives you the ability to view the correct word, if you give up and "
+                                          "want to see the answer for the currently selected clue."),
+                           Panel3D23);
+    Label1[4] = new QLabel(QStringLiteral("To provide some challenge to this activity, there is a limit on the number of "
+                                          "times the Word Help can be used within a puzzle.  The default is set at 3 "
+                                          "times when you enter this activity, but you can select from 0 to 6 times:"),
+                           Panel3D23);
+    for (int i : {3, 4}) {
+        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        Label1[i]->setWordWrap(true);
+        Label1[i]->setFont(sansFont(8, false));
+        Label1[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        AddPopupControl(Label1[i]);
+    }
+    placeDesign(Label1[3], 120, 390, 2625, 1140);
+    placeDesign(Label1[4], 120, 1560, 2625, 1900);
+    Panel3D24 = makePanel(QStringLiteral("Panel3D24"), Panel3D23, 1057, 3500, 750, 420);
+    Panel3D24->setBevelOuter(Panel3D::BevelInset);
+    Panel3D24->setFont(sansFont(12, true));
+    Panel3D24->setCaption(QStringLiteral("3"));
+    Command8 = makeButton(QStringLiteral("Command8"), QStringLiteral("&Increase"), Panel3D23, 150, 3990, 1230, 405);
+    Command9 = makeButton(QStringLiteral("Command9"), QStringLiteral("&Decrease"), Panel3D23, 1485, 3990, 1230, 405);
+    Command7 = makeButton(QStringLiteral("Command7"), QStringLiteral("&OK"), Panel3D23, 817, 4440, 1230, 375);
+    connect(Command7, &QPushButton::clicked, this, [this] { CloseWordHelpOptions(); });
+    connect(Command8, &QPushButton::clicked, this, [this] { IncreaseWordHelpLimit(); });
+    connect(Command9, &QPushButton::clicked, this, [this] { DecreaseWordHelpLimit(); });
+    Panel3D23->hide();
+
+    AddPopupControl(Image1);
+}
+

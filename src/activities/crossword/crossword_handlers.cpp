@@ -1,0 +1,428 @@
+// Letter entry, checking, word help and the reveal of the crossword window.
+#include "activities/crossword/crossword_window_private.h"
+
+#include "platform/colors.h"
+#include "platform/cp1252.h"
+#include "platform/elastic_scaler.h"
+#include "platform/main_toolbar.h"
+#include "platform/panel3d.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "platform/vb.h"
+#include "shared/hinfo1.h"
+#include "shared/sound_routines.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <cmath>
+
+// =============================================================================================
+// Letter entry
+
+void Form25::FocusEntryBox()
+{
+    if (Command3D1->isVisible())
+        focusTo(Command3D1);
+}
+
+void Form25::ApplyEntryKey(int code)
+{
+    EntryListPosition = currentWordList()->currentRow();
+    if (CrosswordRound::ignoresKey(code))
+        return;
+    if (ResultsShownMark == 9)
+        HideCheckResults();
+    switch (round_.applyEntryKey(code)) {
+    case CrosswordRound::EntryKey::Changed:
+        Command3D1->setText(literalCaption(round_.EntryText));
+        break;
+    case CrosswordRound::EntryKey::Full:
+        Services::sound().beep();
+        break;
+    case CrosswordRound::EntryKey::Ignored:
+        break;
+    }
+}
+
+void Form25::entryBoxClick()
+{
+    if (Command3D1->text().isEmpty()) {
+        focusTo(currentWordList());
+        round_.EntryText.clear();
+        round_.EntryLength = 0;
+        return;
+    }
+    PlaceEntry();
+}
+
+void Form25::entryBoxShiftArrow(int key)
+{
+    QPointer<Form25> self(this);
+    QListWidget *list = currentWordList();
+    const int position = EntryListPosition;
+    focusTo(list);
+    if (gone(self))
+        return;
+    const int target = key == Qt::Key_Down ? position + 1 : position - 1;
+    if (target >= 0 && target < list->count())
+        selectListRow(list, target);
+}
+
+// =============================================================================================
+// Checking
+
+int Form25::AccuracyPercent(int part, int whole)
+{
+    return CrosswordRound::AccuracyPercent(part, whole);
+}
+
+void Form25::HideCheckResults()
+{
+    if (keepResults_)
+        return;
+    if (ResultsShownMark == 9) {
+        SetResultPanelsVisible(false);
+        ResultsShownMark = 1;
+    }
+}
+
+void Form25::SetResultPanelsVisible(bool visible)
+{
+    Panel3D19->setVisible(visible);
+    Panel3D20->setVisible(visible);
+    Panel3D21->setVisible(visible);
+}
+
+void Form25::CheckPuzzle()
+{
+    QPointer<Form25> self(this);
+    SavedInfoFontSize = Panel3D12->font().pointSizeF();
+    if (ResultsShownMark == 0)
+        return;
+    HINFO1::ShowBusyPointer();
+    SetResultPanelsVisible(false);
+    QFont infoFont = Panel3D12->font();
+    infoFont.setPointSizeF(HINFO1::DisplayMode == 0 ? 14 : 11);
+    Panel3D12->setFont(infoFont);
+    Panel3D12->setForeColor(kBlack);
+    Panel3D12->setAlignment(Panel3D::CenterBottom);
+    setInfoCaption(QStringLiteral("Correct Wrong Blank"));
+    for (Panel3D *bar : Panel3D15) {
+        bar->show();
+        bar->raise();
+        bar->setFloodPercent(0);
+    }
+    for (int i = 0; i <= round_.LastCellIndex && i < CellCount; ++i) {
+        if (cellColor(i) != BlockedCellColor)
+            setCellColor(i, kWhite);
+        if (!cellLetter(i).isEmpty())
+            setLetterColor(i, kLetterBlue);
+    }
+    const CrosswordRound::Check result = round_.check();
+    for (int c : result.blankCells)
+        setCellColor(c, kLightMagenta);
+    for (int i = 0; i < CellCount; ++i) {
+        switch (result.letters[size_t(i)]) {
+        case CrosswordRound::Check::Letter::Blue: setLetterColor(i, kLetterBlue); break;
+        case CrosswordRound::Check::Letter::Magenta: setLetterColor(i, kLightMagenta); break;
+        case CrosswordRound::Check::Letter::Red: setLetterColor(i, kLightRed); break;
+        case CrosswordRound::Check::Letter::Unchanged: break;
+        }
+    }
+    const int words = round_.PuzzleWordCount;
+    const int correctPercent = AccuracyPercent(result.correct, words);
+    if (result.blank > 0)
+        Panel3D15[2]->setFloodPercent(round_.BlankPercent);
+    if (result.correct > 0) {
+        Panel3D15[0]->setForeColor(correctPercent > 50 ? kWhite : kBlack);
+        Panel3D15[0]->setFloodPercent(correctPercent);
+    }
+    if (result.wrong > 0)
+        Panel3D15[1]->setFloodPercent(AccuracyPercent(result.wrong, words));
+
+    repaint();
+    if (round_.WrongCount == 0 && round_.BlankCount == 0)
+        HINFO1::WaitOneSecond();
+    else
+        HINFO1::WaitTwoSeconds();
+    for (Panel3D *bar : Panel3D15)
+        bar->hide();
+    if (HINFO1::DisplayMode == 9) {
+        infoFont.setPointSizeF(SavedInfoFontSize);
+        Panel3D12->setFont(infoFont);
+    }
+    Panel3D12->setForeColor(kLetterBlue);
+    Panel3D12->setAlignment(Panel3D::CenterMiddle);
+    setInfoCaption(QString());
+    yieldEvents();
+    if (gone(self))
+        return;
+    Panel3D19->setCaption(QString());
+    Panel3D19->show();
+    Panel3D19->setCaption(QStringLiteral("Correct = ") + QString::number(round_.CorrectCount));
+
+    if (round_.WrongCount > 0 || round_.BlankCount > 0) {
+        Panel3D20->setForeColor(kLightRed);
+        Panel3D21->setForeColor(kLightMagenta);
+        Panel3D20->setCaption(QString());
+        Panel3D20->show();
+        Panel3D20->setCaption(QStringLiteral("Wrong = ") + QString::number(round_.WrongCount));
+        Panel3D21->setCaption(QString());
+        Panel3D21->show();
+        Panel3D21->setCaption(QStringLiteral("Blank = ") + QString::number(round_.BlankCount));
+        repaint();
+        if (round_.CorrectCount >= 1 && round_.WrongCount == 0)
+            PlayAnswerSound(true);
+        else if (round_.WrongCount >= 1)
+            PlayAnswerSound(false);
+        if (gone(self))
+            return;
+        HINFO1::WaitTwoSeconds();
+        HINFO1::ShowDefaultPointer();
+        SetResultPanelsVisible(true);
+        ResultsShownMark = 9;
+        round_.EntryText.clear();
+        round_.EntryLength = 0;
+        if (WordDirection == 1 || WordDirection == 2) {
+            HighlightWord();
+            // The check's own return to the list keeps its results up until the user acts.
+            keepResults_ = true;
+            if (WordDirection == 2) {
+                focusTo(List2);
+                queueKey(Qt::Key_Down, true);
+                if (!gone(self) && DownListIndex >= 0 && DownListIndex <= 49)
+                    selectListRow(List2, DownListIndex);
+            } else {
+                focusTo(List1);
+                if (!gone(self) && AcrossListIndex >= 0)
+                    selectListRow(List1, AcrossListIndex);
+            }
+            if (gone(self))
+                return;
+            keepResults_ = false;
+        }
+        HINFO1::ShowDefaultPointer();
+        return;
+    }
+
+    Label9->setText(QString());
+    Panel3D20->setForeColor(kBlue);
+    Panel3D21->setForeColor(kBlue);
+    Panel3D20->setCaption(QString());
+    Panel3D20->show();
+    Panel3D20->setCaption(QStringLiteral("Puzzle Is Correct"));
+    Panel3D21->setCaption(QString());
+    Panel3D21->show();
+    Panel3D21->setCaption(QStringLiteral("Very Well Done"));
+    repaint();
+    PlayAnswerSound(true);
+    if (gone(self))
+        return;
+    Toolbar1->setButtonEnabled(QStringLiteral("17"), true);
+    setRoundMark(QString());
+    Panel3D27->setCaption(QString(7, QLatin1Char(' ')));
+    Panel3D27->show();
+    Panel3D27->raise();
+    Panel3D7[0]->hide();
+    yieldEvents();
+    if (gone(self))
+        return;
+    repaint();
+    HINFO1::WaitTwoSeconds();
+    HINFO1::WaitOneSecond();
+    yieldEvents();
+    if (gone(self))
+        return;
+    Panel3D7[0]->show();
+    EndRound();
+    round_.RoundPhase = 1;
+    Panel3D19->hide();
+    Panel3D20->hide();
+    Panel3D21->hide();
+    Panel3D27->hide();
+    yieldEvents();
+    if (gone(self))
+        return;
+    HINFO1::ShowDefaultPointer();
+    focusTo(Command1);
+}
+
+// =============================================================================================
+// Word help
+
+void Form25::OpenWordHelpOptions(bool fromWordHelpButton)
+{
+    if (!fromWordHelpButton && Panel3D23->isVisible()) {
+        CloseWordHelpOptions();
+        return;
+    }
+    ToggleWordHelpOptionMark();
+    AllTabStopsOff();
+    if (!fromWordHelpButton)
+        mOPL->setEnabled(false);
+    for (QAction *a : {mON, mOS, mONew, mOUse, mOChk})
+        a->setEnabled(false);
+    Command3->setEnabled(false);
+    Panel3D23->show();
+    Panel3D23->raise();
+    for (QWidget *b : {static_cast<QWidget *>(Command7), static_cast<QWidget *>(Command8),
+                       static_cast<QWidget *>(Command9)})
+        setTabStop(b, true);
+    focusTo(Command7);
+}
+
+void Form25::CloseWordHelpOptions()
+{
+    ToggleWordHelpOptionMark();
+    ButtonTabStopsOn();
+    const bool roundRuns = !roundMark().isEmpty();
+    if (!roundRuns) {
+        mOS->setEnabled(true);
+        mON->setEnabled(true);
+        mOPL->setEnabled(true);
+    } else {
+        mONew->setEnabled(true);
+        mOUse->setEnabled(true);
+    }
+    setTabStop(Command5, true);
+    setTabStop(Command6, true);
+    // While a drawn puzzle waits, the level stays as it is: a new level would empty the board
+    // under the puzzle that Use Puzzle then takes.
+    if (!roundRuns) {
+        Frame3D1->setEnabled(true);
+        Frame1->setEnabled(true);
+    }
+    Panel3D23->hide();
+    if (Panel3D16->isVisible())
+        focusTo(Command5);
+    else
+        focusTo(Command4);
+}
+
+void Form25::IncreaseWordHelpLimit()
+{
+    round_.increaseWordHelpLimit();
+    Panel3D24->setCaption(QString::number(round_.WordHelpLimit));
+}
+
+void Form25::DecreaseWordHelpLimit()
+{
+    round_.decreaseWordHelpLimit();
+    Panel3D24->setCaption(QString::number(round_.WordHelpLimit));
+}
+
+void Form25::GiveWordHelp()
+{
+    QPointer<Form25> self(this);
+    if (round_.WordHelpsLeft <= 0) {
+        Services::dialogs().messageBox(QStringLiteral("Sorry!  All of your Word Helps\rhave been used for this puzzle!"),
+                                       IconStop, QStringLiteral("Word Help"));
+        if (gone(self))
+            return;
+        focusTo(ActiveList == 1 ? List1 : List2);
+        if (gone(self))
+            return;
+        Command4->setEnabled(false);
+        mOWH->setEnabled(false);
+        return;
+    }
+    const QString helps = round_.WordHelpsLeft == 1 ? QStringLiteral(" Help left!") : QStringLiteral(" Helps left!");
+    const int answer = Services::dialogs().messageBox(
+        QStringLiteral("Are you sure you really\rwant to see this word?\rYou have ") + QString::number(round_.WordHelpsLeft) + helps,
+        StyleYesNo | IconStop | DefaultSecond, QStringLiteral("Word Help"));
+    if (gone(self))
+        return;
+    if (answer != AnswerYes) {
+        if (ActiveList == 1) {
+            focusTo(List1);
+        } else {
+            focusTo(List2);
+            queueKey(Qt::Key_Down);
+        }
+        return;
+    }
+    --round_.WordHelpsLeft;
+    Command3D1->setText(QString());
+    const int maxIndex = WordDirection == 1 ? 20 : 30;
+    const int k = std::clamp(WordIndex, 0, maxIndex);
+    round_.EntryText = (WordDirection == 1 ? round_.Puzzle.AcrossWords[k].Word : round_.Puzzle.DownWords[k].Word).toUpper();
+    Command3D1->setText(literalCaption(round_.EntryText));
+    PlaceEntry();
+    if (gone(self))
+        return;
+    if (WordDirection == 2)
+        queueKey(Qt::Key_Down);
+}
+
+// =============================================================================================
+// Reveal
+
+void Form25::RevealAllWords()
+{
+    QPointer<Form25> self(this);
+    CheckPuzzle();
+    if (gone(self))
+        return;
+    SavedActiveList = ActiveList;
+    ActiveList = 3;
+    if (round_.WrongCount == 0 && round_.BlankCount == 0)
+        return;
+    const int answer = Services::dialogs().messageBox(
+        QStringLiteral("Are you giving up and\rdo you really want to see\rall of the puzzle words?"), StyleYesNo | IconStop | DefaultSecond,
+        QStringLiteral("View Puzzle Words"));
+    if (gone(self))
+        return;
+    if (answer != AnswerYes) {
+        // The list that was in use is in use again, whether or not it still had the focus.
+        ActiveList = SavedActiveList == 1 ? 1 : 2;
+        focusTo(SavedActiveList == 1 ? List1 : List2);
+        return;
+    }
+    HINFO1::ShowBusyPointer();
+    setRoundMark(QString());
+    WordDirection = 1;
+    WordIndex = 1;
+    round_.RoundPhase = 2;
+    RevealMark = 98;
+    Command3D1->hide();
+    Label9->hide();
+    while (WordIndex <= 20 && !round_.Puzzle.AcrossWords[WordIndex].Word.isEmpty()) {
+        round_.EntryText = round_.Puzzle.AcrossWords[WordIndex].Word.toUpper();
+        Command3D1->setText(literalCaption(round_.EntryText));
+        PlaceEntry();
+        ++WordIndex;
+    }
+    WordDirection = 2;
+    WordIndex = 1;
+    while (WordIndex <= 30 && !round_.Puzzle.DownWords[WordIndex].Word.isEmpty()) {
+        round_.EntryText = round_.Puzzle.DownWords[WordIndex].Word.toUpper();
+        Command3D1->setText(literalCaption(round_.EntryText));
+        PlaceEntry();
+        ++WordIndex;
+    }
+    Command3D1->show();
+    Command3D1->setText(QString());
+    Command3D1->hide();
+    yieldEvents();
+    if (gone(self))
+        return;
+    EndRound();
+    SetResultPanelsVisible(false);
+    RevealMark = 0;
+    WordIndex = 0;
+    WordDirection = 0;
+    Toolbar1->setButtonEnabled(QStringLiteral("17"), true);
+    HINFO1::ShowDefaultPointer();
+}
