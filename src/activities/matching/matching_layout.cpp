@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 
 namespace {
 
@@ -114,13 +113,7 @@ void Form3::afterLoad()
     for (Panel3D *panel : Panel3D9)
         panel->setBackColor(sideColor);
 
-    // Esc presses the cancel button: Exit, or Close while the report is open.
-    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WindowShortcut);
-    connect(esc, &QShortcut::activated, this, [this] {
-        if (cancelButton_ && cancelButton_->isEnabled() && cancelButton_->isVisible())
-            cancelButton_->click();
-    });
+    // Esc presses Exit, or Close while the report is open.
     setCancelButton(Command1);
 }
 

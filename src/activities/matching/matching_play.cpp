@@ -36,7 +36,7 @@ int Form3::pictureAt(int position) const
 
 void Form3::setCancelButton(QPushButton *button)
 {
-    cancelButton_ = button;
+    CloseOnEscape(button);
 }
 
 void Form3::ShowStatus(const QString &text, int colorIndex)

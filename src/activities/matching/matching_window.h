@@ -10,6 +10,7 @@
 #include <functional>
 
 class CardPicture;
+class FlexGrid;
 class Panel3D;
 class QAction;
 class QGroupBox;
@@ -100,7 +101,6 @@ private:
     MatchingGame game_;
     bool resolving_ = false;
     QList<int> waitingClicks_;
-    QPushButton *cancelButton_ = nullptr;
 
     // Controls, by their design names.
     QLabel *Label1 = nullptr;
@@ -131,7 +131,7 @@ private:
     QPushButton *Command2 = nullptr;
     QPushButton *Command1 = nullptr;
     Panel3D *Panel3D18 = nullptr;
-    QWidget *Grid1 = nullptr;
+    FlexGrid *Grid1 = nullptr;
     QPushButton *Command5 = nullptr;
 
     QAction *mONames = nullptr;
