@@ -258,8 +258,14 @@ void Form3::buildMenus()
     mOPItems[0]->setChecked(true);
     ControlFactory::separator(mO, QStringLiteral("mO1"));
 
-    mOPR = ControlFactory::item(mO, QStringLiteral("mOPR"), QStringLiteral("Performance &Report"),
-                                [this] { PerformanceReportClick(); }, true);
+    mOPR = ControlFactory::item(
+        mO, QStringLiteral("mOPR"), QStringLiteral("Performance &Report"),
+        [this] {
+            // The mark follows the report alone: undo the toggle the menu made on its own.
+            mOPR->setChecked(!mOPR->isChecked());
+            PerformanceReportClick();
+        },
+        true);
     ControlFactory::separator(mO, QStringLiteral("mO2"));
     mOS = ControlFactory::item(mO, QStringLiteral("mOS"), QStringLiteral("&Start"), [this] { StartGame(); });
     ControlFactory::separator(mO, QStringLiteral("mO4"));

@@ -4,6 +4,7 @@
 #include "fakes.h"
 #include "window_helpers.h"
 #include "platform/colors.h"
+#include "platform/flex_grid.h"
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
 #include "shared/hinfo1.h"
@@ -475,6 +476,72 @@ private slots:
         b.w->activateNow();
         QVERIFY(!b.action(QStringLiteral("mOEx"))->isEnabled());
         QVERIFY(!b.button(QStringLiteral("Command4"))->isEnabled());
+    }
+
+    void theReportListsOnePlayerGamesAndTakesEsc()
+    {
+        TestEnvironment env;
+        Board b(env, 1);
+        auto *report = b.find(QStringLiteral("Panel3D18"));
+        auto *grid = b.find<FlexGrid>(QStringLiteral("Grid1"));
+        QAction *item = b.action(QStringLiteral("mOPR"));
+
+        b.button(QStringLiteral("Command4"))->click();
+        QVERIFY(report->isVisible());
+        QVERIFY(item->isChecked());
+        QCOMPARE(grid->rows(), 9);
+        QCOMPARE(grid->textAt(0, 0), QStringLiteral("Attempt No."));
+        QCOMPARE(grid->textAt(0, 1), QStringLiteral("No. of Tries"));
+        QCOMPARE(grid->textAt(0, 2), QStringLiteral("Accuracy"));
+        QCOMPARE(grid->textAt(1, 0), QString());
+        QCOMPARE(grid->columnAlignment(1), Qt::AlignHCenter);
+        QCOMPARE(grid->columnWidthTwips(2), int(0.34 * grid->width() * 15));
+        item->trigger();
+        QVERIFY(report->isHidden());
+        QVERIFY(!item->isChecked());
+
+        // Twelve games alone, the last with two misses, and one game of two players.
+        for (int game = 1; game <= 12; ++game) {
+            b.startSideBySide();
+            if (game == 12) {
+                b.pick(0, 2);
+                b.pick(0, 4);
+            }
+            for (int k = 0; k < 10; ++k)
+                b.pick(2 * k, 2 * k + 1);
+            QCOMPARE(b.status(), QStringLiteral("GAME"));
+        }
+        QCOMPARE(b.find(QStringLiteral("Panel3D11"))->floodPercent(), 83);
+        b.action(QStringLiteral("mOP2"))->trigger();
+        b.startSideBySide();
+        for (int k = 0; k < 10; ++k)
+            b.pick(2 * k, 2 * k + 1);
+        QVERIFY(!item->isEnabled());
+        b.action(QStringLiteral("mOP1"))->trigger();
+
+        item->trigger();
+        QCOMPARE(grid->rows(), 13);
+        QCOMPARE(grid->textAt(1, 1), QStringLiteral(" 10"));
+        QCOMPARE(grid->textAt(1, 2), QStringLiteral(" 100%"));
+        QCOMPARE(grid->textAt(12, 0), QStringLiteral("12"));
+        QCOMPARE(grid->textAt(12, 1), QStringLiteral(" 12"));
+        QCOMPARE(grid->textAt(12, 2), QStringLiteral("   83%"));
+
+        // Start closes the report; Esc closes it first, then the window.
+        b.startSideBySide();
+        QVERIFY(report->isHidden());
+        QVERIFY(!item->isChecked());
+        for (int k = 0; k < 10; ++k)
+            b.pick(2 * k, 2 * k + 1);
+        b.button(QStringLiteral("Command4"))->click();
+        b.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.w));
+        QTest::keyClick(b.w, Qt::Key_Escape);
+        QTRY_VERIFY(report->isHidden());
+        QVERIFY(!item->isChecked());
+        QVERIFY(b.w->isVisible());
+        QTest::keyClick(b.w, Qt::Key_Escape);
+        QTRY_VERIFY(!b.w);
     }
 
     void closingWhileASoundPlaysStopsCleanly()
