@@ -4,6 +4,7 @@
 #include "platform/flex_grid.h"
 #include "platform/fonts.h"
 #include "platform/panel3d.h"
+#include "platform/twips.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -52,8 +53,8 @@ void Form3::OpenReport()
     place.left = 0.265 * board.width;
     setRect(Panel3D18, place);
 
-    // Three columns of 0.34 of the grid each, as the report always had them.
-    const int width = int(rectOf(Grid1).width);
+    // Three columns of 0.34 of the grid as shown, as the report always had them.
+    const int width = int(Grid1->width() * Twips::kPerPixel);
     Grid1->setRows(2);
     const QStringList headings{"Attempt No.", "No. of Tries", "Accuracy"};
     for (int c = 0; c < 3; ++c) {
