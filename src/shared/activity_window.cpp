@@ -482,15 +482,19 @@ void ActivityWindow::LoadPanelColor(const PanelColorValues &values)
         return;
     const QString text = Vb::RTrim(ReadTextSetting(Settings::ActivityPanelColorSetting).value_or(QString()));
     quint32 color = values.fallback;
+    QList<QWidget *> panels = values.fallbackTargets.isEmpty() ? values.targets : values.fallbackTargets;
     if (text == QLatin1String("Default")) {
         color = values.reference;
+        panels = values.targets;
     } else {
         bool ok = false;
         const quint32 number = Colors::fromText(text, &ok);
-        if (ok)
+        if (ok) {
             color = number;
+            panels = values.targets;
+        }
     }
-    for (QWidget *panel : values.targets)
+    for (QWidget *panel : panels)
         SetBackColor(panel, color);
 }
 

@@ -25,6 +25,8 @@ struct PanelColorValues {
     QList<QWidget *> targets;       // the first is the lead panel
     quint32 reference = 0x8000000Fu; // the system button face that "Default" stands for
     quint32 fallback = 0xC0C0C0u;
+    // The panels the fallback goes to when the setting is no colour; empty: every target.
+    QList<QWidget *> fallbackTargets;
     QList<quint32> conflicts;
     QString savePrompt;
     struct Record {

@@ -1,6 +1,7 @@
 #include "shared/hinfo1.h"
 
 #include "platform/services.h"
+#include "platform/vb.h"
 
 namespace HINFO1 {
 
@@ -61,6 +62,13 @@ void waitSeconds(int steps)
 
 void WaitOneSecond() { waitSeconds(1); }
 void WaitTwoSeconds() { waitSeconds(2); }
+
+int AccuracyPercent(double part, double whole)
+{
+    if (whole <= 0)
+        return 0;
+    return int(Vb::Int((part / whole + 0.005) * 100.0));
+}
 
 void ShowColorConflict()
 {

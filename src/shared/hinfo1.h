@@ -69,6 +69,10 @@ void ShowNoDropPointer();
 void WaitOneSecond();
 void WaitTwoSeconds();
 
+// The whole part of ((part / whole + 0.005) x 100), the rounding every score share uses; 0 when
+// the whole is not above 0.
+int AccuracyPercent(double part, double whole);
+
 void ShowColorConflict();
 void ShowLoadingError();
 void ShowAllDisplayed(const QString &item);

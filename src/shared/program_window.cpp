@@ -87,6 +87,8 @@ bool ProgramWindow::waitSeconds(int seconds)
 
 bool ProgramWindow::playAnswerSound(bool right)
 {
+    // What was just set shows while the sound plays.
+    repaint();
     return survives([right] { PlayAnswerSound(right); });
 }
 

@@ -1,12 +1,15 @@
 #include "window_helpers.h"
 
 #include "app/register_windows.h"
+#include "platform/program_folder.h"
 #include "probe_window.h"
 #include "shared/window_catalogue.h"
 #include "shared/window_registry.h"
 #include "shell/startfrm.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 
@@ -31,8 +34,25 @@ void whenModal(std::function<void(QWidget *)> act)
     timer->start();
 }
 
+namespace {
+
+// The content files the windows read at load, from where the build staged them.
+void installShippedDataFiles()
+{
+    const QDir shipped(qEnvironmentVariable("KESTROVA_CONTENT_DIR"));
+    const QDir content(ProgramFolder::contentDir());
+    if (qEnvironmentVariableIsEmpty("KESTROVA_CONTENT_DIR") || shipped == content)
+        return;
+    for (const QString &name : shipped.entryList({QStringLiteral("*.fil")}, QDir::Files))
+        if (!content.exists(name))
+            QFile::copy(shipped.filePath(name), content.filePath(name));
+}
+
+} // namespace
+
 RunningProgram::RunningProgram()
 {
+    installShippedDataFiles();
     WindowRegistry::clear();
     registerAllWindows();
     main = qobject_cast<Startfrm *>(WindowRegistry::show(QStringLiteral("Startfrm")));

@@ -13,8 +13,9 @@ void whenModal(std::function<void(QWidget *)> act);
 
 class Startfrm;
 
-// The whole program started as main.cpp starts it: every window registered and the main window
-// shown. Every window still loaded is destroyed at the end.
+// The whole program started as main.cpp starts it: every window registered, the shipped word and
+// question files (the build's "*.Fil") in the content folder, and the main window shown. Every
+// window still loaded is destroyed at the end.
 struct RunningProgram {
     RunningProgram();
     ~RunningProgram();

@@ -55,6 +55,7 @@ private slots:
         QTest::newRow("hmm") << "hmm.bmp" << QSize(626, 480);
         QTest::newRow("match") << "pictures/match.png" << QSize(56, 52);
         QTest::newRow("match @2x") << "pictures/match@2x.png" << QSize(112, 104);
+        QTest::newRow("scrambler correct") << "pictures/scrambler-correct.png" << QSize(180, 150);
     }
     void filesLoadWithTheirSizes()
     {

@@ -52,6 +52,7 @@ QList<PictureFile> pictureFiles()
     files.append({QStringLiteral("pictures/about-background.png"), [] { return aboutBackground({694, 354}); }, {}});
     files.append({QStringLiteral("Ap1.bmp"), [] { return scramblerApple({626, 480}); }, {}});
     files.append({QStringLiteral("hmm.bmp"), [] { return scramblerThinking({626, 480}); }, {}});
+    files.append({QStringLiteral("pictures/scrambler-correct.png"), [] { return scramblerCorrect({180, 150}); }, {}});
     files.append({QStringLiteral("2.ico"), [] { return smilingFace(256); }, [] { return icoFile(smilingFaceSet()); }});
     for (int n = 1; n <= CardPictureCount; ++n) {
         files.append({QStringLiteral("pictures/cards/card-%1.png").arg(n), [n] { return cardPicture(n, 1); }, {}});
@@ -144,6 +145,8 @@ QImage contactSheet()
     y += 250;
     p.drawImage(QPoint(300, y), scramblerApple({626, 480}).scaled(470, 360, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     p.drawImage(QPoint(790, y), scramblerThinking({626, 480}).scaled(470, 360, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    p.fillRect(QRect(1270, y, 120, 100), QColor(0x00, 0xff, 0xff));
+    p.drawImage(QRect(1270, y, 120, 100), scramblerCorrect({180, 150}));
     y += 380;
     for (int n = 1; n <= WallpaperCount; ++n)
         p.drawImage(QPoint(16 + (n - 1) % 4 * 340, y + (n - 1) / 4 * 260),
