@@ -3,7 +3,6 @@
 #include "fakes.h"
 #include "window_helpers.h"
 #include "platform/main_toolbar.h"
-#include "platform/program_folder.h"
 #include "shared/activity_window.h"
 #include "shared/help_topics.h"
 #include "shared/hinfo1.h"
@@ -74,8 +73,6 @@ private slots:
     {
         QFETCH(int, button);
         TestEnvironment env;
-        // The windows as shipped: content files such as the thoughts are there.
-        ProgramFolder::setFolders(env.programDir(), QStringLiteral(KESTROVA_BUILD_CONTENT_DIR));
         WindowFixture p;
         const WindowRow &row = *WindowCatalogue::ofButton(button);
         const QString name = QString::fromLatin1(row.name);

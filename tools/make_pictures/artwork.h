@@ -13,6 +13,8 @@ QImage aboutBackground(QSize pixels);
 // thinking face), drawn light because they lie behind the game's panels.
 QImage scramblerApple(QSize pixels);
 QImage scramblerThinking(QSize pixels);
+// The Word Scrambler's right-answer picture: a star with a tick, on a clear ground.
+QImage scramblerCorrect(QSize pixels);
 QImage smilingFace(int pixels);
 // The small picture beside the Thoughts window's content panel.
 QImage thoughtsBulb(QSize pixels);

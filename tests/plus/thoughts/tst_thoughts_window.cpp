@@ -186,6 +186,8 @@ private slots:
             writeItems(env, QStringLiteral("Thought1.Fil"), {});
         env.dialogs->expectMessage(kLoadingError, QStringLiteral("Loading Error"), 16);
         Thoughts t;
+        // The program starts with the shipped files in its content folder: this one goes.
+        QFile::remove(env.contentDir() + QStringLiteral("/Thought1.Fil"));
         QVERIFY(t.openKind(10));
         QCOMPARE(HINFO1::ScratchInteger, 0);
         for (int press = 0; press < 2; ++press) {
@@ -199,7 +201,6 @@ private slots:
     void shippedFilesLoadWhole()
     {
         TestEnvironment env;
-        ProgramFolder::setFolders(env.programDir(), QStringLiteral(KESTROVA_BUILD_CONTENT_DIR));
         Thoughts t;
         QVERIFY(t.openKind(10));
         QCOMPARE(t.w->table().ThoughtCount, 215);

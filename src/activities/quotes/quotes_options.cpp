@@ -1,0 +1,286 @@
+// The game options of the Famous Quotes window and the showing of its model.
+#include "activities/quotes/quotes_window.h"
+
+#include "platform/colors.h"
+#include "platform/fonts.h"
+#include "platform/panel3d.h"
+#include "platform/twips.h"
+#include "shared/hinfo1.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+void Form44::setGameOption(int option)
+{
+    game_.GameOption = option;
+    HINFO1::ScratchInteger = option;
+}
+
+void Form44::OnePanelCommand()
+{
+    if (OnePanelFrameHeight > 0) {
+        setFrameHeight(OnePanelFrameHeight);
+        Panel3D20->hide();
+    }
+    RestartGameOption();
+    setGameOption(OnePanel);
+    ApplyGameOption();
+    mOOpt1->setChecked(true);
+    setOptionSilently(Option3D3[1]);
+    SetPlacementMode(1);
+    ShowStartCommand();
+    Label4->hide();
+    Label5->hide();
+    mOMClick->setEnabled(true);
+}
+
+void Form44::TwoPanelsCommand()
+{
+    if (game_.GameOption == TwoPanels) {
+        mOOpt2->setChecked(true);
+        return;
+    }
+    Panel3D27->resize(0, Panel3D27->height());
+    RestartGameOption();
+    for (QRadioButton *o : Option3D3) {
+        o->setAutoExclusive(false);
+        const QSignalBlocker block(o);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+    setGameOption(TwoPanels);
+    ApplyGameOption();
+    Panel3D15->setFloodType(Panel3D::LeftToRight);
+    Panel3D15->setFloodShowPct(true);
+    Panel3D14->setCaption(QStringLiteral("Accuracy"));
+    HideAllBoxes();
+    Label4->hide();
+    Label5->hide();
+    mOMClick->setEnabled(true);
+    mOOpt2->setChecked(true);
+    setFrameHeight(TwoPanelFrameHeight > 0 ? TwoPanelFrameHeight : 3045);
+    Option3D3[0]->setEnabled(true);
+    setOptionSilently(Option3D3[1]);
+    SetPlacementMode(1);
+    ShowStartCommand();
+}
+
+void Form44::RestartGameOption()
+{
+    game_.ResetGameState();
+    HINFO1::ScratchText.clear();
+    HINFO1::PrintColor = TaggedValue();
+    setOptionSilently(Option3D4[0]);
+    Command7->setEnabled(false);
+    Command8->setEnabled(false);
+    Panel3D26->setEnabled(false);
+    game_.RoundButton = QuotesGame::StartCaption;
+    Panel3D12->hide();
+    Panel3D26->setCaption(QStringLiteral("1"));
+    Panel3D7->hide();
+}
+
+void Form44::ApplyGameOption()
+{
+    const int g = game_.GameOption;
+    Option3D3[1]->setEnabled(g != WordEntry);
+    if (g != WordEntry)
+        Option3D3[0]->setEnabled(true);
+    mOW->menuAction()->setEnabled(g != WordEntry);
+    Panel3D15->setBevelInner(g == TwoPanels ? Panel3D::BevelInset : Panel3D::BevelNone);
+    mORep->setEnabled(false);
+    Panel3D25->hide();
+    game_.MovesText = QStringLiteral("0");
+    game_.ErrorsText = QStringLiteral("0");
+    game_.RoundAccuracy = 0;
+    game_.AccuracyBar = 0;
+    game_.TimeLabel.clear();
+    Panel3D5->setFloodPercent(0);
+    Command3->setEnabled(false);
+    if (Panel3D27->isVisible()) {
+        Panel3D27->hide();
+        setEscapeButton(Command2);
+    }
+    game_.ResultCountsShown = false;
+    UncheckGameOptions();
+    game_.timer.TimerOption = 1;
+    setOption(Option3D1[0], [this] { SetTimerOption(0); });
+    game_.ClearReportRows();
+    if (g == WordEntry) {
+        Panel3D11->setCaption(QStringLiteral("# Entries"));
+        game_.WordsPerBox = 1;
+        setOption(Option3D2[0], [this] { SetWordsPerBox(0); });
+        Frame3D2->setEnabled(false);
+        game_.PromptShown = true;
+    } else {
+        Panel3D11->setCaption(QStringLiteral("# Moves"));
+        game_.WordsPerBox = 3;
+        setOption(Option3D2[2], [this] { SetWordsPerBox(2); });
+        SetWordsPerBox(2);
+        Frame3D2->setEnabled(true);
+    }
+    if (g == TwoPanels) {
+        Panel3D20->show();
+        mOPLow->setEnabled(true);
+        mOM->menuAction()->setEnabled(true);
+        Frame3D3->setEnabled(true);
+    } else {
+        Panel3D20->hide();
+        ShowErrorCounter();
+        mOPLow->setEnabled(false);
+        mOM->menuAction()->setEnabled(g != WordEntry);
+        Frame3D3->setEnabled(g != WordEntry);
+    }
+    mOEr->setVisible(g == OnePanel);
+    ShowPanelDirections();
+    showGame();
+}
+
+void Form44::ShowPanelDirections()
+{
+    Panel3D1->setCaption(QString());
+    Panel3D19->setCaption(QString());
+    const int g = game_.GameOption;
+    QString upper;
+    if (g == WordEntry)
+        upper = QStringLiteral("Depending on words selected,\rWord Boxes will appear in which\r"
+                               "you type the correct word, with\rcorrect punctuation if required.");
+    else if (g == OnePanel)
+        upper = QStringLiteral("In this Panel You Click or Drag\rthe Word Box to\r Where You Desire the Word(s) \r"
+                               "to be Displayed.");
+    else
+        upper = QStringLiteral("In this Panel You Drag or Click\rthe Word Box From Below to\r"
+                               "Where You Desire the Word(s)\rto be Displayed.");
+    if (g == TwoPanels)
+        game_.Verdict = QStringLiteral("In this Panel Word(s) of the Quote\rWill Appear in Random Order.\r"
+                                       "If in Drag Mode, Place the Arrow Over Label and\rDrag to Desired Box above.\r"
+                                       "If in Click Mode, Click Appropriate Box\rthen Click Desired Box Above.");
+    auto place = [](QLabel *label, const QString &text, QWidget *panel, double top) {
+        label->setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        label->adjustSize();
+        label->move((panel->width() - label->width()) / 2, Twips::toPx(top));
+        label->show();
+        label->raise();
+    };
+    place(Label1[66], upper, Panel3D1, g == TwoPanels ? 600 : g == OnePanel ? 2015 : 2190);
+    if (g == TwoPanels)
+        place(Label2[66], game_.Verdict, Panel3D2, 300);
+    else
+        Label2[66]->hide();
+}
+
+void Form44::UncheckGameOptions()
+{
+    mOOpt1->setChecked(false);
+    mOOpt2->setChecked(false);
+    for (QAction *a : mOOpt3->actions())
+        a->setChecked(false);
+    Panel3D6->hide();
+}
+
+void Form44::ShowStartCommand()
+{
+    mOS->setVisible(true);
+    mON->setVisible(false);
+    mOE->setVisible(false);
+    showGame();
+    if (Command1->isVisible() && Command1->isEnabled())
+        Command1->setFocus();
+}
+
+void Form44::ShowErrorCounter()
+{
+    Panel3D15->setFloodType(Panel3D::FloodNone);
+    Panel3D15->setFloodShowPct(false);
+    Panel3D14->setCaption(QStringLiteral("# Errors"));
+    mOMClick->setEnabled(false);
+    if (game_.GameOption == WordEntry)
+        Option3D3[0]->setEnabled(false);
+    HideAllBoxes();
+}
+
+void Form44::HideAllBoxes()
+{
+    for (int i = 0; i < QuotesGame::BoxSlots - 1; ++i) {
+        game_.upper[size_t(i)].visible = false;
+        game_.lower[size_t(i)].visible = false;
+        Label1[size_t(i)]->hide();
+        Label2[size_t(i)]->hide();
+    }
+}
+
+void Form44::SetWordsPerBox(int index)
+{
+    game_.WordsPerBox = index + 1;
+    for (int i = 0; i < 4; ++i)
+        mOW1[size_t(i)]->setChecked(i == index);
+}
+
+void Form44::SetTimerOption(int index)
+{
+    game_.timer.SetTimerOption(index);
+    Panel3D5->setVisible(game_.timer.TimerOption == 2);
+    Label7->clear();
+    game_.TimeLabel.clear();
+    Panel3D5->setFloodPercent(0);
+    mOT->setChecked(game_.timer.TimerOption == 2);
+}
+
+void Form44::SetPlacementMode(int mode)
+{
+    mOMClick->setChecked(mode == 0);
+    mOMDrag->setChecked(mode == 1);
+    game_.SetPlacementMode(mode);
+    showGame();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Showing the model
+
+void Form44::showBox(QLabel *label, const WordBox &box, const BoxGrid &grid, int i)
+{
+    label->setText(box.caption);
+    label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid black; }")
+                             .arg(Colors::toQColor(Colors::QBColor(box.fore)).name(),
+                                  Colors::toQColor(Colors::QBColor(box.back)).name()));
+    if (box.visible && i < game_.BoxCount) {
+        const QRect r = grid.boxRect(i);
+        label->setGeometry(Twips::rect(r.left(), r.top(), r.width(), r.height()));
+    }
+    label->setVisible(box.visible);
+}
+
+void Form44::showGame()
+{
+    for (int i = 0; i < QuotesGame::BoxSlots - 1; ++i) {
+        showBox(Label1[size_t(i)], game_.upper[size_t(i)], game_.grid, i);
+        showBox(Label2[size_t(i)], game_.lower[size_t(i)], game_.grid, i);
+    }
+    Panel3D10->setCaption(game_.Selection);
+    Panel3D10->setFont(Fonts::sans(game_.SelectionFontSize, true));
+    Panel3D10->setForeColor(Colors::QBColor(game_.StatusColor));
+    Panel3D23->setCaption(game_.PromptText);
+    Panel3D23->setVisible(game_.PromptShown);
+    for (int i = 0; i < 3; ++i) {
+        ResultPanels[size_t(i)]->setCaption(game_.ResultTexts[i]);
+        ResultPanels[size_t(i)]->setVisible(game_.ResultCountsShown);
+    }
+    Panel3D13->setCaption(game_.MovesText);
+    if (game_.GameOption == TwoPanels) {
+        Panel3D15->setCaption(QString());
+        Panel3D15->setFloodPercent(game_.AccuracyBar);
+    } else {
+        Panel3D15->setFloodPercent(0);
+        Panel3D15->setCaption(game_.ErrorsText);
+    }
+    Label7->setText(game_.TimeLabel);
+    Command1->setText(game_.RoundButton);
+    Command3->setText(game_.CheckButton);
+    const bool cont = game_.CheckButton == QuotesGame::ContinueCaption;
+    mOChk->setVisible(!cont);
+    mOCon->setVisible(cont);
+}

@@ -1,0 +1,406 @@
+// Rounds of the Famous Quotes window: Start, Next and End, the round timer, the display options
+// and the box clicks.
+#include "activities/quotes/quotes_window.h"
+
+#include "platform/main_toolbar.h"
+#include "platform/panel3d.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "platform/vb.h"
+#include "shared/hinfo1.h"
+#include "shared/sound_routines.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+bool Form44::blocking(const std::function<void()> &step)
+{
+    ++busy_;
+    const QPointer<Form44> self(this);
+    const bool survived = survives(step);
+    if (!self)
+        return false;
+    if (--busy_ == 0 && timeUpPending_)
+        QMetaObject::invokeMethod(this, [this] { RunTimeUp(); }, Qt::QueuedConnection);
+    return survived;
+}
+
+bool Form44::answerSound(bool right)
+{
+    return blocking([right] { PlayAnswerSound(right); });
+}
+
+void Form44::warn(const QString &text)
+{
+    (void)blocking([&] {
+        Services::sound().beep();
+        Services::dialogs().messageBox(text, StyleOk | IconWarning, QStringLiteral("Activity Directions"));
+    });
+}
+
+void Form44::WarnClickContinue()
+{
+    warn(QStringLiteral("Please Click Continue to Resume Activity"));
+}
+
+void Form44::WarnClickNext()
+{
+    warn(QStringLiteral("Please Click Next to Resume Activity"));
+}
+
+void Form44::WarnCloseErrors()
+{
+    warn(QStringLiteral("Please Close View Errors to Resume Activity"));
+}
+
+void Form44::setSoundEnabled(bool enabled)
+{
+    Toolbar1->setButtonEnabled(QStringLiteral("17"), enabled);
+    mOSO->setEnabled(enabled);
+}
+
+void Form44::EnableRoundMenus(bool enabled)
+{
+    if (game_.GameOption == TwoPanels || game_.GameOption == OnePanel)
+        mOW->menuAction()->setEnabled(enabled);
+    mOT->setEnabled(enabled);
+    mODOpt->setEnabled(enabled);
+}
+
+void Form44::FocusRoundButton()
+{
+    if (Command1->isVisible() && Command1->isEnabled())
+        Command1->setFocus();
+}
+
+void Form44::CloseRoundPanels()
+{
+    Panel3D25->hide();
+    Label1[66]->hide();
+    Label2[66]->hide();
+    if (game_.GameOption == WordEntry)
+        Command19->hide();
+    mOOpt->menuAction()->setEnabled(false);
+    if (Panel3D27->isVisible()) {
+        Panel3D27->hide();
+        setEscapeButton(Command2);
+    }
+    Panel3D27->setCaption(QString());
+}
+
+void Form44::applyEffect(const QuotesEffect &effect)
+{
+    switch (effect.warning) {
+    case QuotesEffect::WarnContinue: WarnClickContinue(); break;
+    case QuotesEffect::WarnNext: WarnClickNext(); break;
+    case QuotesEffect::WarnCloseErrors: WarnCloseErrors(); break;
+    case QuotesEffect::NoWarning: break;
+    }
+    if (effect.sound != QuotesEffect::NoSound)
+        (void)answerSound(effect.sound == QuotesEffect::RightSound);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The round button
+
+void Form44::RoundButtonClick()
+{
+    setSoundEnabled(false);
+    if (Panel3D7->isVisible()) {
+        WarnCloseErrors();
+        return;
+    }
+    CloseRoundPanels();
+    game_.PressCommon();
+    Command5->setEnabled(false);
+    Panel3D12->hide();
+    mOChk->setEnabled(true);
+    mORep->setEnabled(false);
+    if (game_.RoundButton == QuotesGame::EndCaption)
+        EndRound();
+    else
+        StartRound();
+}
+
+void Form44::StartRound()
+{
+    HINFO1::ShowBusyPointer();
+    game_.StartRoundModel();
+    mOS->setVisible(false);
+    mON->setVisible(false);
+    mOE->setVisible(true);
+    showGame();
+
+    RoundTimer &timer = game_.timer;
+    if (timer.TimerOption == 2) {
+        game_.TimeLabel.clear();
+        Panel3D5->setFloodPercent(0);
+        if (Vb::Val(timer.TimerSecondsText) <= 9)
+            timer.TimerSecondsText = QStringLiteral("0");
+        if (timer.AskTimerSeconds == 9) {
+            HINFO1::ShowDefaultPointer();
+            std::optional<QString> answer;
+            if (!blocking([&] {
+                    answer = Services::dialogs().inputBox(
+                        QStringLiteral("There are 2 choices: To count down to 0 and then check your selections, "
+                                       "enter total number of Seconds (From 10 to 300) and click OK or press "
+                                       "Enter. To just keep tract of time enter 0 and click OK or press Enter."),
+                        QStringLiteral("Timer Options"), timer.TimerSecondsText);
+                }))
+                return;
+            timer.TimerSecondsText = answer.value_or(QString());
+            timer.AskTimerSeconds = 0;
+        }
+        if (timer.TimerSecondsText.isEmpty()) {
+            CancelledStart();
+            return;
+        }
+        const int bar = timer.Arm();
+        if (bar >= 0)
+            Panel3D5->setFloodPercent(bar);
+    }
+    if (game_.StartNewCycleIfDone() && !blocking([] { HINFO1::ShowAllDisplayed(QStringLiteral("Quotes")); }))
+        return;
+
+    game_.BeginRound(int(Vb::Round(Twips::fromPx(Panel3D1->width()))),
+                     int(Vb::Round(Twips::fromPx(SSPanel1->height()))));
+    const int q = game_.choice.QuoteNumber;
+    Panel3D26->setCaption(QString::number(q));
+    setWindowTitle(QStringLiteral("Famous Quotes - Quote ") + QString::number(q));
+
+    Frame3D1->setEnabled(false);
+    if (timer.TimerOption == 2) {
+        Panel3D5->show();
+        Timer1->start(1000);
+    } else {
+        Timer1->stop();
+    }
+    EnableRoundMenus(false);
+    Frame3D2->setEnabled(false);
+    Command3->setEnabled(true);
+    mOChk->setEnabled(true);
+    showGame();
+    if (game_.GameOption == WordEntry) {
+        Panel3D6->show();
+    } else {
+        Command3->setFocus();
+    }
+    const QString author = QStringLiteral("   ") + game_.table.author(q) + QStringLiteral("    ");
+    for (QLabel *label : {Label4, Label5}) {
+        label->setText(author);
+        label->adjustSize();
+        label->show();
+    }
+    const double panelHeight = Twips::fromPx(Panel3D1->height());
+    Label5->move(Label5->x(), Twips::toPx(panelHeight * 0.85));
+    Label4->move(Label4->x(), Twips::toPx(panelHeight * (game_.GameOption == WordEntry ? 0.65 : 0.85)));
+    if (!yieldEvents())
+        return;
+    HINFO1::ShowDefaultPointer();
+}
+
+void Form44::CancelledStart()
+{
+    setOption(Option3D1[0], [this] { SetTimerOption(0); });
+    game_.timer.CountingDown = 0;
+    Command3->setEnabled(false);
+    mOChk->setEnabled(false);
+    Command5->setEnabled(true);
+    mON->setVisible(true);
+    mOE->setVisible(false);
+    mOOpt->menuAction()->setEnabled(true);
+    game_.RoundButton = QuotesGame::NextCaption;
+    showGame();
+    Command1->setFocus();
+    HINFO1::ShowDefaultPointer();
+}
+
+void Form44::EndRound()
+{
+    game_.RoundButton = QuotesGame::NextCaption;
+    mON->setVisible(true);
+    mOE->setVisible(false);
+    if (game_.DragMode == 1)
+        game_.CancelBoxDrags();
+    game_.PromptShown = false;
+    game_.EndCheck = 1;
+    const ScoreResult result = game_.ScoreRound();
+    showGame();
+    if (result.complete)
+        FinishWonRound();
+    else if (result.beep)
+        Services::sound().beep();
+    if (game_.WrongCount > 0 && !answerSound(false))
+        return;
+    if (game_.GameOption == WordEntry)
+        Panel3D6->setVisible(game_.WrongCount > 0);
+    if (game_.EndCheck == 1) {
+        game_.EndCheck = 0;
+        game_.Verdict.clear();
+        return;
+    }
+    Timer1->stop();
+    Option3D1[0]->setEnabled(true);
+    Frame3D2->setEnabled(game_.GameOption != WordEntry);
+    Command5->setEnabled(true);
+    mOOpt->menuAction()->setEnabled(true);
+    game_.AddReportRow();
+    game_.RevealAnswer();
+    mOChk->setEnabled(false);
+    mORep->setEnabled(true);
+    Frame3D1->setEnabled(true);
+    EnableRoundMenus(true);
+    setSoundEnabled(true);
+    game_.Verdict.clear();
+    showGame();
+}
+
+void Form44::FinishWonRound()
+{
+    Timer1->stop();
+    Command5->setEnabled(true);
+    Option3D1[0]->setEnabled(true);
+    Command1->setEnabled(true);
+    Frame3D1->setEnabled(true);
+    Frame3D2->setEnabled(game_.GameOption != WordEntry);
+    mOOpt->menuAction()->setEnabled(true);
+    EnableRoundMenus(true);
+    setSoundEnabled(true);
+    if (game_.GameOption == WordEntry)
+        Panel3D6->hide();
+    mOE->setVisible(false);
+    mON->setVisible(true);
+    mOChk->setEnabled(false);
+    mORep->setEnabled(true);
+    showGame();
+    if (!answerSound(true))
+        return;
+    FocusRoundButton();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The round timer
+
+void Form44::TickRoundTimer()
+{
+    if (timeUpPending_)
+        return;
+    const RoundTimer::TickShown shown = game_.timer.Tick();
+    game_.TimeLabel = shown.label;
+    Label7->setText(shown.label);
+    if (shown.bar >= 0)
+        Panel3D5->setFloodPercent(shown.bar);
+    if (!shown.timeUp)
+        return;
+    Timer1->stop();
+    if (busy_ > 0) {
+        timeUpPending_ = true;
+        return;
+    }
+    RunTimeUp();
+}
+
+void Form44::RunTimeUp()
+{
+    timeUpPending_ = false;
+    game_.timer.TimedOut = 1;
+    const QString status = game_.Selection;
+    const bool won = status == QLatin1String("Correct!") || status == QLatin1String("Well Done!")
+                     || status == QLatin1String("Perfect!");
+    if (!won && game_.RoundButton == QuotesGame::EndCaption) {
+        const QPointer<Form44> self(this);
+        RoundButtonClick();
+        if (!self)
+            return;
+    } else {
+        game_.timer.TimedOut = 0;
+    }
+    Timer1->stop();
+    Frame3D1->setEnabled(true);
+    Frame3D2->setEnabled(game_.GameOption != WordEntry);
+    Command1->setEnabled(true);
+    EnableRoundMenus(true);
+    FocusRoundButton();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Display options
+
+void Form44::OpenDisplayOptions()
+{
+    if (Panel3D25->isVisible()) {
+        CloseDisplayOptions();
+        return;
+    }
+    mODOpt->setChecked(true);
+    Panel3D25->show();
+    Panel3D25->raise();
+    setEscapeButton(Command6);
+    Panel3D12->hide();
+    mORep->setChecked(false);
+    EnableOptionControls(false);
+    Command3->setEnabled(false);
+    Frame3D2->setEnabled(false);
+    Command6->setFocus();
+}
+
+void Form44::CloseDisplayOptions()
+{
+    mODOpt->setChecked(false);
+    setEscapeButton(Command2);
+    if (game_.RoundButton != QuotesGame::StartCaption)
+        Command3->setEnabled(true);
+    Panel3D25->hide();
+    EnableOptionControls(true);
+    if (game_.GameOption != WordEntry)
+        Frame3D2->setEnabled(true);
+    if (game_.GameOption == TwoPanels)
+        mOM->menuAction()->setEnabled(true);
+    EnableRoundMenus(true);
+}
+
+void Form44::EnableOptionControls(bool enabled)
+{
+    mOM->menuAction()->setEnabled(false);
+    if (game_.RoundButton != QuotesGame::StartCaption)
+        mORep->setEnabled(enabled);
+    mOT->setEnabled(enabled);
+    if (game_.GameOption != WordEntry)
+        mOW->menuAction()->setEnabled(enabled);
+    for (QPushButton *b : {Command1, Command2, Command3, Command5})
+        b->setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
+    Command5->setEnabled(enabled);
+    Frame3D1->setEnabled(enabled);
+    if (game_.GameOption == TwoPanels)
+        Frame3D3->setEnabled(enabled);
+}
+
+void Form44::ChooseDisplayOption(int index)
+{
+    game_.choice.SetDisplayOption(index);
+    Command7->setEnabled(index == 2);
+    Command8->setEnabled(index == 2);
+    Panel3D26->setEnabled(index == 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Box clicks
+
+void Form44::ClickUpperBox(int i)
+{
+    const QuotesEffect effect = game_.ClickUpper(i);
+    showGame();
+    applyEffect(effect);
+}
+
+void Form44::ClickLowerBox(int i)
+{
+    const QuotesEffect effect = game_.ClickLower(i);
+    showGame();
+    applyEffect(effect);
+}

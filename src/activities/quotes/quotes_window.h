@@ -1,0 +1,188 @@
+#pragma once
+// The Famous Quotes window: the words of a quote put back in order in word boxes, in Two Panels,
+// One Panel or Word Entry, with a round timer and a choice of quote. The rules live in
+// QuotesGame; this class shows its state and runs the window's commands.
+
+#include "activities/quotes/quotes_game.h"
+#include "shared/activity_window.h"
+
+#include <array>
+
+class Panel3D;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+class Form44 : public ActivityWindow {
+    Q_OBJECT
+public:
+    explicit Form44(QWidget *parent = nullptr);
+
+    const QuotesGame &game() const { return game_; }
+    QuotesGame &gameForTesting() { return game_; }
+
+    // Commands, by the names they go by.
+    void OnePanelCommand();
+    void TwoPanelsCommand();
+    void RoundButtonClick(); // the Click of Command1
+    void TickRoundTimer();   // the Timer event of Timer1
+    void OpenDisplayOptions();
+    void CloseDisplayOptions();
+    void ChooseDisplayOption(int index);
+    void SetTimerOption(int index);
+    void SetWordsPerBox(int index);
+    void SetPlacementMode(int mode);
+    void UpperPanelColor();
+    void LowerPanelColor();
+    void ClickUpperBox(int i);
+    void ClickLowerBox(int i);
+
+    // Kept for the whole run: the frame heights until Unload, the uses-default marks until a save.
+    static int TwoPanelFrameHeight;
+    static int OnePanelFrameHeight;
+    static int UpperUsesDefault;
+    static int LowerUsesDefault;
+
+protected:
+    void buildControls() override;
+    QWidget *contentPanel() const override;
+    void afterLoad() override;
+    void layOutOnActivate() override;
+    void afterActivate() override;
+    FrameValues frameValues() const override;
+    void ExitCommand() override;
+    bool Unload() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildStrip();
+    void buildPanels();
+    void buildMenus();
+    void LoadQuotesPanelColors();
+    void FitOnePanelLayout();
+    void setFrameHeight(int height);
+
+    // Game options (the set-up every choice runs).
+    void ApplyGameOption();
+    void RestartGameOption();
+    void ShowPanelDirections();
+    void UncheckGameOptions();
+    void ShowStartCommand();
+    void ShowErrorCounter();
+    void HideAllBoxes();
+    void setGameOption(int option);
+
+    // Rounds.
+    void StartRound();
+    void CancelledStart();
+    void EndRound();
+    void CloseRoundPanels();
+    void EnableRoundMenus(bool enabled);
+    void FocusRoundButton();
+    void EnableOptionControls(bool enabled);
+    void setSoundEnabled(bool enabled);
+    void applyEffect(const QuotesEffect &effect);
+    void WarnClickContinue();
+    void WarnClickNext();
+    void WarnCloseErrors();
+    void warn(const QString &text);
+    // A message box or a sound of a handler: ticks meanwhile count on, and a countdown that runs
+    // out waits for the handler's end. False when the window went away.
+    [[nodiscard]] bool blocking(const std::function<void()> &step);
+    [[nodiscard]] bool answerSound(bool right);
+    void RunTimeUp();
+    void FinishWonRound(); // the window's part of a check that completed the quote
+
+    // Shows the model: boxes, selection and prompt, counts, the two round buttons and their items.
+    void showGame();
+    void showBox(QLabel *label, const WordBox &box, const BoxGrid &grid, int i);
+
+    // An option button set from code: silently with the mark "2", else its Click runs on a change.
+    static void setOptionSilently(QRadioButton *option);
+    void setOption(QRadioButton *option, const std::function<void()> &click);
+
+    // Esc presses one button at a time: Exit, or the Close or OK of an open panel.
+    void setEscapeButton(QPushButton *button) { escapeButton_ = button; }
+    QPushButton *escapeButton_ = nullptr;
+
+    QuotesGame game_;
+    bool timeUpPending_ = false; // a countdown ran out while a dialog or sound had the window
+    int busy_ = 0;               // handlers with a dialog or a sound open
+
+    // Controls, by their design names.
+    Panel3D *SSPanel1 = nullptr;
+    Panel3D *Panel3D28 = nullptr;
+    Panel3D *Panel3D19 = nullptr;
+    Panel3D *Panel3D20 = nullptr;
+    Panel3D *Panel3D1 = nullptr;
+    Panel3D *Panel3D2 = nullptr;
+    std::array<QLabel *, QuotesGame::BoxSlots> Label1{};
+    std::array<QLabel *, QuotesGame::BoxSlots> Label2{};
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label7 = nullptr;
+    QWidget *Frame1Reference = nullptr;
+    Panel3D *Panel3D3 = nullptr;
+    Panel3D *Panel3D10 = nullptr;
+    Panel3D *Panel3D23 = nullptr;
+    std::array<Panel3D *, 3> ResultPanels{}; // Panel3D16, Panel3D17, Panel3D18
+    Panel3D *Panel3D11 = nullptr;
+    Panel3D *Panel3D13 = nullptr;
+    Panel3D *Panel3D14 = nullptr;
+    Panel3D *Panel3D15 = nullptr;
+    Panel3D *Panel3D5 = nullptr;
+    Panel3D *Panel3D6 = nullptr;
+    Panel3D *Panel3D7 = nullptr;
+    Panel3D *Panel3D12 = nullptr;
+    Panel3D *Panel3D25 = nullptr;
+    Panel3D *Panel3D26 = nullptr;
+    Panel3D *Panel3D27 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command3 = nullptr;
+    QPushButton *Command4 = nullptr;
+    QPushButton *Command5 = nullptr;
+    QPushButton *Command6 = nullptr;
+    QPushButton *Command7 = nullptr;
+    QPushButton *Command8 = nullptr;
+    QPushButton *Command19 = nullptr;
+    QGroupBox *Frame3D1 = nullptr;
+    QGroupBox *Frame3D2 = nullptr;
+    QGroupBox *Frame3D3 = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    std::array<QRadioButton *, 2> Option3D1{};
+    std::array<QRadioButton *, 4> Option3D2{};
+    std::array<QRadioButton *, 2> Option3D3{};
+    std::array<QRadioButton *, 3> Option3D4{};
+    QTimer *Timer1 = nullptr;
+
+    QMenu *mOOpt = nullptr;
+    QAction *mOOpt1 = nullptr;
+    QAction *mOOpt2 = nullptr;
+    QMenu *mOOpt3 = nullptr;
+    QAction *mODOpt = nullptr;
+    QMenu *mOP = nullptr;
+    QAction *mOPUp = nullptr;
+    QAction *mOPLow = nullptr;
+    QAction *mOI = nullptr;
+    QMenu *mOM = nullptr;
+    QAction *mOMClick = nullptr;
+    QAction *mOMDrag = nullptr;
+    QMenu *mOW = nullptr;
+    std::array<QAction *, 4> mOW1{};
+    QAction *mOChk = nullptr;
+    QAction *mOCon = nullptr;
+    QAction *mORep = nullptr;
+    QAction *mOEr = nullptr;
+    QAction *mOT = nullptr;
+    QAction *mOS = nullptr;
+    QAction *mON = nullptr;
+    QAction *mOE = nullptr;
+    QAction *mOSO = nullptr;
+    QAction *mOExit = nullptr;
+    QAction *mH = nullptr;
+};

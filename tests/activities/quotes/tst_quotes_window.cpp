@@ -1,0 +1,182 @@
+// The Famous Quotes window driven as a user drives it: opening, game options, colours, rounds,
+// the timer and the display options.
+#include "fakes.h"
+#include "window_helpers.h"
+#include "activities/quotes/quotes_window.h"
+#include "platform/main_toolbar.h"
+#include "platform/panel3d.h"
+#include "platform/twips.h"
+#include "shared/hinfo1.h"
+#include "shared/settings_store.h"
+#include "shared/window_registry.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+struct Quotes {
+    WindowFixture program;
+    QPointer<Form44> w;
+
+    Quotes()
+    {
+        HINFO1::DisplayMode = 9;
+        w = qobject_cast<Form44 *>(program.open(3));
+    }
+    template <class T = Panel3D> T *find(const QString &name) const { return w->findChild<T *>(name); }
+    QAction *action(const QString &name) const { return find<QAction>(name); }
+    QPushButton *button(const QString &name) const { return find<QPushButton>(name); }
+    int heightTwips(const QString &name) const { return int(Twips::fromPx(find<QWidget>(name)->height()) + 0.5); }
+};
+
+} // namespace
+
+class TestQuotesWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void opensInOnePanelWithItsFrameHeights()
+    {
+        TestEnvironment env;
+        Quotes q;
+        QVERIFY(q.w);
+        QCOMPARE(q.w->windowTitle(), QStringLiteral("Famous Quotes"));
+        QVERIFY(q.action("mOOpt1")->isChecked());
+        QVERIFY(q.action("mOMDrag")->isChecked());
+        QVERIFY(q.action("mOW3")->isChecked());
+        QVERIFY(!q.action("mOT")->isChecked());
+        QVERIFY(!q.action("mOPLow")->isEnabled());
+        QVERIFY(q.action("mOEr")->isVisible() && q.action("mOEr")->isChecked());
+        QVERIFY(q.action("mOI") && !q.action("mOI")->isVisible());
+        QLabel *direction = q.find<QLabel>("Label1_66");
+        QVERIFY(direction->text().startsWith(QStringLiteral("In this Panel You Click or Drag")));
+        QCOMPARE(int(Twips::fromPx(direction->y())), 2010); // 2015 twips, to the pixel
+        QTRY_COMPARE(QApplication::focusWidget(), q.button("Command1"));
+        QVERIFY(!q.button("Command3")->isEnabled());
+        QVERIFY(!q.w->toolbar()->isButtonEnabled(QStringLiteral("3")));
+        QVERIFY(!q.w->toolbar()->isButtonEnabled(QStringLiteral("16")));
+        QVERIFY(q.w->toolbar()->isButtonEnabled(QStringLiteral("17")));
+        QCOMPARE(Form44::TwoPanelFrameHeight, 3045);
+        QCOMPARE(Form44::OnePanelFrameHeight, 6092);
+
+        // Two Panels: the lower frame, moves and an accuracy bar.
+        q.action("mOOpt2")->trigger();
+        QVERIFY(q.find("Panel3D20")->isVisible());
+        QCOMPARE(q.find("Panel3D11")->caption(), QStringLiteral("# Moves"));
+        QCOMPARE(q.find("Panel3D14")->caption(), QStringLiteral("Accuracy"));
+        QVERIFY(q.action("mOPLow")->isEnabled());
+        QVERIFY(!q.action("mOEr")->isVisible());
+        QCOMPARE(int(Twips::fromPx(direction->y())), 600);
+        QVERIFY(q.find<QLabel>("Label2_66")->isVisible());
+        q.action("mOOpt1")->trigger();
+        QCOMPARE(q.find("Panel3D14")->caption(), QStringLiteral("# Errors"));
+
+        // "&2" then another game option: back to "&3".
+        q.action("mOW2")->trigger();
+        QVERIFY(q.action("mOW2")->isChecked());
+        q.action("mOOpt1")->trigger();
+        QVERIFY(q.action("mOW3")->isChecked());
+        QVERIFY(q.find<QRadioButton>("Option3D2_2")->isChecked());
+
+        // One Panel twice, then the timer's On: shown and checked.
+        q.find<QRadioButton>("Option3D1_1")->click();
+        QVERIFY(q.find("Panel3D5")->isVisible());
+        QVERIFY(q.action("mOT")->isChecked());
+    }
+
+    void coloursLoadAndSave()
+    {
+        TestEnvironment env;
+        WriteTextSetting(SettingsFile::GColor1, 48, QStringLiteral("Default   "));
+        WriteTextSetting(SettingsFile::GColor1, 49, QStringLiteral("255"));
+        {
+            Quotes q;
+            QCOMPARE(q.find("SSPanel1")->backColor(), 0x8000u);
+            QCOMPARE(q.find("Panel3D1")->backColor(), 0x8000000Fu);
+            QCOMPARE(q.find("Panel3D2")->backColor(), 0xFFu);
+            q.action("mOOpt2")->trigger();
+            env.dialogs->expectMessage(QStringLiteral("Select New Color or Use System Default Color?\r\rYes = "
+                                                      "Color Selection Panel will appear.\rNo = Current System "
+                                                      "Default Color will be selected."),
+                                       QStringLiteral("Panel Color"), 67, AnswerYes);
+            env.dialogs->expectColor(0x00FF00u);
+            q.action("mOPLow")->trigger();
+            env.dialogs->expectMessage(QStringLiteral("Save changes made to Panel Colors?"),
+                                       QStringLiteral("Color Changes"), 36, AnswerYes);
+            q.button("Command2")->click();
+            QTRY_VERIFY(!q.w);
+        }
+        QCOMPARE(ReadTextSetting(SettingsFile::GColor1, 49).value_or(QString()), QStringLiteral("65280"));
+        QCOMPARE(ReadTextSetting(SettingsFile::GColor1, 48).value_or(QString()), QStringLiteral("-2147483633"));
+    }
+
+    void roundsWithACountdown()
+    {
+        TestEnvironment env;
+        Quotes q;
+        q.find<QRadioButton>("Option3D1_1")->click();
+        env.dialogs->expectInput(QStringLiteral("10"));
+        q.button("Command1")->click();
+        QCOMPARE(q.button("Command1")->text(), QStringLiteral("&End"));
+        QCOMPARE(q.w->windowTitle(), QStringLiteral("Famous Quotes - Quote 1"));
+        QVERIFY(!q.find<QWidget>("Frame3D1")->isEnabled());
+        QVERIFY(!q.w->toolbar()->isButtonEnabled(QStringLiteral("17")));
+        QVERIFY(!q.action("mODOpt")->isEnabled());
+        q.w->TickRoundTimer();
+        QCOMPARE(q.find<QLabel>("Label7")->text(), QStringLiteral("0:10"));
+        QCOMPARE(q.find("Panel3D5")->floodPercent(), 100);
+        q.w->TickRoundTimer();
+        QCOMPARE(q.find("Panel3D5")->floodPercent(), 90);
+        // Time runs out while a message box is open: End waits for it to close.
+        env.dialogs->expectMessage(QStringLiteral("Please Click Next to Resume Activity"),
+                                   QStringLiteral("Activity Directions"), 48, AnswerOk, [&] {
+                                       for (int i = 0; i < 9; ++i)
+                                           q.w->TickRoundTimer();
+                                       QCOMPARE(q.button("Command1")->text(), QStringLiteral("&End"));
+                                   });
+        q.action("mOMClick")->trigger();
+        q.w->gameForTesting().AnswerShown = 1;
+        q.w->ClickUpperBox(0);
+        q.w->gameForTesting().AnswerShown = 0;
+        QTRY_COMPARE(q.button("Command1")->text(), QStringLiteral("&Next"));
+        QCOMPARE(q.w->game().ReportRows[1][5], QStringLiteral("Timed Out"));
+        QVERIFY(q.w->toolbar()->isButtonEnabled(QStringLiteral("17")));
+        QVERIFY(q.find<QWidget>("Frame3D1")->isEnabled());
+
+        // Cancel at the question after the timer is switched on again.
+        q.find<QRadioButton>("Option3D1_0")->click();
+        q.find<QRadioButton>("Option3D1_1")->click();
+        env.dialogs->expectInput(std::nullopt);
+        q.button("Command1")->click();
+        QCOMPARE(q.button("Command1")->text(), QStringLiteral("&Next"));
+        QVERIFY(q.find<QRadioButton>("Option3D1_0")->isChecked());
+        QVERIFY(!q.w->toolbar()->isButtonEnabled(QStringLiteral("17")));
+    }
+
+    void displayOptions()
+    {
+        TestEnvironment env;
+        Quotes q;
+        q.button("Command5")->click();
+        QVERIFY(q.find("Panel3D25")->isVisible());
+        QTest::keyClick(q.w, Qt::Key_Escape);
+        QTRY_VERIFY(!q.find("Panel3D25")->isVisible());
+        QVERIFY(q.w);
+        q.button("Command5")->click();
+        q.find<QRadioButton>("Option3D4_2")->click();
+        q.button("Command8")->click();
+        QCOMPARE(q.find("Panel3D26")->caption(), QStringLiteral("42"));
+        q.button("Command6")->click();
+        for (int i = 0; i < 2; ++i) {
+            q.button("Command1")->click();
+            QCOMPARE(q.w->windowTitle(), QStringLiteral("Famous Quotes - Quote 42"));
+            q.button("Command1")->click(); // End
+        }
+    }
+};
+
+QTEST_MAIN(TestQuotesWindow)
+#include "tst_quotes_window.moc"
