@@ -186,6 +186,11 @@ void Form11::buildMenus()
 
     // "&Copy" of the Options menu shows in the pop-up only, while Copy is available.
     connect(mO, &QMenu::aboutToShow, this, [this] {
+        // While the print preview has the menu disabled, the pop-up offers nothing either.
+        if (!mO->menuAction()->isEnabled()) {
+            QMetaObject::invokeMethod(mO, &QMenu::close, Qt::QueuedConnection);
+            return;
+        }
         const bool fromBar = menuBar()->activeAction() == mO->menuAction();
         mOCopy->setVisible(!fromBar && mOCop->isEnabled() && mEdit->isEnabled() && kind_ == 0);
     });

@@ -80,6 +80,9 @@ private slots:
         QVERIFY(sample->font().bold());
         QVERIFY(!p.menusEnabled());
         QVERIFY(p.button(QStringLiteral("SSCommand80_2"))->hasFocus());
+        // The right button offers no Options pop-up meanwhile.
+        p.w->ShowOptionsPopup(Qt::RightButton, p.w->mapToGlobal(QPoint(5, 60)));
+        QTRY_VERIFY(!p.w->optionsMenu()->isVisible());
         // The thought as printed, in the print font.
         const PrintPage &page = p.doc().page(1);
         QCOMPARE(page.items.size(), 3);
