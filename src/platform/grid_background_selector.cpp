@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -96,8 +95,7 @@ private:
 
 QString wallpaperFileName(const QString &value)
 {
-    static const QRegularExpression picture(QStringLiteral("^[Ww][Pp](1[0-6]|[1-9])$"));
-    return picture.match(value).hasMatch() ? value + QStringLiteral(".jpg") : QString();
+    return ProgramFolder::backgroundPictureFile(value);
 }
 
 GridBackgroundSelector::Layout GridBackgroundSelector::plannerLayout()

@@ -1,5 +1,7 @@
 #include "platform/real_services.h"
 
+#include "platform/colors.h"
+#include "platform/font_dialog.h"
 #include "platform/help_viewer.h"
 #include "platform/spell_dialog.h"
 #include "platform/wave_info.h"
@@ -11,7 +13,6 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMediaPlayer>
@@ -117,21 +118,20 @@ std::optional<QString> QtDialogs::inputBox(const QString &prompt, const QString 
 
 std::optional<quint32> QtDialogs::chooseColor(quint32 initialBgr)
 {
-    const QColor initial(int(initialBgr & 0xFF), int((initialBgr >> 8) & 0xFF),
-                         int((initialBgr >> 16) & 0xFF));
+    // A system colour number starts the dialog on the colour it shows.
+    const QColor initial = Colors::toQColor(initialBgr);
     const QColor c = QColorDialog::getColor(initial, dialogParent(), QStringLiteral("Color"));
     if (!c.isValid())
         return std::nullopt;
     return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
 }
 
-std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice &initial)
+std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice &initial, const FontDialogOptions &options)
 {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, initial.font, dialogParent(), QStringLiteral("Font"));
-    if (!ok)
+    FontDialog dialog(initial, options, dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return FontChoice{f, initial.color};
+    return dialog.choice();
 }
 
 std::optional<QString> QtDialogs::chooseFolder(const QString &title, const QString &start)

@@ -11,7 +11,7 @@ public:
     std::optional<QString> inputBox(const QString &prompt, const QString &title,
                                     const QString &defaultText) override;
     std::optional<quint32> chooseColor(quint32 initialBgr) override;
-    std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
+    std::optional<FontChoice> chooseFont(const FontChoice &initial, const FontDialogOptions &options) override;
     std::optional<QString> chooseFolder(const QString &title, const QString &start) override;
 };
 

@@ -177,14 +177,9 @@ void ActivityWindow::ApplyBackgroundLoad()
     const TaggedValue &bg = HINFO1::BackgroundValue;
     if (isPicture(bg)) {
         // Only a picture name the program knows; anything else is a missing picture.
-        const QString name = bg.toText().trimmed();
-        bool ok = false;
-        const int n = name.mid(2).toInt(&ok);
-        if (ok && n >= 1 && n <= 16) {
-            const QString path = ProgramFolder::findForRead(QStringLiteral("WP%1.jpg").arg(n));
-            if (!path.isEmpty())
-                Image1->setPixmap(QPixmap(path));
-        }
+        const QString path = ProgramFolder::findForRead(ProgramFolder::backgroundPictureFile(bg.toText()));
+        if (!path.isEmpty())
+            Image1->setPixmap(QPixmap(path));
         return;
     }
     if (bg.isNumber())
@@ -300,13 +295,17 @@ void ActivityWindow::ReturnToMainWindow()
     QWidget *main = mainWindow();
     if (!main)
         return;
-    QPoint target = pos();
-    // A window that closes before the window manager has framed it (the Word Scrambler without
-    // its word file) knows only its inner place; the main window's frame goes where its own inner
-    // place lies, or it would creep down by a title bar at every such opening.
-    if (frameGeometry().topLeft() == geometry().topLeft())
-        target -= main->geometry().topLeft() - main->frameGeometry().topLeft();
-    main->move(target);
+    // A maximised main window stays as it is: a move would quietly drop its maximised state, and
+    // its title-bar restore would then leave it in the corner with the display mode unchanged.
+    if (!main->isMaximized()) {
+        QPoint target = pos();
+        // A window that closes before the window manager has framed it (the Word Scrambler without
+        // its word file) knows only its inner place; the main window's frame goes where its own
+        // inner place lies, or it would creep down by a title bar at every such opening.
+        if (frameGeometry().topLeft() == geometry().topLeft())
+            target -= main->geometry().topLeft() - main->frameGeometry().topLeft();
+        main->move(target);
+    }
     main->show();
     // Coming back is an activation of the main window: it serves a pending switch request.
     if (auto *pw = qobject_cast<ProgramWindow *>(main)) {
@@ -544,10 +543,13 @@ void ActivityWindow::AskSaveColors(const PanelColorValues &values)
                                                       QStringLiteral("Color Changes"));
     if (answer != AnswerYes)
         return;
+    // The colours of one file are saved together or not at all.
+    QMap<SettingsFile, QMap<int, QString>> files;
     for (int i = 0; i < values.records.size(); ++i) {
         const PanelColorValues::Record &r = values.records.at(i);
         const bool isDefault = i < UsesDefaultColor.size() && UsesDefaultColor.at(i) == 1;
-        WriteTextSetting(r.file, r.record,
-                         isDefault ? QStringLiteral("Default") : Colors::toText(BackColor(r.panel)));
+        files[r.file].insert(r.record, isDefault ? QStringLiteral("Default") : Colors::toText(BackColor(r.panel)));
     }
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        HINFO1::ReportFailedSave(OpenSettingsFile(it.key()).WriteTextRecords(it.value()), windowTitle());
 }

@@ -96,4 +96,13 @@ void ShowAllDisplayed(const QString &item)
                                    IconInformation, QStringLiteral("Activity Information"));
 }
 
+bool ReportFailedSave(const WriteResult &result, const QString &title)
+{
+    if (!result.failed())
+        return false;
+    ShowDefaultPointer();
+    Services::dialogs().messageBox(FileNotSavedText(result.fileName, result.reason), StyleOk + IconStop, title);
+    return true;
+}
+
 } // namespace HINFO1

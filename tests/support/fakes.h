@@ -41,13 +41,16 @@ public:
     std::optional<QString> inputBox(const QString &prompt, const QString &title,
                                     const QString &defaultText) override;
     std::optional<quint32> chooseColor(quint32 initialBgr) override;
-    std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
+    std::optional<FontChoice> chooseFont(const FontChoice &initial, const FontDialogOptions &options) override;
     std::optional<QString> chooseFolder(const QString &title, const QString &start) override;
 
     // Every box shown so far, in order.
     QList<ShownMessage> shown;
     QStringList inputPrompts;
     QList<quint32> colorInitials;
+    // What each font dialog was opened with.
+    QList<FontChoice> fontInitials;
+    QList<FontDialogOptions> fontOptions;
     // True when every scripted answer was used.
     bool allUsed() const;
     QString unused() const;
@@ -187,6 +190,21 @@ public:
     QString homeRoot() const override { return home; }
     QList<Volume> list;
     QString home;
+};
+
+// While it lives no file of the process can grow past `bytes`, as on a file system with no room
+// left: bytes inside that length can still be overwritten, anything beyond fails (for root too).
+class NoRoomBeyond {
+public:
+    explicit NoRoomBeyond(qint64 bytes);
+    ~NoRoomBeyond();
+    NoRoomBeyond(const NoRoomBeyond &) = delete;
+    NoRoomBeyond &operator=(const NoRoomBeyond &) = delete;
+    // The system's reason for a write that found no room.
+    static QString reason();
+
+private:
+    quint64 soft_;
 };
 
 // Installs fresh fakes, empty temporary program and content folders, and a clean shared module.
