@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <numeric>
 
 namespace {
@@ -283,6 +284,41 @@ std::optional<FixedRecord> RecordFile::ReadFixedRecord(int n, const FixedLayout 
 bool RecordFile::WriteTextRecord(int n, const QString &text) const
 {
     return writeRecord(n, RecordCodec::encodeText(text));
+}
+
+bool RecordFile::WriteTextRecords(const QList<std::pair<int, QString>> &records, QString *error) const
+{
+    auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    QByteArray bytes;
+    const QString from = pathForReading();
+    if (!from.isEmpty()) {
+        QFile old(from);
+        if (!old.open(QIODevice::ReadOnly))
+            return fail(old.errorString());
+        bytes = old.readAll();
+    }
+    for (const auto &[n, text] : records) {
+        const QByteArray value = RecordCodec::encodeText(text);
+        if (!usable(n) || value.size() > length_)
+            return fail(QStringLiteral("The value does not fit its record."));
+        const qint64 offset = qint64(n - 1) * length_;
+        if (bytes.size() < offset + value.size())
+            bytes.append(QByteArray(offset + value.size() - bytes.size(), '\0'));
+        bytes.replace(offset, value.size(), value);
+    }
+    const QString to = pathForWriting();
+    if (to.isEmpty())
+        return fail(QStringLiteral("The file name is not usable."));
+    QSaveFile file(to);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return fail(file.errorString());
+    return true;
 }
 
 bool RecordFile::WriteIntegerRecord(int n, qint16 value) const

@@ -81,6 +81,11 @@ public:
     bool WriteIntegerRecord(int n, qint16 value) const;
     bool WriteTaggedRecord(int n, const TaggedValue &value) const;
     bool WriteFixedRecord(int n, const FixedRecord &record) const;
+    // Several text records at once, all or none: the new file is built from the old one and
+    // replaces it whole, so a failure leaves the old file as it was. On failure the reason is
+    // given in `error`.
+    bool WriteTextRecords(const QList<std::pair<int, QString>> &records, QString *error = nullptr) const;
+    QString name() const { return name_; }
 
 private:
     RecordFile(const QString &folder, const QString &name, int recordLength);

@@ -87,6 +87,7 @@ void Form44::buildControls()
             box->setAlignment(Qt::AlignCenter);
             box->hide();
             box->installEventFilter(this);
+            box->setMouseTracking(panel == 0);
             (panel == 0 ? Label1 : Label2)[size_t(i)] = box;
         }
     }
@@ -139,6 +140,7 @@ void Form44::buildStrip()
     connect(Command1, &QPushButton::clicked, this, [this] { RoundButtonClick(); });
     connect(Command2, &QPushButton::clicked, this, [this] { ExitCommand(); });
     connect(Command5, &QPushButton::clicked, this, [this] { OpenDisplayOptions(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { CheckCommand(); });
     setEscapeButton(Command2);
 
     Panel3D10 = make.panel(Panel3D3, QStringLiteral("Panel3D10"), {2110, 75, 3100, 860});
@@ -187,6 +189,7 @@ void Form44::buildStrip()
     Panel3D5->setBevelOuter(Panel3D::BevelInset);
     Panel3D5->setFloodType(Panel3D::LeftToRight);
     Panel3D5->setFloodColor(0x00C000);
+    Panel3D5->setFloodShowPct(false); // the time label shows over the bar
     Panel3D5->hide();
     Label7 = make.label(Panel3D5, QStringLiteral("Label7"), QString(), {30, 60, 940, 300}, Fonts::sans(14, true));
     Label7->setAlignment(Qt::AlignCenter);
@@ -241,26 +244,8 @@ void Form44::buildPanels()
     });
     connect(Command6, &QPushButton::clicked, this, [this] { CloseDisplayOptions(); });
 
-    // The performance report (its grid comes with the report).
-    Panel3D12 = make.panel(Panel3D28, QStringLiteral("Panel3D12"), {300, 200, 8970, 5700});
-    Panel3D12->setCaption(QStringLiteral("Performance Report"));
-    Panel3D12->setAlignment(Panel3D::CenterTop);
-    Panel3D12->hide();
-    Command4 = make.button(Panel3D12, QStringLiteral("Command4"), QStringLiteral("&Close"), {3800, 5150, 1350, 420}, bold);
-    connect(Command4, &QPushButton::clicked, this, [this] {
-        Panel3D12->hide();
-        mORep->setChecked(false);
-        setEscapeButton(Command2);
-    });
-
-    // Word Entry's keyboard and errors view stand below the panel's two-panel height.
-    Panel3D6 = make.panel(Panel3D1, QStringLiteral("Panel3D6"), {2010, 4496, 5415, 1434});
-    Panel3D6->hide();
-    Panel3D7 = make.panel(Panel3D1, QStringLiteral("Panel3D7"), {117, 4496, 9200, 1434});
-    Panel3D7->setCaption(QStringLiteral("VIEW ERRORS"));
-    Panel3D7->hide();
-    Command19 = make.button(Panel3D1, QStringLiteral("Command19"), QStringLiteral("&View Errors"), {7600, 5600, 1500, 400}, bold);
-    Command19->hide();
+    buildReport();
+    buildKeyboard();
     Panel3D27 = make.panel(Panel3D28, QStringLiteral("Panel3D27"), {4000, 3000, 0, 400});
     Panel3D27->hide();
 }
@@ -276,7 +261,8 @@ void Form44::buildMenus()
     const char *entryCaptions[6] = {"&3 Letters or Less", "&4 Letters or Less", "3 to 5 &Letter Words",
                                     "&5 Letters or More", "&6 Letters or Less", "&All Words"};
     for (int i = 0; i < 6; ++i)
-        F::item(mOOpt3, QString::fromLatin1(entryNames[i]), QString::fromLatin1(entryCaptions[i]), {}, true);
+        mOOpt3Items[size_t(i)] = F::item(mOOpt3, QString::fromLatin1(entryNames[i]), QString::fromLatin1(entryCaptions[i]),
+                                         [this, i] { WordEntryItem(i); }, true);
     F::separator(mO, QStringLiteral("mO6"));
     mODOpt = F::item(mO, QStringLiteral("mODOpt"), QStringLiteral("&Display Option"), [this] { OpenDisplayOptions(); }, true);
     mOP = F::menu(mO, QStringLiteral("mOP"), QStringLiteral("Panel C&olor"));
@@ -299,11 +285,14 @@ void Form44::buildMenus()
         mOW1[size_t(i)] = F::item(mOW, QStringLiteral("mOW%1").arg(i + 1), QStringLiteral("&") + QString::number(i + 1),
                                   [this, i] { setOption(Option3D2[size_t(i)], [this, i] { SetWordsPerBox(i); }); }, true);
     F::separator(mO, QStringLiteral("mO2"));
-    mOChk = F::item(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"));
+    mOChk = F::item(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"), [this] { CheckCommand(); });
     mOChk->setEnabled(false);
-    mOCon = F::item(mO, QStringLiteral("mOCon"), QStringLiteral("&Continue"));
+    mOCon = F::item(mO, QStringLiteral("mOCon"), QStringLiteral("&Continue"), [this] { CheckCommand(); });
     mOCon->setVisible(false);
-    mORep = F::item(mO, QStringLiteral("mORep"), QStringLiteral("Performance &Report"), {}, true);
+    mORep = F::item(mO, QStringLiteral("mORep"), QStringLiteral("Performance &Report"), [this] {
+        mORep->setChecked(!mORep->isChecked()); // the command sets the mark
+        CheckCommand();
+    }, true);
     mORep->setEnabled(false);
     mOEr = F::item(mO, QStringLiteral("mOEr"), QStringLiteral("Show &Errors"), [this] {
         game_.ErrorsHidden = mOEr->isChecked() ? 0 : 1;
@@ -437,6 +426,7 @@ void Form44::layOutOnActivate()
 
 void Form44::afterActivate()
 {
+    fitReportColumns();
     if (Command1->text() == QuotesGame::StartCaption && Command1->isVisible())
         Command1->setFocus();
 }
@@ -444,6 +434,7 @@ void Form44::afterActivate()
 bool Form44::Unload()
 {
     Timer1->stop();
+    endPointerDrag();
     game_.ResetGameState();
     game_.table.EmptyTextsAndCounts();
     TwoPanelFrameHeight = OnePanelFrameHeight = 0;
@@ -485,6 +476,28 @@ void Form44::LowerPanelColor()
     ColorsChanged = qMax(before, ColorsChanged);
 }
 
+bool Form44::SaveQuotesPanelColors()
+{
+    // Both records or neither: a failed save leaves the file as it was and the window open.
+    const RecordFile file = OpenSettingsFile(QuotesUpperPanelColorSetting.file);
+    const QString upper = UpperUsesDefault == 1 ? QStringLiteral("Default") : Colors::toText(BackColor(Panel3D1));
+    const QString lower = LowerUsesDefault == 1 ? QStringLiteral("Default") : Colors::toText(BackColor(Panel3D2));
+    QString reason;
+    if (!file.WriteTextRecords({{QuotesUpperPanelColorSetting.record, upper},
+                                {QuotesLowerPanelColorSetting.record, lower}},
+                               &reason)) {
+        (void)survives([&] {
+            Services::dialogs().messageBox(QStringLiteral("The file %1 could not be saved.\r%2").arg(file.name(), reason),
+                                           StyleOk | IconStop, windowTitle());
+        });
+        HINFO1::ScratchNumber = 0;
+        HINFO1::SwitchCode = 0;
+        return false;
+    }
+    UpperUsesDefault = LowerUsesDefault = 0;
+    return true;
+}
+
 void Form44::ExitCommand()
 {
     HINFO1::ScratchNumber = 0;
@@ -496,13 +509,8 @@ void Form44::ExitCommand()
             }))
             return;
         HINFO1::ScratchNumber = answer;
-        if (answer == AnswerYes) {
-            WriteTextSetting(QuotesUpperPanelColorSetting,
-                             UpperUsesDefault == 1 ? QStringLiteral("Default") : Colors::toText(BackColor(Panel3D1)));
-            WriteTextSetting(QuotesLowerPanelColorSetting,
-                             LowerUsesDefault == 1 ? QStringLiteral("Default") : Colors::toText(BackColor(Panel3D2)));
-            UpperUsesDefault = LowerUsesDefault = 0;
-        }
+        if (answer == AnswerYes && !SaveQuotesPanelColors())
+            return;
     }
     HINFO1::ScratchNumber = 0;
     ActivityWindow::ExitCommand();
@@ -523,28 +531,4 @@ void Form44::setOption(QRadioButton *option, const std::function<void()> &click)
         return;
     setOptionSilently(option);
     click();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Box clicks and the right-button menu
-
-bool Form44::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *label = qobject_cast<QLabel *>(watched);
-    if (label && event->type() == QEvent::MouseButtonRelease) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
-            for (int i = 0; i < QuotesGame::BoxSlots - 1; ++i) {
-                if (label == Label1[size_t(i)]) {
-                    ClickUpperBox(i);
-                    return true;
-                }
-                if (label == Label2[size_t(i)]) {
-                    ClickLowerBox(i);
-                    return true;
-                }
-            }
-        }
-    }
-    return ActivityWindow::eventFilter(watched, event);
 }
