@@ -32,6 +32,7 @@ void Form44::beginPointerDrag()
         return;
     pointerDrag_ = true;
     QApplication::setOverrideCursor(Qt::DragMoveCursor);
+    qApp->installEventFilter(this);
 }
 
 void Form44::endPointerDrag()
@@ -39,6 +40,7 @@ void Form44::endPointerDrag()
     if (!pointerDrag_)
         return;
     pointerDrag_ = false;
+    qApp->removeEventFilter(this);
     QApplication::restoreOverrideCursor();
 }
 
@@ -49,7 +51,8 @@ QWidget *Form44::dropTargetAt(const QPoint &globalPos) const
 
 bool Form44::boxMouse(QLabel *label, QEvent *event)
 {
-    const QEvent::Type type = event->type();
+    // The second press of a double click comes as a double click only; it presses all the same.
+    const QEvent::Type type = event->type() == QEvent::MouseButtonDblClick ? QEvent::MouseButtonPress : event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return false;
     bool upper = false;
@@ -57,7 +60,6 @@ bool Form44::boxMouse(QLabel *label, QEvent *event)
     if (i < 0)
         return false;
     auto *mouse = static_cast<QMouseEvent *>(event);
-    const QPoint global = mouse->globalPosition().toPoint();
 
     if (type == QEvent::MouseButtonPress) {
         // The right button's release pops the Options menu up; it starts nothing here.
@@ -76,10 +78,6 @@ bool Form44::boxMouse(QLabel *label, QEvent *event)
     }
 
     if (type == QEvent::MouseMove) {
-        if (pointerDrag_) {
-            dragOver(dropTargetAt(global));
-            return true;
-        }
         if (upper)
             game_.MouseHeldOverBox = mouse->buttons() != Qt::NoButton ? 1 : 0;
         return false;
@@ -87,19 +85,35 @@ bool Form44::boxMouse(QLabel *label, QEvent *event)
 
     if (mouse->button() != Qt::LeftButton)
         return false;
-    if (pointerDrag_) {
-        endPointerDrag();
-        if (game_.dragActive)
-            dropOn(dropTargetAt(global));
-        pressHandled_ = false;
-        return true;
-    }
     if (std::exchange(pressHandled_, false) || !label->rect().contains(mouse->position().toPoint()))
         return true;
     if (upper)
         ClickUpperBox(i);
     else
         ClickLowerBox(i);
+    return true;
+}
+
+bool Form44::dragMouse(QObject *watched, QEvent *event)
+{
+    // While a drag runs every move and the release belong to it, wherever they are delivered.
+    const QEvent::Type type = event->type();
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!pointerDrag_ || (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) || !widget
+        || widget->window() != this)
+        return false;
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPoint global = mouse->globalPosition().toPoint();
+    if (type == QEvent::MouseMove) {
+        dragOver(dropTargetAt(global));
+        return true;
+    }
+    if (mouse->button() != Qt::LeftButton)
+        return true;
+    endPointerDrag();
+    pressHandled_ = false;
+    if (game_.dragActive)
+        dropOn(dropTargetAt(global));
     return true;
 }
 
@@ -141,6 +155,8 @@ void Form44::dropOn(QWidget *under)
 
 bool Form44::eventFilter(QObject *watched, QEvent *event)
 {
+    if (dragMouse(watched, event))
+        return true;
     if (auto *label = qobject_cast<QLabel *>(watched); label && boxMouse(label, event))
         return true;
     if (watched == Command1) {

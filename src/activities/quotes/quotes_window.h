@@ -130,6 +130,7 @@ private:
     void RoundButtonGotFocus();
     bool pointerDrag_ = false;  // a drag carries the pointer
     bool pressHandled_ = false; // the press began a drag or warned: its release is no click
+    bool dragMouse(QObject *watched, QEvent *event);
     void dragOver(QWidget *under);
     void dropOn(QWidget *under);
     QWidget *dropTargetAt(const QPoint &globalPos) const;
