@@ -5,10 +5,16 @@ TEST_BUILD := build-test
 BENCH_BUILD := build-bench
 FUZZ_BUILD := build-fuzz
 
-.PHONY: run test build deps bench fuzz clean
+# Lines changed since the branch left main are what `make format` formats; never the whole tree.
+FORMAT_BASE ?= $(shell git merge-base HEAD main 2>/dev/null || echo HEAD)
+
+.PHONY: run test build deps dev-deps bench fuzz format clean
 
 deps:
 	@bash scripts/install-deps
+
+dev-deps:
+	@bash scripts/install-deps dev
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROVA_TESTS=OFF
@@ -18,7 +24,7 @@ run: build
 	./$(BUILD)/bin/kestrova
 
 test: deps
-	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_SANITIZE=ON
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_SANITIZE=ON -DKESTROVA_WERROR=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -27,10 +33,13 @@ bench: deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bash bench/run $(BENCH_BUILD)
 
-fuzz: deps
+fuzz: dev-deps
 	CXX=clang++ CC=clang cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_TESTS=OFF -DKESTROVA_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	bash fuzz/run $(FUZZ_BUILD)
+
+format: dev-deps
+	git clang-format --force --extensions cpp,h $(FORMAT_BASE)
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

@@ -34,3 +34,18 @@ function(kestrova_compiled_content target)
     VERBATIM)
   target_sources(${target} PRIVATE ${out})
 endfunction()
+
+# Checks a content source with a build-time tool that writes the program's file into the content
+# folder; content that breaks its rules stops the build. ARGS go to the tool before the inputs.
+function(kestrova_content_file target)
+  cmake_parse_arguments(ARG "" "TOOL;OUTPUT;COMMENT" "INPUTS;ARGS" ${ARGN})
+  set(out ${KESTROVA_CONTENT_DIR}/${ARG_OUTPUT})
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:${ARG_TOOL}> --output ${out} ${ARG_ARGS} ${ARG_INPUTS}
+    DEPENDS ${ARG_TOOL} ${ARG_INPUTS}
+    COMMENT "${ARG_COMMENT}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${out})
+endfunction()

@@ -3,6 +3,7 @@
 #include "platform/program_folder.h"
 #include "shared/record_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
@@ -47,7 +48,11 @@ void checkDecoders(const QByteArray &record, int length)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     g_folder = new QTemporaryDir;
+    // Setting the folders makes the program folder current; libFuzzer still has to find the
+    // corpus and artifact paths it was given relative to where it was started.
+    const QString started = QDir::currentPath();
     ProgramFolder::setFolders(g_folder->path(), g_folder->path());
+    QDir::setCurrent(started);
     return 0;
 }
 

@@ -2,7 +2,10 @@
 
 #include "activities/crossword/crossword_window.h"
 #include "activities/hangman/hangman_window.h"
+#include "activities/matching/matching_window.h"
 #include "activities/quotes/quotes_window.h"
+#include "activities/scrambler/scrambler_window.h"
+#include "activities/tictactoe/tictactoe_window.h"
 #include "shared/stand_in_window.h"
 #include "shared/window_catalogue.h"
 #include "shell/about.h"
@@ -19,6 +22,9 @@ void registerAllWindows()
     WindowCatalogue::bindFactory(QStringLiteral("Form12"), [] { return new Form12; });
     WindowCatalogue::bindFactory(QStringLiteral("Form25"), [] { return ActivityWindow::create<Form25>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Hangman"), [] { return ActivityWindow::create<Hangman>(); });
+    WindowCatalogue::bindFactory(QStringLiteral("Form3"), [] { return ActivityWindow::create<Form3>(); });
+    WindowCatalogue::bindFactory(QStringLiteral("Form9"), [] { return ActivityWindow::create<Form9>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Form44"), [] { return ActivityWindow::create<Form44>(); });
+    WindowCatalogue::bindFactory(QStringLiteral("Form6"), [] { return ActivityWindow::create<Form6>(); });
     WindowCatalogue::registerAll([](const WindowRow &row) { return ActivityWindow::create<StandInWindow>(row); });
 }

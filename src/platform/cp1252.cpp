@@ -49,4 +49,9 @@ QByteArray encode(const QString &text)
     return out;
 }
 
+bool canEncode(const QString &text)
+{
+    return decode(encode(text)) == text;
+}
+
 } // namespace Cp1252

@@ -8,4 +8,6 @@ namespace Cp1252 {
 QString decode(const QByteArray &bytes);
 // Characters the set lacks become '?'.
 QByteArray encode(const QString &text);
+// Every character of the text is in the set.
+bool canEncode(const QString &text);
 }

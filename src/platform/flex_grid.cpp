@@ -3,6 +3,7 @@
 #include "platform/colors.h"
 #include "platform/flex_grid_model.h"
 #include "platform/twips.h"
+#include "platform/whole_file.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -10,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -480,13 +480,7 @@ void FlexGrid::userEdited(int row, int col, const QString &newText)
 
 bool FlexGrid::saveToFile(const QString &path, bool includeFixed, QString *error) const
 {
-    const QByteArray bytes = model_->tabDelimited(includeFixed);
-    QSaveFile file(path);
-    const bool ok = !path.isEmpty() && file.open(QIODevice::WriteOnly)
-        && file.write(bytes) == bytes.size() && file.commit();
-    if (!ok && error)
-        *error = path.isEmpty() ? QStringLiteral("No file name.") : file.errorString();
-    return ok;
+    return SaveWholeFile(path, model_->tabDelimited(includeFixed), error);
 }
 
 // --- Mouse, keys and focus ---

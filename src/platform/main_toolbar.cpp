@@ -2,19 +2,27 @@
 
 #include <QActionEvent>
 
+#include "platform/services.h"
 #include "platform/toolbar_customize_dialog.h"
 #include "platform/twips.h"
+#include "platform/whole_file.h"
 
 #include <QAction>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMainWindow>
 #include <QSet>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
 const QString kLayoutValue = QStringLiteral("Toolbar1");
+// Twenty keys and their commas with room to spare: a larger file is no layout of ours, and is
+// never parsed (a huge one would take memory without bound).
+constexpr qint64 kMaxLayoutFileBytes = 4096;
 
 QString &settingsOverride()
 {
@@ -22,11 +30,13 @@ QString &settingsOverride()
     return path;
 }
 
-std::unique_ptr<QSettings> openSettings()
+// Where QSettings keeps "Mobrel"/"User1" on this system, found without opening it.
+QString layoutFilePath()
 {
     if (!settingsOverride().isEmpty())
-        return std::make_unique<QSettings>(settingsOverride(), QSettings::IniFormat);
-    return std::make_unique<QSettings>(QStringLiteral("Mobrel"), QStringLiteral("User1"));
+        return settingsOverride();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/Mobrel/User1.conf");
 }
 
 } // namespace
@@ -121,21 +131,33 @@ void MainToolbar::Refresh()
 
 void MainToolbar::Customize()
 {
+    saveFailureReported_ = false;
     ToolbarCustomizeDialog dialog(this, window());
     dialog.exec();
 }
 
-void MainToolbar::SaveToolbar() const
+void MainToolbar::SaveToolbar()
 {
-    auto settings = openSettings();
-    settings->setValue(kLayoutValue, shownKeys().join(QLatin1Char(',')));
-    settings->sync();
+    const QString path = layoutFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QByteArray bytes =
+        "[General]\n" + kLayoutValue.toLatin1() + "=\"" + shownKeys().join(QLatin1Char(',')).toLatin1() + "\"\n";
+    QString reason;
+    if (SaveWholeFile(path, bytes, &reason) || saveFailureReported_)
+        return;
+    // The layout stays for this run; the user hears once per customising that it will not last.
+    saveFailureReported_ = true;
+    Services::dialogs().messageBox(FileNotSavedText(QFileInfo(path).fileName(), reason), StyleOk + IconWarning,
+                                   QStringLiteral("Customize Toolbar"));
 }
 
 bool MainToolbar::RestoreToolbar()
 {
-    auto settings = openSettings();
-    const QVariant v = settings->value(kLayoutValue);
+    const QFileInfo file(layoutFilePath());
+    if (!file.isFile() || file.size() > kMaxLayoutFileBytes)
+        return false;
+    const QSettings settings(file.filePath(), QSettings::IniFormat);
+    const QVariant v = settings.value(kLayoutValue);
     QStringList keys;
     // A layout is written as one comma-separated text; an edited file may read back as a list.
     if (v.typeId() == QMetaType::QString) {
@@ -195,7 +217,7 @@ void MainToolbar::setSettingsFile(const QString &iniPath)
 
 QString MainToolbar::settingsFile()
 {
-    return settingsOverride().isEmpty() ? openSettings()->fileName() : settingsOverride();
+    return layoutFilePath();
 }
 
 bool MainToolbar::eventFilter(QObject *watched, QEvent *event)

@@ -42,8 +42,10 @@ public:
     void Refresh();
     // Modal customise dialog; every change in it is applied at once and emits Change.
     void Customize();
-    void SaveToolbar() const;
-    // Restores the saved layout; no saved layout, or one that is not a valid list of our keys,
+    // Keeps the layout for the next start. A layout that cannot be kept is reported once per
+    // customising and applies for this run only.
+    void SaveToolbar();
+    // Restores the saved layout; no saved layout, or one that is not a plain list of our keys,
     // leaves the toolbar as it is. Returns whether a saved layout was applied.
     bool RestoreToolbar();
 
@@ -73,4 +75,5 @@ private:
 
     QStringList designedKeys_;
     QHash<QString, QAction *> actions_;
+    bool saveFailureReported_ = false;
 };

@@ -202,7 +202,8 @@ void Panel3D::paintEvent(QPaintEvent *)
             flags |= Qt::TextWordWrap;
     }
     p.setFont(font());
-    p.setPen(Colors::toQColor(foreColor_));
+    // A disabled panel greys its caption, as a disabled control does.
+    p.setPen(isEnabled() ? Colors::toQColor(foreColor_) : palette().color(QPalette::Disabled, QPalette::WindowText));
     p.setClipRect(r);
     p.drawText(r.adjusted(1, 0, -1, 0), flags, text);
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -79,6 +80,14 @@ QString pathForWrite(const QString &name)
         QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
     }
     return target;
+}
+
+QString backgroundPictureFile(const QString &value)
+{
+    static const QRegularExpression picture(QStringLiteral("^WP([1-9]|1[0-6])$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = picture.match(value);
+    return m.hasMatch() ? QStringLiteral("WP") + m.captured(1) + QStringLiteral(".jpg") : QString();
 }
 
 QString contentPath(const QString &relative)

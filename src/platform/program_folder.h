@@ -24,6 +24,9 @@ QString findForRead(const QString &name);
 // The path to write `name` in the program folder: the existing spelling when there is one,
 // else the given spelling. A shipped file is copied in first. Empty when the name is not bare.
 QString pathForWrite(const QString &name);
+// The picture a background value names: "WP1" to "WP16", in any case, name "WP1.jpg" to
+// "WP16.jpg"; any other value names no file (empty).
+QString backgroundPictureFile(const QString &value);
 // A path inside the content folder (sub-folders allowed, for help pages and pictures).
 QString contentPath(const QString &relative);
 // Looks for `name` in `dir` without regard to case; empty when absent.

@@ -1,5 +1,7 @@
 #include "platform/real_services.h"
 
+#include "platform/colors.h"
+
 #include "platform/help_viewer.h"
 #include "platform/spell_dialog.h"
 #include "platform/wave_info.h"
@@ -117,8 +119,8 @@ std::optional<QString> QtDialogs::inputBox(const QString &prompt, const QString 
 
 std::optional<quint32> QtDialogs::chooseColor(quint32 initialBgr)
 {
-    const QColor initial(int(initialBgr & 0xFF), int((initialBgr >> 8) & 0xFF),
-                         int((initialBgr >> 16) & 0xFF));
+    // A system colour number starts the dialog on the colour it shows.
+    const QColor initial = Colors::toQColor(initialBgr);
     const QColor c = QColorDialog::getColor(initial, dialogParent(), QStringLiteral("Color"));
     if (!c.isValid())
         return std::nullopt;

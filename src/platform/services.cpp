@@ -30,6 +30,11 @@ T &get(Slot<T> &slot)
 
 } // namespace
 
+QString FileNotSavedText(const QString &fileName, const QString &reason)
+{
+    return QStringLiteral("The file ") + fileName + QStringLiteral(" could not be saved.\r") + reason;
+}
+
 Dialogs &Services::dialogs() { return get<QtDialogs>(g_dialogs); }
 Sound &Services::sound() { return get<QtSound>(g_sound); }
 Clock &Services::clock() { return get<SystemClock>(g_clock); }

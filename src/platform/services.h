@@ -47,6 +47,9 @@ public:
     virtual std::optional<QString> chooseFolder(const QString &title, const QString &start) = 0;
 };
 
+// The text that reports a file the program could not save, with the system's reason below.
+QString FileNotSavedText(const QString &fileName, const QString &reason);
+
 class Sound {
 public:
     virtual ~Sound() = default;

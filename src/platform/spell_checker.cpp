@@ -3,11 +3,11 @@
 #include "platform/cp1252.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
+#include "platform/whole_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -114,15 +114,12 @@ struct UserDictionary {
     // Empty on success, else the system's reason.
     QString write() const
     {
-        QSaveFile file(ProgramFolder::pathForWrite(SpellChecker::UserDictionaryName));
         QByteArray bytes;
         for (const QString &w : words)
             bytes += Cp1252::encode(w) + "\r\n";
-        if (file.fileName().isEmpty())
-            return QStringLiteral("No program folder.");
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            return file.errorString();
-        return {};
+        QString reason;
+        SaveWholeFile(ProgramFolder::pathForWrite(SpellChecker::UserDictionaryName), bytes, &reason);
+        return reason;
     }
 };
 
@@ -266,9 +263,7 @@ void SpellChecker::addToUserDictionary(const QString &word)
     user.known.insert(w.toLower());
     const QString failure = user.write();
     if (!failure.isEmpty())
-        Services::dialogs().messageBox(QStringLiteral("The file %1 could not be saved.\r%2")
-                                           .arg(UserDictionaryName, failure),
-                                       IconStop, DialogTitle);
+        Services::dialogs().messageBox(FileNotSavedText(UserDictionaryName, failure), IconStop, DialogTitle);
 }
 
 void SpellChecker::check()

@@ -61,8 +61,13 @@ ToolbarCustomizeDialog::ToolbarCustomizeDialog(MainToolbar *toolbar, QWidget *pa
     side->addStretch();
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("A&vailable toolbar buttons:"), this), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("C&urrent toolbar buttons:"), this), 0, 2);
+    // Each heading's access key takes the user into its list.
+    auto *availableHeading = new QLabel(QStringLiteral("A&vailable toolbar buttons:"), this);
+    availableHeading->setBuddy(available_);
+    auto *shownHeading = new QLabel(QStringLiteral("C&urrent toolbar buttons:"), this);
+    shownHeading->setBuddy(shown_);
+    grid->addWidget(availableHeading, 0, 0);
+    grid->addWidget(shownHeading, 0, 2);
     grid->addWidget(available_, 1, 0);
     grid->addLayout(middle, 1, 1);
     grid->addWidget(shown_, 1, 2);

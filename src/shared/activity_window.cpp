@@ -177,14 +177,9 @@ void ActivityWindow::ApplyBackgroundLoad()
     const TaggedValue &bg = HINFO1::BackgroundValue;
     if (isPicture(bg)) {
         // Only a picture name the program knows; anything else is a missing picture.
-        const QString name = bg.toText().trimmed();
-        bool ok = false;
-        const int n = name.mid(2).toInt(&ok);
-        if (ok && n >= 1 && n <= 16) {
-            const QString path = ProgramFolder::findForRead(QStringLiteral("WP%1.jpg").arg(n));
-            if (!path.isEmpty())
-                Image1->setPixmap(QPixmap(path));
-        }
+        const QString path = ProgramFolder::findForRead(ProgramFolder::backgroundPictureFile(bg.toText()));
+        if (!path.isEmpty())
+            Image1->setPixmap(QPixmap(path));
         return;
     }
     if (bg.isNumber())
@@ -300,7 +295,10 @@ void ActivityWindow::ReturnToMainWindow()
     QWidget *main = mainWindow();
     if (!main)
         return;
-    main->move(pos());
+    // A maximised main window stays as it is: a move would quietly drop its maximised state, and
+    // its title-bar restore would then leave it in the corner with the display mode unchanged.
+    if (!main->isMaximized())
+        main->move(pos());
     main->show();
     // Coming back is an activation of the main window: it serves a pending switch request.
     if (auto *pw = qobject_cast<ProgramWindow *>(main)) {
@@ -348,11 +346,16 @@ void ActivityWindow::ShowHelpTopic(int topic)
 
 void ActivityWindow::CloseOnEscape(QPushButton *exitButton)
 {
-    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WindowShortcut);
-    connect(esc, &QShortcut::activated, exitButton, [exitButton] {
-        if (exitButton->isEnabled() && exitButton->isVisible())
-            exitButton->animateClick();
+    // One shortcut for the window: two on one key would make Esc ambiguous and neither would fire,
+    // so a later call hands Esc to another button.
+    escapeButton_ = exitButton;
+    if (escape_)
+        return;
+    escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape_->setContext(Qt::WindowShortcut);
+    connect(escape_, &QShortcut::activated, this, [this] {
+        if (escapeButton_ && escapeButton_->isEnabled() && escapeButton_->isVisible())
+            escapeButton_->animateClick();
     });
 }
 
@@ -477,15 +480,19 @@ void ActivityWindow::LoadPanelColor(const PanelColorValues &values)
         return;
     const QString text = Vb::RTrim(ReadTextSetting(Settings::ActivityPanelColorSetting).value_or(QString()));
     quint32 color = values.fallback;
+    QList<QWidget *> panels = values.fallbackTargets.isEmpty() ? values.targets : values.fallbackTargets;
     if (text == QLatin1String("Default")) {
         color = values.reference;
+        panels = values.targets;
     } else {
         bool ok = false;
         const quint32 number = Colors::fromText(text, &ok);
-        if (ok)
+        if (ok) {
             color = number;
+            panels = values.targets;
+        }
     }
-    for (QWidget *panel : values.targets)
+    for (QWidget *panel : panels)
         SetBackColor(panel, color);
 }
 
@@ -529,10 +536,13 @@ void ActivityWindow::AskSaveColors(const PanelColorValues &values)
                                                       QStringLiteral("Color Changes"));
     if (answer != AnswerYes)
         return;
+    // The colours of one file are saved together or not at all.
+    QMap<SettingsFile, QMap<int, QString>> files;
     for (int i = 0; i < values.records.size(); ++i) {
         const PanelColorValues::Record &r = values.records.at(i);
         const bool isDefault = i < UsesDefaultColor.size() && UsesDefaultColor.at(i) == 1;
-        WriteTextSetting(r.file, r.record,
-                         isDefault ? QStringLiteral("Default") : Colors::toText(BackColor(r.panel)));
+        files[r.file].insert(r.record, isDefault ? QStringLiteral("Default") : Colors::toText(BackColor(r.panel)));
     }
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        HINFO1::ReportFailedSave(OpenSettingsFile(it.key()).WriteTextRecords(it.value()), windowTitle());
 }

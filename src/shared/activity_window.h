@@ -18,12 +18,15 @@ class PopupControls;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QShortcut;
 
 // What a window gives the panel-colour operations.
 struct PanelColorValues {
     QList<QWidget *> targets;       // the first is the lead panel
     quint32 reference = 0x8000000Fu; // the system button face that "Default" stands for
     quint32 fallback = 0xC0C0C0u;
+    // The panels the fallback goes to when the setting is no colour; empty: every target.
+    QList<QWidget *> fallbackTargets;
     QList<quint32> conflicts;
     QString savePrompt;
     struct Record {
@@ -174,4 +177,6 @@ private:
     QWidget *client_ = nullptr;
     PopupControls *popupControls_ = nullptr;
     bool restoringToolbar_ = false;
+    QShortcut *escape_ = nullptr;
+    QPointer<QPushButton> escapeButton_;
 };

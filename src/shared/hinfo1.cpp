@@ -1,6 +1,7 @@
 #include "shared/hinfo1.h"
 
 #include "platform/services.h"
+#include "platform/vb.h"
 
 namespace HINFO1 {
 
@@ -62,6 +63,13 @@ void waitSeconds(int steps)
 void WaitOneSecond() { waitSeconds(1); }
 void WaitTwoSeconds() { waitSeconds(2); }
 
+int AccuracyPercent(double part, double whole)
+{
+    if (whole <= 0)
+        return 0;
+    return int(Vb::Int((part / whole + 0.005) * 100.0));
+}
+
 void ShowColorConflict()
 {
     Services::dialogs().messageBox(
@@ -86,6 +94,15 @@ void ShowAllDisplayed(const QString &item)
                                                         "randomly selecting \rfrom all ")
                                        + item + QStringLiteral(" again."),
                                    IconInformation, QStringLiteral("Activity Information"));
+}
+
+bool ReportFailedSave(const WriteResult &result, const QString &title)
+{
+    if (!result.failed())
+        return false;
+    ShowDefaultPointer();
+    Services::dialogs().messageBox(FileNotSavedText(result.fileName, result.reason), StyleOk + IconStop, title);
+    return true;
 }
 
 } // namespace HINFO1

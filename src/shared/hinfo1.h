@@ -2,6 +2,7 @@
 // The shared module: the one place where state crosses from one window to another, and the
 // small routines every window calls. One instance of each variable for the whole run.
 
+#include "shared/record_file.h"
 #include "shared/tagged_value.h"
 
 #include <QString>
@@ -69,8 +70,15 @@ void ShowNoDropPointer();
 void WaitOneSecond();
 void WaitTwoSeconds();
 
+// The whole part of ((part / whole + 0.005) x 100), the rounding every score share uses; 0 when
+// the whole is not above 0.
+int AccuracyPercent(double part, double whole);
+
 void ShowColorConflict();
 void ShowLoadingError();
 void ShowAllDisplayed(const QString &item);
+// A write that failed is reported under the window's title; one written or refused says
+// nothing. True when the data is not saved.
+bool ReportFailedSave(const WriteResult &result, const QString &title);
 
 } // namespace HINFO1

@@ -96,7 +96,7 @@ std::optional<PlannerDayRecord> ReadPlannerDay(int year, int key)
     return PlannerDayRecord(*fields);
 }
 
-bool WritePlannerDay(int year, int key, const PlannerDayRecord &day)
+WriteResult WritePlannerDay(int year, int key, const PlannerDayRecord &day)
 {
     return PlannerYearFile(year).WriteFixedRecord(key, day.fields());
 }

@@ -49,4 +49,4 @@ private:
 };
 
 std::optional<PlannerDayRecord> ReadPlannerDay(int year, int key);
-bool WritePlannerDay(int year, int key, const PlannerDayRecord &day);
+WriteResult WritePlannerDay(int year, int key, const PlannerDayRecord &day);

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -66,12 +67,49 @@ bool ProgramWindow::survives(const std::function<void()> &blockingStep)
 
 bool ProgramWindow::yieldEvents()
 {
-    return survives([] { YieldEvents(); });
+    return yieldWith([] { YieldEvents(); });
 }
 
 bool ProgramWindow::letEventsRun()
 {
-    return survives([] { QCoreApplication::processEvents(); });
+    return yieldWith([] { QCoreApplication::processEvents(); });
+}
+
+bool ProgramWindow::yieldWith(const std::function<void()> &run)
+{
+    QPointer<ProgramWindow> self(this);
+    ++yielding_;
+    run();
+    if (!self)
+        return false;
+    --yielding_;
+    return !closing_;
+}
+
+void ProgramWindow::queueKey(int qtKey, std::function<void(bool)> aroundPress)
+{
+    QTimer::singleShot(yielding_ > 0 ? 10 : 0, this, [this, qtKey, aroundPress = std::move(aroundPress)] {
+        if (closing_)
+            return;
+        if (yielding_ > 0) {
+            queueKey(qtKey, aroundPress);
+            return;
+        }
+        QWidget *target = isActiveWindow() ? QApplication::focusWidget() : focusWidget();
+        if (!target || target->window() != this)
+            return;
+        QPointer<ProgramWindow> self(this);
+        if (aroundPress)
+            aroundPress(true);
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+        if (!self || closing_)
+            return;
+        if (aroundPress)
+            aroundPress(false);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &release);
+    });
 }
 
 bool ProgramWindow::waitSeconds(int seconds)
@@ -87,6 +125,8 @@ bool ProgramWindow::waitSeconds(int seconds)
 
 bool ProgramWindow::playAnswerSound(bool right)
 {
+    // What was just set shows while the sound plays.
+    repaint();
     return survives([right] { PlayAnswerSound(right); });
 }
 

@@ -34,6 +34,11 @@ public:
     [[nodiscard]] bool playAnswerSound(bool right);
     [[nodiscard]] bool survives(const std::function<void()> &blockingStep);
 
+    // Presses and releases a key on the control that has the focus once the running handler
+    // has returned to the event loop; while the window yields, the key waits. `aroundPress`,
+    // when given, runs with true just before the press and with false after it.
+    void queueKey(int qtKey, std::function<void(bool)> aroundPress = {});
+
     // Marks the window as closing and closes it (destroying it).
     void closeWindow();
 
@@ -56,8 +61,12 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    // Runs a yield, counting it for queueKey; whether the window survived.
+    bool yieldWith(const std::function<void()> &run);
+
     bool shownOnce_ = false;
     bool activationPending_ = false;
     bool closing_ = false;
     bool unloadRan_ = false;
+    int yielding_ = 0;
 };

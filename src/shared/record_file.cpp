@@ -2,10 +2,11 @@
 
 #include "platform/cp1252.h"
 #include "platform/program_folder.h"
+#include "platform/whole_file.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <cerrno>
 #include <numeric>
 
 namespace {
@@ -229,22 +230,72 @@ std::optional<QByteArray> RecordFile::readRecord(int n) const
     return bytes;
 }
 
-bool RecordFile::writeRecord(int n, const QByteArray &value) const
+WriteResult RecordFile::result(WriteResult::Status status, const QString &reason) const
+{
+    return {status, name_, reason};
+}
+
+WriteResult RecordFile::writeRecord(int n, const QByteArray &value) const
 {
     if (!usable(n) || value.size() > length_)
-        return false;
+        return result(WriteResult::Refused);
     const QString path = pathForWriting();
     if (path.isEmpty())
-        return false;
+        return result(WriteResult::Failed, QStringLiteral("No file name."));
+    // Unbuffered, so a write that fails does so here and not later in a close.
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return result(WriteResult::Failed, file.errorString());
+    const qint64 oldSize = file.size();
     const qint64 offset = qint64(n - 1) * length_;
+    // What the record holds now, to put back if the write fails partway.
+    QByteArray old;
+    if (offset < oldSize) {
+        if (!file.seek(offset))
+            return result(WriteResult::Failed, file.errorString());
+        old = file.read(value.size());
+    }
     // A gap opened before the record is filled with bytes of 0 (resize guarantees that; a
     // seek past the end does not).
-    if (file.size() < offset && !file.resize(offset))
-        return false;
-    return file.seek(offset) && file.write(value) == value.size() && file.flush();
+    errno = 0;
+    if ((oldSize >= offset || file.resize(offset)) && file.seek(offset) && file.write(value) == value.size())
+        return result(WriteResult::Written);
+    const QString reason = FileFailureReason(file);
+    // Put back what the record held and drop whatever the write added at the end.
+    if (!old.isEmpty() && file.seek(offset))
+        file.write(old);
+    file.resize(oldSize);
+    return result(WriteResult::Failed, reason);
+}
+
+WriteResult RecordFile::WriteTextRecords(const QMap<int, QString> &texts) const
+{
+    for (auto it = texts.begin(); it != texts.end(); ++it)
+        if (!usable(it.key()))
+            return result(WriteResult::Refused);
+    const QString readPath = pathForReading();
+    QByteArray bytes;
+    if (!readPath.isEmpty()) {
+        QFile old(readPath);
+        if (!old.open(QIODevice::ReadOnly))
+            return result(WriteResult::Failed, old.errorString());
+        bytes = old.readAll();
+        if (old.error() != QFileDevice::NoError)
+            return result(WriteResult::Failed, old.errorString());
+    }
+    for (auto it = texts.begin(); it != texts.end(); ++it) {
+        const QByteArray value = RecordCodec::encodeText(it.value());
+        if (value.size() > length_)
+            continue;
+        const qint64 offset = qint64(it.key() - 1) * length_;
+        if (bytes.size() < offset + value.size())
+            bytes.resize(offset + value.size(), '\0');
+        bytes.replace(offset, value.size(), value);
+    }
+    QString reason;
+    if (!SaveWholeFile(pathForWriting(), bytes, &reason))
+        return result(WriteResult::Failed, reason);
+    return result(WriteResult::Written);
 }
 
 std::optional<QString> RecordFile::ReadTextRecord(int n) const
@@ -281,58 +332,23 @@ std::optional<FixedRecord> RecordFile::ReadFixedRecord(int n, const FixedLayout 
     return FixedRecord::fromBytes(layout, *record);
 }
 
-bool RecordFile::WriteTextRecord(int n, const QString &text) const
+WriteResult RecordFile::WriteTextRecord(int n, const QString &text) const
 {
     return writeRecord(n, RecordCodec::encodeText(text));
 }
 
-bool RecordFile::WriteTextRecords(const QList<std::pair<int, QString>> &records, QString *error) const
-{
-    auto fail = [error](const QString &reason) {
-        if (error)
-            *error = reason;
-        return false;
-    };
-    QByteArray bytes;
-    const QString from = pathForReading();
-    if (!from.isEmpty()) {
-        QFile old(from);
-        if (!old.open(QIODevice::ReadOnly))
-            return fail(old.errorString());
-        bytes = old.readAll();
-    }
-    for (const auto &[n, text] : records) {
-        const QByteArray value = RecordCodec::encodeText(text);
-        if (!usable(n) || value.size() > length_)
-            return fail(QStringLiteral("The value does not fit its record."));
-        const qint64 offset = qint64(n - 1) * length_;
-        if (bytes.size() < offset + value.size())
-            bytes.append(QByteArray(offset + value.size() - bytes.size(), '\0'));
-        bytes.replace(offset, value.size(), value);
-    }
-    const QString to = pathForWriting();
-    if (to.isEmpty())
-        return fail(QStringLiteral("The file name is not usable."));
-    QSaveFile file(to);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return fail(file.errorString());
-    return true;
-}
-
-bool RecordFile::WriteIntegerRecord(int n, qint16 value) const
+WriteResult RecordFile::WriteIntegerRecord(int n, qint16 value) const
 {
     return writeRecord(n, RecordCodec::encodeInteger(value));
 }
 
-bool RecordFile::WriteTaggedRecord(int n, const TaggedValue &value) const
+WriteResult RecordFile::WriteTaggedRecord(int n, const TaggedValue &value) const
 {
     const auto bytes = RecordCodec::encodeTagged(value);
-    return bytes && writeRecord(n, *bytes);
+    return bytes ? writeRecord(n, *bytes) : result(WriteResult::Refused);
 }
 
-bool RecordFile::WriteFixedRecord(int n, const FixedRecord &record) const
+WriteResult RecordFile::WriteFixedRecord(int n, const FixedRecord &record) const
 {
     return writeRecord(n, record.bytes());
 }

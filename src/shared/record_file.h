@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <optional>
 
@@ -56,6 +57,18 @@ qint16 decodeInteger(const QByteArray &record, int length);
 TaggedValue decodeTagged(const QByteArray &record, int length);
 } // namespace RecordCodec
 
+// What became of a write. A value too long for its record is refused: nothing is written and
+// the user is never told. A write that failed left the file as it was and says why.
+struct WriteResult {
+    enum Status { Written, Refused, Failed };
+    Status status = Written;
+    QString fileName; // as the program names it, for the message
+    QString reason;   // the system's, when it failed
+
+    bool failed() const { return status == Failed; }
+    explicit operator bool() const { return status == Written; }
+};
+
 class RecordFile {
 public:
     static constexpr int DefaultRecordLength = 128;
@@ -69,30 +82,32 @@ public:
                                int recordLength = DefaultRecordLength);
 
     int recordLength() const { return length_; }
+    const QString &fileName() const { return name_; }
 
     std::optional<QString> ReadTextRecord(int n) const;
     std::optional<qint16> ReadIntegerRecord(int n) const;
     std::optional<TaggedValue> ReadTaggedRecord(int n) const;
     std::optional<FixedRecord> ReadFixedRecord(int n, const FixedLayout &layout) const;
 
-    // False when nothing was written: the file could not be written, or the value does not
-    // fit its record (the record then keeps its old value).
-    bool WriteTextRecord(int n, const QString &text) const;
-    bool WriteIntegerRecord(int n, qint16 value) const;
-    bool WriteTaggedRecord(int n, const TaggedValue &value) const;
-    bool WriteFixedRecord(int n, const FixedRecord &record) const;
-    // Several text records at once, all or none: the new file is built from the old one and
-    // replaces it whole, so a failure leaves the old file as it was. On failure the reason is
-    // given in `error`.
-    bool WriteTextRecords(const QList<std::pair<int, QString>> &records, QString *error = nullptr) const;
-    QString name() const { return name_; }
+    // One record written in place. When the file cannot take it (no room, no permission) the
+    // bytes it held are put back and the file keeps its old length.
+    WriteResult WriteTextRecord(int n, const QString &text) const;
+    WriteResult WriteIntegerRecord(int n, qint16 value) const;
+    WriteResult WriteTaggedRecord(int n, const TaggedValue &value) const;
+    WriteResult WriteFixedRecord(int n, const FixedRecord &record) const;
+
+    // Several records of one command, all or none: the new file is built from the old one and
+    // replaces it whole, so a failure leaves the old file byte-identical. A text too long for
+    // its record keeps that record's old value, as a single write would.
+    WriteResult WriteTextRecords(const QMap<int, QString> &texts) const;
 
 private:
     RecordFile(const QString &folder, const QString &name, int recordLength);
     QString pathForReading() const;
     QString pathForWriting() const;
     std::optional<QByteArray> readRecord(int n) const;
-    bool writeRecord(int n, const QByteArray &value) const;
+    WriteResult writeRecord(int n, const QByteArray &value) const;
+    WriteResult result(WriteResult::Status status, const QString &reason = {}) const;
     bool usable(int n) const;
 
     QString folder_; // empty: the program folder

@@ -2,9 +2,9 @@
 
 #include "platform/cp1252.h"
 #include "platform/program_folder.h"
+#include "platform/whole_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
@@ -90,10 +90,5 @@ QByteArray SequentialWriter::encodeLine(const QList<TaggedValue> &items)
 
 bool SequentialWriter::saveAs(const QString &path, QString *error) const
 {
-    QSaveFile file(path);
-    const bool ok = !path.isEmpty() && file.open(QIODevice::WriteOnly)
-        && file.write(data_) == data_.size() && file.commit();
-    if (!ok && error)
-        *error = path.isEmpty() ? QStringLiteral("No file name.") : file.errorString();
-    return ok;
+    return SaveWholeFile(path, data_, error);
 }

@@ -13,7 +13,7 @@ std::optional<QString> ReadTextSetting(SettingsFile file, int record)
     return OpenSettingsFile(file).ReadTextRecord(record);
 }
 
-bool WriteTextSetting(SettingsFile file, int record, const QString &text)
+WriteResult WriteTextSetting(SettingsFile file, int record, const QString &text)
 {
     return OpenSettingsFile(file).WriteTextRecord(record, text);
 }
@@ -23,7 +23,7 @@ std::optional<TaggedValue> ReadTaggedSetting(SettingsFile file, int record)
     return OpenSettingsFile(file).ReadTaggedRecord(record);
 }
 
-bool WriteTaggedSetting(SettingsFile file, int record, const TaggedValue &value)
+WriteResult WriteTaggedSetting(SettingsFile file, int record, const TaggedValue &value)
 {
     return OpenSettingsFile(file).WriteTaggedRecord(record, value);
 }
@@ -33,7 +33,7 @@ std::optional<qint16> ReadIntegerSetting(SettingsFile file, int record)
     return OpenSettingsFile(file).ReadIntegerRecord(record);
 }
 
-bool WriteIntegerSetting(SettingsFile file, int record, qint16 value)
+WriteResult WriteIntegerSetting(SettingsFile file, int record, qint16 value)
 {
     return OpenSettingsFile(file).WriteIntegerRecord(record, value);
 }

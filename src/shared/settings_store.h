@@ -33,18 +33,24 @@ struct SettingRecord {
 RecordFile OpenSettingsFile(SettingsFile file);
 
 std::optional<QString> ReadTextSetting(SettingsFile file, int record);
-bool WriteTextSetting(SettingsFile file, int record, const QString &text);
+WriteResult WriteTextSetting(SettingsFile file, int record, const QString &text);
 std::optional<TaggedValue> ReadTaggedSetting(SettingsFile file, int record);
-bool WriteTaggedSetting(SettingsFile file, int record, const TaggedValue &value);
+WriteResult WriteTaggedSetting(SettingsFile file, int record, const TaggedValue &value);
 std::optional<qint16> ReadIntegerSetting(SettingsFile file, int record);
-bool WriteIntegerSetting(SettingsFile file, int record, qint16 value);
+WriteResult WriteIntegerSetting(SettingsFile file, int record, qint16 value);
 
 inline std::optional<QString> ReadTextSetting(SettingRecord s) { return ReadTextSetting(s.file, s.record); }
-inline bool WriteTextSetting(SettingRecord s, const QString &text) { return WriteTextSetting(s.file, s.record, text); }
+inline WriteResult WriteTextSetting(SettingRecord s, const QString &text)
+{
+    return WriteTextSetting(s.file, s.record, text);
+}
 inline std::optional<TaggedValue> ReadTaggedSetting(SettingRecord s) { return ReadTaggedSetting(s.file, s.record); }
-inline bool WriteTaggedSetting(SettingRecord s, const TaggedValue &value)
+inline WriteResult WriteTaggedSetting(SettingRecord s, const TaggedValue &value)
 {
     return WriteTaggedSetting(s.file, s.record, value);
 }
 inline std::optional<qint16> ReadIntegerSetting(SettingRecord s) { return ReadIntegerSetting(s.file, s.record); }
-inline bool WriteIntegerSetting(SettingRecord s, qint16 value) { return WriteIntegerSetting(s.file, s.record, value); }
+inline WriteResult WriteIntegerSetting(SettingRecord s, qint16 value)
+{
+    return WriteIntegerSetting(s.file, s.record, value);
+}

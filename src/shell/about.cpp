@@ -19,7 +19,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRegularExpression>
 
 namespace {
 
@@ -165,8 +164,9 @@ About1::About1(QWidget *parent) : DialogFrame(parent)
 
     // Only a picture name the program knows; anything else shows "WP2.jpg".
     const QString bg = HINFO1::BackgroundValue.kind() == TaggedValue::Kind::Text ? HINFO1::BackgroundValue.toText() : QString();
-    static const QRegularExpression picture(QStringLiteral("^WP([1-9]|1[0-6])$"));
-    const QString name = picture.match(bg).hasMatch() ? bg + QStringLiteral(".jpg") : QStringLiteral("WP2.jpg");
+    QString name = ProgramFolder::backgroundPictureFile(bg);
+    if (name.isEmpty())
+        name = QStringLiteral("WP2.jpg");
     QPixmap pixmap;
     const QString path = ProgramFolder::findForRead(name);
     if (!path.isEmpty())

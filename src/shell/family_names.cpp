@@ -173,9 +173,13 @@ void Form12::SaveCommand()
         HighlightNameBox(i);
         return;
     }
-    const RecordFile file(kFamilyNamesFile, RecordFile::DefaultRecordLength);
+    QMap<int, QString> names;
     for (int i = 0; i < NameCount; ++i)
-        file.WriteTextRecord(i + 1, Text1[i]->text());
+        names.insert(i + 1, Text1[i]->text());
+    // A save that fails keeps the window open with the names as typed.
+    const RecordFile file(kFamilyNamesFile, RecordFile::DefaultRecordLength);
+    if (HINFO1::ReportFailedSave(file.WriteTextRecords(names), windowTitle()))
+        return;
     accept();
 }
 

@@ -1,6 +1,7 @@
 #include "shell/sound_information.h"
 
 #include "platform/colors.h"
+#include "platform/cp1252.h"
 #include "platform/elastic_scaler.h"
 #include "platform/fonts.h"
 #include "platform/panel3d.h"
@@ -316,7 +317,8 @@ void Form2::TestSound(Kind kind)
 void Form2::CheckBoxClicked()
 {
     HINFO1::OpeningClosingSounds = SSCheck1->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No");
-    WriteTextSetting(Settings::OpeningClosingSoundsSetting, HINFO1::OpeningClosingSounds);
+    HINFO1::ReportFailedSave(WriteTextSetting(Settings::OpeningClosingSoundsSetting, HINFO1::OpeningClosingSounds),
+                             windowTitle());
 }
 
 QString Form2::describe(const QString &choice)
@@ -347,12 +349,16 @@ void Form2::SaveCommand()
             pickedMark(kind) = 0;
         }
     }
+    // A name the settings record cannot hold as it stands would come back as another file.
     for (Kind kind : {Correct, Incorrect}) {
-        if (work(kind).size() > kMaxSettingLength) {
-            Services::dialogs().messageBox(
-                QStringLiteral("Sound file names can be at most 18 characters long.\r"
-                               "Please rename the file or choose another one."),
-                StyleOk + IconWarning, QStringLiteral("Sound Settings"));
+        QString problem;
+        if (work(kind).size() > kMaxSettingLength)
+            problem = QStringLiteral("Sound file names can be at most 18 characters long.");
+        else if (!Cp1252::canEncode(work(kind)))
+            problem = QStringLiteral("Sound file names can use only Western European letters.");
+        if (!problem.isEmpty()) {
+            Services::dialogs().messageBox(problem + QStringLiteral("\rPlease rename the file or choose another one."),
+                                           StyleOk + IconWarning, QStringLiteral("Sound Settings"));
             return;
         }
     }
@@ -374,15 +380,17 @@ void Form2::SaveCommand()
     if (answer != AnswerYes)
         return;
 
+    const QString openingClosing = SSCheck1->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No");
+    const RecordFile file = OpenSettingsFile(SettingsFile::SWR2);
+    const WriteResult saved = file.WriteTextRecords({{Settings::CorrectSoundSetting.record, right},
+                                                     {Settings::IncorrectSoundSetting.record, wrong},
+                                                     {Settings::OpeningClosingSoundsSetting.record, openingClosing}});
+    // Settings that could not be saved are not taken up: the window stays open with them.
+    if (HINFO1::ReportFailedSave(saved, windowTitle()))
+        return;
     HINFO1::CorrectSound = right;
     HINFO1::IncorrectSound = wrong;
-    HINFO1::OpeningClosingSounds = SSCheck1->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No");
-    {
-        const RecordFile file = OpenSettingsFile(SettingsFile::SWR2);
-        file.WriteTextRecord(Settings::CorrectSoundSetting.record, HINFO1::CorrectSound);
-        file.WriteTextRecord(Settings::IncorrectSoundSetting.record, HINFO1::IncorrectSound);
-        file.WriteTextRecord(Settings::OpeningClosingSoundsSetting.record, HINFO1::OpeningClosingSounds);
-    }
+    HINFO1::OpeningClosingSounds = openingClosing;
     accept();
 }
 

@@ -225,6 +225,15 @@ void Startfrm::buildNotice()
     };
     Command2 = button("Command2", "&View", 300);
     Command3 = button("Command3", "&Close", 1545);
+    // The message wraps to more lines than its 465 twips hold: the buttons, and the panel with
+    // them, move down so that no line hides behind them.
+    const int textBottom = Label3->y() + Label3->heightForWidth(Label3->width());
+    const int shift = qMax(0, textBottom + Twips::toPx(60) - Command2->y());
+    Label3->resize(Label3->width(), textBottom - Label3->y());
+    Command2->move(Command2->x(), Command2->y() + shift);
+    Command3->move(Command3->x(), Command3->y() + shift);
+    SSPanel2->resize(SSPanel2->width(), SSPanel2->height() + shift);
+    Label5->resize(Label5->width(), Label5->height() + shift);
     connect(Command2, &QPushButton::clicked, this, &Startfrm::ViewAppointment);
     connect(Command3, &QPushButton::clicked, this, &Startfrm::CloseAppointment);
     for (QWidget *w : {static_cast<QWidget *>(SSPanel2), static_cast<QWidget *>(Label5),
@@ -489,7 +498,7 @@ void Startfrm::SaveBackgroundSetting()
 {
     if (UsesDefaultColor == 1)
         HINFO1::BackgroundValue = QStringLiteral("Def");
-    WriteTaggedSetting(Settings::BackgroundSetting, HINFO1::BackgroundValue);
+    HINFO1::ReportFailedSave(WriteTaggedSetting(Settings::BackgroundSetting, HINFO1::BackgroundValue), windowTitle());
 }
 
 void Startfrm::PanelColorCommand()
@@ -510,8 +519,8 @@ void Startfrm::PanelColorCommand()
         SSPanel1Color = defaultBackgroundColor();
         UsesDefaultColor = 1;
     }
-    WriteTextSetting(Settings::ActivityPanelColorSetting,
-                     UsesDefaultColor == 1 ? QStringLiteral("Default") : Colors::toText(SSPanel1Color));
+    const QString setting = UsesDefaultColor == 1 ? QStringLiteral("Default") : Colors::toText(SSPanel1Color);
+    HINFO1::ReportFailedSave(WriteTextSetting(Settings::ActivityPanelColorSetting, setting), windowTitle());
     UsesDefaultColor = 0;
 }
 
@@ -533,7 +542,7 @@ void Startfrm::ChangeDisplay(const QString &chosenItem, const QString &otherItem
         return;
     items_.value(otherItem)->setChecked(false);
     chosen->setChecked(true);
-    WriteTextSetting(Settings::DisplayModeSetting, setting);
+    HINFO1::ReportFailedSave(WriteTextSetting(Settings::DisplayModeSetting, setting), windowTitle());
     inDisplayChange_ = true;
     StartupSequence();
     inDisplayChange_ = false;
@@ -553,7 +562,7 @@ void Startfrm::RemoveToolbar()
     items_.value(QStringLiteral("mORC"))->setVisible(false);
     Toolbar1->hide();
     placeNotice();
-    WriteTextSetting(Settings::TopToolbarSetting, QStringLiteral("OFF"));
+    HINFO1::ReportFailedSave(WriteTextSetting(Settings::TopToolbarSetting, QStringLiteral("OFF")), windowTitle());
     HINFO1::TopToolbarState = 99;
 }
 
@@ -569,7 +578,7 @@ void Startfrm::RestoreToolbar()
     YieldEvents();
     items_.value(QStringLiteral("mORC"))->setVisible(true);
     placeNotice();
-    WriteTextSetting(Settings::TopToolbarSetting, QString());
+    HINFO1::ReportFailedSave(WriteTextSetting(Settings::TopToolbarSetting, QString()), windowTitle());
     HINFO1::TopToolbarState = 0;
 }
 

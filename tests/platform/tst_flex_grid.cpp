@@ -1,5 +1,6 @@
 // The text grid: shape changes, sorting, user edits and their events, row drags, the scroll tip,
 // colours over a wallpaper and saving as tab-delimited text.
+#include "fakes.h"
 #include "platform/flex_grid.h"
 #include "platform/twips.h"
 
@@ -550,6 +551,12 @@ private slots:
         QCOMPARE(readAll(path), QByteArray("old list\r\n"));
         QVERIFY(!grid.saveToFile(QString(), true, &error));
         QVERIFY(!error.isEmpty());
+
+        // No room for the new file: not taken for a save, and the old one stays.
+        NoRoomBeyond full(0);
+        QVERIFY(!grid.saveToFile(path, true, &error));
+        QCOMPARE(error, NoRoomBeyond::reason());
+        QCOMPARE(readAll(path), QByteArray("old list\r\n"));
     }
 };
 

@@ -151,6 +151,9 @@ private slots:
         QTest::newRow("point") << "@Point(1 2)" << false << start;
         QTest::newRow("written as a list") << "5, 6, 7" << true << QStringList{"5", "6", "7"};
         QTest::newRow("one key") << "9" << true << QStringList{"9"};
+        // A file far larger than any layout is not read at all, however it starts.
+        QTest::newRow("huge") << "\"1,2\"\n" + QString(2 << 20, QLatin1Char('#')) << false << start;
+        QTest::newRow("huge list") << QStringLiteral("1,").repeated(1 << 20) << false << start;
     }
     void badSavedLayoutIsIgnored()
     {
@@ -206,6 +209,39 @@ private slots:
         QCOMPARE(changes.count(), 7);
         click("resetButton"); // no change, no signal
         QCOMPARE(changes.count(), 7);
+    }
+
+    // A layout that cannot be kept applies for the run, is reported once while customising, and
+    // leaves the saved layout as it was.
+    void layoutThatCannotBeSavedIsReportedOnce()
+    {
+        TestEnvironment env;
+        QWidget window;
+        MainToolbar bar(MainToolbarButtons(), &window);
+        QObject::connect(&bar, &MainToolbar::Change, &bar, [&bar] { bar.SaveToolbar(); });
+        bar.applyUserLayout({"3", "2", "1"});
+        QFile file(MainToolbar::settingsFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        NoRoomBeyond full(0);
+        env.dialogs->expectMessage(FileNotSavedText(QStringLiteral("Toolbar1.ini"), NoRoomBeyond::reason()),
+                                   QStringLiteral("Customize Toolbar"), 48);
+        window.show();
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<ToolbarCustomizeDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            for (const char *key : {"1", "2"}) {
+                selectKey(dialog->shownList(), key);
+                dialog->removeSelected();
+            }
+            dialog->accept();
+        });
+        bar.Customize();
+        QCOMPARE(bar.shownKeys(), QStringList{"3"});
+        QCOMPARE(env.dialogs->shown.size(), 1);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
     }
 
     void customizeIsModal()

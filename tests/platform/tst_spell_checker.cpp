@@ -176,6 +176,23 @@ private slots:
         checked(c, QStringLiteral("Zorblat zorblat"));
         // The word still counts for the run.
         QCOMPARE(env.spellUi->asked.size(), 1);
+
+        // No room for the new list: reported, and the old list keeps its bytes.
+        QVERIFY(QDir().rmdir(path));
+        env.spellUi->expect(QStringLiteral("Quuxly"), SpellAdd);
+        checked(c, QStringLiteral("Quuxly"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        NoRoomBeyond full(0);
+        env.spellUi->expect(QStringLiteral("Frobnitz"), SpellAdd);
+        env.dialogs->expectMessage(
+            QStringLiteral("The file CustomDict1.dct could not be saved.\r") + NoRoomBeyond::reason(),
+            QStringLiteral("Spelling Check"), IconStop);
+        checked(c, QStringLiteral("Frobnitz"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
     }
 
     void ignoreAllLastsForTheChecker()

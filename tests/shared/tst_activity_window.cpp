@@ -9,6 +9,7 @@
 #include "platform/elastic_scaler.h"
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
+#include "platform/program_folder.h"
 #include "shared/activity_window.h"
 #include "shared/hinfo1.h"
 #include "shared/setting_records.h"
@@ -16,6 +17,7 @@
 #include "shell/startfrm.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -67,6 +69,30 @@ private slots:
         QWidget *hangman = WindowRegistry::find(QStringLiteral("Hangman"));
         QVERIFY(hangman && hangman->isVisible());
         QCOMPARE(HINFO1::SwitchCode, 0);
+    }
+
+    void escapeMovesToTheLatestButton()
+    {
+        TestEnvironment env;
+        Program p;
+        ProbeWindow *w = p.open(5);
+        QVERIFY(w);
+        auto *ok = new QPushButton(QStringLiteral("OK"), w->client());
+        ok->show();
+        int clicks = 0;
+        connect(ok, &QPushButton::clicked, this, [&] { ++clicks; });
+        // A window that hands Esc to a panel's button keeps one Esc, not two that cancel out.
+        w->CloseOnEscape(ok);
+        w->activateWindow();
+        settle();
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTRY_COMPARE(clicks, 1);
+        QVERIFY(w->isVisible());
+        w->CloseOnEscape(w->exitButton());
+        QPointer<ProbeWindow> guard(w);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTRY_VERIFY(!guard);
+        QCOMPARE(clicks, 1);
     }
 
     void mainMenuAndStayingButtons()
@@ -183,6 +209,24 @@ private slots:
         QCOMPARE(w->panel()->backColor(), color);
     }
 
+    // A value beginning "WP" asks for a picture; only "WP1" to "WP16", in any case, name one.
+    void backgroundPictureValues_data() { addPictureValueRows(); }
+    void backgroundPictureValues()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, file);
+        TestEnvironment env;
+        writePictures(env.contentDir());
+        Program p;
+        HINFO1::BackgroundValue = TaggedValue(value); // start-up has read the stored colour
+        ProbeWindow *w = p.open(3);
+        QVERIFY(w->backgroundImage()->isVisible());
+        if (file.isEmpty())
+            QVERIFY(w->backgroundImage()->pixmap().isNull());
+        else
+            QCOMPARE(w->backgroundImage()->pixmap().width(), pictureWidth(file));
+    }
+
     void chooseAndSavePanelColors()
     {
         TestEnvironment env;
@@ -218,6 +262,22 @@ private slots:
         env.dialogs->expectMessage(QStringLiteral("Save changes made to Panel Colors?"), QStringLiteral("Color Changes"), 36, AnswerYes);
         w.AskSaveColors(values);
         QCOMPARE(ReadTextSetting(SettingsFile::GColor2, 12).value_or(QString()), QString::number(0x123456));
+
+        // No room: the colours of the file are saved together or not at all, and the window says so.
+        const QString path = ProgramFolder::findForRead(QStringLiteral("GColor2.Fil"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        values.records << PanelColorValues::Record{SettingsFile::GColor2, 30, panel};
+        w.setWindowTitle(QStringLiteral("Stubborn"));
+        NoRoomBeyond full(before.size());
+        env.dialogs->expectMessage(QStringLiteral("Save changes made to Panel Colors?"), QStringLiteral("Color Changes"), 36, AnswerYes);
+        env.dialogs->expectMessage(FileNotSavedText(QStringLiteral("GColor2.Fil"), NoRoomBeyond::reason()),
+                                   QStringLiteral("Stubborn"), IconStop);
+        w.AskSaveColors(values);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
     }
 
     void optionsPopupOnRightRelease()

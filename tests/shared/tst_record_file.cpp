@@ -229,6 +229,47 @@ private slots:
         QVERIFY(!RecordFile(QStringLiteral("Blocked.Fil")).WriteTextRecord(1, QStringLiteral("no")));
     }
 
+    // A file system with no room: a single record and a set of records alike leave the file as
+    // it was, say so, and give the system's reason.
+    void failedWritesLeaveTheFileAsItWas()
+    {
+        TestEnvironment env;
+        const RecordFile file(QStringLiteral("Room.Fil"), 20);
+        const QString path = env.programFile(QStringLiteral("Room.Fil"));
+        QVERIFY(file.WriteTextRecord(1, QStringLiteral("first")));
+        QVERIFY(file.WriteTextRecord(3, QStringLiteral("third")));
+        const QByteArray before = fileBytes(path); // 47 bytes: record 3 ends inside its 20
+        const auto failedWithReason = [&](const WriteResult &r) {
+            QVERIFY(r.failed() && !r);
+            QCOMPARE(r.fileName, QStringLiteral("Room.Fil"));
+            QCOMPARE(r.reason, NoRoomBeyond::reason());
+            QCOMPARE(fileBytes(path), before);
+        };
+        {
+            NoRoomBeyond full(before.size());
+            failedWithReason(file.WriteTextRecord(5, QStringLiteral("past the end"))); // no gap left behind
+            failedWithReason(file.WriteTextRecord(3, QStringLiteral("longer third"))); // cut short: put back
+            failedWithReason(file.WriteTextRecords({{1, QStringLiteral("one")}, {4, QStringLiteral("four")}}));
+            QVERIFY(file.WriteTextRecord(1, QStringLiteral("1st"))); // in place, no room needed
+            QCOMPARE(*file.ReadTextRecord(1), QStringLiteral("1st"));
+        }
+        // With room, a set of records lands whole; a text too long keeps its record's old value.
+        const WriteResult r = file.WriteTextRecords(
+            {{2, QStringLiteral("two")}, {3, QString(19, QLatin1Char('x'))}, {6, QStringLiteral("six")}});
+        QVERIFY(r);
+        QCOMPARE(*file.ReadTextRecord(1), QStringLiteral("1st"));
+        QCOMPARE(*file.ReadTextRecord(2), QStringLiteral("two"));
+        QCOMPARE(*file.ReadTextRecord(3), QStringLiteral("third"));
+        QCOMPARE(*file.ReadTextRecord(5), QString());
+        QCOMPARE(fileBytes(path).size(), 5 * 20 + 5);
+
+        // No file yet and no room: still no file.
+        NoRoomBeyond full(0);
+        const RecordFile fresh(QStringLiteral("Fresh.Fil"));
+        QVERIFY(fresh.WriteTextRecords({{1, QStringLiteral("a")}}).failed());
+        QVERIFY(!QFile::exists(env.programFile(QStringLiteral("Fresh.Fil"))));
+    }
+
     void shippedFileIsCopiedOnFirstWrite()
     {
         TestEnvironment env;

@@ -78,6 +78,14 @@ private slots:
 
         QVERIFY(!w.saveAs(env.programFile(QStringLiteral("no-such-folder/List.FIL")), &error));
         QVERIFY(!error.isEmpty());
+
+        // No room for the new file: the old one stays and the failure is not taken for a save.
+        SequentialWriter longer;
+        longer.writeLine({QStringLiteral("one"), QStringLiteral("two")});
+        NoRoomBeyond full(8);
+        QVERIFY(!longer.saveAs(env.programFile(QStringLiteral("List.FIL")), &error));
+        QCOMPARE(error, NoRoomBeyond::reason());
+        QCOMPARE(SequentialReader::fromName(QStringLiteral("list.fil"))->readItem(), QStringLiteral("one"));
     }
 };
 

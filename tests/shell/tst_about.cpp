@@ -102,7 +102,6 @@ private slots:
         QTest::newRow("WP2 in other case") << "" << "wp2.JPG" << false;
         QTest::newRow("picture value") << "WP7" << "WP7.jpg" << false;
         QTest::newRow("picture value, file missing") << "WP7" << "WP2.jpg" << true;
-        QTest::newRow("lower-case value shows WP2") << "wp7" << "WP2.jpg" << false;
         QTest::newRow("value with a path") << "WP../../etc/x" << "" << true;
     }
     void backgroundPicture()
@@ -118,6 +117,19 @@ private slots:
         About1 w;
         QCOMPARE(w.showsBuiltInBackground(), builtIn);
         QVERIFY(!w.background()->pixmap().isNull() || builtIn);
+    }
+
+    // Only "WP1" to "WP16", in any case, name a picture; any other value shows "WP2.jpg".
+    void pictureValues_data() { addPictureValueRows(); }
+    void pictureValues()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, file);
+        TestEnvironment env;
+        writePictures(env.contentDir());
+        HINFO1::BackgroundValue = TaggedValue(value);
+        About1 w;
+        QCOMPARE(w.background()->pixmap().width(), pictureWidth(file.isEmpty() ? QStringLiteral("WP2.jpg") : file));
     }
 
     void codeBox_data()

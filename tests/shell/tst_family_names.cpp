@@ -182,6 +182,31 @@ private slots:
         QCOMPARE(RecordFile(QStringLiteral("FNames.Fil")).ReadTextRecord(4).value_or(QString()), QStringLiteral("Zed"));
     }
 
+    // No room for the new names: the file keeps every old byte, the failure is reported and the
+    // window stays open with the names typed. Without a file yet, none is left behind.
+    void failedSaveKeepsTheOldFileAndTheWindow()
+    {
+        TestEnvironment env;
+        const QString path = env.programFile(QStringLiteral("FNames.Fil"));
+        for (const bool existing : {true, false}) {
+            QFile::remove(path);
+            if (existing)
+                writeNames(names(8));
+            Window w;
+            const QByteArray before = fileBytes(path);
+            QStringList typed = names();
+            typed[0] = QStringLiteral("New");
+            w.type(typed);
+            NoRoomBeyond full(before.size());
+            env.dialogs->expectMessage(FileNotSavedText(QStringLiteral("FNames.Fil"), NoRoomBeyond::reason()),
+                                       QStringLiteral("Family Names Entry"), IconStop);
+            QTest::mouseClick(w->saveButton(), Qt::LeftButton);
+            QVERIFY(!w.closed());
+            QCOMPARE(w.shown(), typed);
+            QCOMPARE(fileBytes(path), before);
+        }
+    }
+
     void highlightFollowsTheFocusAndHelpGivesItBack()
     {
         TestEnvironment env;

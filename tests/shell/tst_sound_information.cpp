@@ -162,6 +162,36 @@ private slots:
         QCOMPARE(HINFO1::CorrectSoundWork, QString());
     }
 
+    // No room to save: the check box and Save say so, the records keep every byte, the run goes
+    // on with the old settings and the window stays open with the choices.
+    void failedSaveIsReportedAndKeepsTheWindow()
+    {
+        TestEnvironment env;
+        stageSounds(env);
+        saveSettings(QStringLiteral("99"), QStringLiteral("10"), QStringLiteral("No"));
+        const QString path = env.programFile(QStringLiteral("SWR2.fil"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        Window w;
+        w.choose(Form2::Correct, Form2::OptionBeep);
+        const QString notSaved = FileNotSavedText(QStringLiteral("SWR2.fil"), NoRoomBeyond::reason());
+        NoRoomBeyond full(before.size());
+        env.dialogs->expectMessage(notSaved, QStringLiteral("Sound Information"), IconStop);
+        QTest::mouseClick(w->checkBox(), Qt::LeftButton);
+        QVERIFY(w->checkBox()->isChecked());
+
+        env.dialogs->expectMessage(question("Beep", "Beep"), QStringLiteral("Sound Settings"), 36, AnswerYes);
+        env.dialogs->expectMessage(notSaved, QStringLiteral("Sound Information"), IconStop);
+        w.save();
+        QVERIFY(!w.closed());
+        QVERIFY(w->option(Form2::Correct, Form2::OptionBeep)->isChecked());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(HINFO1::CorrectSound, QStringLiteral("99"));
+    }
+
     // What the user chose is what is played, described and saved.
     void choicesPlayedDescribedAndSaved_data()
     {
@@ -255,31 +285,44 @@ private slots:
         QVERIFY(env.sound->events.isEmpty());
     }
 
-    void fileNameTooLongForItsRecord()
+    // Names the 20-byte Windows-1252 record cannot hold are refused at Save; the window stays open.
+    void fileNameTheRecordCannotHold_data()
     {
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("accepted");
+        const QString tooLong = QStringLiteral("Sound file names can be at most 18 characters long.");
+        const QString notWestern = QStringLiteral("Sound file names can use only Western European letters.");
+        QTest::newRow("19 characters") << "Fanfare-longest.wav" << tooLong << "Fanfare-longer.wav";
+        QTest::newRow("Japanese") << QStringLiteral("\u65E5\u672C\u8A9E.wav") << notWestern
+                                  << QStringLiteral("Caf\u00E9 \u20AC.wav");
+        QTest::newRow("outside the basic plane") << QStringLiteral("\U0001F514.wav") << notWestern << "Bell.wav";
+    }
+    void fileNameTheRecordCannotHold()
+    {
+        QFETCH(QString, refused);
+        QFETCH(QString, problem);
+        QFETCH(QString, accepted);
         TestEnvironment env;
         stageSounds(env);
-        const QString name = QStringLiteral("Fanfare-longer.wav"); // 18 characters fit
-        const QString longer = QStringLiteral("Fanfare-longest.wav"); // 19 do not
-        touch(env.contentDir(), name);
-        touch(env.contentDir(), longer);
+        touch(env.contentDir(), refused);
+        touch(env.contentDir(), accepted);
         saveSettings(QStringLiteral("99"), QStringLiteral("99"), QStringLiteral("No"));
         Window w;
         w.choose(Form2::Correct, Form2::OptionSelect);
-        w.pick(Form2::Correct, longer);
-        env.dialogs->expectMessage(QStringLiteral("Sound file names can be at most 18 characters long.\r"
-                                                  "Please rename the file or choose another one."),
+        w.pick(Form2::Correct, refused);
+        env.dialogs->expectMessage(problem + QStringLiteral("\rPlease rename the file or choose another one."),
                                    QStringLiteral("Sound Settings"), 48);
         w.save();
         QVERIFY(!w.closed());
         QVERIFY(env.sound->events.isEmpty());
         QCOMPARE(records(), (QStringList{"99", "99", "No"}));
 
-        w.pick(Form2::Correct, name);
-        env.dialogs->expectMessage(question(name, "None"), QStringLiteral("Sound Settings"), 36, AnswerYes);
+        w.pick(Form2::Correct, accepted);
+        env.dialogs->expectMessage(question(accepted, "None"), QStringLiteral("Sound Settings"), 36, AnswerYes);
         w.save();
         QVERIFY(w.closed());
-        QCOMPARE(records(), (QStringList{name, "99", "No"}));
+        QCOMPARE(records(), (QStringList{accepted, "99", "No"}));
     }
 
     void fileListsTheWaveFilesOfBothFolders()

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QDialog>
@@ -165,6 +166,39 @@ private slots:
         w->RemoveToolbar();
         QCOMPARE(readText(Settings::TopToolbarSetting), QStringLiteral("OFF"));
         QCOMPARE(HINFO1::TopToolbarState, 99);
+    }
+
+    // With no room on the disk each command still takes effect for the run, says the setting was
+    // not saved, and leaves the settings file exactly as it was.
+    void settingsThatCannotBeSavedAreReported()
+    {
+        TestEnvironment env;
+        QVERIFY(WriteTextSetting(Settings::ActivityPanelColorSetting, QStringLiteral("255")));
+        MainWindowFixture fx;
+        Startfrm *w = fx.start();
+        const QString gcolor1 = env.programFile(QStringLiteral("GColor1.Fil"));
+        const QByteArray before = fileBytes(gcolor1);
+        const auto expectFailure = [&](const char *file) {
+            env.dialogs->expectMessage(FileNotSavedText(QString::fromLatin1(file), NoRoomBeyond::reason()),
+                                       QStringLiteral("Kestrova"), IconStop);
+        };
+        {
+            NoRoomBeyond full(before.size());
+            expectFailure("GColor1.Fil");
+            w->RemoveToolbar();
+            QVERIFY(w->toolbar()->isHidden());
+            QCOMPARE(fileBytes(gcolor1), before);
+        }
+        {
+            NoRoomBeyond full(0);
+            env.dialogs->expectMessage(kColorPrompt, QStringLiteral("Background Color"), 67, AnswerYes);
+            env.dialogs->expectColor(0x00FF00);
+            expectFailure("GQELM1.Fil");
+            w->BackgroundColorCommand();
+            QCOMPARE(fileBytes(env.programFile(QStringLiteral("GQELM1.Fil"))), QByteArray());
+            QCOMPARE(w->centralWidget()->palette().color(QPalette::Window), QColor(0, 255, 0));
+        }
+        QCOMPARE(env.dialogs->shown.size(), 3);
     }
 
     void switchCodes_data()
@@ -366,16 +400,20 @@ private slots:
         QTest::addColumn<bool>("saved");
         QTest::addColumn<QString>("entry14");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("saved, entry 14 filled") << true << "Dentist" << true;
-        QTest::newRow("saved, all blank") << true << "" << false;
-        QTest::newRow("not saved") << false << "Dentist" << false;
+        QTest::addColumn<QString>("smallerDisplay");
+        QTest::newRow("saved, entry 14 filled") << true << "Dentist" << true << "No";
+        QTest::newRow("saved, smaller display") << true << "Dentist" << true << "Yes";
+        QTest::newRow("saved, all blank") << true << "" << false << "No";
+        QTest::newRow("not saved") << false << "Dentist" << false << "No";
     }
     void appointmentNotice()
     {
         QFETCH(bool, saved);
         QFETCH(QString, entry14);
         QFETCH(bool, shown);
+        QFETCH(QString, smallerDisplay);
         TestEnvironment env;
+        WriteTextSetting(Settings::DisplayModeSetting, smallerDisplay);
         const QDate today(2026, 3, 21);
         env.clock->set(QDateTime(today, QTime(14, 5, 30)));
         PlannerDayRecord day;
@@ -395,8 +433,14 @@ private slots:
         w->ClockTick();
         QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label4"))->text(), QStringLiteral("2:05 PM"));
         if (shown) {
-            QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label3"))->text(),
-                     QStringLiteral("Today you have an appointment or activity listed in The Daily Planner."));
+            auto *text = w->findChild<QLabel *>(QStringLiteral("Label3"));
+            QCOMPARE(text->text(), QStringLiteral("Today you have an appointment or activity listed in The Daily Planner."));
+            // Every line of the message clear of the buttons, and the buttons inside the panel.
+            for (const char *name : {"Command2", "Command3"}) {
+                auto *button = w->findChild<QPushButton *>(QString::fromLatin1(name));
+                QVERIFY(text->y() + text->heightForWidth(text->width()) <= button->y());
+                QVERIFY(w->noticePanel()->rect().contains(button->geometry()));
+            }
             w->CloseAppointment();
             w->activateNow();
             QVERIFY(!w->noticePanel()->isVisible());

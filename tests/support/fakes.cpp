@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 namespace {
 
@@ -251,4 +255,29 @@ TestEnvironment::~TestEnvironment()
 QString TestEnvironment::programFile(const QString &name) const
 {
     return QDir(program_.path()).filePath(name);
+}
+
+NoRoomBeyond::NoRoomBeyond(qint64 bytes)
+{
+    // The system's signal for a file grown past the limit would end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    soft_ = limit.rlim_cur;
+    limit.rlim_cur = rlim_t(bytes);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        fail(QStringLiteral("Cannot limit file sizes"));
+}
+
+NoRoomBeyond::~NoRoomBeyond()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(soft_);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+QString NoRoomBeyond::reason()
+{
+    return QString::fromLocal8Bit(std::strerror(EFBIG));
 }

@@ -189,6 +189,21 @@ public:
     QString home;
 };
 
+// While it lives no file of the process can grow past `bytes`, as on a file system with no room
+// left: bytes inside that length can still be overwritten, anything beyond fails (for root too).
+class NoRoomBeyond {
+public:
+    explicit NoRoomBeyond(qint64 bytes);
+    ~NoRoomBeyond();
+    NoRoomBeyond(const NoRoomBeyond &) = delete;
+    NoRoomBeyond &operator=(const NoRoomBeyond &) = delete;
+    // The system's reason for a write that found no room.
+    static QString reason();
+
+private:
+    quint64 soft_;
+};
+
 // Installs fresh fakes, empty temporary program and content folders, and a clean shared module.
 // On destruction it checks that every scripted dialog was used.
 class TestEnvironment {

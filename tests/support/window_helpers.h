@@ -11,10 +11,19 @@ void settle();
 // Runs `act` on the modal dialog once it is showing (its load may yield before it is shown).
 void whenModal(std::function<void(QWidget *)> act);
 
+// Background values as test rows: column "value" and the picture "file" it must open, empty for
+// none. Only "WP1" to "WP16", in any case, name a picture.
+void addPictureValueRows();
+// Writes every picture a near-miss value could open (WP0.jpg to WP17.jpg, WP03.jpg) into `dir`,
+// each as wide as pictureWidth() says, so a test can tell which one was shown.
+void writePictures(const QString &dir);
+int pictureWidth(const QString &file);
+
 class Startfrm;
 
-// The whole program started as main.cpp starts it: every window registered and the main window
-// shown. Every window still loaded is destroyed at the end.
+// The whole program started as main.cpp starts it: every window registered, the shipped word and
+// question files (the build's "*.Fil") in the content folder, and the main window shown. Every
+// window still loaded is destroyed at the end.
 struct RunningProgram {
     RunningProgram();
     ~RunningProgram();

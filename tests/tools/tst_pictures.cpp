@@ -53,6 +53,9 @@ private slots:
         QTest::newRow("about background") << "pictures/about-background.png" << QSize(694, 354);
         QTest::newRow("Ap1") << "Ap1.bmp" << QSize(626, 480);
         QTest::newRow("hmm") << "hmm.bmp" << QSize(626, 480);
+        QTest::newRow("match") << "pictures/match.png" << QSize(56, 52);
+        QTest::newRow("match @2x") << "pictures/match@2x.png" << QSize(112, 104);
+        QTest::newRow("scrambler correct") << "pictures/scrambler-correct.png" << QSize(180, 150);
     }
     void filesLoadWithTheirSizes()
     {
@@ -95,6 +98,28 @@ private slots:
             QVERIFY2(!seen.contains(pixels), qPrintable(QStringLiteral("button %1 repeats another").arg(key)));
             seen.insert(pixels);
         }
+    }
+
+    void cardPicturesAreFiftyDistinctPictures()
+    {
+        QSet<QByteArray> seen;
+        for (int n = 1; n <= 50; ++n) {
+            const QString name = QStringLiteral("pictures/cards/card-%1").arg(n);
+            const QImage card = load(name + QStringLiteral(".png")).convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(card.size(), QSize(32, 34));
+            QCOMPARE(load(name + QStringLiteral("@2x.png")).size(), QSize(64, 68));
+            // A picture on a clear ground that fills a good part of the card.
+            QCOMPARE(qAlpha(card.pixel(0, 0)), 0);
+            int opaque = 0;
+            for (int y = 0; y < card.height(); ++y)
+                for (int x = 0; x < card.width(); ++x)
+                    opaque += qAlpha(card.pixel(x, y)) > 128 ? 1 : 0;
+            QVERIFY2(opaque > 32 * 34 / 10, qPrintable(name));
+            const QByteArray pixels(reinterpret_cast<const char *>(card.constBits()), card.sizeInBytes());
+            QVERIFY2(!seen.contains(pixels), qPrintable(name + QStringLiteral(" repeats another")));
+            seen.insert(pixels);
+        }
+        QVERIFY(load(QStringLiteral("pictures/cards/card-51.png")).isNull());
     }
 
     void wallpapersAreLightAndDifferent()

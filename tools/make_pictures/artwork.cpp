@@ -285,6 +285,32 @@ void thinking(QPainter &p, QSizeF s)
         p.fillPath(circle({500.0 + i * 26, 74}, 6.5), rim.darker(120));
 }
 
+// A gold star with a green tick and a few sparkles: the Word Scrambler's right-answer picture,
+// on a clear ground so its panel's colour shows around it.
+void correctStar(QPainter &p)
+{
+    const QPointF c(90, 78);
+    p.fillPath(star(c + QPointF(3, 5), 66, 30, 5), QColor(0x80, 0x60, 0x10, 60));
+    QRadialGradient gold(c - QPointF(18, 20), 80);
+    gold.setColorAt(0, QColor(0xff, 0xe8, 0x7a));
+    gold.setColorAt(0.7, QColor(0xf6, 0xc0, 0x2c));
+    gold.setColorAt(1, QColor(0xe0, 0x9a, 0x12));
+    const QPainterPath body = star(c, 66, 30, 5);
+    p.fillPath(body, gold);
+    strokePath(p, body, QColor(0xb8, 0x7a, 0x0c), 3.5);
+
+    QPainterPath tick;
+    tick.moveTo(c + QPointF(-24, 2));
+    tick.lineTo(c + QPointF(-6, 20));
+    tick.lineTo(c + QPointF(28, -18));
+    strokePath(p, tick, QColor(0xff, 0xff, 0xff), 17);
+    strokePath(p, tick, QColor(0x2f, 0x9e, 0x44), 10);
+
+    for (const auto &[at, size] : std::array<std::pair<QPointF, double>, 3>{
+             {{{22, 26}, 11}, {{160, 34}, 9}, {{152, 132}, 12}}})
+        p.fillPath(star(at, size, size * 0.32, 4, 0), QColor(0xff, 0xf4, 0xb0));
+}
+
 } // namespace
 
 QImage applicationIcon(int pixels)
@@ -317,6 +343,11 @@ QImage scramblerApple(QSize pixels)
 QImage scramblerThinking(QSize pixels)
 {
     return render([&](QPainter &p) { thinking(p, pixels); }, pixels, pixels, Qt::white).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage scramblerCorrect(QSize pixels)
+{
+    return render(correctStar, {180, 150}, pixels);
 }
 
 QImage smilingFace(int pixels)

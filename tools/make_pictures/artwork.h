@@ -13,6 +13,8 @@ QImage aboutBackground(QSize pixels);
 // thinking face), drawn light because they lie behind the game's panels.
 QImage scramblerApple(QSize pixels);
 QImage scramblerThinking(QSize pixels);
+// The Word Scrambler's right-answer picture: a star with a tick, on a clear ground.
+QImage scramblerCorrect(QSize pixels);
 QImage smilingFace(int pixels);
 
 inline const QList<int> ApplicationIconSizes{16, 24, 32, 48, 64, 128, 256};

@@ -1,8 +1,10 @@
 // Writes the program's pictures into the content folder:
 //   make_pictures <content-folder>
 //   make_pictures --contact-sheet <file.png>   (every picture on one sheet, for review)
+//   make_pictures --card-sheet <file.png>      (the Matching Game's card pictures, for review)
 
 #include "artwork.h"
+#include "card_pictures.h"
 #include "ico_file.h"
 #include "toolbar_icons.h"
 #include "wallpapers.h"
@@ -50,7 +52,14 @@ QList<PictureFile> pictureFiles()
     files.append({QStringLiteral("pictures/about-background.png"), [] { return aboutBackground({694, 354}); }, {}});
     files.append({QStringLiteral("Ap1.bmp"), [] { return scramblerApple({626, 480}); }, {}});
     files.append({QStringLiteral("hmm.bmp"), [] { return scramblerThinking({626, 480}); }, {}});
+    files.append({QStringLiteral("pictures/scrambler-correct.png"), [] { return scramblerCorrect({180, 150}); }, {}});
     files.append({QStringLiteral("2.ico"), [] { return smilingFace(256); }, [] { return icoFile(smilingFaceSet()); }});
+    for (int n = 1; n <= CardPictureCount; ++n) {
+        files.append({QStringLiteral("pictures/cards/card-%1.png").arg(n), [n] { return cardPicture(n, 1); }, {}});
+        files.append({QStringLiteral("pictures/cards/card-%1@2x.png").arg(n), [n] { return cardPicture(n, 2); }, {}});
+    }
+    files.append({QStringLiteral("pictures/match.png"), [] { return matchPicture(1); }, {}});
+    files.append({QStringLiteral("pictures/match@2x.png"), [] { return matchPicture(2); }, {}});
     return files;
 }
 
@@ -75,6 +84,12 @@ QByteArray encode(const PictureFile &file)
 
 bool writeAll(const QString &folder)
 {
+    // Two cards of the game must never look alike.
+    const QString repeated = repeatedCardPicture();
+    if (!repeated.isEmpty()) {
+        std::fprintf(stderr, "make_pictures: %s\n", qPrintable(repeated));
+        return false;
+    }
     for (const PictureFile &file : pictureFiles()) {
         const QString path = QDir(folder).filePath(file.path);
         QDir().mkpath(QFileInfo(path).path());
@@ -130,6 +145,8 @@ QImage contactSheet()
     y += 250;
     p.drawImage(QPoint(300, y), scramblerApple({626, 480}).scaled(470, 360, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     p.drawImage(QPoint(790, y), scramblerThinking({626, 480}).scaled(470, 360, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    p.fillRect(QRect(1270, y, 120, 100), QColor(0x00, 0xff, 0xff));
+    p.drawImage(QRect(1270, y, 120, 100), scramblerCorrect({180, 150}));
     y += 380;
     for (int n = 1; n <= WallpaperCount; ++n)
         p.drawImage(QPoint(16 + (n - 1) % 4 * 340, y + (n - 1) / 4 * 260),
@@ -148,8 +165,10 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QLatin1String("--contact-sheet"))
         return contactSheet().save(args[2]) ? 0 : 1;
+    if (args.size() == 3 && args[1] == QLatin1String("--card-sheet"))
+        return cardSheet().save(args[2]) ? 0 : 1;
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: make_pictures <content-folder> | --contact-sheet <file.png>\n");
+        std::fprintf(stderr, "usage: make_pictures <content-folder> | --contact-sheet <file.png> | --card-sheet <file.png>\n");
         return 2;
     }
     return writeAll(args[1]) ? 0 : 1;

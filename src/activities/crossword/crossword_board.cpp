@@ -1,85 +1,138 @@
-// The crossword board: 144 cells in a frame, sized from the frame, numbered and coloured.
-#include "activities/crossword/crossword_window_private.h"
+#include "activities/crossword/crossword_board.h"
 
+#include "activities/crossword/crossword_window_private.h"
 #include "platform/colors.h"
-#include "platform/cp1252.h"
-#include "platform/elastic_scaler.h"
-#include "platform/main_toolbar.h"
-#include "platform/panel3d.h"
-#include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/vb.h"
-#include "shared/hinfo1.h"
-#include "shared/sound_routines.h"
 
-#include <QApplication>
-#include <QFocusEvent>
-#include <QFontMetrics>
-#include <QGroupBox>
-#include <QKeyEvent>
+#include <QEvent>
 #include <QLabel>
-#include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPainter>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSignalBlocker>
-#include <QTimer>
-#include <cmath>
+#include <algorithm>
 
-// =============================================================================================
-// Board
-
-void Form25::setCellColor(int i, quint32 color)
+CrosswordBoard::CrosswordBoard(QWidget *frame, const CrosswordRound &round) : Panel3D(frame), round_(round)
 {
-    if (i < 0 || i >= CellCount)
-        return;
-    Panel3D14[i]->setBackColor(color);
-    Label3[i]->setProperty("kestrovaBackColor", QVariant::fromValue(color));
+    setObjectName(QStringLiteral("Panel3D7_0"));
+    setBevelOuter(Panel3D::BevelNone);
+    for (int i = 0; i < CellCount; ++i) {
+        auto *cell = new Panel3D(this);
+        cell->setObjectName(QStringLiteral("Panel3D14_%1").arg(i));
+        cell->setBevelOuter(Panel3D::BevelInset);
+        cell->setBevelWidth(1);
+        cell->setBorderWidth(0);
+        cell->setAlignment(Panel3D::LeftTop);
+        cell->setForeColor(kBlack);
+        cell->setBackColor(kWhite);
+        auto *l = new QLabel(cell);
+        l->setObjectName(QStringLiteral("Label3_%1").arg(i));
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        cells_[size_t(i)] = cell;
+        letters_[size_t(i)] = l;
+        setLetterColor(i, kLetterBlue);
+        // Level 2's last rows wait until a Level 2 board is laid out.
+        if (i >= 104)
+            cell->hide();
+        connect(cell, &Panel3D::clicked, this, [this, i] { emit cellClicked(i); });
+    }
+    frame->installEventFilter(this);
 }
 
-void Form25::setLetterColor(int i, quint32 color)
+quint32 CrosswordBoard::cellColor(int i) const
+{
+    return cells_[size_t(i)]->backColor();
+}
+
+quint32 CrosswordBoard::letterColor(int i) const
+{
+    return letters_[size_t(i)]->property("kestrovaForeColor").value<quint32>();
+}
+
+void CrosswordBoard::setCellColor(int i, quint32 color)
 {
     if (i < 0 || i >= CellCount)
         return;
-    QLabel *l = Label3[i];
+    cells_[size_t(i)]->setBackColor(color);
+    letters_[size_t(i)]->setProperty("kestrovaBackColor", QVariant::fromValue(color));
+}
+
+void CrosswordBoard::setLetterColor(int i, quint32 color)
+{
+    if (i < 0 || i >= CellCount)
+        return;
+    QLabel *l = letters_[size_t(i)];
     l->setProperty("kestrovaForeColor", QVariant::fromValue(color));
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, Colors::toQColor(color));
     l->setPalette(pal);
 }
 
-quint32 Form25::letterColor(int i) const
+void CrosswordBoard::showLetter(int i)
 {
-    return Label3[i]->property("kestrovaForeColor").value<quint32>();
-}
-
-quint32 Form25::cellColor(int i) const
-{
-    return Panel3D14[i]->backColor();
-}
-
-QString Form25::cellLetter(int i) const
-{
-    return round_.letter(i);
-}
-
-void Form25::setCellLetter(int i, const QString &text)
-{
-    round_.setLetter(i, text);
     if (i >= 0 && i < CellCount)
-        Label3[i]->setText(text);
+        letters_[size_t(i)]->setText(round_.letter(i));
 }
 
-int Form25::wordCell(const PuzzleWord &w, int j, int direction) const
+void CrosswordBoard::layOut()
 {
-    return round_.wordCell(w, j, direction);
+    const bool level2 = round_.PuzzleLevel == 1;
+    for (int i = 0; i < CellCount; ++i) {
+        if (i > 103)
+            cells_[size_t(i)]->setEnabled(level2);
+        cells_[size_t(i)]->setCaption(QString());
+        setCellColor(i, kWhite);
+        if (level2)
+            cells_[size_t(i)]->show();
+        showLetter(i);
+    }
+    placeCells();
 }
 
-void Form25::placeCells()
+void CrosswordBoard::clear()
 {
-    QWidget *frame = Panel3D7[1];
+    for (int i = 0; i < CellCount; ++i) {
+        cells_[size_t(i)]->setCaption(QString());
+        setCellColor(i, kWhite);
+        showLetter(i);
+    }
+}
+
+void CrosswordBoard::number()
+{
+    int n = 0;
+    for (int i = 0; i <= round_.LastCellIndex && i < CellCount; ++i) {
+        const QChar ch = i < round_.BoardPattern.size() ? round_.BoardPattern.at(i) : QChar();
+        if (ch == QLatin1Char('1'))
+            cells_[size_t(i)]->setCaption(QString::number(++n));
+        else if (ch == QLatin1Char('*'))
+            setCellColor(i, BlockedCellColor);
+    }
+}
+
+void CrosswordBoard::showCheck(const CrosswordRound::Check &result)
+{
+    for (int i = 0; i <= round_.LastCellIndex && i < CellCount; ++i) {
+        if (cellColor(i) != BlockedCellColor)
+            setCellColor(i, kWhite);
+        if (!round_.letter(i).isEmpty())
+            setLetterColor(i, kLetterBlue);
+    }
+    for (int c : result.blankCells)
+        setCellColor(c, kLightMagenta);
+    using Letter = CrosswordRound::Check::Letter;
+    for (int i = 0; i < CellCount; ++i) {
+        switch (result.letters[size_t(i)]) {
+        case Letter::Blue: setLetterColor(i, kLetterBlue); break;
+        case Letter::Magenta: setLetterColor(i, kLightMagenta); break;
+        case Letter::Red: setLetterColor(i, kLightRed); break;
+        case Letter::Unchanged: break;
+        }
+    }
+}
+
+void CrosswordBoard::placeCells()
+{
+    QWidget *frame = parentWidget();
     const float frameW = float(frame->width() * Twips::kPerPixel);
     const float frameH = float(frame->height() * Twips::kPerPixel);
     const float aw = frameW - 300.0f;
@@ -93,13 +146,13 @@ void Form25::placeCells()
     const QFont letterFont = sansFont(8.25 * ratio, true);
     const QFont numberFont = sansFont(6.75 * ratio, false);
     for (int i = 0; i < CellCount; ++i) {
-        Panel3D *cellPanel = Panel3D14[i];
+        Panel3D *cell = cells_[size_t(i)];
         const int left = Twips::toPx(x);
         const int top = Twips::toPx(y);
-        cellPanel->setGeometry(left, top, Twips::toPx(x + w) - left, Twips::toPx(y + h) - top);
-        if (cellPanel->font() != numberFont)
-            cellPanel->setFont(numberFont);
-        QLabel *l = Label3[i];
+        cell->setGeometry(left, top, Twips::toPx(x + w) - left, Twips::toPx(y + h) - top);
+        if (cell->font() != numberFont)
+            cell->setFont(numberFont);
+        QLabel *l = letters_[size_t(i)];
         const float lw = level1 ? 0.8f * h : 0.5f * w;
         l->setGeometry(Twips::toPx(0.2f * w), Twips::toPx(0.3f * h), Twips::toPx(lw), Twips::toPx(0.8f * h));
         if (l->font() != letterFont)
@@ -117,64 +170,18 @@ void Form25::placeCells()
                 tw += w - 15.0f;
         }
     }
-    QWidget *grid = Panel3D7[0];
     const float left = frameW / 2.0f - tw / 2.0f;
     const float top = frameH / 2.0f - th / 2.0f;
-    grid->setGeometry(Twips::toPx(left), Twips::toPx(top), Twips::toPx(left + tw) - Twips::toPx(left),
-                      Twips::toPx(top + th) - Twips::toPx(top));
+    setGeometry(Twips::toPx(left), Twips::toPx(top), Twips::toPx(left + tw) - Twips::toPx(left),
+                Twips::toPx(top + th) - Twips::toPx(top));
     lastFrameSize_ = frame->size();
-    boardPlaced_ = true;
+    placed_ = true;
 }
 
-void Form25::LayOutBoard(int level)
+bool CrosswordBoard::eventFilter(QObject *watched, QEvent *event)
 {
-    HINFO1::ShowBusyPointer();
-    round_.setLevel(level);
-    List1->clear();
-    List2->clear();
-    Panel3D7[0]->hide();
-    Panel3D7[1]->hide();
-    mOPL1->setChecked(level == 0);
-    mOPL2->setChecked(level != 0);
-    for (int i = 0; i < CellCount; ++i) {
-        if (i > 103)
-            Panel3D14[i]->setEnabled(level == 1);
-        Panel3D14[i]->setCaption(QString());
-        setCellColor(i, kWhite);
-        if (level == 1)
-            Panel3D14[i]->show();
-        if (level == 0)
-            setCellLetter(i, QString());
-    }
-    placeCells();
-    WordIndex = 0;
-    WordDirection = 0;
-    HighlightDirection = 0;
-    Panel3D7[1]->show();
-    Panel3D7[0]->show();
-    HINFO1::ShowDefaultPointer();
+    if (watched == parentWidget() && event->type() == QEvent::Resize && placed_
+        && parentWidget()->size() != lastFrameSize_)
+        placeCells();
+    return Panel3D::eventFilter(watched, event);
 }
-
-void Form25::ClearBoard()
-{
-    for (int i = 0; i < CellCount; ++i) {
-        Panel3D14[i]->setCaption(QString());
-        setCellColor(i, kWhite);
-        setCellLetter(i, QString());
-    }
-}
-
-void Form25::NumberBoard()
-{
-    int n = 0;
-    for (int i = 0; i <= round_.LastCellIndex && i < CellCount; ++i) {
-        const QChar ch = i < round_.BoardPattern.size() ? round_.BoardPattern.at(i) : QChar();
-        if (ch == QLatin1Char('1')) {
-            ++n;
-            Panel3D14[i]->setCaption(QString::number(n));
-        } else if (ch == QLatin1Char('*')) {
-            setCellColor(i, BlockedCellColor);
-        }
-    }
-}
-

@@ -81,34 +81,22 @@ protected:
 
 } // namespace
 
-void Form25::placeDesign(QWidget *w, double left, double top, double width, double height)
-{
-    controls().place(w, {left, top, width, height});
-}
-
 QPushButton *Form25::makeButton(const QString &name, const QString &caption, QWidget *parent, double l,
                                 double t, double w, double h)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setFont(sansFont(8.25, false));
+    QPushButton *b = controls().button(parent, name, caption, {l, t, w, h}, sansFont(8.25, false));
     b->setAutoDefault(true);
-    placeDesign(b, l, t, w, h);
     b->installEventFilter(this);
-    AddPopupControl(b);
     return b;
 }
 
 Panel3D *Form25::makePanel(const QString &name, QWidget *parent, double l, double t, double w, double h)
 {
-    auto *p = new Panel3D(parent);
-    p->setObjectName(name);
+    Panel3D *p = controls().panel(parent, name, {l, t, w, h});
     p->setBevelOuter(Panel3D::BevelRaised);
     p->setBevelWidth(1);
     p->setBorderWidth(2);
     p->setFont(sansFont(8.25, false));
-    placeDesign(p, l, t, w, h);
-    AddPopupControl(p);
     return p;
 }
 
@@ -219,67 +207,37 @@ void Form25::buildControls()
     // Top strip: the clue line, its measuring label and the entry box.
     Panel3D2 = makePanel(QStringLiteral("Panel3D2"), Panel3D1, 90, 80, 7330, 497);
     Panel3D2->setBevelOuter(Panel3D::BevelInset);
-    Label9 = new QLabel(Panel3D2);
-    Label9->setObjectName(QStringLiteral("Label9"));
-    Label9->setFont(sansFont(9.75, true));
+    Label9 = controls().label(Panel3D2, QStringLiteral("Label9"), QString(), {60, 105, 7200, 300}, sansFont(9.75, true));
     Label9->setAttribute(Qt::WA_TranslucentBackground);
-    placeDesign(Label9, 60, 105, 7200, 300);
-    AddPopupControl(Label9);
     Label5 = new QLabel(Panel3D2);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setFont(sansFont(9.75, true));
     Label5->hide();
     AddPopupControl(Label5);
-    Command3D1 = new QPushButton(Panel3D2);
-    Command3D1->setObjectName(QStringLiteral("Command3D1"));
-    Command3D1->setFont(sansFont(9.75, true));
+    Command3D1 = controls().button(Panel3D2, QStringLiteral("Command3D1"), QString(), {3000, 45, 700, 405},
+                                   sansFont(9.75, true));
     Command3D1->setAutoDefault(false);
-    placeDesign(Command3D1, 3000, 45, 700, 405);
     Command3D1->hide();
     Command3D1->installEventFilter(this);
-    AddPopupControl(Command3D1);
     connect(Command3D1, &QPushButton::clicked, this, [this] { entryBoxClick(); });
 
-    // The board.
-    Panel3D7[1] = makePanel(QStringLiteral("Panel3D7_1"), Panel3D1, 90, 544, 7335, 4561);
-    Label2 = new QLabel(Panel3D7[1]);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    // The board: the blue backdrop, the solved-puzzle face and the grid of cells.
+    Panel3D7_1 = makePanel(QStringLiteral("Panel3D7_1"), Panel3D1, 90, 544, 7335, 4561);
+    Label2 = controls().make<QLabel>(Panel3D7_1, QStringLiteral("Label2"), {75, 80, 7175, 4406}, ControlFactory::NoPopup);
     SetBackColor(Label2, kBlue);
-    placeDesign(Label2, 75, 80, 7175, 4406);
-    Panel3D27 = new FinishingFace(Panel3D7[1]);
-    Panel3D27->setObjectName(QStringLiteral("Panel3D27"));
+    Panel3D27 = controls().make<FinishingFace>(Panel3D7_1, QStringLiteral("Panel3D27"), {810, 576, 6060, 3489});
     Panel3D27->setBevelOuter(Panel3D::BevelRaised);
     Panel3D27->setBevelWidth(2);
-    placeDesign(Panel3D27, 810, 576, 6060, 3489);
     Panel3D27->hide();
-    AddPopupControl(Panel3D27);
-    Panel3D7[0] = new Panel3D(Panel3D7[1]);
-    Panel3D7[0]->setObjectName(QStringLiteral("Panel3D7_0"));
-    Panel3D7[0]->setBevelOuter(Panel3D::BevelNone);
-    SetBackColor(Panel3D7[0], BlockedCellColor);
+    board_ = new CrosswordBoard(Panel3D7_1, round_);
+    SetBackColor(board_, BlockedCellColor);
     // The board places its own cells from the frame's present size.
-    vsElasticLight1->exclude(Panel3D7[0]);
-    Twips::place(Panel3D7[0], 90, 112, 6915, 4241);
-    AddPopupControl(Panel3D7[0]);
-    Panel3D7[1]->installEventFilter(this);
-    for (int i = 0; i < CellCount; ++i) {
-        auto *cellPanel = new Panel3D(Panel3D7[0]);
-        cellPanel->setObjectName(QStringLiteral("Panel3D14_%1").arg(i));
-        cellPanel->setBevelOuter(Panel3D::BevelInset);
-        cellPanel->setBevelWidth(1);
-        cellPanel->setBorderWidth(0);
-        cellPanel->setAlignment(Panel3D::LeftTop);
-        cellPanel->setForeColor(kBlack);
-        cellPanel->setBackColor(kWhite);
-        Panel3D14[i] = cellPanel;
-        auto *l = new QLabel(cellPanel);
-        l->setObjectName(QStringLiteral("Label3_%1").arg(i));
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        l->setAttribute(Qt::WA_TranslucentBackground);
-        Label3[i] = l;
-        connect(cellPanel, &Panel3D::clicked, this, [this, i] { boardClick(i); });
-        AddPopupControl(cellPanel);
-    }
+    vsElasticLight1->exclude(board_);
+    Twips::place(board_, 90, 112, 6915, 4241);
+    AddPopupControl(board_);
+    for (int i = 0; i < CellCount; ++i)
+        AddPopupControl(board_->cell(i));
+    connect(board_, &CrosswordBoard::cellClicked, this, [this](int i) { boardClick(i); });
 
     // Clue lists.
     const struct {
@@ -291,32 +249,33 @@ void Form25::buildControls()
     for (const auto &column : lists) {
         Panel3D *p = makePanel(QStringLiteral("Panel3D3_%1").arg(column.index), Panel3D1, column.left, 5121, 5175, 1960);
         Panel3D3[column.index] = p;
-        auto *heading = new QLabel(QString::fromLatin1(column.heading), p);
         const int headingIndex = column.index - 2;
-        heading->setObjectName(QStringLiteral("Label1_%1").arg(headingIndex));
-        heading->setFont(sansFont(12, true));
+        QLabel *heading = controls().label(p, ControlFactory::indexed(QStringLiteral("Label1"), headingIndex),
+                                           QString::fromLatin1(column.heading), {60, 45, 5055, 330}, sansFont(12, true));
         heading->setAlignment(Qt::AlignCenter);
         SetBackColor(heading, column.color);
         QPalette pal = heading->palette();
         pal.setColor(QPalette::WindowText, Qt::white);
         heading->setPalette(pal);
-        placeDesign(heading, 60, 45, 5055, 330);
-        AddPopupControl(heading);
         Label1[headingIndex] = heading;
-        auto *list = new ClueList(p);
-        list->setObjectName(column.index == 2 ? QStringLiteral("List1") : QStringLiteral("List2"));
+        auto *list = controls().make<ClueList>(p, column.index == 2 ? QStringLiteral("List1") : QStringLiteral("List2"),
+                                               {60, 390, 5055, 1510});
         list->setFont(sansFont(8.25, true));
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setFocusPolicy(Qt::ClickFocus);
-        placeDesign(list, 60, 390, 5055, 1510);
         list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
-        AddPopupControl(list);
         const int which = column.index == 2 ? 1 : 2;
-        connect(list, &QListWidget::currentRowChanged, this, [this, which](int) {
+        // A press moves the current row before it selects the item, code and keys select first:
+        // the clue is chosen once its item is both current and selected, whichever comes last.
+        const auto selectionMoved = [this, which, list] {
             listPressChanged_ = true;
-            chooseSelectedClue(which);
-        });
+            QListWidgetItem *current = list->currentItem();
+            if (current && current->isSelected())
+                chooseSelectedClue(which);
+        };
+        connect(list, &QListWidget::currentRowChanged, this, selectionMoved);
+        connect(list, &QListWidget::itemSelectionChanged, this, selectionMoved);
         connect(list, &QListWidget::itemClicked, this, [this, which](QListWidgetItem *) {
             // A click on the clue that is already chosen chooses it again.
             if (!listPressChanged_)
@@ -330,35 +289,24 @@ void Form25::buildControls()
     QWidget *col = Panel3D3[0];
 
     Panel3D11 = makePanel(QStringLiteral("Panel3D11"), col, 90, 176, 2820, 1041);
-    Frame3D1 = new QGroupBox(QStringLiteral("&Puzzle Subjects"), Panel3D11);
-    Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
-    Frame3D1->setFont(sansFont(8.25, true));
-    placeDesign(Frame3D1, 90, 60, 2640, 900);
-    AddPopupControl(Frame3D1);
-    Option3D1[1] = new QRadioButton(QStringLiteral("Puzzles on Any Subject"), Frame3D1);
-    Option3D1[1]->setObjectName(QStringLiteral("Option3D1_1"));
-    Option3D1[1]->setFont(sansFont(8.25, false));
-    placeDesign(Option3D1[1], 180, 390, 2400, 330);
+    Frame3D1 = controls().frame(Panel3D11, QStringLiteral("Frame3D1"), QStringLiteral("&Puzzle Subjects"),
+                                {90, 60, 2640, 900}, sansFont(8.25, true));
+    Option3D1[1] = controls().option(Frame3D1, QStringLiteral("Option3D1_1"), QStringLiteral("Puzzles on Any Subject"),
+                                     {180, 390, 2400, 330}, sansFont(8.25, false));
     Option3D1[1]->installEventFilter(this);
-    AddPopupControl(Option3D1[1]);
     connect(Option3D1[1], &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             ChooseSubject(1);
     });
 
     Panel3D4 = makePanel(QStringLiteral("Panel3D4"), col, 90, 1264, 2820, 943);
-    Frame1 = new QGroupBox(QStringLiteral("Puzzle &Level"), Panel3D4);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFont(sansFont(8.25, true));
-    placeDesign(Frame1, 90, 60, 2640, 810);
-    AddPopupControl(Frame1);
+    Frame1 = controls().frame(Panel3D4, QStringLiteral("Frame1"), QStringLiteral("Puzzle &Level"), {90, 60, 2640, 810},
+                              sansFont(8.25, true));
     for (int i = 0; i < 2; ++i) {
-        auto *o = new QRadioButton(i == 0 ? QStringLiteral("Level 1") : QStringLiteral("Level 2"), Frame1);
-        o->setObjectName(QStringLiteral("Option3D2_%1").arg(i));
-        o->setFont(sansFont(8.25, false));
-        placeDesign(o, i == 0 ? 240 : 1440, 360, 1100, 330);
+        QRadioButton *o = controls().option(Frame1, ControlFactory::indexed(QStringLiteral("Option3D2"), i),
+                                            i == 0 ? QStringLiteral("Level 1") : QStringLiteral("Level 2"),
+                                            {i == 0 ? 240.0 : 1440.0, 360, 1100, 330}, sansFont(8.25, false));
         o->installEventFilter(this);
-        AddPopupControl(o);
         connect(o, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 LayOutBoard(i);
@@ -439,22 +387,24 @@ void Form25::buildControls()
     Panel3D23->setAlignment(Panel3D::CenterTop);
     Panel3D23->setFont(sansFont(9.75, true));
     Panel3D23->setCaption(QStringLiteral("Word Help Option"));
-    Label1[3] = new QLabel(QStringLiteral("This Option gives you the ability to view the correct word, if you give up and "
-                                          "want to see the answer for the currently selected clue."),
-                           Panel3D23);
-    Label1[4] = new QLabel(QStringLiteral("To provide some challenge to this activity, there is a limit on the number of "
-                                          "times the Word Help can be used within a puzzle.  The default is set at 3 "
-                                          "times when you enter this activity, but you can select from 0 to 6 times:"),
-                           Panel3D23);
-    for (int i : {3, 4}) {
-        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        Label1[i]->setWordWrap(true);
-        Label1[i]->setFont(sansFont(8, false));
-        Label1[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        AddPopupControl(Label1[i]);
+    const struct {
+        int index;
+        TwipsRect place;
+        const char *text;
+    } notes[] = {{3, {120, 390, 2625, 1140},
+                  "This Option gives you the ability to view the correct word, if you give up and want to see the "
+                  "answer for the currently selected clue."},
+                 {4, {120, 1560, 2625, 1900},
+                  "To provide some challenge to this activity, there is a limit on the number of times the Word Help "
+                  "can be used within a puzzle.  The default is set at 3 times when you enter this activity, but you "
+                  "can select from 0 to 6 times:"}};
+    for (const auto &note : notes) {
+        QLabel *l = controls().label(Panel3D23, ControlFactory::indexed(QStringLiteral("Label1"), note.index),
+                                     QString::fromLatin1(note.text), note.place, sansFont(8, false));
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Label1[size_t(note.index)] = l;
     }
-    placeDesign(Label1[3], 120, 390, 2625, 1140);
-    placeDesign(Label1[4], 120, 1560, 2625, 1900);
     Panel3D24 = makePanel(QStringLiteral("Panel3D24"), Panel3D23, 1057, 3500, 750, 420);
     Panel3D24->setBevelOuter(Panel3D::BevelInset);
     Panel3D24->setFont(sansFont(12, true));

@@ -69,11 +69,9 @@ void Form25::entryBoxClick()
 
 void Form25::entryBoxShiftArrow(int key)
 {
-    QPointer<Form25> self(this);
     QListWidget *list = currentWordList();
     const int position = EntryListPosition;
-    focusTo(list);
-    if (gone(self))
+    if (!survives([&] { focusTo(list); }))
         return;
     const int target = key == Qt::Key_Down ? position + 1 : position - 1;
     if (target >= 0 && target < list->count())
@@ -105,9 +103,8 @@ void Form25::SetResultPanelsVisible(bool visible)
     Panel3D21->setVisible(visible);
 }
 
-void Form25::CheckPuzzle()
+void Form25::CheckPuzzle(bool forReveal)
 {
-    QPointer<Form25> self(this);
     SavedInfoFontSize = Panel3D12->font().pointSizeF();
     if (ResultsShownMark == 0)
         return;
@@ -124,23 +121,8 @@ void Form25::CheckPuzzle()
         bar->raise();
         bar->setFloodPercent(0);
     }
-    for (int i = 0; i <= round_.LastCellIndex && i < CellCount; ++i) {
-        if (cellColor(i) != BlockedCellColor)
-            setCellColor(i, kWhite);
-        if (!cellLetter(i).isEmpty())
-            setLetterColor(i, kLetterBlue);
-    }
     const CrosswordRound::Check result = round_.check();
-    for (int c : result.blankCells)
-        setCellColor(c, kLightMagenta);
-    for (int i = 0; i < CellCount; ++i) {
-        switch (result.letters[size_t(i)]) {
-        case CrosswordRound::Check::Letter::Blue: setLetterColor(i, kLetterBlue); break;
-        case CrosswordRound::Check::Letter::Magenta: setLetterColor(i, kLightMagenta); break;
-        case CrosswordRound::Check::Letter::Red: setLetterColor(i, kLightRed); break;
-        case CrosswordRound::Check::Letter::Unchanged: break;
-        }
-    }
+    board_->showCheck(result);
     const int words = round_.PuzzleWordCount;
     const int correctPercent = AccuracyPercent(result.correct, words);
     if (result.blank > 0)
@@ -152,11 +134,8 @@ void Form25::CheckPuzzle()
     if (result.wrong > 0)
         Panel3D15[1]->setFloodPercent(AccuracyPercent(result.wrong, words));
 
-    repaint();
-    if (round_.WrongCount == 0 && round_.BlankCount == 0)
-        HINFO1::WaitOneSecond();
-    else
-        HINFO1::WaitTwoSeconds();
+    if (!waitSeconds(result.solved() ? 1 : 2))
+        return;
     for (Panel3D *bar : Panel3D15)
         bar->hide();
     if (HINFO1::DisplayMode == 9) {
@@ -166,8 +145,7 @@ void Form25::CheckPuzzle()
     Panel3D12->setForeColor(kLetterBlue);
     Panel3D12->setAlignment(Panel3D::CenterMiddle);
     setInfoCaption(QString());
-    yieldEvents();
-    if (gone(self))
+    if (!yieldEvents())
         return;
     Panel3D19->setCaption(QString());
     Panel3D19->show();
@@ -183,13 +161,14 @@ void Form25::CheckPuzzle()
         Panel3D21->show();
         Panel3D21->setCaption(QStringLiteral("Blank = ") + QString::number(round_.BlankCount));
         repaint();
-        if (round_.CorrectCount >= 1 && round_.WrongCount == 0)
-            PlayAnswerSound(true);
-        else if (round_.WrongCount >= 1)
-            PlayAnswerSound(false);
-        if (gone(self))
+        if (round_.CorrectCount >= 1 && round_.WrongCount == 0) {
+            if (!playAnswerSound(true))
+                return;
+        } else if (round_.WrongCount >= 1 && !playAnswerSound(false)) {
             return;
-        HINFO1::WaitTwoSeconds();
+        }
+        if (!waitSeconds(2))
+            return;
         HINFO1::ShowDefaultPointer();
         SetResultPanelsVisible(true);
         ResultsShownMark = 9;
@@ -199,18 +178,17 @@ void Form25::CheckPuzzle()
             HighlightWord();
             // The check's own return to the list keeps its results up until the user acts.
             keepResults_ = true;
-            if (WordDirection == 2) {
-                focusTo(List2);
-                queueKey(Qt::Key_Down, true);
-                if (!gone(self) && DownListIndex >= 0 && DownListIndex <= 49)
-                    selectListRow(List2, DownListIndex);
-            } else {
-                focusTo(List1);
-                if (!gone(self) && AcrossListIndex >= 0)
-                    selectListRow(List1, AcrossListIndex);
-            }
-            if (gone(self))
+            QListWidget *list = WordDirection == 2 ? List2 : List1;
+            if (!survives([&] { focusTo(list); }))
                 return;
+            if (WordDirection == 2) {
+                if (!forReveal)
+                    queueKey(Qt::Key_Down, [this](bool pressing) { keepResults_ = pressing; });
+                if (DownListIndex >= 0 && DownListIndex <= 49)
+                    selectListRow(List2, DownListIndex);
+            } else if (AcrossListIndex >= 0) {
+                selectListRow(List1, AcrossListIndex);
+            }
             keepResults_ = false;
         }
         HINFO1::ShowDefaultPointer();
@@ -227,33 +205,24 @@ void Form25::CheckPuzzle()
     Panel3D21->show();
     Panel3D21->setCaption(QStringLiteral("Very Well Done"));
     repaint();
-    PlayAnswerSound(true);
-    if (gone(self))
+    if (!playAnswerSound(true))
         return;
     Toolbar1->setButtonEnabled(QStringLiteral("17"), true);
     setRoundMark(QString());
     Panel3D27->setCaption(QString(7, QLatin1Char(' ')));
     Panel3D27->show();
     Panel3D27->raise();
-    Panel3D7[0]->hide();
-    yieldEvents();
-    if (gone(self))
+    board_->hide();
+    if (!yieldEvents() || !waitSeconds(2) || !waitSeconds(1) || !yieldEvents())
         return;
-    repaint();
-    HINFO1::WaitTwoSeconds();
-    HINFO1::WaitOneSecond();
-    yieldEvents();
-    if (gone(self))
-        return;
-    Panel3D7[0]->show();
+    board_->show();
     EndRound();
     round_.RoundPhase = 1;
     Panel3D19->hide();
     Panel3D20->hide();
     Panel3D21->hide();
     Panel3D27->hide();
-    yieldEvents();
-    if (gone(self))
+    if (!yieldEvents())
         return;
     HINFO1::ShowDefaultPointer();
     focusTo(Command1);
@@ -325,24 +294,26 @@ void Form25::DecreaseWordHelpLimit()
 
 void Form25::GiveWordHelp()
 {
-    QPointer<Form25> self(this);
     if (round_.WordHelpsLeft <= 0) {
-        Services::dialogs().messageBox(QStringLiteral("Sorry!  All of your Word Helps\rhave been used for this puzzle!"),
-                                       IconStop, QStringLiteral("Word Help"));
-        if (gone(self))
+        if (!survives([] {
+                Services::dialogs().messageBox(
+                    QStringLiteral("Sorry!  All of your Word Helps\rhave been used for this puzzle!"), IconStop,
+                    QStringLiteral("Word Help"));
+            }))
             return;
-        focusTo(ActiveList == 1 ? List1 : List2);
-        if (gone(self))
+        if (!survives([this] { focusTo(ActiveList == 1 ? List1 : List2); }))
             return;
         Command4->setEnabled(false);
         mOWH->setEnabled(false);
         return;
     }
     const QString helps = round_.WordHelpsLeft == 1 ? QStringLiteral(" Help left!") : QStringLiteral(" Helps left!");
-    const int answer = Services::dialogs().messageBox(
-        QStringLiteral("Are you sure you really\rwant to see this word?\rYou have ") + QString::number(round_.WordHelpsLeft) + helps,
-        StyleYesNo | IconStop | DefaultSecond, QStringLiteral("Word Help"));
-    if (gone(self))
+    int answer = 0;
+    if (!survives([&] {
+            answer = Services::dialogs().messageBox(QStringLiteral("Are you sure you really\rwant to see this word?\rYou have ")
+                                                        + QString::number(round_.WordHelpsLeft) + helps,
+                                                    StyleYesNo | IconStop | DefaultSecond, QStringLiteral("Word Help"));
+        }))
         return;
     if (answer != AnswerYes) {
         if (ActiveList == 1) {
@@ -359,8 +330,7 @@ void Form25::GiveWordHelp()
     const int k = std::clamp(WordIndex, 0, maxIndex);
     round_.EntryText = (WordDirection == 1 ? round_.Puzzle.AcrossWords[k].Word : round_.Puzzle.DownWords[k].Word).toUpper();
     Command3D1->setText(literalCaption(round_.EntryText));
-    PlaceEntry();
-    if (gone(self))
+    if (!survives([this] { PlaceEntry(); }))
         return;
     if (WordDirection == 2)
         queueKey(Qt::Key_Down);
@@ -371,18 +341,18 @@ void Form25::GiveWordHelp()
 
 void Form25::RevealAllWords()
 {
-    QPointer<Form25> self(this);
-    CheckPuzzle();
-    if (gone(self))
+    if (!survives([this] { CheckPuzzle(true); }))
         return;
     SavedActiveList = ActiveList;
     ActiveList = 3;
     if (round_.WrongCount == 0 && round_.BlankCount == 0)
         return;
-    const int answer = Services::dialogs().messageBox(
-        QStringLiteral("Are you giving up and\rdo you really want to see\rall of the puzzle words?"), StyleYesNo | IconStop | DefaultSecond,
-        QStringLiteral("View Puzzle Words"));
-    if (gone(self))
+    int answer = 0;
+    if (!survives([&] {
+            answer = Services::dialogs().messageBox(
+                QStringLiteral("Are you giving up and\rdo you really want to see\rall of the puzzle words?"),
+                StyleYesNo | IconStop | DefaultSecond, QStringLiteral("View Puzzle Words"));
+        }))
         return;
     if (answer != AnswerYes) {
         // The list that was in use is in use again, whether or not it still had the focus.
@@ -415,8 +385,7 @@ void Form25::RevealAllWords()
     Command3D1->show();
     Command3D1->setText(QString());
     Command3D1->hide();
-    yieldEvents();
-    if (gone(self))
+    if (!yieldEvents())
         return;
     EndRound();
     SetResultPanelsVisible(false);

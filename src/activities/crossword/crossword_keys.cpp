@@ -62,8 +62,8 @@ void Form25::gotFocus(QWidget *w)
         if (ActiveList == 2 && DownListIndex >= 0 && DownListIndex <= 49) {
             deselectListRow(List2, DownListIndex);
             for (int i = 0; i <= round_.LastCellIndex; ++i)
-                if (cellColor(i) == kHighlight)
-                    setCellColor(i, kWhite);
+                if (board_->cellColor(i) == kHighlight)
+                    board_->setCellColor(i, kWhite);
             DownListIndex = 1111;
             WordDirection = 0;
             Command4->setEnabled(false);
@@ -130,30 +130,6 @@ void Form25::ButtonTabStopsOn()
         setTabStop(w, true);
 }
 
-void Form25::queueKey(int qtKey, bool keepResults)
-{
-    QTimer::singleShot(yielding_ > 0 ? 10 : 0, this, [this, qtKey, keepResults] {
-        if (isClosing())
-            return;
-        if (yielding_ > 0) {
-            queueKey(qtKey, keepResults);
-            return;
-        }
-        QWidget *target = isActiveWindow() ? QApplication::focusWidget() : focusWidget();
-        if (!target || target->window() != this)
-            return;
-        QPointer<Form25> self(this);
-        keepResults_ = keepResults;
-        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &press);
-        if (gone(self))
-            return;
-        keepResults_ = false;
-        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &release);
-    });
-}
-
 namespace {
 
 // The 8-bit code of a typed key, as a key-press event of the original delivers it; 0 for keys
@@ -205,12 +181,6 @@ bool Form25::eventFilter(QObject *watched, QEvent *event)
         } else if (type == QEvent::FocusOut && w == Command1 && !windowMove && !isClosing()) {
             SetResultPanelsVisible(false);
         }
-        return ActivityWindow::eventFilter(watched, event);
-    }
-
-    if (watched == Panel3D7[1] && type == QEvent::Resize) {
-        if (boardPlaced_ && Panel3D7[1]->size() != lastFrameSize_)
-            placeCells();
         return ActivityWindow::eventFilter(watched, event);
     }
 
@@ -276,13 +246,9 @@ bool Form25::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         const int code = keyCode(ke);
-        if (code > 0) {
-            QPointer<Form25> self(this);
-            ApplyEntryKey(code);
-            // Enter presses the entry box as a click does.
-            if (code == 13 && !gone(self) && Command3D1->isVisible())
-                entryBoxClick();
-        }
+        // Enter presses the entry box as a click does.
+        if (code > 0 && survives([&] { ApplyEntryKey(code); }) && code == 13 && Command3D1->isVisible())
+            entryBoxClick();
         return true;
     }
 
@@ -386,7 +352,6 @@ void Form25::chooseSelectedClue(int which)
 
 void Form25::listGotFocus(int which)
 {
-    QPointer<Form25> self(this);
     if (which == 1) {
         ActiveList = 1;
         deselectListRow(List2, DownListIndex);
@@ -418,8 +383,6 @@ void Form25::listGotFocus(int which)
         WordDirection = 2;
         ClueTabStopsOn();
     }
-    if (gone(self))
-        return;
     if (round_.WordHelpsLeft > 0) {
         Command4->setEnabled(true);
         mOWH->setEnabled(true);
@@ -444,7 +407,7 @@ void Form25::boardClick(int i)
         ShowNotStartedWarning();
         return;
     }
-    if (Vb::Val(Panel3D14[i]->caption()) >= 1)
+    if (Vb::Val(board_->cell(i)->caption()) >= 1)
         PickWordAtCell(i);
 }
 
@@ -457,7 +420,7 @@ void Form25::PickWordAtCell(int cell)
     Command3D1->setText(QString());
     round_.EntryText.clear();
     round_.EntryLength = 0;
-    const int n = int(Vb::Val(Panel3D14[cell]->caption()));
+    const int n = int(Vb::Val(board_->cell(cell)->caption()));
     auto find = [n](const auto &list) {
         for (int k = 1; k < int(list.size()); ++k) {
             if (list[k].NumberLabel == QLatin1String("End"))
@@ -502,10 +465,10 @@ void Form25::HighlightWord()
 {
     if (HighlightDirection == 1) {
         for (int i = HighlightStart; i <= HighlightStart + HighlightLimit; ++i)
-            setCellColor(i, kWhite);
+            board_->setCellColor(i, kWhite);
     } else if (HighlightDirection == 2) {
         for (int i = HighlightStart; i <= HighlightLimit && i < CellCount; i += round_.BoardColumns)
-            setCellColor(i, kWhite);
+            board_->setCellColor(i, kWhite);
     }
     if (WordIndex < 0)
         return;
@@ -519,7 +482,7 @@ void Form25::HighlightWord()
         HighlightLimit = m - 1;
         HighlightDirection = 1;
         for (int i = s; i <= s + m - 1; ++i)
-            setCellColor(i, kHighlight);
+            board_->setCellColor(i, kHighlight);
     } else {
         if (WordIndex > 30)
             return;
@@ -532,13 +495,12 @@ void Form25::HighlightWord()
         if (m == 0)
             return;
         for (int i = s; i <= HighlightLimit && i < CellCount; i += round_.BoardColumns)
-            setCellColor(i, kHighlight);
+            board_->setCellColor(i, kHighlight);
     }
 }
 
 void Form25::PlaceEntry()
 {
-    QPointer<Form25> self(this);
     const QString text = Command3D1->text().replace(QLatin1String("&&"), QLatin1String("&"));
     const int direction = WordDirection == 1 ? 1 : 2;
     const int maxIndex = direction == 1 ? 20 : 30;
@@ -546,42 +508,30 @@ void Form25::PlaceEntry()
         const PuzzleWord &w = direction == 1 ? round_.Puzzle.AcrossWords[WordIndex] : round_.Puzzle.DownWords[WordIndex];
         const int m = wordLength(w);
         for (int j = 0; j < m; ++j) {
-            const int c = wordCell(w, j, direction);
-            setLetterColor(c, kLetterBlue);
+            const int c = round_.wordCell(w, j, direction);
+            board_->setLetterColor(c, kLetterBlue);
             setCellLetter(c, text.mid(j, 1));
             if (ActiveList == 3)
-                setCellColor(c, kWhite);
+                board_->setCellColor(c, kWhite);
         }
     }
-    if (RevealMark != 98) {
-        if (direction == 1) {
-            const int next = List1->currentRow() + 1;
-            if (next < List1->count()) {
-                selectListRow(List1, next);
-                if (gone(self))
-                    return;
-                focusTo(List1);
-            } else {
-                SelectFirstDownClue = 99;
-                focusTo(List2);
-            }
+    // The list moves on; the focus it then takes may warn, during which the window may close.
+    const auto moveOn = [this, direction] {
+        QListWidget *list = direction == 1 ? List1 : List2;
+        const int next = list->currentRow() + 1;
+        if (next < list->count()) {
+            selectListRow(list, next);
+            focusTo(list);
+        } else if (direction == 1) {
+            SelectFirstDownClue = 99;
+            focusTo(List2);
         } else {
-            const int next = List2->currentRow() + 1;
-            if (next < List2->count()) {
-                selectListRow(List2, next);
-                if (gone(self))
-                    return;
-                focusTo(List2);
-            } else {
-                selectListRow(List1, 0);
-                if (gone(self))
-                    return;
-                focusTo(List1);
-            }
+            selectListRow(List1, 0);
+            focusTo(List1);
         }
-        if (gone(self))
-            return;
-    }
+    };
+    if (RevealMark != 98 && !survives(moveOn))
+        return;
     round_.EntryText.clear();
     round_.EntryLength = 0;
     Command3D1->setText(QString());
@@ -589,11 +539,11 @@ void Form25::PlaceEntry()
 
 void Form25::ShowNotStartedWarning()
 {
-    QPointer<Form25> self(this);
     Services::sound().beep();
-    Services::dialogs().messageBox(QStringLiteral("Please click appropriate\rButton to begin the Activity."), IconWarning,
-                                   QStringLiteral("Cross Word Activity"));
-    if (gone(self))
+    if (!survives([] {
+            Services::dialogs().messageBox(QStringLiteral("Please click appropriate\rButton to begin the Activity."),
+                                           IconWarning, QStringLiteral("Cross Word Activity"));
+        }))
         return;
     round_.RoundPhase = 1;
     if (Command7->isVisible()) {

@@ -2,6 +2,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/vb.h"
+#include "shared/hinfo1.h"
 
 void CrosswordRound::setLevel(int level)
 {
@@ -129,9 +130,7 @@ void CrosswordRound::decreaseWordHelpLimit()
 
 int CrosswordRound::AccuracyPercent(int part, int whole)
 {
-    if (whole <= 0)
-        return 0;
-    return int(Vb::Int((double(part) / double(whole) + 0.005) * 100.0));
+    return HINFO1::AccuracyPercent(part, whole);
 }
 
 CrosswordRound::Check CrosswordRound::check()

@@ -74,12 +74,6 @@ void Form25::afterLoad()
     round_.PuzzleNumber = 0;
     round_.RoundPhase = 1;
 
-    for (int n = 0; n < CellCount; ++n) {
-        Label3[n]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        setLetterColor(n, kLetterBlue);
-        if (n >= 104)
-            Panel3D14[n]->hide();
-    }
     LayOutBoard(0);
     ActiveList = 0;
 
@@ -111,8 +105,7 @@ void Form25::layOutOnActivate()
         boardLaidOutAtActivation_ = true;
         LayOutBoard(round_.PuzzleLevel);
     }
-    QWidget *frame = Panel3D7[1];
-    Panel3D27->move(frame->width() / 2 - Panel3D27->width() / 2, frame->height() / 2 - Panel3D27->height() / 2);
+    Panel3D27->move(Panel3D7_1->width() / 2 - Panel3D27->width() / 2, Panel3D7_1->height() / 2 - Panel3D27->height() / 2);
 }
 
 void Form25::afterActivate()
@@ -169,18 +162,52 @@ QString Form25::roundMark() const
     return HINFO1::PrintColor.toText();
 }
 
-bool Form25::gone(const QPointer<Form25> &self) const
-{
-    return !self || self->isClosing();
-}
-
 QAction *Form25::menuItem(const QString &name) const
 {
     return findChild<QAction *>(name);
 }
 
 // =============================================================================================
-// Puzzle selection
+// Board and puzzle selection
+
+void Form25::setCellLetter(int i, const QString &text)
+{
+    round_.setLetter(i, text);
+    board_->showLetter(i);
+}
+
+void Form25::LayOutBoard(int level)
+{
+    HINFO1::ShowBusyPointer();
+    round_.setLevel(level);
+    List1->clear();
+    List2->clear();
+    board_->hide();
+    Panel3D7_1->hide();
+    mOPL1->setChecked(level == 0);
+    mOPL2->setChecked(level != 0);
+    // Level 1 starts from an empty board; Level 2 covers every cell with its own puzzle.
+    if (level == 0)
+        round_.clearLetters();
+    board_->layOut();
+    WordIndex = 0;
+    WordDirection = 0;
+    HighlightDirection = 0;
+    Panel3D7_1->show();
+    board_->show();
+    HINFO1::ShowDefaultPointer();
+}
+
+void Form25::ClearBoard()
+{
+    round_.clearLetters();
+    board_->clear();
+}
+
+void Form25::NumberBoard()
+{
+    board_->number();
+}
 
 void Form25::Puz2222()
 {
@@ -229,7 +256,6 @@ void Form25::SelectPuzzle()
 
 void Form25::StartRound()
 {
-    QPointer<Form25> self(this);
     Toolbar1->setButtonEnabled(QStringLiteral("17"), false);
     setRoundMark(QStringLiteral("S"));
     mOPL->setEnabled(false);
@@ -251,8 +277,7 @@ void Form25::StartRound()
     WordIndex = 0;
     WordDirection = 0;
     HighlightDirection = 0;
-    SelectPuzzle();
-    if (gone(self))
+    if (!survives([this] { SelectPuzzle(); }))
         return;
     ResultsShownMark = 1;
     ActiveList = 0;
@@ -325,13 +350,6 @@ void Form25::EndRound()
     mOChk->setEnabled(false);
     mONew->setEnabled(false);
     mOUse->setEnabled(false);
-}
-
-void Form25::yieldEvents()
-{
-    ++yielding_;
-    YieldEvents();
-    --yielding_;
 }
 
 void Form25::setInfoCaption(const QString &text)

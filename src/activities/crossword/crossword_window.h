@@ -3,11 +3,11 @@
 // round control (Start / Use Puzzle / Next), letter entry through the entry box, checking, word
 // help and the reveal of all words.
 
+#include "activities/crossword/crossword_board.h"
 #include "activities/crossword/crossword_catalogue.h"
 #include "activities/crossword/crossword_round.h"
 #include "shared/activity_window.h"
 
-#include <QPointer>
 #include <array>
 #include <functional>
 
@@ -29,7 +29,7 @@ public:
     using PuzzleLoader = std::function<void(CrosswordPuzzle &)>;
     static void setPuzzleLoader(PuzzleLoader loader);
 
-    static constexpr quint32 BlockedCellColor = 0x404040u;
+    static constexpr quint32 BlockedCellColor = CrosswordBoard::BlockedCellColor;
     static constexpr int PuzzleCycleSize = 20;
     static constexpr int CellCount = 144;
 
@@ -58,7 +58,9 @@ public:
     void ApplyEntryKey(int code); // -1: no key
     void FocusEntryBox();
     // Checking
-    void CheckPuzzle();
+    // Run by View Puzzle Words, the check queues no Down key for the list: the key would arrive
+    // while the question is up and move the list on under the reveal.
+    void CheckPuzzle(bool forReveal = false);
     void HideCheckResults();
     void SetResultPanelsVisible(bool visible);
     // Whole part of (part / whole + 0.005) x 100.
@@ -79,10 +81,10 @@ public:
     // Read access for tests and the board's painting.
     const CrosswordPuzzle &puzzle() const { return round_.Puzzle; }
     const CrosswordRound &round() const { return round_; }
-    Panel3D *cell(int i) const { return Panel3D14[i]; }
-    QLabel *letter(int i) const { return Label3[i]; }
-    quint32 letterColor(int i) const;
-    quint32 cellColor(int i) const;
+    Panel3D *cell(int i) const { return board_->cell(i); }
+    QLabel *letter(int i) const { return board_->letter(i); }
+    quint32 letterColor(int i) const { return board_->letterColor(i); }
+    quint32 cellColor(int i) const { return board_->cellColor(i); }
     QAction *menuItem(const QString &name) const;
     // Puts a letter on the board (the model and the cell).
     void setCellLetter(int i, const QString &text);
@@ -119,18 +121,10 @@ protected:
 
 private:
     void buildMenus();
-    void placeDesign(QWidget *w, double left, double top, double width, double height);
     QPushButton *makeButton(const QString &name, const QString &caption, QWidget *parent, double l,
                             double t, double w, double h);
     Panel3D *makePanel(const QString &name, QWidget *parent, double l, double t, double w, double h);
 
-    // Cell sizes and places from the board frame's present size.
-    void placeCells();
-    void scaleCellFonts();
-    void setCellColor(int i, quint32 color);
-    void setLetterColor(int i, quint32 color);
-    QString cellLetter(int i) const;
-    int wordCell(const PuzzleWord &w, int j, int direction) const;
 
     // Focus: the handlers of a control's GotFocus, run when code or the user moves the focus in.
     void focusTo(QWidget *w);
@@ -142,27 +136,18 @@ private:
     void entryBoxShiftArrow(int key);
     void boardClick(int i);
     void setInfoCaption(const QString &text);
-    // Lets pending events run; keys queued by the window's handlers wait until it has returned.
-    void yieldEvents();
-    // Delivers a key press to whatever control has the focus once the current handler has ended.
-    void queueKey(int qtKey, bool keepResults = false);
     void setTabStop(QWidget *w, bool on);
     void setRoundMark(const QString &mark);
     QString roundMark() const;
-    // True when the window went away or began closing (after a wait, a sound, a dialog or a yield).
-    bool gone(const QPointer<Form25> &self) const;
     QListWidget *currentWordList() const;
     void selectListRow(QListWidget *list, int row);
     void deselectListRow(QListWidget *list, int row);
 
     CrosswordRound round_;
     bool boardLaidOutAtActivation_ = false;
-    bool boardPlaced_ = false;
     QWidget *focusSeen_ = nullptr;
     bool listPressChanged_ = false;
     bool keepResults_ = false;
-    int yielding_ = 0;
-    QSize lastFrameSize_;
 
     // Controls by their names
     Panel3D *SSPanel1 = nullptr;
@@ -170,11 +155,11 @@ private:
     Panel3D *Panel3D2 = nullptr;
     std::array<Panel3D *, 7> Panel3D3{};
     Panel3D *Panel3D4 = nullptr;
-    std::array<Panel3D *, 2> Panel3D7{};
+    Panel3D *Panel3D7_1 = nullptr; // the board frame
+    CrosswordBoard *board_ = nullptr; // Panel3D7(0), the grid of the cells Panel3D14 and Label3
     Panel3D *Panel3D8 = nullptr;
     Panel3D *Panel3D11 = nullptr;
     Panel3D *Panel3D12 = nullptr; // InfoPanel
-    std::array<Panel3D *, CellCount> Panel3D14{};
     std::array<Panel3D *, 3> Panel3D15{};
     Panel3D *Panel3D16 = nullptr;
     Panel3D *Panel3D19 = nullptr;
@@ -183,7 +168,6 @@ private:
     Panel3D *Panel3D23 = nullptr;
     Panel3D *Panel3D24 = nullptr;
     Panel3D *Panel3D27 = nullptr;
-    std::array<QLabel *, CellCount> Label3{};
     std::array<QLabel *, 6> Label1{};
     QLabel *Label2 = nullptr;
     QLabel *Label4 = nullptr;

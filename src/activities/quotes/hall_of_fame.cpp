@@ -76,7 +76,7 @@ bool writeWhole(const RecordFile &file, int record, const QString &text)
     if (bytes.size() > RecordLength)
         return false;
     bytes.append(QByteArray(RecordLength - bytes.size(), '\0'));
-    return file.WriteFixedRecord(record, FixedRecord::fromBytes({RecordLength}, bytes));
+    return bool(file.WriteFixedRecord(record, FixedRecord::fromBytes({RecordLength}, bytes)));
 }
 
 } // namespace

@@ -484,14 +484,15 @@ bool Form44::SaveQuotesPanelColors()
     const RecordFile file = OpenSettingsFile(QuotesUpperPanelColorSetting.file);
     const QString upper = UpperUsesDefault == 1 ? QStringLiteral("Default") : Colors::toText(BackColor(Panel3D1));
     const QString lower = LowerUsesDefault == 1 ? QStringLiteral("Default") : Colors::toText(BackColor(Panel3D2));
-    QString reason;
-    if (!file.WriteTextRecords({{QuotesUpperPanelColorSetting.record, upper},
-                                {QuotesLowerPanelColorSetting.record, lower}},
-                               &reason)) {
-        (void)survives([&] {
-            Services::dialogs().messageBox(QStringLiteral("The file %1 could not be saved.\r%2").arg(file.name(), reason),
-                                           StyleOk | IconStop, windowTitle());
-        });
+    bool reported = false;
+    if (!survives([&] {
+            reported = HINFO1::ReportFailedSave(
+                file.WriteTextRecords({{QuotesUpperPanelColorSetting.record, upper},
+                                       {QuotesLowerPanelColorSetting.record, lower}}),
+                windowTitle());
+        }))
+        return false;
+    if (reported) {
         HINFO1::ScratchNumber = 0;
         HINFO1::SwitchCode = 0;
         return false;

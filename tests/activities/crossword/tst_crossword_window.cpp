@@ -588,6 +588,40 @@ private slots:
         QCOMPARE(w->round().CurrentAnswer, QStringLiteral("BOOKS"));
     }
 
+    // A click on a clue chooses it from the first click, whichever list had the focus.
+    void clueClicksChooseTheClue()
+    {
+        TestEnvironment env;
+        Program p;
+        Form25 *w = p.open();
+        startAndUse(w);
+        const struct {
+            int which;
+            int row;
+            QString answer;
+        } clicks[] = {{2, 1, "IDOL"}, {2, 5, "ELI"}, {1, 3, "NEW"}, {1, 5, "ENGLISH"}};
+        for (const auto &c : clicks) {
+            QListWidget *l = list(w, c.which);
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(c.row)).center());
+            settle();
+            const PuzzleWord &word = c.which == 1 ? w->puzzle().AcrossWords[size_t(c.row + 1)]
+                                                  : w->puzzle().DownWords[size_t(c.row + 1)];
+            QCOMPARE(word.Word, c.answer);
+            QCOMPARE(w->round().CurrentAnswer, c.answer);
+            QCOMPARE(w->WordDirection, c.which);
+            QCOMPARE(info(w), (word.NumberLabel.trimmed() + u' ').left(2) + (c.which == 1 ? " - Across" : " - Down"));
+            QVERIFY(child<QLabel>(w, QStringLiteral("Label9"))->text().startsWith(u' ' + word.Clue + u':'));
+            int highlighted = 0;
+            for (int i = 0; i < 104; ++i)
+                highlighted += w->cellColor(i) == 0xFFFF00u;
+            QCOMPARE(highlighted, int(c.answer.size()));
+            QCOMPARE(w->cellColor(w->round().wordCell(word, 0, c.which)), 0xFFFF00u);
+        }
+        // What is typed next goes into the word clicked.
+        typeText(QStringLiteral("en"));
+        QCOMPARE(button(w, "Command3D1")->text(), QStringLiteral("EN"));
+    }
+
     void entryBoxWidths_data()
     {
         QTest::addColumn<int>("displayMode");
@@ -1086,6 +1120,32 @@ private slots:
         QVERIFY(w->toolbar()->isButtonEnabled(QStringLiteral("17")));
         QCOMPARE(w->round().RoundPhase, 1);
         QCOMPARE(HINFO1::PrintColor.toText(), QString());
+    }
+
+    // With a Down clue current the check's return to the Down list must not move it on during
+    // the question: every revealed word ends dark blue on white, and no word is highlighted.
+    void revealWithADownClueCurrent()
+    {
+        TestEnvironment env;
+        Program p;
+        Form25 *w = p.open();
+        startAndUse(w);
+        QTest::mouseClick(w->cell(2), Qt::LeftButton, {}, QPoint(3, 3));
+        settle();
+        QCOMPARE(w->WordDirection, 2);
+        // The question is modal: the window's pending events run while it is up.
+        env.dialogs->expectMessage(kReveal, QStringLiteral("View Puzzle Words"), 276, AnswerYes,
+                                   [] { QCoreApplication::processEvents(); });
+        item(w, "mOEnd")->trigger();
+        settle();
+        QVERIFY(env.dialogs->allUsed());
+        const QString pattern = w->round().BoardPattern;
+        for (int i = 0; i < 104; ++i) {
+            if (pattern.at(i) == u'*')
+                continue;
+            QCOMPARE(w->cellColor(i), 0xFFFFFFu);
+            QCOMPARE(w->letterColor(i), 0x800000u);
+        }
     }
 
     void revealOnACorrectBoardAsksNothing()

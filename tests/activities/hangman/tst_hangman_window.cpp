@@ -154,6 +154,35 @@ private slots:
         WindowRegistry::clear();
     }
 
+    // In full screen, Hangman restored from its title bar and closed with Esc leaves the main
+    // window maximised; the main window's own restore then centres it in the smaller display.
+    void closingInFullScreenKeepsTheMainWindowMaximised()
+    {
+        TestEnvironment env;
+        RunningProgram program;
+        Startfrm *main = program.main;
+        QVERIFY(main->isMaximized());
+        const QRect fullScreen = main->geometry();
+        main->toolbar()->button(QStringLiteral("4"))->trigger();
+        settle();
+        QPointer<Hangman> w = qobject_cast<Hangman *>(WindowRegistry::find(QStringLiteral("Hangman")));
+        QVERIFY(w && w->isVisible());
+        w->showNormal();
+        w->move(100, 80); // the restored window dragged aside
+        settle();
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTRY_VERIFY(!w);
+        QTRY_VERIFY(main->isVisible());
+        QVERIFY(main->isMaximized());
+        QCOMPARE(main->geometry(), fullScreen);
+        QCOMPARE(HINFO1::DisplayMode, 0);
+        main->showNormal();
+        settle();
+        QCOMPARE(HINFO1::DisplayMode, 9);
+        QCOMPARE(main->size(), QSize(800, 600));
+        QCOMPARE(main->pos(), QPoint(640 - 400, 512 - 300));
+    }
+
     void loadShowsTheDesignState()
     {
         TestEnvironment env;

@@ -1,0 +1,418 @@
+// The Matching Game window's load, activation and unload: the board of each level, the side
+// panel, the player panels, the Family Names check, and the keys the window sees first.
+#include "activities/matching/matching_pictures.h"
+#include "activities/matching/matching_window.h"
+
+#include "platform/colors.h"
+#include "platform/elastic_scaler.h"
+#include "platform/panel3d.h"
+#include "platform/twips.h"
+#include "shared/hinfo1.h"
+#include "shared/record_file.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QString kFamilyNamesFile = QStringLiteral("FNames.Fil");
+
+// The card place an Alt key stands for: A to Z, then 1 to 9 and 0; -1 for any other key.
+int placeOfKey(int key)
+{
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key - Qt::Key_A;
+    if (key >= Qt::Key_1 && key <= Qt::Key_9)
+        return 26 + key - Qt::Key_1;
+    if (key == Qt::Key_0)
+        return 35;
+    return -1;
+}
+
+} // namespace
+
+QWidget *Form3::contentPanel() const
+{
+    return SSPanel1;
+}
+
+PanelColorValues Form3::panelColorValues() const
+{
+    PanelColorValues values;
+    // The board and the content panel take the setting; the side panel and the report follow
+    // the board, so all four show the same colour, the fallback included.
+    values.targets = {Panel3D1, SSPanel1, Panel3D10, Panel3D18};
+    values.reference = BackColor(Label1);
+    values.fallback = Colors::QBColor(3);
+    return values;
+}
+
+ActivityWindow::FrameValues Form3::frameValues() const
+{
+    FrameValues values;
+    values.restoresOnActivate = false;
+    return values;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Geometry in design twips
+
+TwipsRect Form3::rectOf(QWidget *w) const
+{
+    const QRectF d = scaler()->isCaptured(w) ? scaler()->designGeometry(w) : QRectF(w->geometry());
+    const double k = Twips::kPerPixel;
+    return {d.x() * k, d.y() * k, d.width() * k, d.height() * k};
+}
+
+void Form3::setRect(QWidget *w, const TwipsRect &r)
+{
+    controls().place(w, r);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load
+
+void Form3::afterLoad()
+{
+    HINFO1::ScratchText.clear();
+    game_.setLevel(HINFO1::MatchingLevel);
+    game_.ClearGameState();
+    game_.PlayerCount = 1;
+    game_.CurrentPlayer = 1;
+    game_.MatchCount = 0;
+    game_.ExchangeOption = MatchingGame::ExchangeNone;
+
+    const quint32 cardColor = BackColor(Label1);
+    for (int i = 0; i < MatchingGame::PositionCount; ++i) {
+        Panel3D6[size_t(i)]->setBackColor(cardColor);
+        LoadCardStep(i);
+        QPalette pal = Label2[size_t(i)]->palette();
+        pal.setColor(QPalette::WindowText, Colors::toQColor(Colors::QBColor(9)));
+        Label2[size_t(i)]->setPalette(pal);
+    }
+    SetPlayerCount(0);
+    Option3D2[0]->setChecked(true);
+    SetExchangeOption(0);
+    Panel3D3[0]->show();
+    Option3D3[2]->setChecked(true);
+    SetCardSource(2);
+    if (game_.level() == 1)
+        LayoutLevel1Grid();
+    else
+        PlaceLevel2SidePanel();
+
+    const quint32 sideColor = BackColor(Frame1);
+    for (Panel3D *panel : {Panel3D2, Panel3D4, Panel3D5, Panel3D7, Panel3D8, Panel3D11})
+        panel->setBackColor(sideColor);
+    for (Panel3D *panel : Panel3D3)
+        panel->setBackColor(sideColor);
+    for (Panel3D *panel : Panel3D9)
+        panel->setBackColor(sideColor);
+
+    // Esc presses Exit, or Close while the report is open.
+    setCancelButton(Command1);
+}
+
+void Form3::LoadCardStep(int i)
+{
+    QLabel *label = Label2[size_t(i)];
+    Panel3D *card = Panel3D6[size_t(i)];
+    if (game_.level() == 1) {
+        if (i < 20) {
+            setRect(card, {rectOf(card).left, rectOf(card).top, 1590, rectOf(card).height});
+            TwipsRect b = rectOf(cmdCommand[size_t(i)]);
+            b.width = 1445;
+            setRect(cmdCommand[size_t(i)], b);
+            TwipsRect p = rectOf(Image2[size_t(i)]);
+            p.left = 545;
+            setRect(Image2[size_t(i)], p);
+        } else {
+            card->hide();
+            label->hide();
+        }
+    }
+    TwipsRect l = rectOf(label);
+    l.width = rectOf(card).width;
+    if (game_.level() != 1) {
+        l.left = rectOf(card).left;
+        l.top = rectOf(card).top + 190;
+    }
+    setRect(label, l);
+}
+
+void Form3::LayoutLevel1Grid()
+{
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            const int i = 5 * r + c;
+            TwipsRect card = rectOf(Panel3D6[size_t(i)]);
+            card.top = 275 + 775 * r;
+            card.left = 275 + 1790 * c;
+            setRect(Panel3D6[size_t(i)], card);
+            TwipsRect label = rectOf(Label2[size_t(i)]);
+            label.left = card.left;
+            label.top = card.top + 190;
+            setRect(Label2[size_t(i)], label);
+        }
+    }
+    setWindowTitle(QStringLiteral("Matching Game - Level 1"));
+    LayoutLevel1SidePanel();
+}
+
+void Form3::LayoutLevel1SidePanel()
+{
+    auto set = [this](QWidget *w, double left, double top, double width, double height) {
+        TwipsRect r = rectOf(w);
+        r.left = left < 0 ? r.left : left;
+        r.top = top < 0 ? r.top : top;
+        r.width = width < 0 ? r.width : width;
+        r.height = height < 0 ? r.height : height;
+        setRect(w, r);
+    };
+    set(Panel3D7, 3400, 260, 2460, 1145);
+    set(Panel3D8, 3400, 1475, 2460, 1075);
+    set(Panel3D5, 6130, 260, -1, -1);
+    set(Command4, 6290, 1060, 2600, 600);
+    set(Command2, 6130, 1745, 1400, 790);
+    set(Command1, 7630, 1745, 1400, 790);
+    set(Frame3D1[1], -1, -1, 2315, -1);
+    set(Frame3D1[2], -1, -1, 2315, 930);
+    Option3D3[2]->setText(QStringLiteral("Pictures (Icons)"));
+    TwipsRect option = rectOf(Option3D3[2]);
+    option.width = 2000;
+    setRect(Option3D3[2], option);
+}
+
+void Form3::PlaceLevel2SidePanel()
+{
+    const TwipsRect board = rectOf(Panel3D1);
+    TwipsRect side = rectOf(Panel3D10);
+    side.top = board.top + 1975;
+    side.left = board.left + 3145;
+    setRect(Panel3D10, side);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Activate
+
+void Form3::PlacePlayerPanels()
+{
+    const TwipsRect players = rectOf(Panel3D4);
+    const double pw = players.width;
+    const double ph = players.height;
+    TwipsRect first = rectOf(Panel3D3[0]);
+    if (game_.PlayerCount < 2) {
+        first.top = 0.16 * ph;
+        first.left = 0.265 * pw;
+        setRect(Panel3D3[0], first);
+        TwipsRect accuracy = rectOf(Panel3D3[4]);
+        accuracy.left = first.left;
+        accuracy.top = first.top + first.height - 15;
+        setRect(Panel3D3[4], accuracy);
+        Panel3D3[4]->show();
+    } else {
+        first.left = 0.03 * pw;
+        first.top = 0.25 * ph;
+        setRect(Panel3D3[0], first);
+        TwipsRect second = rectOf(Panel3D3[1]);
+        second.top = first.top;
+        setRect(Panel3D3[1], second);
+        TwipsRect third = rectOf(Panel3D3[2]);
+        third.left = first.left;
+        third.top = first.top + first.height - 15;
+        setRect(Panel3D3[2], third);
+        TwipsRect fourth = rectOf(Panel3D3[3]);
+        fourth.top = third.top;
+        setRect(Panel3D3[3], fourth);
+        Panel3D3[4]->hide();
+    }
+}
+
+void Form3::layOutOnActivate()
+{
+    const TwipsRect content = rectOf(SSPanel1);
+    const double w = content.width;
+    const double h = content.height;
+    TwipsRect board = rectOf(Panel3D1);
+    if (game_.level() == 1) {
+        board.width = 0.953 * w;
+        setRect(Panel3D1, board);
+    }
+    if (QWidget *main = mainWindow())
+        backgroundImage()->setGeometry(0, 0, main->width(), main->height());
+
+    PlacePlayerPanels();
+    // A game in progress keeps its locks: only a window waiting for Start gives the options back.
+    const bool waitingForStart = Command2->isEnabled();
+    if (game_.PlayerCount < 2) {
+        if (waitingForStart) {
+            Command4->setEnabled(true);
+            EnableOptionMenus(true);
+        }
+    } else {
+        Command4->setEnabled(false);
+        mOPR->setEnabled(false);
+    }
+    if (!yieldEvents())
+        return;
+
+    if (game_.level() == 1) {
+        board.height = 0.52 * h;
+        board.top = 0.04 * h;
+        setRect(Panel3D1, board);
+        LayOutLevel1OnActivate();
+    } else {
+        board.left = 0.065 * w;
+        setRect(Panel3D1, board);
+        TwipsRect side = rectOf(Panel3D10);
+        side.top = 0.311 * board.height;
+        side.left = 0.412 * board.width;
+        setRect(Panel3D10, side);
+    }
+    CentreCardParts();
+}
+
+void Form3::LayOutLevel1OnActivate()
+{
+    const TwipsRect board = rectOf(Panel3D1);
+    const double b = board.width;
+    const TwipsRect side{board.left, board.top + board.height - 15, b, 0.4 * rectOf(SSPanel1).height};
+    setRect(Panel3D10, side);
+    const double sw = side.width;
+    const double sh = side.height;
+
+    auto move = [this](QWidget *w, double left, double top) {
+        TwipsRect r = rectOf(w);
+        r.left = left;
+        r.top = top;
+        setRect(w, r);
+    };
+    // The number-of-players panel first, so the status panel lines up with where it now is.
+    move(Panel3D5, 0.655 * b, 0.08 * sh);
+    move(Panel3D4, 0.02 * b, 0.38 * sh);
+    move(Panel3D2, rectOf(Panel3D4).left, rectOf(Panel3D5).top);
+
+    const TwipsRect exchange{0.36 * b, rectOf(Panel3D5).top, 0.27 * sw, 0.42 * sh};
+    setRect(Panel3D7, exchange);
+    for (int k : {1, 2}) {
+        TwipsRect frame = rectOf(Frame3D1[size_t(k)]);
+        frame.width = exchange.width - 160;
+        frame.height = exchange.height - 160;
+        setRect(Frame3D1[size_t(k)], frame);
+    }
+    setRect(Panel3D8, {exchange.left, 0.54 * sh, exchange.width, exchange.height});
+
+    const TwipsRect exitRect{0.82 * sw, 0.65 * sh, 0.15 * sw, rectOf(Command1).height};
+    setRect(Command1, exitRect);
+    setRect(Command2, {0.65 * sw, exitRect.top, exitRect.width, rectOf(Command2).height});
+    setRect(Command4, {0.673 * sw, 0.4 * sh, 0.28 * sw, rectOf(Command4).height});
+
+    TwipsRect match = rectOf(Panel3D19);
+    match.width = 2330;
+    match.height = 960;
+    setRect(Panel3D19, match);
+    TwipsRect picture = rectOf(matchImage);
+    picture.top = 115;
+    picture.left = (match.width - picture.width) / 2;
+    setRect(matchImage, picture);
+
+    const double cardWidth = 0.17 * sw;
+    for (int i = 0; i < 20; ++i) {
+        Label2[size_t(i)]->hide();
+        TwipsRect card = rectOf(Panel3D6[size_t(i)]);
+        card.width = cardWidth;
+        if (i % 5 != 0)
+            card.left = rectOf(Panel3D6[size_t(i - 1)]).left + cardWidth + 0.025 * sw;
+        if (i >= 5)
+            card.top = rectOf(Panel3D6[size_t(i / 5 * 5 - 5)]).top + card.height + 0.05 * sh;
+        setRect(Panel3D6[size_t(i)], card);
+        TwipsRect back = rectOf(cmdCommand[size_t(i)]);
+        back.left = 75;
+        back.width = cardWidth - 150;
+        setRect(cmdCommand[size_t(i)], back);
+    }
+}
+
+void Form3::CentreCardParts()
+{
+    for (int i = 0; i < MatchingGame::PositionCount; ++i) {
+        const TwipsRect card = rectOf(Panel3D6[size_t(i)]);
+        for (QWidget *part : {static_cast<QWidget *>(cmdCommand[size_t(i)]), static_cast<QWidget *>(Image2[size_t(i)])}) {
+            TwipsRect r = rectOf(part);
+            r.top = (card.height - r.height) / 2;
+            r.left = (card.width - r.width) / 2;
+            setRect(part, r);
+        }
+    }
+}
+
+void Form3::afterActivate()
+{
+    CheckFamilyNames();
+}
+
+QString Form3::FamilyName(int record)
+{
+    return RecordFile(kFamilyNamesFile).ReadTextRecord(record).value_or(QString());
+}
+
+void Form3::CheckFamilyNames()
+{
+    game_.NameBuffer = FamilyName(1);
+    if (!game_.NameBuffer.isEmpty()) {
+        Option3D3[0]->setEnabled(true);
+        mONFam->setEnabled(true);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands, keys and unload
+
+void Form3::FamilyNamesCommand()
+{
+    // The toolbar's button: without the busy pointer that the menu item shows.
+    ActivityWindow::FamilyNamesCommand();
+}
+
+bool Form3::Unload()
+{
+    game_.ClearGameState();
+    waitingClicks_.clear();
+    HINFO1::MatchingLevel = 0;
+    return ActivityWindow::Unload();
+}
+
+bool Form3::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        const int place = placeOfKey(key->key());
+        // While a game runs, Alt and a card's letter pick that card, before any menu or button
+        // with the same access key.
+        const bool gameRunning = !Command2->isEnabled() && cmdCommand[0]->isEnabled();
+        if (mods == Qt::AltModifier && place >= 0 && place < game_.positions() && gameRunning) {
+            if (type == QEvent::KeyPress)
+                CardClick(place);
+            event->accept();
+            return true;
+        }
+    }
+    return ActivityWindow::eventFilter(watched, event);
+}
+
+void Form3::keyPressEvent(QKeyEvent *event)
+{
+    // Enter reaches the window when no button took it: Start is the default button.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && Command2->isEnabled()
+        && Command2->isVisible()) {
+        Command2->click();
+        return;
+    }
+    ActivityWindow::keyPressEvent(event);
+}

@@ -1,0 +1,131 @@
+#pragma once
+// The Knowledge Tic-Tac-Toe window: two players take the squares of a 3 by 3 board by answering
+// quiz questions of the topic written on each square.
+
+#include "activities/tictactoe/tictactoe_game.h"
+#include "shared/activity_window.h"
+
+#include <array>
+#include <functional>
+
+class Panel3D;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class TicTacToeSquare;
+
+class Form9 : public ActivityWindow {
+    Q_OBJECT
+public:
+    explicit Form9(QWidget *parent = nullptr);
+
+    const TicTacToeGame &game() const { return game_; }
+
+    // The window's handlers, by the names they go by.
+    void StartGame();
+    void SquareClick(int square);
+    void AnswerClick(int panel);
+    void AnswerKey(int keyCode);
+    void AnswerChosen(int panel);
+    void RevealAnswer();
+    void JudgeAnswer(int index);
+    void ChooseDifficulty(int index);
+    void ChooseLevel(int index);
+    void ChooseTopicMode(int index);
+
+    // Whether a caption is shown with the emphasis of the correct answer (tests, screenshots).
+    bool hasCorrectAnswerEmphasis(int panel) const;
+
+protected:
+    void buildControls() override;
+    QWidget *contentPanel() const override;
+    PanelColorValues panelColorValues() const override;
+    void afterLoad() override;
+    void layOutOnActivate() override;
+    FrameValues frameValues() const override;
+    bool Unload() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildBoard();
+    void buildQuestionArea();
+    void buildOptions();
+    void buildMenus();
+
+    void SetDefaultGameOptions();
+    void ShowDirections();
+    void ShowYesNoDirections();
+    void EnableDifficultyFrame();
+    void ShowTurnColour();
+    void AssignTopics();
+    // The board's captions and the turn text as the game holds them; colours as given.
+    void showSquares();
+    void showTurn();
+    // Takes CurrentSquare for the player whose turn it is and shows a game end.
+    void takeSquare();
+    void showGameEnd(const GameEnd &end);
+    void passTurn();
+    void lockOptions();
+    void unlockOptions();
+    void setAnswerPanelLook(int panel, quint32 back, quint32 fore, bool emphasis);
+    void showQuestionText(const QString &text);
+    // A square whose question cannot be drawn: free again, the turn kept, the options open.
+    void giveUpQuestion();
+    void setSoundEnabled(bool enabled);
+    void setStartEnabled(bool enabled);
+    void setScaledFont(QWidget *w, const QFont &font);
+    quint32 referenceColor() const;
+    void selectOption(QRadioButton *button, const std::function<void()> &onSelected);
+    // Sound Information from toolbar button 17: the shared scratch value is not kept around it.
+    void soundFromToolbar();
+
+    TicTacToeGame game_;
+    bool loadingErrorShown_ = false;
+
+    // Controls, by their design names.
+    QLabel *Image2 = nullptr;
+    Panel3D *SSPanel5 = nullptr;
+    Panel3D *Panel3D1 = nullptr;
+    std::array<Panel3D *, 4> Panel3D4{};
+    Panel3D *Panel3D5 = nullptr;
+    std::array<TicTacToeSquare *, 9> SSPanel1{};
+    Panel3D *SSPanel2 = nullptr;
+    Panel3D *SSPanel3 = nullptr;
+    std::array<QLabel *, 3> Label3{};
+    std::array<QLabel *, 3> Label1{};
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command1 = nullptr;
+    Panel3D *Panel3D3 = nullptr;
+    QLabel *Label2 = nullptr;
+    Panel3D *Panel3D7 = nullptr;
+    std::array<QPushButton *, 2> Command4{};
+    Panel3D *Panel3D12 = nullptr;
+    QGroupBox *Frame3D3 = nullptr;
+    std::array<QRadioButton *, 2> Option3D3{};
+    Panel3D *Panel3D13 = nullptr;
+    QGroupBox *Frame3D1 = nullptr;
+    std::array<QRadioButton *, 5> Option3D1{};
+    Panel3D *SSPanel4 = nullptr;
+    QGroupBox *SSFrame1 = nullptr;
+    std::array<QRadioButton *, 2> Option3D2{};
+    QGroupBox *Frame1 = nullptr;
+
+    QAction *mOBP = nullptr;
+    QAction *mOI = nullptr;
+    QMenu *mOQ1 = nullptr;
+    QAction *mOQ1M = nullptr;
+    QAction *mOQ1N = nullptr;
+    QMenu *mOQ2 = nullptr;
+    std::array<QAction *, 5> mOQ2Items{}; // mOQ210, mOQ220, mOQ230, mOQ240, mOQ2Com
+    QMenu *mOT = nullptr;
+    QAction *mOTO = nullptr;
+    QAction *mOTB = nullptr;
+    QAction *mOS = nullptr;
+    QAction *mOY = nullptr;
+    QAction *mONo = nullptr;
+    QAction *mOSO = nullptr;
+    QAction *mOExit = nullptr;
+    QAction *mH = nullptr;
+};

@@ -1,0 +1,279 @@
+#include "platform/month_view.h"
+
+#include "platform/colors.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QDate kFirstDate(1753, 1, 1);
+const QDate kLastDate(9999, 12, 31);
+
+QDate firstOfMonth(QDate d)
+{
+    return QDate(d.year(), d.month(), 1);
+}
+
+int monthsBetween(QDate from, QDate to)
+{
+    return (to.year() - from.year()) * 12 + to.month() - from.month();
+}
+
+// Readable text on a background: black on light colours, white on dark ones.
+QColor textOn(const QColor &back)
+{
+    return back.lightness() > 140 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+} // namespace
+
+MonthView::MonthView(QWidget *parent)
+    : QWidget(parent), today_(new QLabel(this)), titleBackColor_(0x8000000Du),
+      backColor_(Colors::kWindowBackground)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    for (int i = 0; i < 2; ++i) {
+        auto *cal = new QCalendarWidget(this);
+        cal->setObjectName(QStringLiteral("MonthViewCalendar%1").arg(i + 1));
+        cal->setLocale(english);
+        cal->setDateRange(kFirstDate, kLastDate);
+        cal->setFirstDayOfWeek(Qt::Sunday);
+        cal->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
+        cal->setDateEditEnabled(false);
+        // Each month takes its share of the height, whatever the calendar would like.
+        cal->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+        layout->addWidget(cal, kMonthHeightTwips);
+        connect(cal, &QCalendarWidget::currentPageChanged, this, [this, i] { pageTurned(i); });
+        connect(cal, &QCalendarWidget::selectionChanged, this, [this, i] { userSelected(i); });
+        connect(cal, &QCalendarWidget::clicked, this, [this](QDate d) {
+            if (!syncing_)
+                emit dayClicked(d);
+        });
+        calendars_[i] = cal;
+    }
+    today_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    today_->setIndent(6);
+    today_->setAutoFillBackground(true);
+    layout->addWidget(today_, kTodayLineTwips);
+    calendars_[1]->hide();
+    today_->hide();
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+
+    auto *minute = new QTimer(this);
+    connect(minute, &QTimer::timeout, this, &MonthView::refreshToday);
+    minute->start(60000);
+
+    const QDate today = Services::clock().today();
+    selected_ = (today >= kFirstDate && today <= kLastDate) ? today : kFirstDate;
+    showMonths(firstOfMonth(selected_));
+    applyColors();
+    refreshToday();
+    updateHeight();
+}
+
+bool MonthView::setSelectedDate(QDate date)
+{
+    if (!date.isValid() || date < kFirstDate || date > kLastDate)
+        return false;
+    selected_ = date;
+    const QDate first = firstOfMonth(date);
+    if (first < first_ || first >= first_.addMonths(monthRows_))
+        first_ = first;
+    showMonths(first_);
+    return true;
+}
+
+QDate MonthView::firstMonthShown() const
+{
+    return first_;
+}
+
+void MonthView::setMonthRows(int rows)
+{
+    monthRows_ = rows == 2 ? 2 : 1;
+    calendars_[1]->setVisible(monthRows_ == 2);
+    if (firstOfMonth(selected_) != first_ && monthRows_ == 1)
+        first_ = firstOfMonth(selected_);
+    showMonths(first_);
+    updateHeight();
+}
+
+void MonthView::setWeekNumbers(bool shown)
+{
+    weekNumbers_ = shown;
+    for (QCalendarWidget *cal : calendars_)
+        cal->setVerticalHeaderFormat(shown ? QCalendarWidget::ISOWeekNumbers
+                                           : QCalendarWidget::NoVerticalHeader);
+}
+
+void MonthView::setFirstDayOfWeek(int day)
+{
+    firstDay_ = (day >= 1 && day <= 7) ? day : 1;
+    // 1 Sunday .. 7 Saturday; Qt counts Monday 1 .. Sunday 7.
+    const auto qtDay = Qt::DayOfWeek(firstDay_ == 1 ? 7 : firstDay_ - 1);
+    syncing_ = true;
+    for (QCalendarWidget *cal : calendars_)
+        cal->setFirstDayOfWeek(qtDay);
+    syncing_ = false;
+}
+
+void MonthView::setShowToday(bool shown)
+{
+    showToday_ = shown;
+    today_->setVisible(shown);
+    refreshToday();
+    updateHeight();
+}
+
+QString MonthView::todayText() const
+{
+    return QStringLiteral("Today: ")
+        + Services::clock().today().toString(QStringLiteral("M/d/yyyy"));
+}
+
+void MonthView::refreshToday()
+{
+    today_->setText(todayText());
+}
+
+void MonthView::setTitleBackColor(quint32 color)
+{
+    titleBackColor_ = color;
+    applyColors();
+}
+
+void MonthView::setBackColor(quint32 color)
+{
+    backColor_ = color;
+    applyColors();
+}
+
+void MonthView::applyColors()
+{
+    const QColor back = Colors::toQColor(backColor_);
+    const QColor title = Colors::toQColor(titleBackColor_);
+    for (QCalendarWidget *cal : calendars_) {
+        if (auto *bar = cal->findChild<QWidget *>(QStringLiteral("qt_calendar_navigationbar"))) {
+            QPalette pal = bar->palette();
+            pal.setColor(bar->backgroundRole(), title);
+            pal.setColor(QPalette::ButtonText, textOn(title));
+            pal.setColor(QPalette::HighlightedText, textOn(title));
+            bar->setPalette(pal);
+        }
+        if (auto *days = cal->findChild<QAbstractItemView *>()) {
+            QPalette pal = days->palette();
+            pal.setColor(QPalette::Base, back);
+            days->setPalette(pal);
+        }
+    }
+    QPalette pal = today_->palette();
+    pal.setColor(QPalette::Window, back);
+    today_->setPalette(pal);
+    showSelection();
+}
+
+void MonthView::updateHeight()
+{
+    const int twips = monthRows_ * kMonthHeightTwips + (showToday_ ? kTodayLineTwips : 0);
+    resize(width(), Twips::toPx(twips));
+}
+
+void MonthView::showMonths(QDate first)
+{
+    first_ = first;
+    syncing_ = true;
+    showSelection();
+    syncing_ = false;
+}
+
+// Each calendar shows its month; the selection shows only in the month that holds it.
+void MonthView::showSelection()
+{
+    const bool wasSyncing = syncing_;
+    syncing_ = true;
+    const bool inSecond = monthRows_ == 2 && firstOfMonth(selected_) == first_.addMonths(1);
+    for (int i = 0; i < 2; ++i) {
+        QCalendarWidget *cal = calendars_[i];
+        const QDate page = first_.addMonths(i);
+        cal->setSelectedDate(selected_);
+        if (page.isValid() && page <= kLastDate)
+            cal->setCurrentPage(page.year(), page.month());
+        if (auto *days = cal->findChild<QAbstractItemView *>()) {
+            const bool owner = (i == 1) == inSecond;
+            QPalette pal = days->palette();
+            pal.setColor(QPalette::Highlight, owner ? palette().color(QPalette::Highlight)
+                                                    : pal.color(QPalette::Base));
+            pal.setColor(QPalette::HighlightedText, owner
+                             ? palette().color(QPalette::HighlightedText)
+                             : pal.color(QPalette::Text));
+            days->setPalette(pal);
+        }
+    }
+    syncing_ = wasSyncing;
+}
+
+void MonthView::pageTurned(int index)
+{
+    if (syncing_)
+        return;
+    QCalendarWidget *cal = calendars_[index];
+    const QDate first = QDate(cal->yearShown(), cal->monthShown(), 1).addMonths(-index);
+    if (cal->selectedDate() != selected_) {
+        // A click or a key chose a day of another month; its selection change follows.
+        first_ = first;
+        syncing_ = true;
+        QCalendarWidget *other = calendars_[1 - index];
+        const QDate page = first_.addMonths(1 - index);
+        other->setCurrentPage(page.year(), page.month());
+        syncing_ = false;
+        return;
+    }
+    // The arrows, the month menu or the year box: the selection goes along.
+    QDate moved = selected_.addMonths(monthsBetween(first_, first));
+    moved = qBound(kFirstDate, moved, kLastDate);
+    showMonths(first);
+    if (moved != selected_) {
+        selected_ = moved;
+        showMonths(first_);
+        emit selectionChanged(selected_);
+    }
+}
+
+void MonthView::userSelected(int index)
+{
+    if (syncing_)
+        return;
+    QCalendarWidget *cal = calendars_[index];
+    const QDate d = cal->selectedDate();
+    if (!d.isValid() || d == selected_)
+        return;
+    selected_ = d;
+    showMonths(QDate(cal->yearShown(), cal->monthShown(), 1).addMonths(-index));
+    emit selectionChanged(selected_);
+}
+
+bool MonthView::eventFilter(QObject *watched, QEvent *event)
+{
+    // The right button chooses nothing; its release is reported.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick
+        || event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::RightButton) {
+            if (event->type() == QEvent::MouseButtonRelease)
+                emit rightButtonReleased(mouse->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,38 @@
+// The real dialogs of the Services seam, shown offscreen and answered through their widgets.
+#include "window_helpers.h"
+#include "platform/colors.h"
+#include "platform/real_services.h"
+
+#include <QColorDialog>
+#include <QTest>
+
+class TestRealDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    // The colour dialog starts on the colour a number shows: a system colour resolves first.
+    void colourDialogStartsOnTheShownColour_data()
+    {
+        QTest::addColumn<quint32>("initial");
+        QTest::newRow("button face") << Colors::kButtonFace;
+        QTest::newRow("blue") << 0xFF0000u;
+    }
+    void colourDialogStartsOnTheShownColour()
+    {
+        QFETCH(quint32, initial);
+        QtDialogs dialogs;
+        QColor shown;
+        whenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QColorDialog *>(modal);
+            QVERIFY(dialog);
+            shown = dialog->currentColor();
+            dialog->accept();
+        });
+        const std::optional<quint32> chosen = dialogs.chooseColor(initial);
+        QCOMPARE(shown, Colors::toQColor(initial));
+        QVERIFY(chosen);
+        QCOMPARE(Colors::toQColor(*chosen), Colors::toQColor(initial));
+    }
+};
+
+QTEST_MAIN(TestRealDialogs)
+#include "tst_real_dialogs.moc"
