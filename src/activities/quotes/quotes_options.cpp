@@ -185,8 +185,8 @@ void Form44::UncheckGameOptions()
 {
     mOOpt1->setChecked(false);
     mOOpt2->setChecked(false);
-    for (QAction *a : mOOpt3->actions())
-        a->setChecked(false);
+    // The submenu's own mark only: the last Word Entry rule stays checked until another is chosen.
+    mOOpt3->menuAction()->setChecked(false);
     Panel3D6->hide();
 }
 

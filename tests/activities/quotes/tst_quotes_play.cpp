@@ -318,6 +318,10 @@ private slots:
         QTest::keyClick(q.w, Qt::Key_Escape); // closes the view, not the window
         QTRY_VERIFY(!q.find("Panel3D7")->isVisible());
         QVERIFY(q.w);
+        // Leaving Word Entry keeps the last rule's mark in its submenu.
+        q.action("mOOpt1")->trigger();
+        QVERIFY(q.action("mOOpt3A3")->isChecked());
+        QVERIFY(!q.find("Panel3D6")->isVisible());
     }
 
     void optionsPopUp()
