@@ -270,7 +270,8 @@ private slots:
         QTRY_VERIFY(t.main->isVisible());
     }
 
-    // Alt+E presses Search, not the Edit menu of the same letter.
+    // Alt+E presses Search, not the Edit menu of the same letter; after the panel closes Enter
+    // draws again instead of reopening the panel.
     void searchByKeyboard()
     {
         TestEnvironment env;
@@ -284,6 +285,9 @@ private slots:
         QVERIFY(!t.w->menuBar()->activeAction());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!t.panel("Panel3D3_4")->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!t.panel("Panel3D3_4")->isVisible());
+        QCOMPARE(t.w->table().ShownCount, 2);
     }
 
     void popupOffersCopyOnly()
