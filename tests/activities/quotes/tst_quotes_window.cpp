@@ -156,6 +156,26 @@ private slots:
         QVERIFY(!q.w->toolbar()->isButtonEnabled(QStringLiteral("17")));
     }
 
+    // Enter presses the focused button, and Start when the focus is on no button (an option, or
+    // nothing once the display options' OK went away).
+    void enterPressesTheFocusedOrTheDefaultButton()
+    {
+        TestEnvironment env;
+        Quotes q;
+        q.button("Command5")->setFocus();
+        QTest::keyClick(q.button("Command5"), Qt::Key_Return);
+        QVERIFY(q.find("Panel3D25")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), q.button("Command6"));
+        QTest::keyClick(q.button("Command6"), Qt::Key_Return);
+        QVERIFY(!q.find("Panel3D25")->isVisible());
+        QTest::keyClick(q.w, Qt::Key_Return);
+        QCOMPARE(q.button("Command1")->text(), QStringLiteral("&End"));
+        auto *drag = q.find<QRadioButton>("Option3D3_1");
+        drag->setFocus();
+        QTest::keyClick(drag, Qt::Key_Return);
+        QCOMPARE(q.button("Command1")->text(), QStringLiteral("&Next"));
+    }
+
     void displayOptions()
     {
         TestEnvironment env;
