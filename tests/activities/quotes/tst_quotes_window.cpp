@@ -176,6 +176,26 @@ private slots:
         QCOMPARE(q.button("Command1")->text(), QStringLiteral("&Next"));
     }
 
+    // The smaller display draws the strip at design size: every count and title keeps its height.
+    void stripTextsFitTheirPanels()
+    {
+        TestEnvironment env;
+        Quotes q;
+        for (const char *option : {"mOOpt1", "mOOpt2"}) {
+            q.action(QString::fromLatin1(option))->trigger();
+            for (const char *name : {"Panel3D13", "Panel3D15", "Panel3D16", "Panel3D17", "Panel3D18"}) {
+                Panel3D *p = q.find(QString::fromLatin1(name));
+                QVERIFY2(p->innerRect().height() >= QFontMetrics(p->font()).height(), name);
+            }
+            for (const char *title : {"Panel3D11", "Panel3D14"}) {
+                Panel3D *p = q.find(QString::fromLatin1(title));
+                auto *count = p->findChild<Panel3D *>();
+                QVERIFY2(p->innerRect().top() + QFontMetrics(p->font()).height() <= count->y(), title);
+                QVERIFY2(count->geometry().bottom() < p->height() - p->bevelWidth(), title);
+            }
+        }
+    }
+
     void displayOptions()
     {
         TestEnvironment env;
