@@ -52,8 +52,9 @@ void Form44::buildReport()
 
 void Form44::fitReportColumns()
 {
-    // The grid's inner width, so that five columns fit without a scroll bar.
-    const int fifth = int(Vb::Int(Twips::fromPx(Grid1->width() - 2 * Grid1->frameWidth()) * 0.2));
+    // A fifth of the grid's inner width in whole pixels: five columns rounded up would overflow it
+    // and bring up a scroll bar.
+    const int fifth = int(Twips::fromPx((Grid1->width() - 2 * Grid1->frameWidth()) / 5));
     for (int c = 0; c < 5; ++c)
         Grid1->setColumnWidthTwips(c, fifth);
 }

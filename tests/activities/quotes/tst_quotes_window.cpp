@@ -3,6 +3,7 @@
 #include "fakes.h"
 #include "window_helpers.h"
 #include "activities/quotes/quotes_window.h"
+#include "platform/flex_grid.h"
 #include "platform/colors.h"
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <cmath>
@@ -226,6 +228,29 @@ private slots:
                 QVERIFY2(count->geometry().bottom() < p->height() - p->bevelWidth(), title);
             }
         }
+    }
+
+    // The report's five columns share the grid's width without a sideways scroll bar, in the
+    // full-screen display too, where the grid's width is no whole number of fifths.
+    void reportColumnsFitTheGrid()
+    {
+        TestEnvironment env;
+        HINFO1::DisplayMode = 0;
+        WindowFixture program;
+        auto *w = qobject_cast<Form44 *>(program.open(3));
+        QVERIFY(w);
+        auto *round = w->findChild<QPushButton *>(QStringLiteral("Command1"));
+        round->click();
+        round->click(); // End
+        w->findChild<QPushButton *>(QStringLiteral("Command3"))->click(); // Perf&Rp
+        auto *grid = w->findChild<FlexGrid *>(QStringLiteral("Grid1"));
+        QVERIFY(grid->isVisible());
+        int total = 0;
+        for (int c = 0; c < 5; ++c)
+            total += grid->columnWidth(c);
+        QVERIFY(total <= grid->viewport()->width());
+        QVERIFY(total > grid->viewport()->width() - 5);
+        QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
     }
 
     void displayOptions()
