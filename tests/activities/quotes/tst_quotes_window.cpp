@@ -251,6 +251,16 @@ private slots:
         QVERIFY(total <= grid->viewport()->width());
         QVERIFY(total > grid->viewport()->width() - 5);
         QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+
+        // The hall of fame's 43 rows scroll down, but not sideways.
+        w->findChild<QAction *>(QStringLiteral("mOOpt2"))->trigger();
+        round->click();
+        round->click();
+        w->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+        w->findChild<QPushButton *>(QStringLiteral("Command9"))->click();
+        QCOMPARE(grid->rows(), 43);
+        QTRY_VERIFY(grid->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
     }
 
     void displayOptions()
