@@ -14,13 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-
-constexpr quint32 kErrorCountColor = 0x0000C0; // dark red
-constexpr quint32 kPercentColor = 0x000000;    // black, over the light bar and beside it
-
-} // namespace
-
 void Form44::setGameOption(int option)
 {
     game_.GameOption = option;
@@ -68,7 +61,6 @@ void Form44::TwoPanelsCommand()
     ApplyGameOption();
     Panel3D15->setFloodType(Panel3D::LeftToRight);
     Panel3D15->setFloodShowPct(true);
-    Panel3D15->setForeColor(kPercentColor);
     Panel3D14->setCaption(QStringLiteral("Accuracy"));
     HideAllBoxes();
     Label4->hide();
@@ -212,7 +204,6 @@ void Form44::ShowErrorCounter()
 {
     Panel3D15->setFloodType(Panel3D::FloodNone);
     Panel3D15->setFloodShowPct(false);
-    Panel3D15->setForeColor(kErrorCountColor);
     Panel3D14->setCaption(QStringLiteral("# Errors"));
     mOMClick->setEnabled(false);
     if (game_.GameOption == WordEntry)

@@ -178,8 +178,7 @@ void Form44::buildStrip()
     Panel3D13->setBevelOuter(Panel3D::BevelInset);
     Panel3D14 = countBox("Panel3D14", "Accuracy", 515);
     Panel3D15 = make.panel(Panel3D14, QStringLiteral("Panel3D15"), {60, 225, 880, 240});
-    // A light bar, so that the percentage drawn over it reads as well as beside it.
-    Panel3D15->setFloodColor(0xFACE87);
+    Panel3D15->setFloodColor(0xFF0000);
     Panel3D13->setForeColor(0x800000);
     Panel3D15->setForeColor(0x0000C0);
     for (Panel3D *count : {Panel3D13, Panel3D15}) {

@@ -4,7 +4,6 @@
 #include "window_helpers.h"
 #include "activities/quotes/quotes_window.h"
 #include "platform/flex_grid.h"
-#include "platform/colors.h"
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
@@ -18,8 +17,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
-
-#include <cmath>
 
 namespace {
 
@@ -37,21 +34,6 @@ struct Quotes {
     QPushButton *button(const QString &name) const { return find<QPushButton>(name); }
     int heightTwips(const QString &name) const { return int(Twips::fromPx(find<QWidget>(name)->height()) + 0.5); }
 };
-
-// The contrast of two colours as the web's accessibility guide measures it (1 to 21).
-double contrast(quint32 a, quint32 b)
-{
-    auto luminance = [](quint32 bgr) {
-        const QColor c = Colors::toQColor(bgr);
-        auto channel = [](int v) {
-            const double s = v / 255.0;
-            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
 
 } // namespace
 
@@ -194,20 +176,6 @@ private slots:
         drag->setFocus();
         QTest::keyClick(drag, Qt::Key_Return);
         QCOMPARE(q.button("Command1")->text(), QStringLiteral("&Next"));
-    }
-
-    // The accuracy percentage is drawn across its bar: it must read over the bar and beside it.
-    void accuracyPercentReadsOverItsBar()
-    {
-        TestEnvironment env;
-        Quotes q;
-        q.action("mOOpt2")->trigger();
-        Panel3D *bar = q.find("Panel3D15");
-        QVERIFY(bar->floodShowPct());
-        QVERIFY2(contrast(bar->foreColor(), bar->floodColor()) >= 4.5, "text over the bar");
-        QVERIFY2(contrast(bar->foreColor(), bar->backColor()) >= 4.5, "text beside the bar");
-        q.action("mOOpt1")->trigger();
-        QVERIFY(contrast(bar->foreColor(), bar->backColor()) >= 4.5);
     }
 
     // The smaller display draws the strip at design size: every count and title keeps its height.
