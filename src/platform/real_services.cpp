@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMediaPlayer>
 #include <QMessageBox>
 #include <QPushButton>
@@ -108,12 +109,16 @@ int QtDialogs::messageBox(const QString &text, int style, const QString &title)
 std::optional<QString> QtDialogs::inputBox(const QString &prompt, const QString &title,
                                            const QString &defaultText)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(dialogParent(), title, displayText(prompt),
-                                               QLineEdit::Normal, defaultText, &ok);
-    if (!ok)
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(displayText(prompt));
+    dialog.setTextValue(defaultText);
+    // A long prompt wraps onto lines instead of stretching the box across the screen.
+    if (auto *label = dialog.findChild<QLabel *>())
+        label->setWordWrap(true);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 std::optional<quint32> QtDialogs::chooseColor(quint32 initialBgr)

@@ -4,6 +4,8 @@
 #include "platform/real_services.h"
 
 #include <QColorDialog>
+#include <QInputDialog>
+#include <QLabel>
 #include <QTest>
 
 class TestRealDialogs : public QObject {
@@ -31,6 +33,27 @@ private slots:
         QCOMPARE(shown, Colors::toQColor(initial));
         QVERIFY(chosen);
         QCOMPARE(Colors::toQColor(*chosen), Colors::toQColor(initial));
+    }
+
+    // A long prompt wraps: the box stays a box, not a strip across the screen.
+    void inputBoxWrapsALongPrompt()
+    {
+        QtDialogs dialogs;
+        const QString prompt = QStringLiteral("A prompt of many words that goes on and on, ").repeated(6);
+        int width = 0;
+        QString shown;
+        whenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QInputDialog *>(modal);
+            QVERIFY(dialog);
+            width = dialog->width();
+            shown = dialog->findChild<QLabel *>()->text();
+            dialog->setTextValue(QStringLiteral("42"));
+            dialog->accept();
+        });
+        const std::optional<QString> answer = dialogs.inputBox(prompt, QStringLiteral("Title"), QStringLiteral("0"));
+        QCOMPARE(shown, prompt);
+        QVERIFY2(width < 700, qPrintable(QString::number(width)));
+        QCOMPARE(answer.value_or(QString()), QStringLiteral("42"));
     }
 };
 

@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <algorithm>
+
 int Form44::boxIndex(QLabel *label, bool *upper) const
 {
     for (int i = 0; i < QuotesGame::BoxSlots - 1; ++i) {
@@ -171,6 +173,24 @@ bool Form44::eventFilter(QObject *watched, QEvent *event)
                 return entryKeyDown(k, static_cast<QKeyEvent *>(event));
     }
     return ActivityWindow::eventFilter(watched, event);
+}
+
+void Form44::keyPressEvent(QKeyEvent *event)
+{
+    // Enter that no control took: a focused button is pressed, else the default button, Command1.
+    // The on-screen keys stay out of it: the computer's Enter types nothing.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        if (focused && std::find(Command13.begin(), Command13.end(), focused) != Command13.end())
+            return;
+        QPushButton *target = focused ? focused : Command1;
+        if (target->isVisible() && target->isEnabled()) {
+            target->click();
+            return;
+        }
+    }
+    ActivityWindow::keyPressEvent(event);
 }
 
 void Form44::RoundButtonGotFocus()

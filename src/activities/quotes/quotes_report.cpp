@@ -11,9 +11,11 @@
 #include "platform/vb.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace {
 
@@ -52,8 +54,13 @@ void Form44::buildReport()
 
 void Form44::fitReportColumns()
 {
-    // The grid's inner width, so that five columns fit without a scroll bar.
-    const int fifth = int(Vb::Int(Twips::fromPx(Grid1->width() - 2 * Grid1->frameWidth()) * 0.2));
+    // A fifth of the grid's inner width in whole pixels: five columns rounded up would overflow it
+    // and bring up a scroll bar. Rows past the bottom take a vertical bar's width from it.
+    const int frame = 2 * Grid1->frameWidth();
+    int inner = Grid1->width() - frame;
+    if (Grid1->horizontalHeader()->height() + Grid1->verticalHeader()->length() > Grid1->height() - frame)
+        inner -= Grid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Grid1);
+    const int fifth = int(Twips::fromPx(inner / 5));
     for (int c = 0; c < 5; ++c)
         Grid1->setColumnWidthTwips(c, fifth);
 }
@@ -140,7 +147,6 @@ void Form44::BuildPerformanceReport()
         Command9->setText(QStringLiteral("&View Hall of Fame"));
         Command10->hide();
     }
-    fitReportColumns();
     const ReportGrid report = game_.BuildPerformanceReport();
     // Emptied to the heading first, so that no row of an earlier report or view stays behind.
     Grid1->setRows(1);
@@ -151,6 +157,7 @@ void Form44::BuildPerformanceReport()
         Grid1->setTextAt(0, c, report.headers.value(c));
     }
     Grid1->setRows(report.rowCount);
+    fitReportColumns();
     for (int r = 0; r < report.rows.size(); ++r)
         for (int c = 0; c < 5; ++c)
             Grid1->setTextAt(r + 1, c, report.rows.at(r).value(c));
@@ -194,6 +201,7 @@ void Form44::ShowHallOfFame()
             Grid1->setTextAt(g, c, cells[c]);
         ++g;
     }
+    fitReportColumns();
 }
 
 void Form44::DeleteAllEntries()

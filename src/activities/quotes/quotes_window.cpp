@@ -155,7 +155,8 @@ void Form44::buildStrip()
     const char *results[3] = {"Panel3D16", "Panel3D17", "Panel3D18"};
     const char *resultCaptions[3] = {"Correct", "Wrong", "Blank"};
     for (int i = 0; i < 3; ++i) {
-        Panel3D *p = make.panel(Panel3D10, QString::fromLatin1(results[i]), {45.0 + i * 970, 560, 940, 240});
+        Panel3D *p = make.panel(Panel3D10, QString::fromLatin1(results[i]), {45.0 + i * 970, 550, 940, 255});
+        p->setBorderWidth(1);
         p->setCaption(QString::fromLatin1(resultCaptions[i]));
         p->setFont(Fonts::sans(7.5, true));
         p->hide();
@@ -163,22 +164,27 @@ void Form44::buildStrip()
     }
 
     auto countBox = [&](const char *name, const char *caption, double top) {
-        Panel3D *box = make.panel(Panel3D3, QString::fromLatin1(name), {4960, top, 1000, 460});
+        Panel3D *box = make.panel(Panel3D3, QString::fromLatin1(name), {4960, top, 1000, 480});
         box->setCaption(QString::fromLatin1(caption));
         box->setAlignment(Panel3D::CenterTop);
+        box->setBorderWidth(1);
         box->setFont(bold);
         return box;
     };
-    Panel3D11 = countBox("Panel3D11", "# Moves", 40);
-    Panel3D13 = make.panel(Panel3D11, QStringLiteral("Panel3D13"), {60, 215, 880, 230});
+    // The count sits under its title, with no border inside its bevel: the figures keep their
+    // full height in the smaller display too.
+    Panel3D11 = countBox("Panel3D11", "# Moves", 25);
+    Panel3D13 = make.panel(Panel3D11, QStringLiteral("Panel3D13"), {60, 225, 880, 240});
     Panel3D13->setBevelOuter(Panel3D::BevelInset);
-    Panel3D14 = countBox("Panel3D14", "Accuracy", 520);
-    Panel3D15 = make.panel(Panel3D14, QStringLiteral("Panel3D15"), {60, 215, 880, 230});
+    Panel3D14 = countBox("Panel3D14", "Accuracy", 515);
+    Panel3D15 = make.panel(Panel3D14, QStringLiteral("Panel3D15"), {60, 225, 880, 240});
     Panel3D15->setFloodColor(0xFF0000);
     Panel3D13->setForeColor(0x800000);
     Panel3D15->setForeColor(0x0000C0);
-    for (Panel3D *count : {Panel3D13, Panel3D15})
+    for (Panel3D *count : {Panel3D13, Panel3D15}) {
         count->setFont(Fonts::sans(7.5, true));
+        count->setBorderWidth(0);
+    }
 
     Frame3D1 = make.frame(Panel3D3, QStringLiteral("Frame3D1"), QStringLiteral("&Timer"), {6020, 30, 1250, 480}, bold);
     const char *timerCaptions[2] = {"Off", "On"};

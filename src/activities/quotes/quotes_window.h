@@ -66,6 +66,7 @@ protected:
     void ExitCommand() override;
     bool Unload() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildStrip();

@@ -3,6 +3,7 @@
 #include "fakes.h"
 #include "window_helpers.h"
 #include "activities/quotes/quotes_window.h"
+#include "platform/flex_grid.h"
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -154,6 +156,79 @@ private slots:
         QCOMPARE(q.button("Command1")->text(), QStringLiteral("&Next"));
         QVERIFY(q.find<QRadioButton>("Option3D1_0")->isChecked());
         QVERIFY(!q.w->toolbar()->isButtonEnabled(QStringLiteral("17")));
+    }
+
+    // Enter presses the focused button, and Start when the focus is on no button (an option, or
+    // nothing once the display options' OK went away).
+    void enterPressesTheFocusedOrTheDefaultButton()
+    {
+        TestEnvironment env;
+        Quotes q;
+        q.button("Command5")->setFocus();
+        QTest::keyClick(q.button("Command5"), Qt::Key_Return);
+        QVERIFY(q.find("Panel3D25")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), q.button("Command6"));
+        QTest::keyClick(q.button("Command6"), Qt::Key_Return);
+        QVERIFY(!q.find("Panel3D25")->isVisible());
+        QTest::keyClick(q.w, Qt::Key_Return);
+        QCOMPARE(q.button("Command1")->text(), QStringLiteral("&End"));
+        auto *drag = q.find<QRadioButton>("Option3D3_1");
+        drag->setFocus();
+        QTest::keyClick(drag, Qt::Key_Return);
+        QCOMPARE(q.button("Command1")->text(), QStringLiteral("&Next"));
+    }
+
+    // The smaller display draws the strip at design size: every count and title keeps its height.
+    void stripTextsFitTheirPanels()
+    {
+        TestEnvironment env;
+        Quotes q;
+        for (const char *option : {"mOOpt1", "mOOpt2"}) {
+            q.action(QString::fromLatin1(option))->trigger();
+            for (const char *name : {"Panel3D13", "Panel3D15", "Panel3D16", "Panel3D17", "Panel3D18"}) {
+                Panel3D *p = q.find(QString::fromLatin1(name));
+                QVERIFY2(p->innerRect().height() >= QFontMetrics(p->font()).height(), name);
+            }
+            for (const char *title : {"Panel3D11", "Panel3D14"}) {
+                Panel3D *p = q.find(QString::fromLatin1(title));
+                auto *count = p->findChild<Panel3D *>();
+                QVERIFY2(p->innerRect().top() + QFontMetrics(p->font()).height() <= count->y(), title);
+                QVERIFY2(count->geometry().bottom() < p->height() - p->bevelWidth(), title);
+            }
+        }
+    }
+
+    // The report's five columns share the grid's width without a sideways scroll bar, in the
+    // full-screen display too, where the grid's width is no whole number of fifths.
+    void reportColumnsFitTheGrid()
+    {
+        TestEnvironment env;
+        HINFO1::DisplayMode = 0;
+        WindowFixture program;
+        auto *w = qobject_cast<Form44 *>(program.open(3));
+        QVERIFY(w);
+        auto *round = w->findChild<QPushButton *>(QStringLiteral("Command1"));
+        round->click();
+        round->click(); // End
+        w->findChild<QPushButton *>(QStringLiteral("Command3"))->click(); // Perf&Rp
+        auto *grid = w->findChild<FlexGrid *>(QStringLiteral("Grid1"));
+        QVERIFY(grid->isVisible());
+        int total = 0;
+        for (int c = 0; c < 5; ++c)
+            total += grid->columnWidth(c);
+        QVERIFY(total <= grid->viewport()->width());
+        QVERIFY(total > grid->viewport()->width() - 5);
+        QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+
+        // The hall of fame's 43 rows scroll down, but not sideways.
+        w->findChild<QAction *>(QStringLiteral("mOOpt2"))->trigger();
+        round->click();
+        round->click();
+        w->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+        w->findChild<QPushButton *>(QStringLiteral("Command9"))->click();
+        QCOMPARE(grid->rows(), 43);
+        QTRY_VERIFY(grid->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
     }
 
     void displayOptions()
