@@ -75,9 +75,17 @@ public:
     explicit FakeClock(QDateTime start = QDateTime(QDate(2026, 3, 14), QTime(10, 30, 0)))
         : now_(std::move(start)) {}
     QDateTime now() const override { return now_; }
-    void sleepMs(int ms) override { now_ = now_.addMSecs(qMax(ms, 1)); slept += qMax(ms, 1); }
+    void sleepMs(int ms) override
+    {
+        if (whileSleeping)
+            whileSleeping();
+        now_ = now_.addMSecs(qMax(ms, 1));
+        slept += qMax(ms, 1);
+    }
     void set(const QDateTime &t) { now_ = t; }
     qint64 slept = 0;
+    // Runs at the start of each sleep (to look at the screen during a wait, say).
+    std::function<void()> whileSleeping;
 
 private:
     QDateTime now_;
