@@ -4,6 +4,7 @@
 
 #include "platform/help_viewer.h"
 #include "platform/spell_dialog.h"
+#include "platform/twips.h"
 #include "platform/wave_info.h"
 
 #include <QApplication>
@@ -107,14 +108,22 @@ int QtDialogs::messageBox(const QString &text, int style, const QString &title)
 }
 
 std::optional<QString> QtDialogs::inputBox(const QString &prompt, const QString &title,
-                                           const QString &defaultText)
+                                           const QString &defaultText, std::optional<QPoint> placeTwips)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(dialogParent(), title, displayText(prompt),
-                                               QLineEdit::Normal, defaultText, &ok);
-    if (!ok)
+    QWidget *parent = dialogParent();
+    QInputDialog box(parent);
+    box.setWindowTitle(title);
+    box.setLabelText(displayText(prompt));
+    box.setTextValue(defaultText);
+    if (placeTwips) {
+        // The frame's corner, measured from the corner of the screen the program is on.
+        const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+        const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+        box.move(origin + QPoint(Twips::toPx(placeTwips->x()), Twips::toPx(placeTwips->y())));
+    }
+    if (box.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return box.textValue();
 }
 
 std::optional<quint32> QtDialogs::chooseColor(quint32 initialBgr)

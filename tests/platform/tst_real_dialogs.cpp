@@ -32,6 +32,20 @@ private slots:
         QVERIFY(chosen);
         QCOMPARE(Colors::toQColor(*chosen), Colors::toQColor(initial));
     }
+
+    // An input box given a place stands there, in twips from the screen's corner.
+    void inputBoxTakesItsPlace()
+    {
+        QtDialogs dialogs;
+        QPoint shownAt;
+        whenModal([&](QWidget *modal) {
+            shownAt = modal->pos();
+            modal->close();
+        });
+        QVERIFY(!dialogs.inputBox(QStringLiteral("Enter Code Now"), QStringLiteral("Code Box"), QString(),
+                                  QPoint(2800, 1800)));
+        QCOMPARE(shownAt, QPoint(187, 120));
+    }
 };
 
 QTEST_MAIN(TestRealDialogs)

@@ -39,7 +39,8 @@ public:
 
     int messageBox(const QString &text, int style, const QString &title) override;
     std::optional<QString> inputBox(const QString &prompt, const QString &title,
-                                    const QString &defaultText) override;
+                                    const QString &defaultText,
+                                    std::optional<QPoint> placeTwips = std::nullopt) override;
     std::optional<quint32> chooseColor(quint32 initialBgr) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
     std::optional<QString> chooseFolder(const QString &title, const QString &start) override;
@@ -47,6 +48,7 @@ public:
     // Every box shown so far, in order.
     QList<ShownMessage> shown;
     QStringList inputPrompts;
+    QList<std::optional<QPoint>> inputPlaces;
     QList<quint32> colorInitials;
     // True when every scripted answer was used.
     bool allUsed() const;
