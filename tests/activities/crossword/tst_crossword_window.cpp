@@ -890,6 +890,27 @@ private slots:
         QVERIFY(env.sound->events.isEmpty());
     }
 
+    // In full screen the check's 14-point heading is scaled as the panel's own 12-point caption is.
+    void checkHeadingFollowsTheScaling()
+    {
+        TestEnvironment env;
+        Program p;
+        Form25 *w = p.open();
+        QCOMPARE(HINFO1::DisplayMode, 0);
+        startAndUse(w);
+        fillAnswers(w);
+        // A screen larger than the design, as the test screen is not.
+        w->scaler()->setDesignSize(w->scaler()->designSize() * 2 / 3);
+        w->scaler()->apply();
+        Panel3D *info = panel(w, QStringLiteral("Panel3D12"));
+        const double captionPoints = info->font().pointSizeF();
+        QVERIFY(captionPoints > 12.5);
+        double checkPoints = 0;
+        env.clock->whileSleeping = [&] { checkPoints = info->font().pointSizeF(); };
+        click(button(w, "Command3"));
+        QVERIFY(qAbs(checkPoints - captionPoints * 14 / 12) < 0.5);
+    }
+
     void checkOnADownWordKeepsItsResults()
     {
         TestEnvironment env;
