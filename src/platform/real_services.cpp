@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMediaPlayer>
@@ -25,6 +26,9 @@
 #include <QTimer>
 
 namespace {
+
+// What a window manager's title bar needs besides the title: icon, three buttons and margins.
+constexpr int kTitleBarRoomPx = 110;
 
 QString displayText(QString text)
 {
@@ -100,6 +104,15 @@ int QtDialogs::messageBox(const QString &text, int style, const QString &title)
     if (escapeIndex >= 0)
         box.setEscapeButton(buttons.at(escapeIndex));
 
+    // A title bar shows the title in bold beside the window's icon and buttons: the box is made
+    // wide enough for all of it, so a short text never cuts a long title.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarRoomPx;
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
     const int clicked = int(buttons.indexOf(box.clickedButton()));
     if (clicked < 0)

@@ -33,6 +33,24 @@ private slots:
         QCOMPARE(Colors::toQColor(*chosen), Colors::toQColor(initial));
     }
 
+    // A short text never makes a box narrower than its title as a title bar shows it: bold,
+    // beside the window's icon and three buttons.
+    void messageBoxIsAsWideAsItsTitle()
+    {
+        QtDialogs dialogs;
+        const QString title = QStringLiteral("Save and Exit Command");
+        int width = 0;
+        QFont bold;
+        whenModal([&](QWidget *modal) {
+            width = modal->width();
+            bold = modal->font();
+            bold.setBold(true);
+            modal->close();
+        });
+        dialogs.messageBox(QStringLiteral("Saved."), StyleOk, title);
+        QVERIFY(width >= QFontMetrics(bold).horizontalAdvance(title) + 100);
+    }
+
     // An input box given a place stands there, in twips from the screen's corner.
     void inputBoxTakesItsPlace()
     {
