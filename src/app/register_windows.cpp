@@ -6,6 +6,7 @@
 #include "activities/quotes/quotes_window.h"
 #include "activities/scrambler/scrambler_window.h"
 #include "activities/tictactoe/tictactoe_window.h"
+#include "plus/thoughts/thoughts_window.h"
 #include "shared/stand_in_window.h"
 #include "shared/window_catalogue.h"
 #include "shell/about.h"
@@ -22,6 +23,7 @@ void registerAllWindows()
     WindowCatalogue::bindFactory(QStringLiteral("Form12"), [] { return new Form12; });
     WindowCatalogue::bindFactory(QStringLiteral("Form25"), [] { return ActivityWindow::create<Form25>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Hangman"), [] { return ActivityWindow::create<Hangman>(); });
+    WindowCatalogue::bindFactory(QStringLiteral("Form11"), [] { return ActivityWindow::create<Form11>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Form3"), [] { return ActivityWindow::create<Form3>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Form9"), [] { return ActivityWindow::create<Form9>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Form44"), [] { return ActivityWindow::create<Form44>(); });

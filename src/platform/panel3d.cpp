@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace {
 
@@ -174,8 +175,9 @@ void Panel3D::paintEvent(QPaintEvent *)
         r.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
     drawBevel(p, r, bevelInner_);
 
+    QRect bar;
     if (floodType_ != FloodNone && floodPercent_ > 0 && r.isValid()) {
-        QRect bar = r;
+        bar = r;
         const int w = r.width() * floodPercent_ / 100;
         const int h = r.height() * floodPercent_ / 100;
         switch (floodType_) {
@@ -203,9 +205,20 @@ void Panel3D::paintEvent(QPaintEvent *)
     }
     p.setFont(font());
     // A disabled panel greys its caption, as a disabled control does.
-    p.setPen(isEnabled() ? Colors::toQColor(foreColor_) : palette().color(QPalette::Disabled, QPalette::WindowText));
+    const QColor disabled = palette().color(QPalette::Disabled, QPalette::WindowText);
+    p.setPen(isEnabled() ? Colors::toQColor(foreColor_) : disabled);
+    const QRect textRect = r.adjusted(1, 0, -1, 0);
+    if (floodShowPct_ && !bar.isEmpty()) {
+        // Over the bar the figures take the panel's own colour, so they stay readable.
+        p.setClipRegion(QRegion(r).subtracted(bar));
+        p.drawText(textRect, flags, text);
+        p.setClipRect(bar);
+        p.setPen(isEnabled() ? Colors::toQColor(backColor_) : disabled);
+        p.drawText(textRect, flags, text);
+        return;
+    }
     p.setClipRect(r);
-    p.drawText(r.adjusted(1, 0, -1, 0), flags, text);
+    p.drawText(textRect, flags, text);
 }
 
 void Panel3D::mousePressEvent(QMouseEvent *event)

@@ -1,7 +1,7 @@
 #include "platform/real_services.h"
 
 #include "platform/colors.h"
-
+#include "platform/font_dialog.h"
 #include "platform/help_viewer.h"
 #include "platform/spell_dialog.h"
 #include "platform/twips.h"
@@ -14,7 +14,6 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -149,13 +148,12 @@ std::optional<quint32> QtDialogs::chooseColor(quint32 initialBgr)
     return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
 }
 
-std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice &initial)
+std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice &initial, const FontDialogOptions &options)
 {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, initial.font, dialogParent(), QStringLiteral("Font"));
-    if (!ok)
+    FontDialog dialog(initial, options, dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return FontChoice{f, initial.color};
+    return dialog.choice();
 }
 
 std::optional<QString> QtDialogs::chooseFolder(const QString &title, const QString &start)

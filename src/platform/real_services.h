@@ -12,7 +12,7 @@ public:
                                     const QString &defaultText,
                                     std::optional<QPoint> placeTwips = std::nullopt) override;
     std::optional<quint32> chooseColor(quint32 initialBgr) override;
-    std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
+    std::optional<FontChoice> chooseFont(const FontChoice &initial, const FontDialogOptions &options) override;
     std::optional<QString> chooseFolder(const QString &title, const QString &start) override;
 };
 

@@ -29,9 +29,19 @@ enum MessageStyle { StyleOk = 0, StyleOkCancel = 1, StyleYesNoCancel = 3, StyleY
                     StyleRetryCancel = 5, IconStop = 16, IconQuestion = 32, IconWarning = 48,
                     IconInformation = 64, DefaultSecond = 256, DefaultThird = 512 };
 
+// A font with its effects (underline, strikeout) and its colour as a colour number.
 struct FontChoice {
     QFont font;
-    QColor color;
+    quint32 color = 0;
+};
+
+// What the font dialog offers. Flags are the classic ones the caller asks with (8451 screen and
+// printer fonts, 8450 printer fonts; both list every installed face here).
+struct FontDialogOptions {
+    int flags = 0;
+    double minSize = 4;
+    double maxSize = 72;
+    bool effects = true; // underline, strikeout and colour
 };
 
 class Dialogs {
@@ -46,7 +56,8 @@ public:
                                             std::optional<QPoint> placeTwips = std::nullopt) = 0;
     // A colour in blue-green-red order, or nothing when cancelled.
     virtual std::optional<quint32> chooseColor(quint32 initialBgr) = 0;
-    virtual std::optional<FontChoice> chooseFont(const FontChoice &initial) = 0;
+    // Nothing when cancelled.
+    virtual std::optional<FontChoice> chooseFont(const FontChoice &initial, const FontDialogOptions &options = {}) = 0;
     virtual std::optional<QString> chooseFolder(const QString &title, const QString &start) = 0;
 };
 

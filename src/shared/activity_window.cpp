@@ -306,8 +306,15 @@ void ActivityWindow::ReturnToMainWindow()
         return;
     // A maximised main window stays as it is: a move would quietly drop its maximised state, and
     // its title-bar restore would then leave it in the corner with the display mode unchanged.
-    if (!main->isMaximized())
-        main->move(pos());
+    if (!main->isMaximized()) {
+        QPoint target = pos();
+        // A window that closes before the window manager has framed it (the Word Scrambler without
+        // its word file) knows only its inner place; the main window's frame goes where its own
+        // inner place lies, or it would creep down by a title bar at every such opening.
+        if (frameGeometry().topLeft() == geometry().topLeft())
+            target -= main->geometry().topLeft() - main->frameGeometry().topLeft();
+        main->move(target);
+    }
     main->show();
     // Coming back is an activation of the main window: it serves a pending switch request.
     if (auto *pw = qobject_cast<ProgramWindow *>(main)) {

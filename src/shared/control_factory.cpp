@@ -29,6 +29,19 @@ void ControlFactory::place(QWidget *w, const TwipsRect &r)
     scaler_->setDesignGeometry(w, design);
 }
 
+void ControlFactory::placeExact(QWidget *w, const TwipsRect &r)
+{
+    const double k = Twips::kPerPixel;
+    scaler_->setDesignGeometry(w, QRectF(r.left / k, r.top / k, r.width / k, r.height / k));
+}
+
+TwipsRect ControlFactory::twips(QWidget *w) const
+{
+    const QRectF r = scaler_->isCaptured(w) ? scaler_->designGeometry(w) : QRectF(w->geometry());
+    const double k = Twips::kPerPixel;
+    return {r.left() * k, r.top() * k, r.width() * k, r.height() * k};
+}
+
 void ControlFactory::setUp(QWidget *w, const QString &name, const TwipsRect &r, Popup popup)
 {
     w->setObjectName(name);

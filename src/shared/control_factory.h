@@ -66,6 +66,11 @@ public:
     // exact fractions of a pixel, not rounded.
     void place(QWidget *w, const TwipsRect &r);
     void setExactPlacement(bool exact) { exact_ = exact; }
+    // Places a control at a rectangle computed at run time, kept to the twip.
+    void placeExact(QWidget *w, const TwipsRect &r);
+    // A control's design rectangle in twips of its parent (its place on screen when the scaler
+    // has not recorded it).
+    TwipsRect twips(QWidget *w) const;
 
 private:
     void setUp(QWidget *w, const QString &name, const TwipsRect &r, Popup popup);

@@ -20,6 +20,17 @@ inline constexpr SettingRecord CorrectSoundSetting{SettingsFile::SWR2, 3};
 inline constexpr SettingRecord IncorrectSoundSetting{SettingsFile::SWR2, 4};
 inline constexpr SettingRecord OpeningClosingSoundsSetting{SettingsFile::SWR2, 6};
 
+// Thoughts: the display style of General Thoughts and the two panels of Humorous Thoughts.
+// Texts: "Default" or a colour number; a font name; a size ("13.5"); "True" or "False".
+inline constexpr SettingRecord ThoughtsAreaColorSetting{SettingsFile::GColor2, 1};
+inline constexpr SettingRecord ThoughtsTextColorSetting{SettingsFile::GColor2, 2};
+inline constexpr SettingRecord ThoughtsFontNameSetting{SettingsFile::GColor2, 3};
+inline constexpr SettingRecord ThoughtsFontSizeSetting{SettingsFile::GColor2, 4};
+inline constexpr SettingRecord ThoughtsFontBoldSetting{SettingsFile::GColor2, 31};
+inline constexpr SettingRecord ThoughtsFontItalicSetting{SettingsFile::GColor2, 32};
+inline constexpr SettingRecord HumorousUpperPanelColorSetting{SettingsFile::GColor2, 7};
+inline constexpr SettingRecord HumorousLowerPanelColorSetting{SettingsFile::GColor2, 8};
+
 // Shared by the print previews of Thoughts and the To Do List
 // Text: "0" no guide lines, "1" guide lines shown.
 inline constexpr SettingRecord GuideLinesSetting{SettingsFile::GColor3, 10};

@@ -96,6 +96,31 @@ private slots:
         QVERIFY(pixelsOf(picture(p), QColor(255, 0, 255)).isNull());
     }
 
+    // The figures stay readable over the bar: where it covers them they take the panel's colour.
+    void percentOverTheBarTakesThePanelColour()
+    {
+        const QColor grey(0xC0, 0xC0, 0xC0);
+        Panel3D p;
+        p.resize(160, 60);
+        p.setBevelOuter(Panel3D::BevelNone);
+        p.setBackColor(0xC0C0C0);
+        p.setForeColor(0x000000);
+        p.setFont(QFont(p.font().family(), 24, QFont::Bold));
+        p.setFloodType(Panel3D::LeftToRight);
+        p.setFloodColor(0xFF0000);
+        p.setFloodPercent(100);
+        QImage img = picture(p);
+        QVERIFY(pixelsOf(img, Qt::black).isNull());
+        QVERIFY(!pixelsOf(img, grey).isNull());
+        // Half covered: dark figures right of the bar, light ones on it.
+        p.setFloodPercent(50);
+        img = picture(p);
+        const QRect dark = pixelsOf(img, Qt::black);
+        QVERIFY(!dark.isNull());
+        QVERIFY(dark.left() >= 80);
+        QVERIFY(!pixelsOf(img.copy(0, 0, 80, 60), grey).isNull());
+    }
+
     void captionFollowsItsAlignment_data()
     {
         QTest::addColumn<int>("alignment");

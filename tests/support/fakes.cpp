@@ -80,8 +80,10 @@ std::optional<quint32> FakeDialogs::chooseColor(quint32 initialBgr)
     return a;
 }
 
-std::optional<FontChoice> FakeDialogs::chooseFont(const FontChoice &)
+std::optional<FontChoice> FakeDialogs::chooseFont(const FontChoice &initial, const FontDialogOptions &options)
 {
+    fontInitials << initial;
+    fontOptions << options;
     if (fonts_.empty()) {
         fail(QStringLiteral("Unexpected font dialog"));
         return std::nullopt;

@@ -42,7 +42,7 @@ public:
                                     const QString &defaultText,
                                     std::optional<QPoint> placeTwips = std::nullopt) override;
     std::optional<quint32> chooseColor(quint32 initialBgr) override;
-    std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
+    std::optional<FontChoice> chooseFont(const FontChoice &initial, const FontDialogOptions &options) override;
     std::optional<QString> chooseFolder(const QString &title, const QString &start) override;
 
     // Every box shown so far, in order.
@@ -50,6 +50,9 @@ public:
     QStringList inputPrompts;
     QList<std::optional<QPoint>> inputPlaces;
     QList<quint32> colorInitials;
+    // What each font dialog was opened with.
+    QList<FontChoice> fontInitials;
+    QList<FontDialogOptions> fontOptions;
     // True when every scripted answer was used.
     bool allUsed() const;
     QString unused() const;

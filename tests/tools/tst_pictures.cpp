@@ -53,6 +53,7 @@ private slots:
         QTest::newRow("about background") << "pictures/about-background.png" << QSize(694, 354);
         QTest::newRow("Ap1") << "Ap1.bmp" << QSize(626, 480);
         QTest::newRow("hmm") << "hmm.bmp" << QSize(626, 480);
+        QTest::newRow("thoughts bulb") << "pictures/thoughts-bulb.png" << QSize(76, 98);
         QTest::newRow("match") << "pictures/match.png" << QSize(56, 52);
         QTest::newRow("match @2x") << "pictures/match@2x.png" << QSize(112, 104);
         QTest::newRow("scrambler correct") << "pictures/scrambler-correct.png" << QSize(180, 150);

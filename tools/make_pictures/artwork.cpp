@@ -362,3 +362,15 @@ QImage smilingFace(int pixels)
         },
         {IconUnits, IconUnits}, {pixels, pixels});
 }
+
+QImage thoughtsBulb(QSize pixels)
+{
+    // The General Thoughts toolbar bulb, alone on a tall transparent picture.
+    const QSizeF logical(IconUnits * double(pixels.width()) / pixels.height(), IconUnits);
+    return render(
+        [logical](QPainter &p) {
+            p.translate((logical.width() - IconUnits) / 2, 0);
+            drawWithShadow(p, [](QPainter &q) { drawPictogram(q, 10); }, {IconUnits, IconUnits}, 0.9, 110);
+        },
+        logical, pixels);
+}

@@ -16,6 +16,8 @@ QImage scramblerThinking(QSize pixels);
 // The Word Scrambler's right-answer picture: a star with a tick, on a clear ground.
 QImage scramblerCorrect(QSize pixels);
 QImage smilingFace(int pixels);
+// The small picture beside the Thoughts window's content panel.
+QImage thoughtsBulb(QSize pixels);
 
 inline const QList<int> ApplicationIconSizes{16, 24, 32, 48, 64, 128, 256};
 inline const QList<int> SmilingFaceIconSizes{16, 24, 32, 48, 256};

@@ -52,6 +52,7 @@ QList<PictureFile> pictureFiles()
     files.append({QStringLiteral("pictures/about-background.png"), [] { return aboutBackground({694, 354}); }, {}});
     files.append({QStringLiteral("Ap1.bmp"), [] { return scramblerApple({626, 480}); }, {}});
     files.append({QStringLiteral("hmm.bmp"), [] { return scramblerThinking({626, 480}); }, {}});
+    files.append({QStringLiteral("pictures/thoughts-bulb.png"), [] { return thoughtsBulb({76, 98}); }, {}});
     files.append({QStringLiteral("pictures/scrambler-correct.png"), [] { return scramblerCorrect({180, 150}); }, {}});
     files.append({QStringLiteral("2.ico"), [] { return smilingFace(256); }, [] { return icoFile(smilingFaceSet()); }});
     for (int n = 1; n <= CardPictureCount; ++n) {

@@ -20,6 +20,16 @@ void Form44::setGameOption(int option)
     HINFO1::ScratchInteger = option;
 }
 
+void Form44::uncheckModeOptions()
+{
+    for (QRadioButton *o : Option3D3) {
+        o->setAutoExclusive(false);
+        const QSignalBlocker block(o);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+}
+
 void Form44::OnePanelCommand()
 {
     if (OnePanelFrameHeight > 0) {
@@ -46,12 +56,7 @@ void Form44::TwoPanelsCommand()
     }
     Panel3D27->resize(0, Panel3D27->height());
     RestartGameOption();
-    for (QRadioButton *o : Option3D3) {
-        o->setAutoExclusive(false);
-        const QSignalBlocker block(o);
-        o->setChecked(false);
-        o->setAutoExclusive(true);
-    }
+    uncheckModeOptions();
     setGameOption(TwoPanels);
     ApplyGameOption();
     Panel3D15->setFloodType(Panel3D::LeftToRight);
@@ -79,9 +84,12 @@ void Form44::RestartGameOption()
     Command8->setEnabled(false);
     Panel3D26->setEnabled(false);
     game_.RoundButton = QuotesGame::StartCaption;
+    game_.CheckButton = QuotesGame::CheckCaption;
     Panel3D12->hide();
     Panel3D26->setCaption(QStringLiteral("1"));
     Panel3D7->hide();
+    if (escapeButton_ == Command18 || escapeButton_ == Command4)
+        setEscapeButton(Command2);
 }
 
 void Form44::ApplyGameOption()
@@ -177,8 +185,8 @@ void Form44::UncheckGameOptions()
 {
     mOOpt1->setChecked(false);
     mOOpt2->setChecked(false);
-    for (QAction *a : mOOpt3->actions())
-        a->setChecked(false);
+    // The submenu's own mark only: the last Word Entry rule stays checked until another is chosen.
+    mOOpt3->menuAction()->setChecked(false);
     Panel3D6->hide();
 }
 

@@ -118,7 +118,11 @@ void Form44::RoundButtonClick()
     CloseRoundPanels();
     game_.PressCommon();
     Command5->setEnabled(false);
-    Panel3D12->hide();
+    if (Panel3D12->isVisible()) {
+        Panel3D12->hide();
+        mORep->setChecked(false);
+        setEscapeButton(Command2);
+    }
     mOChk->setEnabled(true);
     mORep->setEnabled(false);
     if (game_.RoundButton == QuotesGame::EndCaption)
@@ -186,7 +190,10 @@ void Form44::StartRound()
     mOChk->setEnabled(true);
     showGame();
     if (game_.GameOption == WordEntry) {
+        Command19->hide();
         Panel3D6->show();
+        Panel3D6->raise();
+        Command13[0]->setFocus();
     } else {
         Command3->setFocus();
     }
@@ -225,8 +232,10 @@ void Form44::EndRound()
     game_.RoundButton = QuotesGame::NextCaption;
     mON->setVisible(true);
     mOE->setVisible(false);
-    if (game_.DragMode == 1)
+    if (game_.DragMode == 1) {
         game_.CancelBoxDrags();
+        endPointerDrag();
+    }
     game_.PromptShown = false;
     game_.EndCheck = 1;
     const ScoreResult result = game_.ScoreRound();
@@ -237,8 +246,17 @@ void Form44::EndRound()
         Services::sound().beep();
     if (game_.WrongCount > 0 && !answerSound(false))
         return;
-    if (game_.GameOption == WordEntry)
-        Panel3D6->setVisible(game_.WrongCount > 0);
+    if (game_.GameOption == WordEntry) {
+        if (game_.WrongCount > 0)
+            Panel3D6->show();
+        if (game_.EntryErrorCount > 0) {
+            Command19->show();
+            FillErrorsView();
+            Command19->raise();
+        } else {
+            Panel3D6->hide();
+        }
+    }
     if (game_.EndCheck == 1) {
         game_.EndCheck = 0;
         game_.Verdict.clear();
@@ -280,6 +298,12 @@ void Form44::FinishWonRound()
     showGame();
     if (!answerSound(true))
         return;
+    if (game_.timer.TimerOption == 2 && game_.timer.CountingDown == 0) {
+        const QPointer<Form44> self(this);
+        OfferHallOfFame();
+        if (!self)
+            return;
+    }
     FocusRoundButton();
 }
 

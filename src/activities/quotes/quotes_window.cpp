@@ -87,6 +87,7 @@ void Form44::buildControls()
             box->setAlignment(Qt::AlignCenter);
             box->hide();
             box->installEventFilter(this);
+            box->setMouseTracking(panel == 0);
             (panel == 0 ? Label1 : Label2)[size_t(i)] = box;
         }
     }
@@ -128,10 +129,10 @@ void Form44::buildStrip()
     auto button = [&](const char *name, const char *caption, TwipsRect r) {
         return make.button(Panel3D3, QString::fromLatin1(name), QString::fromLatin1(caption), r, bold);
     };
-    Command1 = button("Command1", "&Start", {90, 90, 1000, 390});
-    Command3 = button("Command3", "&Check", {90, 530, 1000, 390});
-    Command5 = button("Command5", "&D. Opt.", {1150, 90, 900, 390});
-    Command2 = button("Command2", "E&xit", {1150, 530, 900, 390});
+    Command1 = button("Command1", "&Start", {90, 90, 850, 390});
+    Command3 = button("Command3", "&Check", {90, 530, 850, 390});
+    Command5 = button("Command5", "&D. Opt.", {990, 90, 850, 390});
+    Command2 = button("Command2", "E&xit", {990, 530, 850, 390});
     Command3->setEnabled(false);
     Command1->setDefault(true);
     Command1->setAutoDefault(false);
@@ -139,13 +140,14 @@ void Form44::buildStrip()
     connect(Command1, &QPushButton::clicked, this, [this] { RoundButtonClick(); });
     connect(Command2, &QPushButton::clicked, this, [this] { ExitCommand(); });
     connect(Command5, &QPushButton::clicked, this, [this] { OpenDisplayOptions(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { CheckCommand(); });
     setEscapeButton(Command2);
 
-    Panel3D10 = make.panel(Panel3D3, QStringLiteral("Panel3D10"), {2110, 75, 3100, 860});
+    Panel3D10 = make.panel(Panel3D3, QStringLiteral("Panel3D10"), {1900, 75, 3000, 860});
     Panel3D10->setBevelOuter(Panel3D::BevelInset);
     Panel3D10->setFont(Fonts::sans(18, true));
     Panel3D10->installEventFilter(this);
-    Panel3D23 = make.panel(Panel3D3, QStringLiteral("Panel3D23"), {2110, 75, 3100, 860});
+    Panel3D23 = make.panel(Panel3D3, QStringLiteral("Panel3D23"), {1900, 75, 3000, 860});
     Panel3D23->setBevelOuter(Panel3D::BevelInset);
     Panel3D23->setWordWrap(true);
     Panel3D23->setFont(Fonts::sans(9.75, true));
@@ -153,56 +155,59 @@ void Form44::buildStrip()
     const char *results[3] = {"Panel3D16", "Panel3D17", "Panel3D18"};
     const char *resultCaptions[3] = {"Correct", "Wrong", "Blank"};
     for (int i = 0; i < 3; ++i) {
-        Panel3D *p = make.panel(Panel3D10, QString::fromLatin1(results[i]), {60.0 + i * 1000, 560, 980, 240});
+        Panel3D *p = make.panel(Panel3D10, QString::fromLatin1(results[i]), {45.0 + i * 970, 560, 940, 240});
         p->setCaption(QString::fromLatin1(resultCaptions[i]));
-        p->setFont(Fonts::sans(8.25, true));
+        p->setFont(Fonts::sans(7.5, true));
         p->hide();
         ResultPanels[size_t(i)] = p;
     }
 
     auto countBox = [&](const char *name, const char *caption, double top) {
-        Panel3D *box = make.panel(Panel3D3, QString::fromLatin1(name), {5270, top, 1150, 440});
+        Panel3D *box = make.panel(Panel3D3, QString::fromLatin1(name), {4960, top, 1000, 460});
         box->setCaption(QString::fromLatin1(caption));
         box->setAlignment(Panel3D::CenterTop);
         box->setFont(bold);
         return box;
     };
-    Panel3D11 = countBox("Panel3D11", "# Moves", 60);
-    Panel3D13 = make.panel(Panel3D11, QStringLiteral("Panel3D13"), {60, 210, 1030, 200});
+    Panel3D11 = countBox("Panel3D11", "# Moves", 40);
+    Panel3D13 = make.panel(Panel3D11, QStringLiteral("Panel3D13"), {60, 215, 880, 230});
     Panel3D13->setBevelOuter(Panel3D::BevelInset);
-    Panel3D14 = countBox("Panel3D14", "Accuracy", 515);
-    Panel3D15 = make.panel(Panel3D14, QStringLiteral("Panel3D15"), {60, 210, 1030, 200});
+    Panel3D14 = countBox("Panel3D14", "Accuracy", 520);
+    Panel3D15 = make.panel(Panel3D14, QStringLiteral("Panel3D15"), {60, 215, 880, 230});
     Panel3D15->setFloodColor(0xFF0000);
     Panel3D13->setForeColor(0x800000);
     Panel3D15->setForeColor(0x0000C0);
+    for (Panel3D *count : {Panel3D13, Panel3D15})
+        count->setFont(Fonts::sans(7.5, true));
 
-    Frame3D1 = make.frame(Panel3D3, QStringLiteral("Frame3D1"), QStringLiteral("&Timer"), {6480, 30, 1000, 450}, bold);
+    Frame3D1 = make.frame(Panel3D3, QStringLiteral("Frame3D1"), QStringLiteral("&Timer"), {6020, 30, 1250, 480}, bold);
     const char *timerCaptions[2] = {"Off", "On"};
     for (int i = 0; i < 2; ++i) {
         Option3D1[size_t(i)] = make.option(Frame3D1, indexed("Option3D1", i), QString::fromLatin1(timerCaptions[i]),
-                                           {60.0 + i * 470, 200, 450, 220}, bold);
+                                           {60.0 + i * 590, 230, 560, 240}, bold);
         connect(Option3D1[size_t(i)], &QRadioButton::clicked, this, [this, i] { SetTimerOption(i); });
     }
-    Panel3D5 = make.panel(Panel3D3, QStringLiteral("Panel3D5"), {6480, 530, 1000, 420});
+    Panel3D5 = make.panel(Panel3D3, QStringLiteral("Panel3D5"), {6020, 540, 1250, 420});
     Panel3D5->setBevelOuter(Panel3D::BevelInset);
     Panel3D5->setFloodType(Panel3D::LeftToRight);
     Panel3D5->setFloodColor(0x00C000);
+    Panel3D5->setFloodShowPct(false); // the time label shows over the bar
     Panel3D5->hide();
-    Label7 = make.label(Panel3D5, QStringLiteral("Label7"), QString(), {30, 60, 940, 300}, Fonts::sans(14, true));
+    Label7 = make.label(Panel3D5, QStringLiteral("Label7"), QString(), {30, 60, 1190, 300}, Fonts::sans(14, true));
     Label7->setAlignment(Qt::AlignCenter);
     Label7->setStyleSheet(QStringLiteral("background: transparent;"));
 
-    Frame3D2 = make.frame(Panel3D3, QStringLiteral("Frame3D2"), QStringLiteral("&Words"), {7540, 30, 930, 920}, bold);
+    Frame3D2 = make.frame(Panel3D3, QStringLiteral("Frame3D2"), QStringLiteral("&Words"), {7330, 30, 1050, 920}, bold);
     for (int i = 0; i < 4; ++i) {
         Option3D2[size_t(i)] = make.option(Frame3D2, indexed("Option3D2", i), QString::number(i + 1),
-                                           {90.0 + (i % 2) * 420, 240.0 + (i / 2) * 320, 400, 240}, bold);
+                                           {80.0 + (i % 2) * 480, 260.0 + (i / 2) * 320, 450, 240}, bold);
         connect(Option3D2[size_t(i)], &QRadioButton::clicked, this, [this, i] { SetWordsPerBox(i); });
     }
-    Frame3D3 = make.frame(Panel3D3, QStringLiteral("Frame3D3"), QStringLiteral("&Mode"), {8530, 30, 980, 920}, bold);
+    Frame3D3 = make.frame(Panel3D3, QStringLiteral("Frame3D3"), QStringLiteral("&Mode"), {8440, 30, 1070, 920}, bold);
     const char *modeCaptions[2] = {"Click", "Drag"};
     for (int i = 0; i < 2; ++i) {
         Option3D3[size_t(i)] = make.option(Frame3D3, indexed("Option3D3", i), QString::fromLatin1(modeCaptions[i]),
-                                           {90, 240.0 + i * 320, 860, 240}, bold);
+                                           {80, 260.0 + i * 320, 950, 240}, bold);
         connect(Option3D3[size_t(i)], &QRadioButton::clicked, this, [this, i] { SetPlacementMode(i); });
     }
 }
@@ -241,26 +246,8 @@ void Form44::buildPanels()
     });
     connect(Command6, &QPushButton::clicked, this, [this] { CloseDisplayOptions(); });
 
-    // The performance report (its grid comes with the report).
-    Panel3D12 = make.panel(Panel3D28, QStringLiteral("Panel3D12"), {300, 200, 8970, 5700});
-    Panel3D12->setCaption(QStringLiteral("Performance Report"));
-    Panel3D12->setAlignment(Panel3D::CenterTop);
-    Panel3D12->hide();
-    Command4 = make.button(Panel3D12, QStringLiteral("Command4"), QStringLiteral("&Close"), {3800, 5150, 1350, 420}, bold);
-    connect(Command4, &QPushButton::clicked, this, [this] {
-        Panel3D12->hide();
-        mORep->setChecked(false);
-        setEscapeButton(Command2);
-    });
-
-    // Word Entry's keyboard and errors view stand below the panel's two-panel height.
-    Panel3D6 = make.panel(Panel3D1, QStringLiteral("Panel3D6"), {2010, 4496, 5415, 1434});
-    Panel3D6->hide();
-    Panel3D7 = make.panel(Panel3D1, QStringLiteral("Panel3D7"), {117, 4496, 9200, 1434});
-    Panel3D7->setCaption(QStringLiteral("VIEW ERRORS"));
-    Panel3D7->hide();
-    Command19 = make.button(Panel3D1, QStringLiteral("Command19"), QStringLiteral("&View Errors"), {7600, 5600, 1500, 400}, bold);
-    Command19->hide();
+    buildReport();
+    buildKeyboard();
     Panel3D27 = make.panel(Panel3D28, QStringLiteral("Panel3D27"), {4000, 3000, 0, 400});
     Panel3D27->hide();
 }
@@ -276,7 +263,8 @@ void Form44::buildMenus()
     const char *entryCaptions[6] = {"&3 Letters or Less", "&4 Letters or Less", "3 to 5 &Letter Words",
                                     "&5 Letters or More", "&6 Letters or Less", "&All Words"};
     for (int i = 0; i < 6; ++i)
-        F::item(mOOpt3, QString::fromLatin1(entryNames[i]), QString::fromLatin1(entryCaptions[i]), {}, true);
+        mOOpt3Items[size_t(i)] = F::item(mOOpt3, QString::fromLatin1(entryNames[i]), QString::fromLatin1(entryCaptions[i]),
+                                         [this, i] { WordEntryItem(i); }, true);
     F::separator(mO, QStringLiteral("mO6"));
     mODOpt = F::item(mO, QStringLiteral("mODOpt"), QStringLiteral("&Display Option"), [this] { OpenDisplayOptions(); }, true);
     mOP = F::menu(mO, QStringLiteral("mOP"), QStringLiteral("Panel C&olor"));
@@ -299,11 +287,14 @@ void Form44::buildMenus()
         mOW1[size_t(i)] = F::item(mOW, QStringLiteral("mOW%1").arg(i + 1), QStringLiteral("&") + QString::number(i + 1),
                                   [this, i] { setOption(Option3D2[size_t(i)], [this, i] { SetWordsPerBox(i); }); }, true);
     F::separator(mO, QStringLiteral("mO2"));
-    mOChk = F::item(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"));
+    mOChk = F::item(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"), [this] { CheckCommand(); });
     mOChk->setEnabled(false);
-    mOCon = F::item(mO, QStringLiteral("mOCon"), QStringLiteral("&Continue"));
+    mOCon = F::item(mO, QStringLiteral("mOCon"), QStringLiteral("&Continue"), [this] { CheckCommand(); });
     mOCon->setVisible(false);
-    mORep = F::item(mO, QStringLiteral("mORep"), QStringLiteral("Performance &Report"), {}, true);
+    mORep = F::item(mO, QStringLiteral("mORep"), QStringLiteral("Performance &Report"), [this] {
+        mORep->setChecked(!mORep->isChecked()); // the command sets the mark
+        CheckCommand();
+    }, true);
     mORep->setEnabled(false);
     mOEr = F::item(mO, QStringLiteral("mOEr"), QStringLiteral("Show &Errors"), [this] {
         game_.ErrorsHidden = mOEr->isChecked() ? 0 : 1;
@@ -437,6 +428,7 @@ void Form44::layOutOnActivate()
 
 void Form44::afterActivate()
 {
+    fitReportColumns();
     if (Command1->text() == QuotesGame::StartCaption && Command1->isVisible())
         Command1->setFocus();
 }
@@ -444,6 +436,7 @@ void Form44::afterActivate()
 bool Form44::Unload()
 {
     Timer1->stop();
+    endPointerDrag();
     game_.ResetGameState();
     game_.table.EmptyTextsAndCounts();
     TwoPanelFrameHeight = OnePanelFrameHeight = 0;
@@ -485,6 +478,29 @@ void Form44::LowerPanelColor()
     ColorsChanged = qMax(before, ColorsChanged);
 }
 
+bool Form44::SaveQuotesPanelColors()
+{
+    // Both records or neither: a failed save leaves the file as it was and the window open.
+    const RecordFile file = OpenSettingsFile(QuotesUpperPanelColorSetting.file);
+    const QString upper = UpperUsesDefault == 1 ? QStringLiteral("Default") : Colors::toText(BackColor(Panel3D1));
+    const QString lower = LowerUsesDefault == 1 ? QStringLiteral("Default") : Colors::toText(BackColor(Panel3D2));
+    bool reported = false;
+    if (!survives([&] {
+            reported = HINFO1::ReportFailedSave(
+                file.WriteTextRecords({{QuotesUpperPanelColorSetting.record, upper},
+                                       {QuotesLowerPanelColorSetting.record, lower}}),
+                windowTitle());
+        }))
+        return false;
+    if (reported) {
+        HINFO1::ScratchNumber = 0;
+        HINFO1::SwitchCode = 0;
+        return false;
+    }
+    UpperUsesDefault = LowerUsesDefault = 0;
+    return true;
+}
+
 void Form44::ExitCommand()
 {
     HINFO1::ScratchNumber = 0;
@@ -496,13 +512,8 @@ void Form44::ExitCommand()
             }))
             return;
         HINFO1::ScratchNumber = answer;
-        if (answer == AnswerYes) {
-            WriteTextSetting(QuotesUpperPanelColorSetting,
-                             UpperUsesDefault == 1 ? QStringLiteral("Default") : Colors::toText(BackColor(Panel3D1)));
-            WriteTextSetting(QuotesLowerPanelColorSetting,
-                             LowerUsesDefault == 1 ? QStringLiteral("Default") : Colors::toText(BackColor(Panel3D2)));
-            UpperUsesDefault = LowerUsesDefault = 0;
-        }
+        if (answer == AnswerYes && !SaveQuotesPanelColors())
+            return;
     }
     HINFO1::ScratchNumber = 0;
     ActivityWindow::ExitCommand();
@@ -523,28 +534,4 @@ void Form44::setOption(QRadioButton *option, const std::function<void()> &click)
         return;
     setOptionSilently(option);
     click();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Box clicks and the right-button menu
-
-bool Form44::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *label = qobject_cast<QLabel *>(watched);
-    if (label && event->type() == QEvent::MouseButtonRelease) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
-            for (int i = 0; i < QuotesGame::BoxSlots - 1; ++i) {
-                if (label == Label1[size_t(i)]) {
-                    ClickUpperBox(i);
-                    return true;
-                }
-                if (label == Label2[size_t(i)]) {
-                    ClickLowerBox(i);
-                    return true;
-                }
-            }
-        }
-    }
-    return ActivityWindow::eventFilter(watched, event);
 }

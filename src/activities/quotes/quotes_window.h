@@ -8,9 +8,11 @@
 
 #include <array>
 
+class FlexGrid;
 class Panel3D;
 class QAction;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -39,6 +41,14 @@ public:
     void LowerPanelColor();
     void ClickUpperBox(int i);
     void ClickLowerBox(int i);
+    void CheckCommand();      // the Click of Command3 and of mOChk, mOCon, mORep
+    void CloseReport();       // the Click of Command4
+    void SwitchReportView();  // the Click of Command9
+    void DeleteAllEntries();  // the Click of Command10
+    void WordEntryItem(int index); // the Click of an item of mOOpt3
+    void KeyClick(int index);  // the Click of Command13(index)
+    void ViewErrors();         // the Click of Command19
+    void CloseErrors();        // the Click of Command18
 
     // Kept for the whole run: the frame heights until Unload, the uses-default marks until a save.
     static int TwoPanelFrameHeight;
@@ -59,9 +69,12 @@ protected:
 
 private:
     void buildStrip();
+    void buildReport();
+    void buildKeyboard();
     void buildPanels();
     void buildMenus();
     void LoadQuotesPanelColors();
+    bool SaveQuotesPanelColors();
     void FitOnePanelLayout();
     void setFrameHeight(int height);
 
@@ -74,6 +87,7 @@ private:
     void ShowErrorCounter();
     void HideAllBoxes();
     void setGameOption(int option);
+    void uncheckModeOptions();
 
     // Rounds.
     void StartRound();
@@ -95,6 +109,32 @@ private:
     [[nodiscard]] bool answerSound(bool right);
     void RunTimeUp();
     void FinishWonRound(); // the window's part of a check that completed the quote
+    void OpenReport();
+    void BuildPerformanceReport();
+    void ShowHallOfFame();
+    void OfferHallOfFame();
+    void fitReportColumns();
+
+    // Word Entry.
+    void StartWordEntry();
+    void UncheckEntryFilters();
+    void ShowEntryFilterPrompt(const QString &text);
+    void FillErrorsView();
+    bool entryKeyDown(int index, QKeyEvent *key);
+    bool roundButtonKey(QKeyEvent *key);
+
+    // The drag: our own, the pointer held by the source box until the release.
+    bool boxMouse(QLabel *box, QEvent *event);
+    void beginPointerDrag();
+    void endPointerDrag();
+    void RoundButtonGotFocus();
+    bool pointerDrag_ = false;  // a drag carries the pointer
+    bool pressHandled_ = false; // the press began a drag or warned: its release is no click
+    bool dragMouse(QObject *watched, QEvent *event);
+    void dragOver(QWidget *under);
+    void dropOn(QWidget *under);
+    QWidget *dropTargetAt(const QPoint &globalPos) const;
+    int boxIndex(QLabel *label, bool *upper) const;
 
     // Shows the model: boxes, selection and prompt, counts, the two round buttons and their items.
     void showGame();
@@ -149,7 +189,17 @@ private:
     QPushButton *Command6 = nullptr;
     QPushButton *Command7 = nullptr;
     QPushButton *Command8 = nullptr;
+    QPushButton *Command9 = nullptr;
+    QPushButton *Command10 = nullptr;
+    std::array<QPushButton *, QuotesGame::KeyCount> Command13{};
+    QPushButton *Command14 = nullptr;
+    QPushButton *Command15 = nullptr;
+    QPushButton *Command16 = nullptr;
+    QPushButton *Command17 = nullptr;
+    QPushButton *Command18 = nullptr;
     QPushButton *Command19 = nullptr;
+    FlexGrid *Grid1 = nullptr;
+    FlexGrid *Grid2 = nullptr;
     QGroupBox *Frame3D1 = nullptr;
     QGroupBox *Frame3D2 = nullptr;
     QGroupBox *Frame3D3 = nullptr;
@@ -164,6 +214,7 @@ private:
     QAction *mOOpt1 = nullptr;
     QAction *mOOpt2 = nullptr;
     QMenu *mOOpt3 = nullptr;
+    std::array<QAction *, 6> mOOpt3Items{};
     QAction *mODOpt = nullptr;
     QMenu *mOP = nullptr;
     QAction *mOPUp = nullptr;

@@ -140,8 +140,11 @@ void Form9::buildBoard()
                            Fonts::sans(8.25, true));
     connect(Command1, &QPushButton::clicked, this, [this] { ExitCommand(); });
     CloseOnEscape(Command1);
-    SetBackColor(Command2, Colors::kButtonFace);
-    SetBackColor(Command1, Colors::kButtonFace);
+    for (QPushButton *b : {Command2, Command1}) {
+        // Enter clicks the focused button as Space does.
+        b->setAutoDefault(true);
+        SetBackColor(b, Colors::kButtonFace);
+    }
 }
 
 void Form9::buildQuestionArea()
@@ -185,6 +188,7 @@ void Form9::buildQuestionArea()
         QPushButton *b = make.button(Panel3D1, ControlFactory::indexed(QStringLiteral("Command4"), j), judging.at(j),
                                      {7680 + 660.0 * j, 5254, 540, 540}, Fonts::sans(9.75, true));
         connect(b, &QPushButton::clicked, this, [this, j] { JudgeAnswer(j); });
+        b->setAutoDefault(true);
         SetBackColor(b, Colors::kButtonFace);
         b->hide();
         Command4[size_t(j)] = b;

@@ -341,6 +341,28 @@ private slots:
         QVERIFY(b.find<QGroupBox>(QStringLiteral("Frame3D3"))->isEnabled());
         QVERIFY(b.action(QStringLiteral("mOQ2"))->isEnabled());
     }
+
+    // Enter clicks the focused button as Space does: Start, Yes and Exit.
+    void enterClicksTheFocusedButton()
+    {
+        TestEnvironment env;
+        Board b(env);
+        b.action(QStringLiteral("mOQ1N"))->trigger();
+        QPushButton *start = b.button(QStringLiteral("Command2"));
+        for (int k : {1, 2, 3, 4, 5, 1, 2, 3, 4})
+            env.random->script.push_back((k - 0.5) / 5);
+        QTest::keyClick(start, Qt::Key_Return);
+        QVERIFY(!start->isEnabled());
+        QCOMPARE(b.turn()->caption(), QStringLiteral("Player X Select A Topic"));
+
+        b.w->SquareClick(1);
+        b.w->AnswerKey(Qt::Key_D);
+        QTest::keyClick(b.button(QStringLiteral("Command4_0")), Qt::Key_Enter);
+        QCOMPARE(b.square(1)->caption(), QStringLiteral("X"));
+
+        QTest::keyClick(b.button(QStringLiteral("Command1")), Qt::Key_Return);
+        QTRY_VERIFY(b.w.isNull() || !b.w->isVisible());
+    }
 };
 
 QTEST_MAIN(TestTicTacToeWindow)

@@ -1,0 +1,239 @@
+// The Check command of the Famous Quotes window, its performance report and the hall of fame.
+#include "activities/quotes/hall_of_fame.h"
+#include "activities/quotes/quotes_window.h"
+
+#include "platform/colors.h"
+#include "platform/flex_grid.h"
+#include "platform/fonts.h"
+#include "platform/panel3d.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "platform/vb.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QString kReportCaption = QStringLiteral("Performance Report");
+const QString kHallCaption = QStringLiteral("Hall of Fame");
+
+} // namespace
+
+void Form44::buildReport()
+{
+    ControlFactory &make = controls();
+    const QFont bold = Fonts::sans(8.25, true);
+    Panel3D12 = make.panel(Panel3D28, QStringLiteral("Panel3D12"), {300, 200, 8970, 5700});
+    Panel3D12->setCaption(kReportCaption);
+    Panel3D12->setAlignment(Panel3D::CenterTop);
+    Panel3D12->setFont(Fonts::sans(9.75, true));
+    Panel3D12->setBevelWidth(2);
+    Panel3D12->hide();
+    Grid1 = make.make<FlexGrid>(Panel3D12, QStringLiteral("Grid1"), {150, 400, 8670, 4600});
+    Grid1->setFont(Fonts::sans(9.75, true));
+    Grid1->setCols(5);
+    Grid1->setRows(14);
+    Grid1->setBackColor(Colors::kWindowBackground);
+    Grid1->setForeColor(Colors::kWindowText);
+    Command9 = make.button(Panel3D12, QStringLiteral("Command9"), QStringLiteral("&View Hall of Fame"),
+                           {1000, 5150, 2200, 420}, bold);
+    Command4 = make.button(Panel3D12, QStringLiteral("Command4"), QStringLiteral("&Close"), {3800, 5150, 1350, 420}, bold);
+    Command10 = make.button(Panel3D12, QStringLiteral("Command10"), QStringLiteral("&Delete All Entries"),
+                            {5750, 5150, 2200, 420}, bold);
+    Command9->hide();
+    Command10->hide();
+    connect(Command4, &QPushButton::clicked, this, [this] { CloseReport(); });
+    connect(Command9, &QPushButton::clicked, this, [this] { SwitchReportView(); });
+    connect(Command10, &QPushButton::clicked, this, [this] { DeleteAllEntries(); });
+}
+
+void Form44::fitReportColumns()
+{
+    // The grid's inner width, so that five columns fit without a scroll bar.
+    const int fifth = int(Vb::Int(Twips::fromPx(Grid1->width() - 2 * Grid1->frameWidth()) * 0.2));
+    for (int c = 0; c < 5; ++c)
+        Grid1->setColumnWidthTwips(c, fifth);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The Check command: "&Check", "&Cont." or "Perf&Rp"
+
+void Form44::CheckCommand()
+{
+    if (Panel3D7->isVisible()) {
+        WarnCloseErrors();
+        return;
+    }
+    game_.PromptShown = false;
+    if (game_.CheckButton == QuotesGame::ContinueCaption) {
+        game_.ContinueAfterCheck();
+        mOChk->setEnabled(true);
+        mORep->setEnabled(false);
+        showGame();
+        if (game_.GameOption == WordEntry) {
+            Panel3D6->show();
+            Command13[0]->setFocus();
+        }
+        return;
+    }
+    if (game_.CheckButton == QuotesGame::ReportCaption) {
+        if (Panel3D12->isVisible())
+            CloseReport();
+        else
+            OpenReport();
+        return;
+    }
+    const QPointer<Form44> self(this);
+    const ScoreResult result = game_.ScoreRound();
+    showGame();
+    if (result.complete) {
+        FinishWonRound();
+        if (!self)
+            return;
+    } else {
+        Option3D1[0]->setEnabled(true);
+    }
+    if (game_.WrongCount > 0 && !answerSound(false))
+        return;
+    game_.DragSource = 0;
+    game_.CancelBoxDrags();
+    if (game_.GameOption == WordEntry)
+        Panel3D6->hide();
+    showGame();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The performance report
+
+void Form44::OpenReport()
+{
+    mORep->setChecked(true);
+    setEscapeButton(Command4);
+    if (game_.GameOption == WordEntry)
+        Panel3D6->hide();
+    BuildPerformanceReport();
+    Panel3D12->show();
+    Panel3D12->raise();
+    Command4->setFocus();
+    Command9->setVisible(game_.GameOption == TwoPanels);
+}
+
+void Form44::CloseReport()
+{
+    if (Panel3D7->isVisible()) {
+        WarnCloseErrors();
+        return;
+    }
+    mORep->setChecked(false);
+    setEscapeButton(Command2);
+    Panel3D12->hide();
+    FocusRoundButton();
+}
+
+void Form44::BuildPerformanceReport()
+{
+    if (Panel3D12->caption() == kHallCaption) {
+        Panel3D12->setCaption(kReportCaption);
+        Command9->setText(QStringLiteral("&View Hall of Fame"));
+        Command10->hide();
+    }
+    fitReportColumns();
+    const ReportGrid report = game_.BuildPerformanceReport();
+    // Emptied to the heading first, so that no row of an earlier report or view stays behind.
+    Grid1->setRows(1);
+    Grid1->setRow(0);
+    for (int c = 0; c < 5; ++c) {
+        Grid1->setColumnAlignment(c, Qt::AlignHCenter);
+        Grid1->setHeadingAlignment(c, Qt::AlignHCenter);
+        Grid1->setTextAt(0, c, report.headers.value(c));
+    }
+    Grid1->setRows(report.rowCount);
+    for (int r = 0; r < report.rows.size(); ++r)
+        for (int c = 0; c < 5; ++c)
+            Grid1->setTextAt(r + 1, c, report.rows.at(r).value(c));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The hall of fame
+
+void Form44::SwitchReportView()
+{
+    if (Panel3D12->caption() == kHallCaption) {
+        Panel3D12->setCaption(kReportCaption);
+        Command9->setText(QStringLiteral("&View Hall of Fame"));
+        Command10->hide();
+        BuildPerformanceReport();
+        return;
+    }
+    Panel3D12->setCaption(kHallCaption);
+    Command9->setText(QStringLiteral("&View Perf. Report"));
+    Command10->show();
+    ShowHallOfFame();
+}
+
+void Form44::ShowHallOfFame()
+{
+    Grid1->setRows(1);
+    Grid1->setRows(43);
+    Grid1->setRow(0);
+    const char *headers[5] = {"Quote No.", "Words", "Name", "Accuracy", "Time"};
+    for (int c = 0; c < 5; ++c)
+        Grid1->setTextAt(0, c, QString::fromLatin1(headers[c]));
+    Grid1->setColumnAlignment(1, Qt::AlignHCenter);
+    Grid1->setColumnAlignment(2, Qt::AlignHCenter);
+    int g = 1;
+    for (const HallOfFame::Row &row : HallOfFame::Rows()) {
+        if (g >= 14)
+            Grid1->setRows(g + 1);
+        const QString cells[5] = {QString::number(row.quote), QString::number(row.words), row.name, row.accuracy,
+                                  row.time};
+        for (int c = 0; c < 5; ++c)
+            Grid1->setTextAt(g, c, cells[c]);
+        ++g;
+    }
+}
+
+void Form44::DeleteAllEntries()
+{
+    int answer = AnswerNo;
+    if (!blocking([&] {
+            Services::sound().beep();
+            answer = Services::dialogs().messageBox(QStringLiteral("Do you Really Want to Delete\rAll Hall of Fame Entries!"),
+                                                    StyleYesNo | IconStop | DefaultSecond,
+                                                    QStringLiteral("Hall of Fame Entries"));
+        }))
+        return;
+    if (answer == AnswerYes) {
+        HallOfFame::ClearAll();
+        Grid1->setRows(1);
+        Grid1->setRows(14);
+        Grid1->setRow(1);
+        Grid1->setCol(0);
+    }
+    Command4->setFocus();
+}
+
+void Form44::OfferHallOfFame()
+{
+    if (game_.GameOption != TwoPanels)
+        return;
+    const HallOfFame::Entry stored = HallOfFame::Read(HallOfFame::ReadRecord(game_.HallOfFameRecord));
+    if (!HallOfFame::Wins(stored, int(Vb::Val(game_.ReportAccuracy)), game_.ReportTime))
+        return;
+    std::optional<QString> answer;
+    if (!blocking([&] {
+            Services::sound().beep();
+            answer = Services::dialogs().inputBox(
+                QStringLiteral("CONGRATULATIONS!\rYou have established yourself as a Hall of Fame Inductee for this "
+                               "Quote and   Word Grouping.\r\rPlease enter your name below (Up to 8 letters)."),
+                QStringLiteral("Hall of Fame Input Box"), QString());
+        }))
+        return;
+    if (!answer)
+        return;
+    if (const auto entry = HallOfFame::MakeEntry(*answer, game_.ReportAccuracy, game_.ReportTime))
+        HallOfFame::WriteRecord(game_.HallOfFameRecord, *entry);
+}

@@ -1,0 +1,315 @@
+#include "shared/print_preview_panel.h"
+
+#include "platform/colors.h"
+#include "platform/fonts.h"
+#include "platform/print_preview.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "shared/activity_window.h"
+#include "shared/hinfo1.h"
+#include "shared/program_window.h"
+#include "shared/settings_store.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr auto NoPopup = ControlFactory::NoPopup;
+
+QString boxText(const TaggedValue &v)
+{
+    return QLatin1Char(' ') + v.toText();
+}
+
+} // namespace
+
+PrintPreviewPanel::PrintPreviewPanel(QWidget *parent, ControlFactory &make, const TwipsRect &place,
+                                     PrintPreviewValues values)
+    : Panel3D(parent), values_(std::move(values)), make_(make)
+{
+    setObjectName(QStringLiteral("SSPanel80"));
+    make_.placeExact(this, place);
+    setBevelWidth(2);
+    const QFont font = Fonts::sans(8.25, true);
+
+    VSPrinter1 = make_.make<PrintPreview>(this, QStringLiteral("VSPrinter1"), values_.preview, NoPopup);
+    // Its normal and enlarged places are kept to the twip, as PreviewZoom puts them back.
+    make_.placeExact(VSPrinter1, values_.preview);
+    // Its frame and page bar are painted, so no control behind it shows through when enlarged.
+    ActivityWindow::SetBackColor(VSPrinter1, Colors::kButtonFace);
+    VSPrinter1->setZoom(PrintPreview::WholePage);
+    SSCommand2 = make_.button(this, QStringLiteral("SSCommand2"), QStringLiteral("Auto Size"),
+                              {8600, values_.smallButtonsTop, 794, 211}, Fonts::sans(6.75, true), NoPopup);
+    connect(SSCommand2, &QPushButton::clicked, this, [this] { AutoSizePrintFont(); });
+    SSCommand1 = make_.button(this, QStringLiteral("SSCommand1"), QStringLiteral("Enlarge"),
+                              {9600, values_.smallButtonsTop, 749, 211}, Fonts::sans(6.75, true), NoPopup);
+    connect(SSCommand1, &QPushButton::clicked, this, [this] { PreviewZoom(); });
+
+    rangeFrame_ = make_.frame(this, values_.rangeFrameName, QStringLiteral("Print Range"), {195, 101, 3236, 950}, font);
+    auto *range = make_.option(rangeFrame_, values_.rangeOptionName, values_.rangeOptionCaption, {240, 420, 2800, 300},
+                               font, NoPopup);
+    range->setChecked(true);
+
+    displayFrame_ = make_.frame(this, values_.displayFrameName, QStringLiteral("Display Options"),
+                                {195, 1206, 3236, 1281}, font);
+    const QStringList guideCaptions{QStringLiteral("Do Not Display Guide Lines"), QStringLiteral("Display Guide Lines")};
+    for (int i = 0; i < 2; ++i) {
+        QRadioButton *option = make_.option(displayFrame_, ControlFactory::indexed(values_.guideOptionName, i),
+                                            guideCaptions.at(i), {240, 300.0 + 300 * i, 2900, 280}, font, NoPopup);
+        connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                SetPreviewGuideLines(i);
+        });
+        guideOptions_[size_t(i)] = option;
+    }
+    make_.label(displayFrame_, QStringLiteral("Label80_2"), QStringLiteral("Orientation:"), {240, 930, 1100, 280}, font,
+                NoPopup);
+    Panel3D80[2] = make_.panel(displayFrame_, QStringLiteral("Panel3D80_2"), {1380, 900, 1650, 302}, NoPopup);
+
+    // The two value labels stand in the room before their boxes.
+    const QFont small = Fonts::sans(7.5);
+    make_.label(this, QStringLiteral("Label80_1"), QStringLiteral("Printer Font:"),
+                {195, values_.fontNameBox.top + 20, values_.fontNameBox.left - 195, 280}, small, NoPopup);
+    Panel3D80[0] = make_.panel(this, QStringLiteral("Panel3D80_0"), values_.fontNameBox, NoPopup);
+    make_.label(this, QStringLiteral("Label80_0"), QStringLiteral("Font Size:"),
+                {195, values_.fontSizeBox.top + 20, values_.fontSizeBox.left - 195, 280}, small, NoPopup);
+    Panel3D80[1] = make_.panel(this, QStringLiteral("Panel3D80_1"), values_.fontSizeBox, NoPopup);
+    for (Panel3D *box : Panel3D80) {
+        box->setBevelOuter(Panel3D::BevelInset);
+        box->setAlignment(Panel3D::LeftMiddle);
+        box->setFont(font);
+    }
+
+    if (!values_.optionsFrameName.isEmpty()) {
+        QGroupBox *options = make_.frame(this, values_.optionsFrameName, QStringLiteral("Print Options"),
+                                         {195, 2500, 3236, 900}, font);
+        if (values_.fillOptionsFrame)
+            values_.fillOptionsFrame(options);
+    }
+
+    auto *sampleFrame = make_.frame(this, values_.sampleFrameName, QStringLiteral("Sample"), {195, 3470, 3236, 1000},
+                                    font);
+    Panel3d82 = make_.panel(sampleFrame, QStringLiteral("Panel3d82"), {120, 280, 2996, 620}, NoPopup);
+    Panel3d82->setBevelOuter(Panel3D::BevelNone);
+    Panel3d82->setCaption(QStringLiteral("AaBbYyZz"));
+    for (const auto &[name, rect, shape] : {std::tuple{"Line1", TwipsRect{120, 280, 15, 620}, QFrame::VLine},
+                                            std::tuple{"Line2", TwipsRect{120, 280, 2996, 15}, QFrame::HLine}}) {
+        auto *line = make_.make<QFrame>(sampleFrame, QLatin1String(name), rect, NoPopup);
+        line->setFrameShape(shape);
+        line->setFrameShadow(QFrame::Plain);
+    }
+
+    const QStringList captions{QStringLiteral("Printer &Font"), QStringLiteral("&Page Setup"), QStringLiteral("&Cancel"),
+                               QStringLiteral("C&opy Current Page"), QStringLiteral("&Print")};
+    const TwipsRect places[5] = {{564, 4600, 2422, 390}, {564, 5100, 2422, 390}, {570, 6600, 2427, 400},
+                                 {564, 5600, 2422, 390}, {570, 6100, 2415, 390}};
+    for (int i = 0; i < 5; ++i) {
+        QPushButton *b = make_.button(this, ControlFactory::indexed(QStringLiteral("SSCommand80"), i), captions.at(i),
+                                      places[i], font, NoPopup);
+        connect(b, &QPushButton::clicked, this, [this, i] { PreviewCommand(i); });
+        SSCommand80[size_t(i)] = b;
+    }
+    for (QPushButton *b : findChildren<QPushButton *>())
+        ActivityWindow::SetBackColor(b, Colors::kButtonFace);
+    hide();
+}
+
+PrintFont PrintPreviewPanel::printFont()
+{
+    PrintFont f;
+    f.name = HINFO1::PrintFontName.toText();
+    f.size = HINFO1::PrintFontSize.toDouble();
+    f.bold = HINFO1::PrintFontBold.toBool();
+    f.italic = HINFO1::PrintFontItalic.toBool();
+    f.underline = HINFO1::PrintFontUnderline.toBool();
+    f.strikethrough = HINFO1::PrintFontStrikethru.toBool();
+    return f;
+}
+
+bool PrintPreviewPanel::isEnlarged() const
+{
+    return SSCommand1->text() == QLatin1String("Normal");
+}
+
+bool PrintPreviewPanel::yieldIfAlive()
+{
+    auto *w = qobject_cast<ProgramWindow *>(window());
+    return !w || w->yieldEvents();
+}
+
+void PrintPreviewPanel::PrepareForWindow(quint32 panelColor)
+{
+    setBackColor(panelColor);
+    Panel3d82->setBackColor(panelColor);
+    VSPrinter1->document().setOrientation(PageOrientation::Portrait);
+    Panel3D80[2]->setCaption(QStringLiteral(" Portrait"));
+}
+
+void PrintPreviewPanel::PlaceForActivation(double smallButtonsTop)
+{
+    for (QPushButton *b : {SSCommand1, SSCommand2}) {
+        TwipsRect r = make_.twips(b);
+        r.top = smallButtonsTop;
+        make_.place(b, r);
+    }
+    const TwipsRect normal = make_.twips(VSPrinter1);
+    HINFO1::PreviewWidth = int(normal.width);
+    HINFO1::PreviewLeft = int(normal.left);
+}
+
+void PrintPreviewPanel::ShowPrintFont()
+{
+    Panel3D80[0]->setCaption(boxText(HINFO1::PrintFontName));
+    Panel3D80[1]->setCaption(boxText(HINFO1::PrintFontSize));
+    const PrintFont f = printFont();
+    QFont sample(f.name);
+    sample.setPointSizeF(f.size > 0 ? f.size : 24);
+    sample.setBold(f.bold);
+    sample.setItalic(f.italic);
+    sample.setUnderline(f.underline);
+    sample.setStrikeOut(f.strikethrough);
+    Panel3d82->setFont(sample);
+    Panel3d82->setForeColor(quint32(HINFO1::PrintColor.toInt()));
+}
+
+void PrintPreviewPanel::bringButtonsForward()
+{
+    VSPrinter1->raise();
+    SSCommand1->raise();
+    SSCommand2->raise();
+}
+
+void PrintPreviewPanel::ShowPanel()
+{
+    ShowPrintFont();
+    show();
+    raise();
+    SSCommand1->raise();
+    SSCommand2->raise();
+    SSCommand80[2]->setFocus();
+    if (!yieldIfAlive())
+        return;
+    if (values_.rebuild)
+        values_.rebuild();
+}
+
+void PrintPreviewPanel::PreviewCommand(int index)
+{
+    switch (index) {
+    case 0: {
+        FontDialogOptions options;
+        options.flags = 8450;
+        const PrintFont f = printFont();
+        QFont initial(f.name);
+        initial.setPointSizeF(f.size > 0 ? f.size : 24);
+        initial.setBold(f.bold);
+        initial.setItalic(f.italic);
+        initial.setUnderline(f.underline);
+        initial.setStrikeOut(f.strikethrough);
+        const std::optional<FontChoice> chosen =
+            Services::dialogs().chooseFont({initial, quint32(HINFO1::PrintColor.toInt())}, options);
+        if (!chosen)
+            return;
+        HINFO1::PrintFontName = chosen->font.family();
+        HINFO1::PrintFontSize = chosen->font.pointSizeF();
+        HINFO1::PrintFontBold = chosen->font.bold();
+        HINFO1::PrintFontItalic = chosen->font.italic();
+        HINFO1::PrintFontUnderline = chosen->font.underline();
+        HINFO1::PrintFontStrikethru = chosen->font.strikeOut();
+        HINFO1::PrintColor = qint32(chosen->color);
+        ShowPrintFont();
+        if (values_.rebuild)
+            values_.rebuild();
+        return;
+    }
+    case 1:
+        VSPrinter1->pageSetup();
+        Panel3D80[2]->setCaption(VSPrinter1->document().orientation() == PageOrientation::Portrait
+                                     ? QStringLiteral(" Portrait")
+                                     : QStringLiteral(" Landscape"));
+        if (!yieldIfAlive())
+            return;
+        if (values_.rebuild)
+            values_.rebuild();
+        return;
+    case 2:
+        hide();
+        if (!yieldIfAlive())
+            return;
+        if (values_.onCancel)
+            values_.onCancel();
+        return;
+    case 3:
+        VSPrinter1->copyPage();
+        Services::dialogs().messageBox(QStringLiteral("Current Page has been copied to the Windows Clipboard."),
+                                       IconInformation, QStringLiteral("Copy Option"));
+        SSCommand80[2]->setFocus();
+        return;
+    case 4:
+        VSPrinter1->print();
+        return;
+    default:
+        return;
+    }
+}
+
+void PrintPreviewPanel::PreviewZoom()
+{
+    TwipsRect r = make_.twips(VSPrinter1);
+    if (SSCommand1->text() == QLatin1String("Enlarge")) {
+        SSCommand1->setText(QStringLiteral("Normal"));
+        r.left = values_.enlargedLeft;
+        r.width = make_.twips(this).width - values_.enlargedWidthLess;
+        make_.placeExact(VSPrinter1, r);
+        VSPrinter1->setZoom(PrintPreview::FitWidth);
+    } else {
+        SSCommand1->setText(QStringLiteral("Enlarge"));
+        r.width = HINFO1::PreviewWidth;
+        r.left = HINFO1::PreviewLeft;
+        make_.placeExact(VSPrinter1, r);
+        VSPrinter1->setZoom(PrintPreview::WholePage);
+        SSCommand80[2]->setFocus();
+    }
+    bringButtonsForward();
+    if (values_.yieldAfterZoom)
+        (void)yieldIfAlive();
+}
+
+void PrintPreviewPanel::AutoSizePrintFont()
+{
+    PrintDocument &doc = VSPrinter1->document();
+    doc.setMargins(0);
+    const QString reference = values_.autoSizeReference ? values_.autoSizeReference() : QString(42, QLatin1Char('n'));
+    const int size = fitFontSizeToWidth(doc.font(), reference, doc.pageWidth());
+    HINFO1::PrintFontSize = qint32(size);
+    Panel3D80[1]->setCaption(boxText(HINFO1::PrintFontSize));
+    ShowPrintFont();
+    bringButtonsForward();
+    SSCommand80[2]->setFocus();
+    if (values_.rebuild)
+        values_.rebuild();
+}
+
+void PrintPreviewPanel::SetPreviewGuideLines(int index)
+{
+    VSPrinter1->setGuideLines(index == 1);
+    if (HINFO1::ScratchNumber == -899) {
+        HINFO1::ScratchNumber = 0;
+        return;
+    }
+    WriteTextSetting(values_.guideLinesRecord, QString::number(index));
+}
+
+void PrintPreviewPanel::SelectStoredGuideLines()
+{
+    HINFO1::ScratchNumber = -899;
+    const QString text = ReadTextSetting(values_.guideLinesRecord).value_or(QString()).trimmed();
+    const int index = text.isEmpty() ? 0 : (text == QLatin1String("0") ? 0 : text == QLatin1String("1") ? 1 : -1);
+    if (index >= 0)
+        guideOptions_[size_t(index)]->setChecked(true);
+    HINFO1::ScratchNumber = 0;
+}

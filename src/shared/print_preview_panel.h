@@ -1,0 +1,94 @@
+#pragma once
+// The print preview panel of the windows that print: the preview, the print font and the
+// orientation in effect, a sample of the font, Printer Font, Page Setup, Copy Current Page,
+// Print and Cancel, the zoom button, Auto Size and the guide-lines options, whose choice the
+// settings store keeps. What differs from window to window comes in its values; the window
+// fills the print group and says when to show the panel.
+
+#include "platform/panel3d.h"
+#include "platform/print_document.h"
+#include "shared/control_factory.h"
+#include "shared/settings_store.h"
+
+#include <array>
+#include <functional>
+
+class PrintPreview;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+struct PrintPreviewValues {
+    // Names of the window's own controls.
+    QString rangeFrameName = QStringLiteral("SSFrame80_0");
+    QString rangeOptionName = QStringLiteral("SSOption81");
+    QString rangeOptionCaption;
+    QString displayFrameName = QStringLiteral("SSFrame80_1");
+    QString guideOptionName = QStringLiteral("SSOption82");
+    QString sampleFrameName = QStringLiteral("Frame3");
+    // A Print Options frame, filled by the window (none when empty).
+    QString optionsFrameName;
+    std::function<void(QGroupBox *)> fillOptionsFrame;
+    // Places in twips within the panel.
+    TwipsRect preview{3555, 120, 7130, 7030};
+    double smallButtonsTop = 101;
+    TwipsRect fontNameBox{1089, 2643, 2322, 302};
+    TwipsRect fontSizeBox{929, 3083, 584, 302};
+    // The enlarged preview: its left, and what it leaves of the panel's width.
+    double enlargedLeft = 60;
+    double enlargedWidthLess = 90;
+    bool yieldAfterZoom = false;
+    // Auto Size fits this text across the page.
+    std::function<QString()> autoSizeReference;
+    // Builds the document again from the print group.
+    std::function<void()> rebuild;
+    SettingRecord guideLinesRecord{SettingsFile::GColor3, 10};
+    // What Cancel does besides hiding the panel.
+    std::function<void()> onCancel;
+};
+
+class PrintPreviewPanel : public Panel3D {
+    Q_OBJECT
+public:
+    // Builds the panel's controls through the window's factory, the panel itself at `place`
+    // in `parent`; hidden.
+    PrintPreviewPanel(QWidget *parent, ControlFactory &make, const TwipsRect &place, PrintPreviewValues values);
+
+    PrintPreview *preview() const { return VSPrinter1; }
+    bool isEnlarged() const;
+
+    // Shows the panel for the print group as the window has set it, and builds the document.
+    void ShowPanel();
+    // The font boxes and the sample from the print group.
+    void ShowPrintFont();
+    void PreviewCommand(int index);
+    void PreviewZoom();
+    void AutoSizePrintFont();
+    void SetPreviewGuideLines(int index);
+    // Selects the stored guide-lines option without writing it back (the window's load).
+    void SelectStoredGuideLines();
+    // The window's set-up: panel and sample colour, portrait.
+    void PrepareForWindow(quint32 panelColor);
+    // The window's activation: the small buttons' top, and the normal place kept for PreviewZoom.
+    void PlaceForActivation(double smallButtonsTop);
+
+    // The print group as a font.
+    static PrintFont printFont();
+
+private:
+    void bringButtonsForward();
+    // False when the window went away meanwhile.
+    bool yieldIfAlive();
+
+    PrintPreviewValues values_;
+    ControlFactory &make_;
+    PrintPreview *VSPrinter1 = nullptr;
+    QPushButton *SSCommand1 = nullptr;
+    QPushButton *SSCommand2 = nullptr;
+    QGroupBox *rangeFrame_ = nullptr;
+    QGroupBox *displayFrame_ = nullptr;
+    std::array<QRadioButton *, 2> guideOptions_{};
+    std::array<Panel3D *, 3> Panel3D80{};
+    Panel3D *Panel3d82 = nullptr;
+    std::array<QPushButton *, 5> SSCommand80{};
+};

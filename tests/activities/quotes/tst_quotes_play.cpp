@@ -1,0 +1,377 @@
+// Famous Quotes played through the window: drags by mouse, the check and its report, the hall
+// of fame, Word Entry by keys, the pop-up and a colour save that fails.
+#include "fakes.h"
+#include "window_helpers.h"
+#include "activities/quotes/hall_of_fame.h"
+#include "activities/quotes/quotes_window.h"
+#include "platform/flex_grid.h"
+#include "platform/panel3d.h"
+#include "platform/twips.h"
+#include "platform/vb.h"
+#include "shared/hinfo1.h"
+#include "shared/settings_store.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QTest>
+
+namespace {
+
+struct Quotes {
+    WindowFixture program;
+    QPointer<Form44> w;
+
+    explicit Quotes(const TestEnvironment &env)
+    {
+        HINFO1::DisplayMode = 9;
+        w = qobject_cast<Form44 *>(program.open(3));
+        // Answer sounds of their own names, so that right and wrong can be told apart.
+        for (const char *name : {"right.wav", "wrong.wav"}) {
+            QFile file(env.programFile(QString::fromLatin1(name)));
+            file.open(QIODevice::WriteOnly);
+            file.write("RIFF");
+        }
+        HINFO1::CorrectSound = QStringLiteral("right.wav");
+        HINFO1::IncorrectSound = QStringLiteral("wrong.wav");
+    }
+    template <class T = Panel3D> T *find(const QString &name) const { return w->findChild<T *>(name); }
+    QAction *action(const QString &name) const { return find<QAction>(name); }
+    QPushButton *button(const QString &name) const { return find<QPushButton>(name); }
+    QLabel *upper(int i) const { return find<QLabel>(QStringLiteral("Label1_%1").arg(i)); }
+    QLabel *lower(int i) const { return find<QLabel>(QStringLiteral("Label2_%1").arg(i)); }
+    const QuotesGame &game() const { return w->game(); }
+    QString caption(const QString &panel) const { return find(panel)->caption(); }
+
+    // The first shown box of a panel holding the text, from `from` on.
+    int holding(bool upperPanel, const QString &text, int from = 0) const
+    {
+        for (int i = from; i < game().BoxCount; ++i) {
+            QLabel *box = upperPanel ? upper(i) : lower(i);
+            if (box->isVisible() && box->text() == text)
+                return i;
+        }
+        return -1;
+    }
+    // Two Panels in click mode: every lower text clicked up into its own box.
+    void placeAll()
+    {
+        for (int i = 0; i < game().BoxCount; ++i) {
+            if (upper(i)->text() == game().BoxWords[size_t(i)])
+                continue;
+            w->ClickLowerBox(holding(false, game().BoxWords[size_t(i)]));
+            w->ClickUpperBox(i);
+        }
+    }
+    void startQuote(int quote)
+    {
+        w->gameForTesting().choice.DisplayOption = 2;
+        w->gameForTesting().choice.QuoteNumber = quote;
+        button("Command1")->click();
+    }
+};
+
+// The pointer comes to a box, presses, moves over the widgets given and is released over the last.
+void drag(QWidget *from, const QList<QWidget *> &over)
+{
+    QTest::mouseMove(from, from->rect().center());
+    QTest::mousePress(from, Qt::LeftButton, {}, from->rect().center());
+    for (QWidget *w : over)
+        QTest::mouseMove(w, w->rect().center());
+    QWidget *to = over.last();
+    QTest::mouseRelease(to, Qt::LeftButton, {}, to->rect().center());
+}
+
+int sounds(const TestEnvironment &env, const char *name)
+{
+    return int(env.sound->events.filter(QString::fromLatin1(name)).size());
+}
+
+} // namespace
+
+class TestQuotesPlay : public QObject {
+    Q_OBJECT
+private slots:
+    void dragsByMouse()
+    {
+        TestEnvironment env;
+        Quotes q(env);
+        // One Panel starts in drag mode: an upper box dropped on the box its text belongs to.
+        q.startQuote(8);
+        const QString first = q.game().BoxWords[0];
+        const int source = q.holding(true, first, 1);
+        QVERIFY(source > 0);
+        QTest::mousePress(q.upper(source), Qt::LeftButton, {}, q.upper(source)->rect().center());
+        QCOMPARE(q.game().upper[size_t(source)].back, int(PaletteLightGreen));
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+        QTest::mouseMove(q.upper(0), q.upper(0)->rect().center());
+        QTest::mouseRelease(q.upper(0), Qt::LeftButton, {}, q.upper(0)->rect().center());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(q.upper(0)->text(), first);
+        QCOMPARE(q.caption("Panel3D13"), QStringLiteral("1"));
+        QCOMPARE(sounds(env, "right"), 1);
+
+        // Two Panels: a lower box dragged up lands and its lower box goes.
+        q.action("mOOpt2")->trigger();
+        q.startQuote(8);
+        const int low = q.holding(false, q.game().BoxWords[0]);
+        drag(q.lower(low), {q.upper(0)});
+
+        QCOMPARE(q.upper(0)->text(), q.game().BoxWords[0]);
+        QVERIFY(!q.lower(low)->isVisible());
+        QCOMPARE(q.caption("Panel3D13"), QStringLiteral("1"));
+
+        // An upper box dragged over the lower panel ends its drag: the release moves nothing.
+        drag(q.upper(0), {q.find("Panel3D2"), q.upper(1)});
+        QCOMPARE(q.upper(0)->text(), q.game().BoxWords[0]);
+        QCOMPARE(q.caption("Panel3D13"), QStringLiteral("1"));
+        // A lower box dragged over the selection panel drops nowhere.
+        const int next = q.holding(false, q.game().BoxWords[1]);
+        drag(q.lower(next), {q.find("Panel3D10"), q.upper(1)});
+        QVERIFY(q.upper(1)->text().isEmpty());
+        QVERIFY(q.lower(next)->isVisible());
+        // And an upper box moved to another upper box lands.
+        drag(q.upper(0), {q.upper(1)});
+        QCOMPARE(q.upper(1)->text(), q.game().BoxWords[0]);
+        QCOMPARE(q.caption("Panel3D13"), QStringLiteral("2"));
+    }
+
+    void checkContinueAndReport()
+    {
+        TestEnvironment env;
+        Quotes q(env);
+        q.action("mOOpt2")->trigger();
+        q.action("mOMClick")->trigger();
+        q.action("mOW4")->trigger();
+        q.startQuote(8); // two boxes
+        QCOMPARE(q.game().BoxCount, 2);
+        q.w->ClickLowerBox(q.holding(false, q.game().BoxWords[0]));
+        q.w->ClickUpperBox(0);
+        q.button("Command3")->click();
+        QCOMPARE(q.button("Command3")->text(), QStringLiteral("&Cont."));
+        QCOMPARE(q.caption("Panel3D16"), QStringLiteral("Correct = 1"));
+        QCOMPARE(q.caption("Panel3D18"), QStringLiteral("Blank = 1"));
+        QVERIFY(q.action("mOCon")->isVisible() && !q.action("mOChk")->isVisible());
+        QCOMPARE(sounds(env, "wrong"), 0);
+        // A box click meanwhile is refused; Continue takes the colours off.
+        env.dialogs->expectMessage(QStringLiteral("Please Click Continue to Resume Activity"),
+                                   QStringLiteral("Activity Directions"), 48);
+        q.w->ClickLowerBox(q.holding(false, q.game().BoxWords[1]));
+        q.action("mOCon")->trigger();
+        QCOMPARE(q.button("Command3")->text(), QStringLiteral("&Check"));
+        QCOMPARE(q.game().upper[0].fore, int(PaletteBlack));
+        QCOMPARE(q.game().upper[1].back, int(PaletteLightCyan));
+
+        q.placeAll();
+        q.button("Command3")->click();
+        QCOMPARE(q.caption("Panel3D10"), QStringLiteral("Perfect!"));
+        QCOMPARE(q.button("Command1")->text(), QStringLiteral("&Next"));
+        QCOMPARE(q.button("Command3")->text(), QStringLiteral("Perf&Rp"));
+        QCOMPARE(sounds(env, "right"), 3); // the two placements and the win
+
+        // The report: opened by the button, Esc closes it and the window stays.
+        q.button("Command3")->click();
+        auto *grid = q.find<FlexGrid>("Grid1");
+        QVERIFY(q.find("Panel3D12")->isVisible());
+        QVERIFY(q.action("mORep")->isChecked());
+        QVERIFY(q.button("Command9")->isVisible());
+        QCOMPARE(grid->rows(), 14);
+        const QStringList row = {QStringLiteral("8"), QStringLiteral("2"), QStringLiteral("2"),
+                                 QStringLiteral("100%"), QStringLiteral("Timer Not Used")};
+        for (int c = 0; c < 5; ++c)
+            QCOMPARE(grid->textAt(1, c), row.at(c));
+        QCOMPARE(grid->textAt(0, 1), QStringLiteral("Word Boxes"));
+        const int fifth = grid->columnWidthTwips(0);
+        QVERIFY(qAbs(fifth * 5 - Twips::fromPx(grid->width())) < 120);
+        QTest::keyClick(q.w, Qt::Key_Escape);
+        QTRY_VERIFY(!q.find("Panel3D12")->isVisible());
+        QVERIFY(q.w && !q.action("mORep")->isChecked());
+
+        // Another game option empties the report.
+        q.action("mOOpt1")->trigger();
+        q.startQuote(8);
+        q.button("Command1")->click(); // End
+        q.button("Command3")->click();
+        QCOMPARE(grid->textAt(1, 0), QStringLiteral("8"));
+        QCOMPARE(grid->textAt(1, 4), QStringLiteral("Didn't Finish"));
+        QVERIFY(grid->textAt(2, 0).isEmpty());
+        QVERIFY(!q.button("Command9")->isVisible());
+    }
+
+    void hallOfFame()
+    {
+        TestEnvironment env;
+        Quotes q(env);
+        q.action("mOOpt2")->trigger();
+        q.action("mOMClick")->trigger();
+        q.find<QRadioButton>("Option3D1_1")->click();
+        env.dialogs->expectInput(QStringLiteral("0"));
+        q.startQuote(8);
+        for (int i = 0; i < 3; ++i)
+            q.w->TickRoundTimer();
+        q.placeAll();
+        env.dialogs->expectInput(QStringLiteral("  playerone1"));
+        q.button("Command3")->click();
+        QCOMPARE(env.dialogs->inputPrompts.last(),
+                 QStringLiteral("CONGRATULATIONS!\rYou have established yourself as a Hall of Fame Inductee for "
+                                "this Quote and   Word Grouping.\r\rPlease enter your name below (Up to 8 letters)."));
+        const int record = HallOfFame::RecordFor(8, 3);
+        QCOMPARE(HallOfFame::ReadRecord(record), QStringLiteral("PLAYER#1000:03"));
+
+        // The view lists it; Delete All clears the file and the grid.
+        q.button("Command3")->click();
+        q.button("Command9")->click();
+        auto *grid = q.find<FlexGrid>("Grid1");
+        QCOMPARE(q.caption("Panel3D12"), QStringLiteral("Hall of Fame"));
+        QCOMPARE(grid->rows(), 43);
+        QCOMPARE(grid->textAt(1, 2), QStringLiteral("PLAYER"));
+        QCOMPARE(grid->textAt(1, 3), QStringLiteral("100%"));
+        QVERIFY(q.button("Command10")->isVisible());
+        env.dialogs->expectMessage(QStringLiteral("Do you Really Want to Delete\rAll Hall of Fame Entries!"),
+                                   QStringLiteral("Hall of Fame Entries"), 276, AnswerNo);
+        q.button("Command10")->click();
+        QCOMPARE(HallOfFame::ReadRecord(record), QStringLiteral("PLAYER#1000:03"));
+        env.dialogs->expectMessage(QStringLiteral("Do you Really Want to Delete\rAll Hall of Fame Entries!"),
+                                   QStringLiteral("Hall of Fame Entries"), 276, AnswerYes);
+        q.button("Command10")->click();
+        QCOMPARE(QFileInfo(env.programFile(HallOfFame::FileName)).size(), 6720);
+        QCOMPARE(grid->rows(), 14);
+        QVERIFY(grid->textAt(1, 2).isEmpty());
+        QCOMPARE(QApplication::focusWidget(), q.button("Command4"));
+        q.button("Command9")->click();
+        QCOMPARE(q.caption("Panel3D12"), QStringLiteral("Performance Report"));
+        QCOMPARE(grid->textAt(1, 0), QStringLiteral("8"));
+    }
+
+    void wordEntryByKeys()
+    {
+        TestEnvironment env;
+        Quotes q(env);
+        q.action("mOOpt3A3")->trigger();
+        QCOMPARE(q.caption("Panel3D23"), QStringLiteral("Word Entry Option\r3 Letters or Less"));
+        QVERIFY(q.action("mOOpt3A3")->isChecked());
+        q.w->gameForTesting().choice.DisplayOption = 2;
+        q.w->gameForTesting().choice.QuoteNumber = 4;
+        q.button("Command1")->setFocus();
+        QTest::keyClick(q.button("Command1"), Qt::Key_Return); // Enter starts the round
+        QCOMPARE(q.caption("Panel3D13"), QStringLiteral("3"));
+        QVERIFY(q.find("Panel3D6")->isVisible());
+        QPushButton *keyA = q.button("Command13_0");
+        QTRY_COMPARE(QApplication::focusWidget(), keyA);
+        QCOMPARE(q.upper(0)->text(), QStringLiteral("GENIUS"));
+
+        // Typed on the computer's keys; Space types nothing; a full box moves the highlight on.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("i s"));
+        QCOMPARE(q.upper(1)->text(), QStringLiteral("IS"));
+        QCOMPARE(q.game().CurrentEntryBox, 2);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("onea"));
+        QCOMPARE(q.upper(2)->text(), QStringLiteral("ONE"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("nx"));
+        QCOMPARE(q.upper(5)->text(), QStringLiteral("ANX"));
+        q.button("Command3")->click();
+        QCOMPARE(q.button("Command3")->text(), QStringLiteral("&Cont."));
+        QCOMPARE(q.caption("Panel3D15"), QStringLiteral("1"));
+        QVERIFY(!q.find("Panel3D6")->isVisible());
+        // While "&Cont." a key on the Start button warns (RULINGS 36).
+        q.button("Command1")->setFocus();
+        env.dialogs->expectMessage(QStringLiteral("Please Click Continue to Resume Activity"),
+                                   QStringLiteral("Activity Directions"), 48);
+        QTest::keyClick(q.button("Command1"), Qt::Key_Return);
+        QCOMPARE(q.button("Command1")->text(), QStringLiteral("&End"));
+        q.button("Command3")->click(); // Continue
+        QVERIFY(q.find("Panel3D6")->isVisible());
+        QCOMPARE(q.game().CurrentEntryBox, 5);
+        QTest::keyClick(keyA, Qt::Key_Backspace);
+        QCOMPARE(q.upper(5)->text(), QStringLiteral("AN") + QuotesGame::MaskChar);
+        QTest::keyClick(keyA, Qt::Key_D);
+        q.button("Command3")->click();
+        QCOMPARE(q.caption("Panel3D10"), QStringLiteral("Correct!")); // one entry of three was wrong
+        QCOMPARE(q.button("Command1")->text(), QStringLiteral("&Next"));
+
+        // A round ended with an entry error offers the errors view, which blocks Start.
+        q.button("Command1")->click();
+        QTest::keyClicks(q.button("Command13_0"), QStringLiteral("xx"));
+        q.button("Command3")->click();
+        q.button("Command3")->click(); // Continue
+        q.button("Command1")->click(); // End
+        QPushButton *view = q.button("Command19");
+        QVERIFY(view->isVisible());
+        view->click();
+        QVERIFY(q.find("Panel3D7")->isVisible());
+        auto *grid = q.find<FlexGrid>("Grid2");
+        QCOMPARE(grid->cols(), q.game().BoxCount + 1);
+        QCOMPARE(grid->textAt(0, 0), QStringLiteral("CORRECT:"));
+        QCOMPARE(grid->textAt(1, 0), QStringLiteral("YOUR ENTRIES:"));
+        QCOMPARE(grid->textAt(0, 2), QStringLiteral("IS"));
+        QCOMPARE(grid->textAt(1, 2), QStringLiteral("XX"));
+        QCOMPARE(grid->columnWidthTwips(3), int(Vb::Round(Twips::fromPx(grid->width()) * 0.2)));
+        QCOMPARE(grid->columnAlignment(0), Qt::AlignRight);
+        env.dialogs->expectMessage(QStringLiteral("Please Close View Errors to Resume Activity"),
+                                   QStringLiteral("Activity Directions"), 48);
+        q.button("Command1")->click();
+        QCOMPARE(q.button("Command1")->text(), QStringLiteral("&Next"));
+        QTest::keyClick(q.w, Qt::Key_Escape); // closes the view, not the window
+        QTRY_VERIFY(!q.find("Panel3D7")->isVisible());
+        QVERIFY(q.w);
+        // Leaving Word Entry keeps the last rule's mark in its submenu.
+        q.action("mOOpt1")->trigger();
+        QVERIFY(q.action("mOOpt3A3")->isChecked());
+        QVERIFY(!q.find("Panel3D6")->isVisible());
+    }
+
+    void optionsPopUp()
+    {
+        TestEnvironment env;
+        Quotes q(env);
+        QMenu *menu = q.w->optionsMenu();
+        q.startQuote(8);
+        QTest::mouseRelease(q.upper(0), Qt::LeftButton, {}, QPoint(3, 3));
+        QVERIFY(!menu->isVisible());
+        QTest::mouseRelease(q.upper(0), Qt::RightButton, {}, QPoint(3, 3));
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
+        auto *grid = q.find<FlexGrid>("Grid1");
+        QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
+    }
+
+    void coloursSaveBothOrNeither()
+    {
+        TestEnvironment env;
+        Quotes q(env);
+        env.dialogs->expectMessage(QStringLiteral("Select New Color or Use System Default Color?\r\rYes = "
+                                                  "Color Selection Panel will appear.\rNo = Current System "
+                                                  "Default Color will be selected."),
+                                   QStringLiteral("Panel Color"), 67, AnswerYes);
+        env.dialogs->expectColor(0x00FF00u);
+        q.action("mOPUp")->trigger();
+        const QString path = env.programFile(QStringLiteral("GColor1.Fil"));
+        QFile::remove(path);
+        QVERIFY(QDir().mkdir(path)); // a folder in the way
+        QSaveFile probe(path);
+        QVERIFY(!probe.open(QIODevice::WriteOnly));
+        env.dialogs->expectMessage(QStringLiteral("Save changes made to Panel Colors?"),
+                                   QStringLiteral("Color Changes"), 36, AnswerYes);
+        env.dialogs->expectMessage(QStringLiteral("The file GColor1.Fil could not be saved.\r") + probe.errorString(),
+                                   QStringLiteral("Famous Quotes"), 16);
+        q.button("Command2")->click();
+        settle();
+        QVERIFY(q.w && q.w->isVisible()); // nothing saved, so the window stays
+        QVERIFY(QDir().rmdir(path));
+        env.dialogs->expectMessage(QStringLiteral("Save changes made to Panel Colors?"),
+                                   QStringLiteral("Color Changes"), 36, AnswerYes);
+        q.button("Command2")->click();
+        QTRY_VERIFY(!q.w);
+        QCOMPARE(ReadTextSetting(SettingsFile::GColor1, 48).value_or(QString()), QStringLiteral("65280"));
+        QCOMPARE(ReadTextSetting(SettingsFile::GColor1, 49).value_or(QString()), QStringLiteral("8421376"));
+    }
+};
+
+QTEST_MAIN(TestQuotesPlay)
+#include "tst_quotes_play.moc"
