@@ -116,7 +116,15 @@ void Form25::CheckPuzzle(bool forReveal)
     vsElasticLight1->setDesignFont(Panel3D12, infoFont);
     Panel3D12->setForeColor(kBlack);
     Panel3D12->setAlignment(Panel3D::CenterBottom);
-    setInfoCaption(QStringLiteral("Correct Wrong Blank"));
+    const QString heading = QStringLiteral("Correct Wrong Blank");
+    setInfoCaption(heading);
+    // Scaled up, the heading keeps a margin inside its panel.
+    QFont shown = Panel3D12->font();
+    const int room = Panel3D12->width() - Twips::toPx(240);
+    while (shown.pointSizeF() > 8 && QFontMetrics(shown).horizontalAdvance(heading) > room)
+        shown.setPointSizeF(shown.pointSizeF() - 0.5);
+    if (shown != Panel3D12->font())
+        Panel3D12->setFont(shown);
     for (Panel3D *bar : Panel3D15) {
         bar->show();
         bar->raise();

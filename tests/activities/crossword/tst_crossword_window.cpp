@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
 
@@ -905,10 +906,15 @@ private slots:
         Panel3D *info = panel(w, QStringLiteral("Panel3D12"));
         const double captionPoints = info->font().pointSizeF();
         QVERIFY(captionPoints > 12.5);
-        double checkPoints = 0;
-        env.clock->whileSleeping = [&] { checkPoints = info->font().pointSizeF(); };
+        QFont during;
+        env.clock->whileSleeping = [&] { during = info->font(); };
         click(button(w, "Command3"));
-        QVERIFY(qAbs(checkPoints - captionPoints * 14 / 12) < 0.5);
+        // As large as the scaled 14 points, unless that would leave the panel no margin.
+        const double scaled = captionPoints * 14 / 12;
+        const int width = QFontMetrics(during).horizontalAdvance(QStringLiteral("Correct Wrong Blank"));
+        QVERIFY(during.pointSizeF() > 14.5);
+        QVERIFY(width < info->width() - 10);
+        QVERIFY(qAbs(during.pointSizeF() - scaled) < 0.5 || width > info->width() - 40);
     }
 
     void checkOnADownWordKeepsItsResults()
