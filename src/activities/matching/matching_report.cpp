@@ -7,7 +7,11 @@
 #include "platform/twips.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
 
 void Form3::buildReport()
 {
@@ -75,6 +79,11 @@ void Form3::OpenReport()
     }
     Panel3D18->show();
     Panel3D18->raise();
+    // The eight rows of the first page fill the grid, so no blank stands below the last of them;
+    // the columns are wider than the grid together, so its horizontal bar always shows.
+    const int room = Grid1->height() - 2 * Grid1->frameWidth() - Grid1->horizontalHeader()->sizeHint().height()
+                     - Grid1->horizontalScrollBar()->sizeHint().height();
+    Grid1->verticalHeader()->setDefaultSectionSize(std::max(Grid1->fontMetrics().height() + 5, room / 8));
     Command5->setFocus();
 }
 

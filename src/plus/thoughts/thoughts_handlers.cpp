@@ -123,6 +123,9 @@ void Form11::CloseSearchPanel()
     mOS->setEnabled(true);
     cancelButton_ = Command3;
     Panel3D2->setCaption(QString());
+    // The focus left with the panel; on Search it would make the next Enter open the panel again.
+    if (!Command1->hasFocus() && Command1->isVisible())
+        Command1->setFocus(Qt::OtherFocusReason);
 }
 
 void Form11::SearchButtonClick()

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -496,6 +497,8 @@ private slots:
         QCOMPARE(grid->textAt(1, 0), QString());
         QCOMPARE(grid->columnAlignment(1), Qt::AlignHCenter);
         QCOMPARE(grid->columnWidthTwips(2), int(0.34 * grid->width() * 15));
+        // The eight empty rows fill the grid: no blank below them.
+        QTRY_VERIFY(grid->viewport()->height() - grid->verticalHeader()->length() < grid->rowHeight(0));
         item->trigger();
         QVERIFY(report->isHidden());
         QVERIFY(!item->isChecked());

@@ -270,6 +270,26 @@ private slots:
         QTRY_VERIFY(t.main->isVisible());
     }
 
+    // Alt+E presses Search, not the Edit menu of the same letter; after the panel closes Enter
+    // draws again instead of reopening the panel.
+    void searchByKeyboard()
+    {
+        TestEnvironment env;
+        writeItems(env, QStringLiteral("Thought1.Fil"), {"One", "Two", "Three"});
+        Thoughts t;
+        QVERIFY(t.openKind(10));
+        t.press();
+        QCOMPARE(t.w->table().ShownCount, 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+        QVERIFY(t.panel("Panel3D3_4")->isVisible());
+        QVERIFY(!t.w->menuBar()->activeAction());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!t.panel("Panel3D3_4")->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!t.panel("Panel3D3_4")->isVisible());
+        QCOMPARE(t.w->table().ShownCount, 2);
+    }
+
     void popupOffersCopyOnly()
     {
         TestEnvironment env;
