@@ -8,6 +8,7 @@
 #include "platform/whole_file.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QToolButton>
 
 namespace {
 
@@ -198,6 +200,28 @@ void MainToolbar::changeEvent(QEvent *event)
     QToolBar::changeEvent(event);
     if (event->type() == QEvent::StyleChange)
         tightenMargins();
+    // A window that hid or came up under the pointer gets no leave for the button it covered.
+    if (event->type() == QEvent::ActivationChange)
+        dropStaleHover();
+}
+
+void MainToolbar::hideEvent(QHideEvent *event)
+{
+    QToolBar::hideEvent(event);
+    dropStaleHover();
+}
+
+void MainToolbar::dropStaleHover()
+{
+    const QPoint pointer = QCursor::pos();
+    for (QToolButton *b : findChildren<QToolButton *>()) {
+        if (!b->testAttribute(Qt::WA_UnderMouse))
+            continue;
+        if (b->isVisible() && b->rect().contains(b->mapFromGlobal(pointer)))
+            continue;
+        b->setAttribute(Qt::WA_UnderMouse, false);
+        b->update();
+    }
 }
 
 int MainToolbar::topTwips() const

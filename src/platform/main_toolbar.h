@@ -68,8 +68,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void actionEvent(QActionEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
+    // A button keeps its hover look only while the pointer is over it.
+    void dropStaleHover();
     void alignToParentTop();
     void tightenMargins();
 

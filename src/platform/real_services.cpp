@@ -4,6 +4,7 @@
 #include "platform/font_dialog.h"
 #include "platform/help_viewer.h"
 #include "platform/spell_dialog.h"
+#include "platform/twips.h"
 #include "platform/wave_info.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -24,6 +26,9 @@
 #include <QTimer>
 
 namespace {
+
+// What a window manager's title bar needs besides the title: icon, three buttons and margins.
+constexpr int kTitleBarRoomPx = 110;
 
 QString displayText(QString text)
 {
@@ -99,6 +104,15 @@ int QtDialogs::messageBox(const QString &text, int style, const QString &title)
     if (escapeIndex >= 0)
         box.setEscapeButton(buttons.at(escapeIndex));
 
+    // A title bar shows the title in bold beside the window's icon and buttons: the box is made
+    // wide enough for all of it, so a short text never cuts a long title.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarRoomPx;
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
     const int clicked = int(buttons.indexOf(box.clickedButton()));
     if (clicked < 0)
@@ -107,18 +121,25 @@ int QtDialogs::messageBox(const QString &text, int style, const QString &title)
 }
 
 std::optional<QString> QtDialogs::inputBox(const QString &prompt, const QString &title,
-                                           const QString &defaultText)
+                                           const QString &defaultText, std::optional<QPoint> placeTwips)
 {
-    QInputDialog dialog(dialogParent());
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(displayText(prompt));
-    dialog.setTextValue(defaultText);
+    QWidget *parent = dialogParent();
+    QInputDialog box(parent);
+    box.setWindowTitle(title);
+    box.setLabelText(displayText(prompt));
+    box.setTextValue(defaultText);
     // A long prompt wraps onto lines instead of stretching the box across the screen.
-    if (auto *label = dialog.findChild<QLabel *>())
+    if (auto *label = box.findChild<QLabel *>())
         label->setWordWrap(true);
-    if (dialog.exec() != QDialog::Accepted)
+    if (placeTwips) {
+        // The frame's corner, measured from the corner of the screen the program is on.
+        const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+        const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+        box.move(origin + QPoint(Twips::toPx(placeTwips->x()), Twips::toPx(placeTwips->y())));
+    }
+    if (box.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.textValue();
+    return box.textValue();
 }
 
 std::optional<quint32> QtDialogs::chooseColor(quint32 initialBgr)

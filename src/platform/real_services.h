@@ -9,7 +9,8 @@ class QtDialogs : public Dialogs {
 public:
     int messageBox(const QString &text, int style, const QString &title) override;
     std::optional<QString> inputBox(const QString &prompt, const QString &title,
-                                    const QString &defaultText) override;
+                                    const QString &defaultText,
+                                    std::optional<QPoint> placeTwips = std::nullopt) override;
     std::optional<quint32> chooseColor(quint32 initialBgr) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial, const FontDialogOptions &options) override;
     std::optional<QString> chooseFolder(const QString &title, const QString &start) override;

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QFont>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -48,9 +49,11 @@ public:
     virtual ~Dialogs() = default;
     // Text and title may hold CR-only line breaks; they are shown as lines.
     virtual int messageBox(const QString &text, int style, const QString &title) = 0;
-    // Empty optional when the user cancels.
+    // Empty optional when the user cancels. `placeTwips`: the box's top-left corner on the screen,
+    // in twips from the screen's top-left; without it the box is centred over the active window.
     virtual std::optional<QString> inputBox(const QString &prompt, const QString &title,
-                                            const QString &defaultText) = 0;
+                                            const QString &defaultText,
+                                            std::optional<QPoint> placeTwips = std::nullopt) = 0;
     // A colour in blue-green-red order, or nothing when cancelled.
     virtual std::optional<quint32> chooseColor(quint32 initialBgr) = 0;
     // Nothing when cancelled.

@@ -52,6 +52,9 @@ ActivityWindow::ActivityWindow(const QString &name, QWidget *parent) : ActivityW
 ActivityWindow::ActivityWindow(const WindowRow &row, QWidget *parent)
     : ProgramWindow(parent), row_(row), controls_(nullptr, {})
 {
+    // A fixed single border: no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setObjectName(QString::fromLatin1(row.name));
     setUpFrame();
 }
@@ -155,6 +158,10 @@ void ActivityWindow::showEvent(QShowEvent *e)
 void ActivityWindow::PlaceActivityWindow()
 {
     vsElasticLight1->setEnabled(HINFO1::DisplayMode != 9);
+    // The placement decides the size and the window takes no other, so a window manager offers no
+    // maximise or restore that would change it. Full screen fixes the maximised main window's size.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     QWidget *main = mainWindow();
     if (HINFO1::DisplayMode != 0) {
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
@@ -162,9 +169,11 @@ void ActivityWindow::PlaceActivityWindow()
             setGeometry(main->geometry());
         else
             resize(Twips::toPx(12000), Twips::toPx(9000));
+        setFixedSize(size());
     } else {
         if (main && !isVisible())
             setGeometry(main->geometry());
+        setFixedSize(size());
         setWindowState(windowState() | Qt::WindowMaximized);
     }
 }

@@ -243,7 +243,7 @@ bool About1::eventFilter(QObject *watched, QEvent *event)
 void About1::CodeBox()
 {
     const std::optional<QString> code = Services::dialogs().inputBox(
-        QStringLiteral("Enter Code Now"), QStringLiteral("Code Box"), QString());
+        QStringLiteral("Enter Code Now"), QStringLiteral("Code Box"), QString(), QPoint(2800, 1800));
     if (!code)
         return;
     const QString typed = code->toUpper();

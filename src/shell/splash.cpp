@@ -8,12 +8,17 @@
 #include "shared/hinfo1.h"
 #include "shared/program_window.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
 
 namespace {
+
+// How long the splash waits for the window system to put it on screen before its own waits.
+constexpr int kMapTimeoutMs = 2000;
 
 class SplashLine : public QWidget {
 public:
@@ -51,7 +56,9 @@ Splash1::Splash1(QWidget *parent)
     QFont nameFont = Fonts::serif(36, true);
     nameFont.setItalic(true);
     name->setFont(nameFont);
-    name->setAlignment(Qt::AlignCenter);
+    // Both texts stand at the top of their labels, so neither the picture nor the line under
+    // them cuts their lower edge.
+    name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     name->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
     Twips::place(name, 100, 0, 4365, 975);
 
@@ -65,7 +72,7 @@ Splash1::Splash1(QWidget *parent)
     auto *version = new QLabel(QStringLiteral("Version 6.0"), inner);
     version->setObjectName(QStringLiteral("Label7"));
     version->setFont(Fonts::serif(21.75, true));
-    version->setAlignment(Qt::AlignCenter);
+    version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     version->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
     Twips::place(version, 100, 2500, 4365, 600);
 
@@ -89,11 +96,25 @@ void Splash1::GotFocus()
     if (done_)
         return;
     done_ = true;
-    // Painted first: nothing repaints during the waits.
-    repaint();
-    YieldEvents();
+    showPainted();
     HINFO1::WaitTwoSeconds();
     HINFO1::WaitTwoSeconds();
     YieldEvents();
     accept();
+}
+
+void Splash1::showPainted()
+{
+    // A window manager maps the window a while after it was shown, and nothing repaints during
+    // the waits: hold them until the window is on screen, then paint it whole.
+    QElapsedTimer waited;
+    waited.start();
+    while (!testAttribute(Qt::WA_Mapped) && waited.elapsed() < kMapTimeoutMs) {
+        QEventLoop pause;
+        QTimer::singleShot(10, &pause, &QEventLoop::quit);
+        pause.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    repaint();
+    // Sends the picture to the display before the waits begin.
+    YieldEvents();
 }

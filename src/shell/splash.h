@@ -13,5 +13,6 @@ protected:
 
 private:
     void GotFocus();
+    void showPainted();
     bool done_ = false;
 };

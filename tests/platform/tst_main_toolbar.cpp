@@ -6,6 +6,7 @@
 #include "platform/toolbar_customize_dialog.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -54,6 +55,31 @@ QStringList keysIn(QListWidget *list)
 class TestMainToolbar : public QObject {
     Q_OBJECT
 private slots:
+    // A button hovered when its window went away (or another window came under the pointer) got
+    // no leave: it must not come back looking hovered.
+    void noHoverLeftWhenTheWindowChanges()
+    {
+        TestEnvironment env;
+        QWidget window;
+        auto *bar = new MainToolbar(MainToolbarButtons(), &window);
+        window.resize(900, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCursor::setPos(window.mapToGlobal(QPoint(450, 150)));
+        auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(bar->button(QStringLiteral("4"))));
+        QVERIFY(button);
+        const auto hovered = [&] { return button->testAttribute(Qt::WA_UnderMouse); };
+        button->setAttribute(Qt::WA_UnderMouse);
+        window.hide();
+        QVERIFY(!hovered());
+        button->setAttribute(Qt::WA_UnderMouse);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QEvent change(QEvent::ActivationChange);
+        QCoreApplication::sendEvent(bar, &change);
+        QVERIFY(!hovered());
+    }
+
     void designedButtons()
     {
         TestEnvironment env;

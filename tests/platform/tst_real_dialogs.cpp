@@ -55,6 +55,38 @@ private slots:
         QVERIFY2(width < 700, qPrintable(QString::number(width)));
         QCOMPARE(answer.value_or(QString()), QStringLiteral("42"));
     }
+
+    // A short text never makes a box narrower than its title as a title bar shows it: bold,
+    // beside the window's icon and three buttons.
+    void messageBoxIsAsWideAsItsTitle()
+    {
+        QtDialogs dialogs;
+        const QString title = QStringLiteral("Save and Exit Command");
+        int width = 0;
+        QFont bold;
+        whenModal([&](QWidget *modal) {
+            width = modal->width();
+            bold = modal->font();
+            bold.setBold(true);
+            modal->close();
+        });
+        dialogs.messageBox(QStringLiteral("Saved."), StyleOk, title);
+        QVERIFY(width >= QFontMetrics(bold).horizontalAdvance(title) + 100);
+    }
+
+    // An input box given a place stands there, in twips from the screen's corner.
+    void inputBoxTakesItsPlace()
+    {
+        QtDialogs dialogs;
+        QPoint shownAt;
+        whenModal([&](QWidget *modal) {
+            shownAt = modal->pos();
+            modal->close();
+        });
+        QVERIFY(!dialogs.inputBox(QStringLiteral("Enter Code Now"), QStringLiteral("Code Box"), QString(),
+                                  QPoint(2800, 1800)));
+        QCOMPARE(shownAt, QPoint(187, 120));
+    }
 };
 
 QTEST_MAIN(TestRealDialogs)

@@ -149,6 +149,12 @@ private slots:
         QCOMPARE(w->geometry(), p.main->geometry());
         QVERIFY(!w->isMaximized());
         QVERIFY(!w->scaler()->isEnabled());
+        // The placement decides the size in both modes: no maximise button, no other size.
+        const auto sizeIsFixed = [](QWidget *window) {
+            return !(window->windowFlags() & Qt::WindowMaximizeButtonHint)
+                && window->minimumSize() == window->size() && window->maximumSize() == window->size();
+        };
+        QVERIFY(sizeIsFixed(w));
         w->close();
         settle();
 
@@ -157,6 +163,8 @@ private slots:
         w = p.open(3);
         QVERIFY(w->isMaximized());
         QVERIFY(w->scaler()->isEnabled());
+        QCOMPARE(w->geometry(), p.main->geometry());
+        QVERIFY(sizeIsFixed(w));
     }
 
     void centringWorkedExample()

@@ -157,6 +157,7 @@ private slots:
             env.dialogs->expectMessage(kSoftwareInformation, QStringLiteral("Software Information"), 64);
         QTest::keyClick(w.okButton(), Qt::Key_F9);
         QCOMPARE(env.dialogs->inputPrompts, QStringList{QStringLiteral("Enter Code Now")});
+        QCOMPARE(env.dialogs->inputPlaces, QList<std::optional<QPoint>>{QPoint(2800, 1800)});
         QCOMPARE(env.dialogs->shown.size(), shown ? 1 : 0);
         QVERIFY(w.isVisible());
     }

@@ -54,9 +54,11 @@ int FakeDialogs::messageBox(const QString &text, int style, const QString &title
     return e.answer;
 }
 
-std::optional<QString> FakeDialogs::inputBox(const QString &prompt, const QString &, const QString &)
+std::optional<QString> FakeDialogs::inputBox(const QString &prompt, const QString &, const QString &,
+                                             std::optional<QPoint> placeTwips)
 {
     inputPrompts << prompt;
+    inputPlaces << placeTwips;
     if (inputs_.empty()) {
         fail(QStringLiteral("Unexpected input box: \"%1\"").arg(visible(prompt)));
         return std::nullopt;

@@ -39,7 +39,8 @@ public:
 
     int messageBox(const QString &text, int style, const QString &title) override;
     std::optional<QString> inputBox(const QString &prompt, const QString &title,
-                                    const QString &defaultText) override;
+                                    const QString &defaultText,
+                                    std::optional<QPoint> placeTwips = std::nullopt) override;
     std::optional<quint32> chooseColor(quint32 initialBgr) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial, const FontDialogOptions &options) override;
     std::optional<QString> chooseFolder(const QString &title, const QString &start) override;
@@ -47,6 +48,7 @@ public:
     // Every box shown so far, in order.
     QList<ShownMessage> shown;
     QStringList inputPrompts;
+    QList<std::optional<QPoint>> inputPlaces;
     QList<quint32> colorInitials;
     // What each font dialog was opened with.
     QList<FontChoice> fontInitials;
@@ -78,9 +80,17 @@ public:
     explicit FakeClock(QDateTime start = QDateTime(QDate(2026, 3, 14), QTime(10, 30, 0)))
         : now_(std::move(start)) {}
     QDateTime now() const override { return now_; }
-    void sleepMs(int ms) override { now_ = now_.addMSecs(qMax(ms, 1)); slept += qMax(ms, 1); }
+    void sleepMs(int ms) override
+    {
+        if (whileSleeping)
+            whileSleeping();
+        now_ = now_.addMSecs(qMax(ms, 1));
+        slept += qMax(ms, 1);
+    }
     void set(const QDateTime &t) { now_ = t; }
     qint64 slept = 0;
+    // Runs at the start of each sleep (to look at the screen during a wait, say).
+    std::function<void()> whileSleeping;
 
 private:
     QDateTime now_;

@@ -110,12 +110,21 @@ void Form25::CheckPuzzle(bool forReveal)
         return;
     HINFO1::ShowBusyPointer();
     SetResultPanelsVisible(false);
-    QFont infoFont = Panel3D12->font();
+    // A design size, scaled in full screen as the panel's own caption is.
+    QFont infoFont = vsElasticLight1->isCaptured(Panel3D12) ? vsElasticLight1->designFont(Panel3D12) : Panel3D12->font();
     infoFont.setPointSizeF(HINFO1::DisplayMode == 0 ? 14 : 11);
-    Panel3D12->setFont(infoFont);
+    vsElasticLight1->setDesignFont(Panel3D12, infoFont);
     Panel3D12->setForeColor(kBlack);
     Panel3D12->setAlignment(Panel3D::CenterBottom);
-    setInfoCaption(QStringLiteral("Correct Wrong Blank"));
+    const QString heading = QStringLiteral("Correct Wrong Blank");
+    setInfoCaption(heading);
+    // Scaled up, the heading keeps a margin inside its panel.
+    QFont shown = Panel3D12->font();
+    const int room = Panel3D12->width() - Twips::toPx(240);
+    while (shown.pointSizeF() > 8 && QFontMetrics(shown).horizontalAdvance(heading) > room)
+        shown.setPointSizeF(shown.pointSizeF() - 0.5);
+    if (shown != Panel3D12->font())
+        Panel3D12->setFont(shown);
     for (Panel3D *bar : Panel3D15) {
         bar->show();
         bar->raise();
@@ -140,7 +149,7 @@ void Form25::CheckPuzzle(bool forReveal)
         bar->hide();
     if (HINFO1::DisplayMode == 9) {
         infoFont.setPointSizeF(SavedInfoFontSize);
-        Panel3D12->setFont(infoFont);
+        vsElasticLight1->setDesignFont(Panel3D12, infoFont);
     }
     Panel3D12->setForeColor(kLetterBlue);
     Panel3D12->setAlignment(Panel3D::CenterMiddle);

@@ -46,8 +46,6 @@ constexpr auto NoPopup = ControlFactory::NoPopup;
 
 Hangman::Hangman(QWidget *parent) : ActivityWindow(QStringLiteral("Hangman"), parent)
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(Fonts::sans(8.25));
 }
 

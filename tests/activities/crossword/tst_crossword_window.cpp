@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
 
@@ -888,6 +889,32 @@ private slots:
         click(button(w, "Command3"));
         QCOMPARE(w->round().BlankCount, 20);
         QVERIFY(env.sound->events.isEmpty());
+    }
+
+    // In full screen the check's 14-point heading is scaled as the panel's own 12-point caption is.
+    void checkHeadingFollowsTheScaling()
+    {
+        TestEnvironment env;
+        Program p;
+        Form25 *w = p.open();
+        QCOMPARE(HINFO1::DisplayMode, 0);
+        startAndUse(w);
+        fillAnswers(w);
+        // A screen larger than the design, as the test screen is not.
+        w->scaler()->setDesignSize(w->scaler()->designSize() * 2 / 3);
+        w->scaler()->apply();
+        Panel3D *info = panel(w, QStringLiteral("Panel3D12"));
+        const double captionPoints = info->font().pointSizeF();
+        QVERIFY(captionPoints > 12.5);
+        QFont during;
+        env.clock->whileSleeping = [&] { during = info->font(); };
+        click(button(w, "Command3"));
+        // As large as the scaled 14 points, unless that would leave the panel no margin.
+        const double scaled = captionPoints * 14 / 12;
+        const int width = QFontMetrics(during).horizontalAdvance(QStringLiteral("Correct Wrong Blank"));
+        QVERIFY(during.pointSizeF() > 14.5);
+        QVERIFY(width < info->width() - 10);
+        QVERIFY(qAbs(during.pointSizeF() - scaled) < 0.5 || width > info->width() - 40);
     }
 
     void checkOnADownWordKeepsItsResults()
