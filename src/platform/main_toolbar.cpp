@@ -205,6 +205,15 @@ void MainToolbar::changeEvent(QEvent *event)
         dropStaleHover();
 }
 
+bool MainToolbar::event(QEvent *event)
+{
+    // A child hears of its window's activation as WindowActivate/WindowDeactivate, never as
+    // ActivationChange: this is what reaches the bar when a message box closes over its window.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        dropStaleHover();
+    return QToolBar::event(event);
+}
+
 void MainToolbar::hideEvent(QHideEvent *event)
 {
     QToolBar::hideEvent(event);

@@ -67,6 +67,7 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void actionEvent(QActionEvent *event) override;
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 

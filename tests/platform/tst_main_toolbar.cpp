@@ -78,6 +78,12 @@ private slots:
         QEvent change(QEvent::ActivationChange);
         QCoreApplication::sendEvent(bar, &change);
         QVERIFY(!hovered());
+        // A message box closing over the window: the window is activated again, and the bar hears
+        // of it only through the activation its window passes down.
+        button->setAttribute(Qt::WA_UnderMouse);
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&window, &activate);
+        QVERIFY(!hovered());
     }
 
     void designedButtons()
