@@ -177,7 +177,7 @@ void Form3::buildSidePanel()
     const QStringList exchanges{"None", "Sometimes", "Always"};
     for (int k = 0; k < 3; ++k)
         Option3D2[size_t(k)] = makeOption(Frame3D1[1], QStringLiteral("Option3D2"), k, exchanges.at(k),
-                                          {120, 285.0 + k * 240, 1110, 240}, [this](int i) { SetExchangeOption(i); });
+                                          {75, 285.0 + k * 240, 1200, 240}, [this](int i) { SetExchangeOption(i); });
     Option3D2[0]->setChecked(true);
 
     // The card source, and the match panel over it.
