@@ -3,6 +3,7 @@
 #include "platform/main_toolbar.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -36,6 +37,7 @@ ToolbarCustomizeDialog::ToolbarCustomizeDialog(MainToolbar *toolbar, QWidget *pa
         l->setIconSize(QSize(32, 32));
         l->setSelectionMode(QAbstractItemView::SingleSelection);
         l->setMinimumSize(230, 300);
+        l->installEventFilter(this);
     }
 
     add_ = makeButton(QStringLiteral("&Add ->"), QStringLiteral("addButton"), this);
@@ -85,6 +87,16 @@ ToolbarCustomizeDialog::ToolbarCustomizeDialog(MainToolbar *toolbar, QWidget *pa
     connect(shown_, &QListWidget::itemSelectionChanged, this, &ToolbarCustomizeDialog::updateButtons);
 
     reload(QString());
+}
+
+bool ToolbarCustomizeDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // A list entered from the keyboard shows only a focus frame, and arrows cannot select the
+    // only item: select the current one so Add and Remove work without the mouse.
+    auto *list = qobject_cast<QListWidget *>(watched);
+    if (list && event->type() == QEvent::FocusIn && list->count() > 0 && list->selectedItems().isEmpty())
+        list->setCurrentRow(qMax(list->currentRow(), 0), QItemSelectionModel::ClearAndSelect);
+    return QDialog::eventFilter(watched, event);
 }
 
 QString ToolbarCustomizeDialog::selectedKey(QListWidget *list) const

@@ -26,6 +26,9 @@ public slots:
     void moveSelectedDown();
     void resetLayout();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void apply(const QStringList &keys, const QString &selectKey);
     void reload(const QString &selectKey);

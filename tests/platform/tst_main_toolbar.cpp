@@ -243,6 +243,23 @@ private slots:
         QCOMPARE(changes.count(), 7);
     }
 
+    // Alt+V enters the available list and Alt+A adds from it, even when the list holds one
+    // button that arrow keys cannot select.
+    void keyboardAloneAddsAButton()
+    {
+        TestEnvironment env;
+        MainToolbar bar(MainToolbarButtons());
+        bar.applyUserLayout(designed().mid(1));
+        ToolbarCustomizeDialog dialog(&bar);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(&dialog, Qt::Key_V, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), dialog.availableList());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(bar.shownKeys(), designed().mid(1) << QStringLiteral("1")); // an access key clicks late
+    }
+
     // A layout that cannot be kept applies for the run, is reported once while customising, and
     // leaves the saved layout as it was.
     void layoutThatCannotBeSavedIsReportedOnce()
