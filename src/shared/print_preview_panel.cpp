@@ -183,6 +183,39 @@ void PrintPreviewPanel::bringButtonsForward()
     SSCommand2->raise();
 }
 
+bool PrintPreviewPanel::covers(const QWidget *w) const
+{
+    for (const QPointer<QWidget> &c : covered_) {
+        if (c && (c == w || c->isAncestorOf(w)))
+            return true;
+    }
+    return false;
+}
+
+void PrintPreviewPanel::ShutOutCoveredControls()
+{
+    QWidget *parent = parentWidget();
+    if (!parent)
+        return;
+    for (QObject *o : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w == this || w->isHidden() || !w->isEnabled() || !geometry().contains(w->geometry()))
+            continue;
+        if (!covered_.contains(w))
+            covered_.append(w);
+        w->setEnabled(false);
+    }
+}
+
+void PrintPreviewPanel::enableCoveredControls()
+{
+    for (const QPointer<QWidget> &w : std::as_const(covered_)) {
+        if (w)
+            w->setEnabled(true);
+    }
+    covered_.clear();
+}
+
 void PrintPreviewPanel::ShowPanel()
 {
     ShowPrintFont();
@@ -190,7 +223,9 @@ void PrintPreviewPanel::ShowPanel()
     raise();
     SSCommand1->raise();
     SSCommand2->raise();
+    // Into the panel first, so the focus never passes over the covered controls as they go.
     SSCommand80[2]->setFocus();
+    ShutOutCoveredControls();
     if (!yieldIfAlive())
         return;
     if (values_.rebuild)
@@ -237,6 +272,7 @@ void PrintPreviewPanel::PreviewCommand(int index)
             values_.rebuild();
         return;
     case 2:
+        enableCoveredControls();
         hide();
         if (!yieldIfAlive())
             return;

@@ -10,6 +10,9 @@
 #include "shared/control_factory.h"
 #include "shared/settings_store.h"
 
+#include <QList>
+#include <QPointer>
+
 #include <array>
 #include <functional>
 
@@ -75,7 +78,14 @@ public:
     // The print group as a font.
     static PrintFont printFont();
 
+    // The controls under the shown panel leave the keyboard: no Tab stop, access key or Enter
+    // may reach a button the user cannot see. Run again after a window step that enabled one.
+    void ShutOutCoveredControls();
+    // True for a control the shown panel lies over, or one inside such a control.
+    bool covers(const QWidget *w) const;
+
 private:
+    void enableCoveredControls();
     void bringButtonsForward();
     // False when the window went away meanwhile.
     bool yieldIfAlive();
@@ -91,4 +101,5 @@ private:
     std::array<Panel3D *, 3> Panel3D80{};
     Panel3D *Panel3d82 = nullptr;
     std::array<QPushButton *, 5> SSCommand80{};
+    QList<QPointer<QWidget>> covered_;
 };

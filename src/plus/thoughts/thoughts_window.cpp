@@ -523,6 +523,14 @@ void Form11::EscapePressed()
         cancelButton_->click();
         return;
     }
+    // Under the print preview the cancel button is out of the keyboard's reach, yet Esc still
+    // presses it.
+    if (cancelButton_ && SSPanel80->isVisible() && SSPanel80->covers(cancelButton_)) {
+        emit cancelButton_->clicked();
+        if (!isClosing() && SSPanel80->isVisible())
+            SSPanel80->ShutOutCoveredControls();
+        return;
+    }
     if (SSPanel80->isVisible() && SSPanel80->isEnlarged()) {
         SSPanel80->PreviewZoom();
         return;

@@ -13,10 +13,12 @@
 #include "shell/startfrm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -194,6 +196,50 @@ private slots:
         p.print();
         QTest::keyClick(p.w, Qt::Key_Escape);
         QTRY_VERIFY(!WindowRegistry::find(QStringLiteral("Form11")));
+    }
+
+    void keyboardStaysOnThePanel()
+    {
+        TestEnvironment env;
+        Preview p;
+        QVERIFY(p.openWithThought(env));
+        p.print();
+        QVERIFY(p.button(QStringLiteral("SSCommand80_2"))->hasFocus());
+        // Tab goes round the panel's own controls, never to a button hidden under it.
+        for (int i = 0; i < 16; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY2(focus && p.panel()->isAncestorOf(focus), qPrintable(focus ? focus->objectName() : QString()));
+        }
+        // Nor do the access keys of Next and Exit under it, or Enter on an option, reach them:
+        // a second draw of the one thought would show the end-of-cycle box the fake refuses.
+        QTest::keyClick(p.w, Qt::Key_N, Qt::AltModifier);
+        QTest::keyClick(p.w, Qt::Key_X, Qt::AltModifier);
+        p.w->findChild<QRadioButton *>(QStringLiteral("SSOption82_0"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(p.panel()->isVisible());
+        QCOMPARE(p.w->table().ShownCount, 1);
+        // Cancel gives them back.
+        p.command(2);
+        for (const char *name : {"Command1", "Command2", "Command3", "Command4", "Panel3D1"})
+            QVERIFY2(p.w->findChild<QWidget *>(QLatin1String(name))->isEnabled(), name);
+
+        // Printed from a search hit: Esc presses the search panel's Close under the preview,
+        // and Next stays out of reach until the preview is cancelled.
+        p.w->ToggleSearchPanel();
+        p.w->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("kind"));
+        p.w->SearchThoughtsStep();
+        // The focus goes straight to Cancel, not through the search box on its way.
+        p.button(QStringLiteral("Command2"))->setFocus();
+        p.print();
+        QCOMPARE(p.button(QStringLiteral("Command5"))->text(), QStringLiteral("&Next"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(p.panel()->isVisible());
+        QCOMPARE(p.w->search().SearchActive, 0);
+        QVERIFY(!p.button(QStringLiteral("Command1"))->isEnabled());
+        p.command(2);
+        QVERIFY(p.button(QStringLiteral("Command1"))->isEnabled());
+        QVERIFY(p.w->findChild<QWidget *>(QStringLiteral("Panel3D3_4"))->isHidden());
     }
 
     void guideLines()
