@@ -119,7 +119,19 @@ Form2::Form2(QWidget *parent) : DialogFrame(parent)
     ActivityWindow::CentreOnMainWindow(this, 200);
 
     SSCheck1->setChecked(HINFO1::OpeningClosingSounds == QLatin1String("Yes"));
+    makeChosenOptionsTheTabStops();
     YieldEvents();
+}
+
+void Form2::makeChosenOptionsTheTabStops()
+{
+    // Each option group is one Tab stop, at its chosen option, so the keyboard opens on and
+    // tabs to the choices and a Space there keeps them. Once an option has had the focus the
+    // group keeps this itself: the option with the focus is the one Tab reaches.
+    for (Side &s : side_) {
+        for (QRadioButton *o : s.options)
+            o->setFocusPolicy(o->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 void Form2::buildSide(Kind kind)

@@ -61,6 +61,7 @@ private:
     };
 
     void buildSide(Kind kind);
+    void makeChosenOptionsTheTabStops();
     void fillFileList(Kind kind);
     QString selectedFile(Kind kind) const;
     static QString &work(Kind kind);

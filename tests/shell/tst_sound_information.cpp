@@ -130,6 +130,15 @@ private slots:
         QCOMPARE(w->option(Form2::Incorrect, 0)->text(), QStringLiteral("None "));
         QVERIFY(w->checkBox()->isChecked());
         QCOMPARE(HINFO1::CorrectSoundWork, setting);
+
+        // The keyboard opens on the chosen option and Tab reaches the other group's choice,
+        // never an option a Space would choose in its place.
+        QApplication::setActiveWindow(w.w);
+        QTRY_COMPARE(QApplication::focusWidget(), w->option(Form2::Correct, option));
+        auto *lower = w->findChild<QWidget *>(QStringLiteral("Frame3D2"));
+        for (int i = 0; i < 4 && !lower->isAncestorOf(QApplication::focusWidget()); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->option(Form2::Incorrect, option));
     }
 
     void saveAsksAndWritesTheRecords()
