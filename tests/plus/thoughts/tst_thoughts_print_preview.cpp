@@ -262,9 +262,16 @@ private slots:
         // The next opening selects the stored option.
         Preview p;
         QVERIFY(p.openWithThought(env));
-        QVERIFY(p.w->findChild<QRadioButton *>(QStringLiteral("SSOption82_1"))->isChecked());
+        auto *on = p.w->findChild<QRadioButton *>(QStringLiteral("SSOption82_1"));
+        QVERIFY(on->isChecked());
         QVERIFY(p.panel()->preview()->guideLines());
         QCOMPARE(HINFO1::ScratchNumber, 0.0);
+        // Tab reaches the group at the stored option, where a Space keeps it.
+        p.print();
+        auto *group = p.w->findChild<QWidget *>(QStringLiteral("SSFrame80_1"));
+        for (int i = 0; i < 12 && !group->isAncestorOf(QApplication::focusWidget()); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), on);
     }
 
     void copyAndPrint()
