@@ -8,7 +8,10 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -24,6 +27,20 @@ void YieldEvents()
 ProgramWindow::ProgramWindow(QWidget *parent) : QMainWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // F10 opens the menu bar, as on the desktop the program came from: a menu whose access key
+    // a button on show has taken stays within the keyboard's reach.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        auto *bar = qobject_cast<QMenuBar *>(menuWidget());
+        if (!bar || !bar->isVisible())
+            return;
+        for (QAction *a : bar->actions()) {
+            if (a->menu() && a->isVisible() && a->isEnabled()) {
+                bar->setActiveAction(a);
+                return;
+            }
+        }
+    });
 }
 
 void ProgramWindow::requestActivation()

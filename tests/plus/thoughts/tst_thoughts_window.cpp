@@ -12,7 +12,9 @@
 #include "shell/startfrm.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -288,6 +290,18 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!t.panel("Panel3D3_4")->isVisible());
         QCOMPARE(t.w->table().ShownCount, 2);
+
+        // The Edit menu, whose access key Search has taken, opens from F10: Copy by keyboard.
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        QTRY_VERIFY(t.w->optionsMenu()->isVisible());
+        QTest::keyClick(t.w->optionsMenu(), Qt::Key_Right);
+        auto *edit = t.find<QMenu>(QStringLiteral("mEdit"));
+        QTRY_VERIFY(edit->isVisible());
+        env.dialogs->expectMessage(QStringLiteral("Thought has been copied to the Windows Clipboard."),
+                                   QStringLiteral("Copy Option"), 64);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), t.w->table().currentText());
     }
 
     void popupOffersCopyOnly()
