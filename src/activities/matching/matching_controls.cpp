@@ -146,6 +146,11 @@ void Form3::buildSidePanel()
         Panel3D *score = make.panel(player, ControlFactory::indexed(QStringLiteral("Panel3D9"), k), {330, 306, 660, 209});
         score->setBevelOuter(Panel3D::BevelNone);
         score->setForeColor(Colors::QBColor(1));
+        // The figures stay readable while the player panel around them is greyed for another
+        // player's turn.
+        QPalette figures = score->palette();
+        figures.setColor(QPalette::Disabled, QPalette::WindowText, Colors::toQColor(Colors::QBColor(1)));
+        score->setPalette(figures);
         Panel3D9[size_t(k)] = score;
     }
     Panel3D *accuracy = make.panel(Panel3D4, QStringLiteral("Panel3D3_4"), {765, 113, 1365, 596});

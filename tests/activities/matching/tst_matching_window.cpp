@@ -29,6 +29,17 @@ double drawing(int value, int n)
     return (value - 0.5) / n;
 }
 
+// True when the control paints some pixels in exactly this colour number.
+bool paintsIn(QWidget *control, quint32 colour)
+{
+    const QImage image = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == Colors::toQColor(colour))
+                return true;
+    return false;
+}
+
 // A window opened on its own at a level, with answer sounds the fake can play.
 struct Board {
     TestEnvironment &env;
@@ -344,6 +355,8 @@ private slots:
         QCOMPARE(b.card(4)->text(), QStringLiteral("&E"));
         QVERIFY(b.find(QStringLiteral("Panel3D3_1"))->isEnabled());
         QVERIFY(!b.find(QStringLiteral("Panel3D3_0"))->isEnabled());
+        // The score of the player waiting keeps its colour inside the greyed panel.
+        QVERIFY(paintsIn(b.find(QStringLiteral("Panel3D9_0")), Colors::QBColor(1)));
         QVERIFY(env.cursor->history.contains(PointerShape::NoDrop));
     }
 

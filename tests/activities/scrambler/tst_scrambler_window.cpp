@@ -54,6 +54,17 @@ void writeFile(TestEnvironment &env, const QString &name, const QByteArray &byte
     f.write(bytes);
 }
 
+// True when the control paints some pixels in exactly this colour number.
+bool paintsIn(QWidget *control, quint32 colour)
+{
+    const QImage image = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == Colors::toQColor(colour))
+                return true;
+    return false;
+}
+
 // The window opened on its own with the given words and answer sounds the fake can play.
 struct Board {
     TestEnvironment &env;
@@ -331,6 +342,9 @@ private slots:
         b.start();
         QCOMPARE(b.message(), QStringLiteral("Player 2 Please Type First Attempt"));
         QCOMPARE(b.find(QStringLiteral("Panel3D8_0"))->caption(), QStringLiteral(" 5"));
+        // Player 1's score keeps its colour inside the panel greyed for player 2's turn.
+        QVERIFY(!b.find(QStringLiteral("Panel3D10_0"))->isEnabled());
+        QVERIFY(paintsIn(b.find(QStringLiteral("Panel3D8_0")), 0xFF0000u));
 
         b.action(QStringLiteral("mOPl2"))->trigger();
         b.action(QStringLiteral("mOPONext"))->trigger();
