@@ -160,6 +160,8 @@ void Form3::buildSidePanel()
     Panel3D3[4] = accuracy;
     Panel3D11 = make.panel(accuracy, QStringLiteral("Panel3D11"), {120, 285, 1125, 225});
     Panel3D11->setBevelOuter(Panel3D::BevelInset);
+    // The gauge is one line high: no border inside its bevel, so its percentage is not cut.
+    Panel3D11->setBorderWidth(0);
     Panel3D11->setFloodType(Panel3D::LeftToRight);
     Panel3D11->setFloodColor(Colors::QBColor(9));
 

@@ -185,6 +185,10 @@ private slots:
             QVERIFY(qAbs(b.card(i)->geometry().center().x() - card.center().x()) <= 1);
             QVERIFY(qAbs(b.card(i)->geometry().center().y() - card.center().y()) <= 1);
         }
+        // The accuracy gauge has room for its percentage, which would otherwise be cut.
+        Panel3D *gauge = b.find(QStringLiteral("Panel3D11"));
+        const QRect figures = QFontMetrics(gauge->font()).tightBoundingRect(QStringLiteral("100%"));
+        QVERIFY(gauge->innerRect().height() >= figures.height() + 2);
         // Another activation moves nothing.
         const QRect before = b.rectOf(b.find(QStringLiteral("Panel3D2")));
         b.w->activateNow();
