@@ -315,6 +315,18 @@ private slots:
         QVERIFY(b.card(35)->isHidden());
     }
 
+    void f10OpensTheMenusWhileTheCardsHoldTheLetters()
+    {
+        TestEnvironment env;
+        Board b(env, 1);
+        b.startSideBySide();
+        b.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.w));
+        QTest::keyClick(b.w, Qt::Key_F10);
+        QTRY_VERIFY(b.w->optionsMenu()->isVisible());
+        b.w->optionsMenu()->close();
+    }
+
     void aMatchKeepsTheTurnAndAMissPassesIt()
     {
         TestEnvironment env;
