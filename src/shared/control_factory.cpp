@@ -4,12 +4,44 @@
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+
+namespace {
+
+// Tab, either way, enters a group of options on the chosen one. Qt leaves the group's stop on
+// the option focused last, which is not the chosen one once code or a menu has chosen another.
+class ChosenOptionTakesTab : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *option = static_cast<QRadioButton *>(watched);
+        if ((reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) || option->isChecked()
+            || !option->autoExclusive() || !option->parentWidget())
+            return false;
+        const auto group = option->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+        for (QRadioButton *chosen : group) {
+            if (chosen->isChecked() && chosen->autoExclusive() && chosen->isEnabled() && chosen->isVisible()) {
+                chosen->setFocus(reason);
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 ControlFactory::ControlFactory(ElasticScaler *scaler, std::function<void(QWidget *)> addPopupControl)
     : scaler_(scaler), addPopupControl_(std::move(addPopupControl))
@@ -79,6 +111,7 @@ QRadioButton *ControlFactory::option(QWidget *parent, const QString &name, const
     auto *o = make<QRadioButton>(parent, name, r, popup);
     o->setText(caption);
     o->setFont(font);
+    o->installEventFilter(new ChosenOptionTakesTab(o));
     return o;
 }
 

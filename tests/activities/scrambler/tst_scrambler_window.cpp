@@ -15,6 +15,7 @@
 #include "shell/startfrm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -201,6 +202,15 @@ private slots:
         QCOMPARE(b.find(QStringLiteral("Panel3D17"))->caption(), QStringLiteral("Level 4\rWords Used"));
         QCOMPARE(b.message(), QStringLiteral("Information Panel"));
         QCOMPARE(b.w->game().CurrentWordCount, 2);
+        // Tab, either way, enters the level options on the level the menu chose.
+        b.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.w));
+        b.option("Option3D1", 0)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), b.option("Option3D3", 3));
+        b.option("Option3D2", 0)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), b.option("Option3D3", 3));
 
         b.action(QStringLiteral("mOHD"))->trigger();
         QCOMPARE(b.hint(), QStringLiteral("Help Information will be Displayed Here."));
