@@ -11,6 +11,35 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcutEvent>
+
+namespace {
+
+// A frame's access key goes to its chosen option, as the Tab key does, so that the arrows change
+// the choice from there. Left alone the frame goes back to the option the keyboard last stood
+// on, which may no longer be the chosen one once code or a menu item has chosen another; the
+// arrows then change nothing.
+class ChosenOptionFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent *>(event)->isAmbiguous())
+            return false;
+        auto *frame = static_cast<QWidget *>(watched);
+        for (QRadioButton *option : frame->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly)) {
+            if (option->isChecked() && option->autoExclusive() && option->isEnabled() && option->isVisible()) {
+                option->setFocus(Qt::ShortcutFocusReason);
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 namespace {
 
@@ -100,6 +129,7 @@ QGroupBox *ControlFactory::frame(QWidget *parent, const QString &name, const QSt
                                  const QFont &font, Popup popup)
 {
     auto *f = make<QGroupBox>(parent, name, r, popup);
+    f->installEventFilter(new ChosenOptionFocus(f));
     f->setTitle(caption);
     f->setFont(font);
     return f;
