@@ -15,10 +15,18 @@
 
 namespace {
 
-// A frame's access key goes to its chosen option, as the Tab key does, so that the arrows change
-// the choice from there. Left alone the frame goes back to the option the keyboard last stood
-// on, which may no longer be the chosen one once code or a menu item has chosen another; the
-// arrows then change nothing.
+// The option a group shows as chosen, when the keyboard can reach it. Qt sends the focus back to
+// the option the keyboard last stood on in a group, which is no longer the chosen one once code
+// or a menu item has chosen another: Space there undid the choice and the arrows changed nothing.
+QRadioButton *chosenOption(QWidget *group)
+{
+    for (QRadioButton *option : group->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+        if (option->isChecked() && option->autoExclusive() && option->isEnabled() && option->isVisible())
+            return option;
+    return nullptr;
+}
+
+// A frame's access key goes to its chosen option, as the Tab key does.
 class ChosenOptionFocus : public QObject {
 public:
     using QObject::QObject;
@@ -28,23 +36,14 @@ protected:
     {
         if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent *>(event)->isAmbiguous())
             return false;
-        auto *frame = static_cast<QWidget *>(watched);
-        for (QRadioButton *option : frame->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly)) {
-            if (option->isChecked() && option->autoExclusive() && option->isEnabled() && option->isVisible()) {
-                option->setFocus(Qt::ShortcutFocusReason);
-                return true;
-            }
-        }
-        return false;
+        QRadioButton *chosen = chosenOption(static_cast<QWidget *>(watched));
+        if (chosen)
+            chosen->setFocus(Qt::ShortcutFocusReason);
+        return chosen != nullptr;
     }
 };
 
-} // namespace
-
-namespace {
-
-// Tab, either way, enters a group of options on the chosen one. Qt leaves the group's stop on
-// the option focused last, which is not the chosen one once code or a menu has chosen another.
+// Tab, either way, enters a group of options on the chosen one.
 class ChosenOptionTakesTab : public QObject {
 public:
     using QObject::QObject;
@@ -59,14 +58,10 @@ protected:
         if ((reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) || option->isChecked()
             || !option->autoExclusive() || !option->parentWidget())
             return false;
-        const auto group = option->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
-        for (QRadioButton *chosen : group) {
-            if (chosen->isChecked() && chosen->autoExclusive() && chosen->isEnabled() && chosen->isVisible()) {
-                chosen->setFocus(reason);
-                return true;
-            }
-        }
-        return false;
+        QRadioButton *chosen = chosenOption(option->parentWidget());
+        if (chosen)
+            chosen->setFocus(reason);
+        return chosen != nullptr;
     }
 };
 
