@@ -4,12 +4,68 @@
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcutEvent>
+
+namespace {
+
+// The option a group shows as chosen, when the keyboard can reach it. Qt sends the focus back to
+// the option the keyboard last stood on in a group, which is no longer the chosen one once code
+// or a menu item has chosen another: Space there undid the choice and the arrows changed nothing.
+QRadioButton *chosenOption(QWidget *group)
+{
+    for (QRadioButton *option : group->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+        if (option->isChecked() && option->autoExclusive() && option->isEnabled() && option->isVisible())
+            return option;
+    return nullptr;
+}
+
+// A frame's access key goes to its chosen option, as the Tab key does.
+class ChosenOptionFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent *>(event)->isAmbiguous())
+            return false;
+        QRadioButton *chosen = chosenOption(static_cast<QWidget *>(watched));
+        if (chosen)
+            chosen->setFocus(Qt::ShortcutFocusReason);
+        return chosen != nullptr;
+    }
+};
+
+// Tab, either way, enters a group of options on the chosen one.
+class ChosenOptionTakesTab : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *option = static_cast<QRadioButton *>(watched);
+        if ((reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) || option->isChecked()
+            || !option->autoExclusive() || !option->parentWidget())
+            return false;
+        QRadioButton *chosen = chosenOption(option->parentWidget());
+        if (chosen)
+            chosen->setFocus(reason);
+        return chosen != nullptr;
+    }
+};
+
+} // namespace
 
 ControlFactory::ControlFactory(ElasticScaler *scaler, std::function<void(QWidget *)> addPopupControl)
     : scaler_(scaler), addPopupControl_(std::move(addPopupControl))
@@ -68,6 +124,7 @@ QGroupBox *ControlFactory::frame(QWidget *parent, const QString &name, const QSt
                                  const QFont &font, Popup popup)
 {
     auto *f = make<QGroupBox>(parent, name, r, popup);
+    f->installEventFilter(new ChosenOptionFocus(f));
     f->setTitle(caption);
     f->setFont(font);
     return f;
@@ -79,6 +136,7 @@ QRadioButton *ControlFactory::option(QWidget *parent, const QString &name, const
     auto *o = make<QRadioButton>(parent, name, r, popup);
     o->setText(caption);
     o->setFont(font);
+    o->installEventFilter(new ChosenOptionTakesTab(o));
     return o;
 }
 

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 namespace {
 
@@ -79,6 +80,10 @@ void Form3::buildControls()
     buildSidePanel();
     buildReport();
     buildMenus();
+    // F10 opens the menus, also while a game gives Alt and the letters to the cards.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setContext(Qt::WindowShortcut);
+    connect(menuKey, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(mO->menuAction()); });
 
     // Key preview: the window sees every key first, for the cards' access keys and Enter.
     installEventFilter(this);
@@ -146,6 +151,11 @@ void Form3::buildSidePanel()
         Panel3D *score = make.panel(player, ControlFactory::indexed(QStringLiteral("Panel3D9"), k), {330, 306, 660, 209});
         score->setBevelOuter(Panel3D::BevelNone);
         score->setForeColor(Colors::QBColor(1));
+        // The figures stay readable while the player panel around them is greyed for another
+        // player's turn.
+        QPalette figures = score->palette();
+        figures.setColor(QPalette::Disabled, QPalette::WindowText, Colors::toQColor(Colors::QBColor(1)));
+        score->setPalette(figures);
         Panel3D9[size_t(k)] = score;
     }
     Panel3D *accuracy = make.panel(Panel3D4, QStringLiteral("Panel3D3_4"), {765, 113, 1365, 596});
@@ -155,6 +165,8 @@ void Form3::buildSidePanel()
     Panel3D3[4] = accuracy;
     Panel3D11 = make.panel(accuracy, QStringLiteral("Panel3D11"), {120, 285, 1125, 225});
     Panel3D11->setBevelOuter(Panel3D::BevelInset);
+    // The gauge is one line high: no border inside its bevel, so its percentage is not cut.
+    Panel3D11->setBorderWidth(0);
     Panel3D11->setFloodType(Panel3D::LeftToRight);
     Panel3D11->setFloodColor(Colors::QBColor(9));
 

@@ -96,6 +96,66 @@ bool Form44::boxMouse(QLabel *label, QEvent *event)
     return true;
 }
 
+bool Form44::boxKey(QLabel *label, QKeyEvent *key)
+{
+    bool upper = false;
+    const int i = boxIndex(label, &upper);
+    if (i < 0 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (key->isAutoRepeat())
+            return true;
+        if (upper) {
+            ClickUpperBox(i);
+        } else {
+            ClickLowerBox(i);
+            // A lower box whose text was taken goes away: the focus goes up to the box at its
+            // place above, where the text is to be put.
+            if (!Label2[size_t(i)]->isVisible() && Label1[size_t(i)]->isVisible()
+                && Label1[size_t(i)]->focusPolicy() != Qt::NoFocus)
+                Label1[size_t(i)]->setFocus(Qt::OtherFocusReason);
+        }
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        // Across a row, or straight up and down a column and on into the other panel's boxes;
+        // boxes taken out of the lower panel are passed over.
+        const bool across = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right;
+        const int perRow = qMax(1, game_.grid.boxesPerRow);
+        const int step = (across ? 1 : perRow) * (key->key() == Qt::Key_Left || key->key() == Qt::Key_Up ? -1 : 1);
+        auto reachable = [](QLabel *box) { return box->isVisible() && box->focusPolicy() != Qt::NoFocus; };
+        const auto &boxes = upper ? Label1 : Label2;
+        for (int j = i + step; j >= 0 && j < game_.BoxCount; j += step) {
+            if (reachable(boxes[size_t(j)])) {
+                boxes[size_t(j)]->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
+        if (across || upper == (step < 0))
+            return true;
+        // Down from the upper panel's last box of a column to the lower panel's first, up the other way.
+        const auto &other = upper ? Label2 : Label1;
+        const int column = i % perRow;
+        const int rows = (game_.BoxCount + perRow - 1) / perRow;
+        for (int r = 0; r < rows; ++r) {
+            const int j = column + perRow * (upper ? r : rows - 1 - r);
+            if (j < game_.BoxCount && reachable(other[size_t(j)])) {
+                other[size_t(j)]->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 bool Form44::dragMouse(QObject *watched, QEvent *event)
 {
     // While a drag runs every move and the release belong to it, wherever they are delivered.
@@ -160,6 +220,9 @@ bool Form44::eventFilter(QObject *watched, QEvent *event)
     if (dragMouse(watched, event))
         return true;
     if (auto *label = qobject_cast<QLabel *>(watched); label && boxMouse(label, event))
+        return true;
+    if (auto *label = qobject_cast<QLabel *>(watched);
+        label && event->type() == QEvent::KeyPress && boxKey(label, static_cast<QKeyEvent *>(event)))
         return true;
     if (watched == Command1) {
         if (event->type() == QEvent::FocusIn)

@@ -252,9 +252,15 @@ void Form44::SetPlacementMode(int mode)
 void Form44::showBox(QLabel *label, const WordBox &box, const BoxGrid &grid, int i)
 {
     label->setText(box.caption);
-    label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid black; }")
-                             .arg(Colors::toQColor(Colors::QBColor(box.fore)).name(),
-                                  Colors::toQColor(Colors::QBColor(box.back)).name()));
+    const QString fore = Colors::toQColor(Colors::QBColor(box.fore)).name();
+    label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid black; }"
+                                        "QLabel:focus { border: 2px dashed %1; }")
+                             .arg(fore, Colors::toQColor(Colors::QBColor(box.back)).name()));
+    // In click mode the keyboard clicks the boxes as the mouse does; Word Entry has its own keys.
+    const bool keyboard = game_.DragMode == 0 && game_.GameOption != WordEntry;
+    label->setFocusPolicy(keyboard ? Qt::TabFocus : Qt::NoFocus);
+    if (!keyboard && label->hasFocus())
+        Command1->setFocus();
     if (box.visible && i < game_.BoxCount) {
         const QRect r = grid.boxRect(i);
         label->setGeometry(Twips::rect(r.left(), r.top(), r.width(), r.height()));

@@ -91,6 +91,21 @@ void Form44::buildControls()
             (panel == 0 ? Label1 : Label2)[size_t(i)] = box;
         }
     }
+    // The keyboard goes through the upper boxes in order, then the lower ones. (The order is
+    // only kept between widgets that take the focus; a box takes it in click mode.)
+    for (int i = 0; i < QuotesGame::BoxSlots - 1; ++i) {
+        Label1[size_t(i)]->setFocusPolicy(Qt::TabFocus);
+        Label2[size_t(i)]->setFocusPolicy(Qt::TabFocus);
+    }
+    for (int i = 1; i < QuotesGame::BoxSlots - 1; ++i)
+        setTabOrder(Label1[size_t(i - 1)], Label1[size_t(i)]);
+    setTabOrder(Label1[QuotesGame::BoxSlots - 2], Label2[0]);
+    for (int i = 1; i < QuotesGame::BoxSlots - 1; ++i)
+        setTabOrder(Label2[size_t(i - 1)], Label2[size_t(i)]);
+    for (int i = 0; i < QuotesGame::BoxSlots - 1; ++i) {
+        Label1[size_t(i)]->setFocusPolicy(Qt::NoFocus);
+        Label2[size_t(i)]->setFocusPolicy(Qt::NoFocus);
+    }
     for (QLabel *direction : {Label1[66], Label2[66]}) {
         direction->setFont(Fonts::serif(18, true));
         direction->setStyleSheet(QStringLiteral("color: white; background: transparent;"));

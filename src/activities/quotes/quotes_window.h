@@ -126,6 +126,8 @@ private:
 
     // The drag: our own, the pointer held by the source box until the release.
     bool boxMouse(QLabel *box, QEvent *event);
+    // Space or Enter clicks a box that has the keyboard focus; the arrows go to the next box.
+    bool boxKey(QLabel *box, QKeyEvent *key);
     void beginPointerDrag();
     void endPointerDrag();
     void RoundButtonGotFocus();

@@ -265,6 +265,10 @@ void Form6::buildOptionsPanel()
         Panel3D8[size_t(i)]->setBevelOuter(Panel3D::BevelInset);
         Panel3D8[size_t(i)]->setFont(Fonts::sans(9.75, true));
         Panel3D8[size_t(i)]->setForeColor(kBlue);
+        // The score stays readable while its player's panel is greyed for another's turn.
+        QPalette score = Panel3D8[size_t(i)]->palette();
+        score.setColor(QPalette::Disabled, QPalette::WindowText, Colors::toQColor(kBlue));
+        Panel3D8[size_t(i)]->setPalette(score);
     }
     Panel3D18 = c.panel(Panel3D10[1], QStringLiteral("Panel3D18"), {90, 300, 780, 330});
     Panel3D18->setBevelOuter(Panel3D::BevelInset);

@@ -29,6 +29,17 @@ double drawing(int value, int n)
     return (value - 0.5) / n;
 }
 
+// True when the control paints some pixels in exactly this colour number.
+bool paintsIn(QWidget *control, quint32 colour)
+{
+    const QImage image = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == Colors::toQColor(colour))
+                return true;
+    return false;
+}
+
 // A window opened on its own at a level, with answer sounds the fake can play.
 struct Board {
     TestEnvironment &env;
@@ -174,6 +185,10 @@ private slots:
             QVERIFY(qAbs(b.card(i)->geometry().center().x() - card.center().x()) <= 1);
             QVERIFY(qAbs(b.card(i)->geometry().center().y() - card.center().y()) <= 1);
         }
+        // The accuracy gauge has room for its percentage, which would otherwise be cut.
+        Panel3D *gauge = b.find(QStringLiteral("Panel3D11"));
+        const QRect figures = QFontMetrics(gauge->font()).tightBoundingRect(QStringLiteral("100%"));
+        QVERIFY(gauge->innerRect().height() >= figures.height() + 2);
         // Another activation moves nothing.
         const QRect before = b.rectOf(b.find(QStringLiteral("Panel3D2")));
         b.w->activateNow();
@@ -300,6 +315,18 @@ private slots:
         QVERIFY(b.card(35)->isHidden());
     }
 
+    void f10OpensTheMenusWhileTheCardsHoldTheLetters()
+    {
+        TestEnvironment env;
+        Board b(env, 1);
+        b.startSideBySide();
+        b.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.w));
+        QTest::keyClick(b.w, Qt::Key_F10);
+        QTRY_VERIFY(b.w->optionsMenu()->isVisible());
+        b.w->optionsMenu()->close();
+    }
+
     void aMatchKeepsTheTurnAndAMissPassesIt()
     {
         TestEnvironment env;
@@ -344,6 +371,8 @@ private slots:
         QCOMPARE(b.card(4)->text(), QStringLiteral("&E"));
         QVERIFY(b.find(QStringLiteral("Panel3D3_1"))->isEnabled());
         QVERIFY(!b.find(QStringLiteral("Panel3D3_0"))->isEnabled());
+        // The score of the player waiting keeps its colour inside the greyed panel.
+        QVERIFY(paintsIn(b.find(QStringLiteral("Panel3D9_0")), Colors::QBColor(1)));
         QVERIFY(env.cursor->history.contains(PointerShape::NoDrop));
     }
 

@@ -141,6 +141,54 @@ private slots:
         QCOMPARE(q.caption("Panel3D13"), QStringLiteral("2"));
     }
 
+    void boxesByKeys()
+    {
+        TestEnvironment env;
+        Quotes q(env);
+        // In drag mode the keyboard passes the boxes by; in click mode Tab reaches them, upper
+        // boxes first, and Space or Enter clicks them.
+        q.action("mOOpt2")->trigger();
+        q.startQuote(1); // ten boxes, three a row
+        QCOMPARE(q.upper(0)->focusPolicy(), Qt::NoFocus);
+        q.action("mOMClick")->trigger();
+        QCOMPARE(q.upper(0)->focusPolicy(), Qt::TabFocus);
+        QCOMPARE(q.upper(9)->nextInFocusChain(), q.upper(10));
+        QCOMPARE(q.upper(65)->nextInFocusChain(), q.lower(0));
+        auto key = [](int k) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(k)); };
+
+        const int low = q.holding(false, q.game().BoxWords[4]);
+        q.lower(low)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), q.lower(low));
+        key(Qt::Key_Space);
+        QCOMPARE(q.caption("Panel3D10"), q.game().BoxWords[4]);
+        QVERIFY(!q.lower(low)->isVisible());
+        // The focus goes up to the box at its place; the arrows walk rows and columns.
+        QCOMPARE(QApplication::focusWidget(), q.upper(low));
+        q.upper(0)->setFocus();
+        key(Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), q.upper(1));
+        key(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), q.upper(4));
+        key(Qt::Key_Return);
+        QCOMPARE(q.upper(4)->text(), q.game().BoxWords[4]);
+        QCOMPARE(q.caption("Panel3D13"), QStringLiteral("1"));
+        QCOMPARE(sounds(env, "right"), 1);
+
+        // Down from the last upper box of a column goes on to the lower panel's first shown box.
+        key(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), q.upper(7));
+        key(Qt::Key_Down);
+        const int below = q.lower(1)->isVisible() ? 1 : q.lower(4)->isVisible() ? 4 : 7;
+        QCOMPARE(QApplication::focusWidget(), q.lower(below));
+        key(Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), q.upper(7));
+
+        // Back to drag mode: the boxes let the focus go.
+        q.action("mOMDrag")->trigger();
+        QCOMPARE(q.upper(7)->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(QApplication::focusWidget(), q.button("Command1"));
+    }
+
     void checkContinueAndReport()
     {
         TestEnvironment env;

@@ -15,6 +15,7 @@
 #include "shell/startfrm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -52,6 +53,17 @@ void writeFile(TestEnvironment &env, const QString &name, const QByteArray &byte
     QFile f(env.programFile(name));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// True when the control paints some pixels in exactly this colour number.
+bool paintsIn(QWidget *control, quint32 colour)
+{
+    const QImage image = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == Colors::toQColor(colour))
+                return true;
+    return false;
 }
 
 // The window opened on its own with the given words and answer sounds the fake can play.
@@ -190,6 +202,15 @@ private slots:
         QCOMPARE(b.find(QStringLiteral("Panel3D17"))->caption(), QStringLiteral("Level 4\rWords Used"));
         QCOMPARE(b.message(), QStringLiteral("Information Panel"));
         QCOMPARE(b.w->game().CurrentWordCount, 2);
+        // Tab, either way, enters the level options on the level the menu chose.
+        b.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.w));
+        b.option("Option3D1", 0)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), b.option("Option3D3", 3));
+        b.option("Option3D2", 0)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), b.option("Option3D3", 3));
 
         b.action(QStringLiteral("mOHD"))->trigger();
         QCOMPARE(b.hint(), QStringLiteral("Help Information will be Displayed Here."));
@@ -331,6 +352,9 @@ private slots:
         b.start();
         QCOMPARE(b.message(), QStringLiteral("Player 2 Please Type First Attempt"));
         QCOMPARE(b.find(QStringLiteral("Panel3D8_0"))->caption(), QStringLiteral(" 5"));
+        // Player 1's score keeps its colour inside the panel greyed for player 2's turn.
+        QVERIFY(!b.find(QStringLiteral("Panel3D10_0"))->isEnabled());
+        QVERIFY(paintsIn(b.find(QStringLiteral("Panel3D8_0")), 0xFF0000u));
 
         b.action(QStringLiteral("mOPl2"))->trigger();
         b.action(QStringLiteral("mOPONext"))->trigger();

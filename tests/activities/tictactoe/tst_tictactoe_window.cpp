@@ -342,6 +342,32 @@ private slots:
         QVERIFY(b.action(QStringLiteral("mOQ2"))->isEnabled());
     }
 
+    // Alt and a frame's letter reach the option chosen, also one the menu chose after the keyboard
+    // last stood on another, so that the arrows change the choice from there.
+    void frameKeyReachesTheChosenOption()
+    {
+        TestEnvironment env;
+        Board b(env);
+        auto *multiple = b.find<QRadioButton>(QStringLiteral("Option3D3_0"));
+        auto *none = b.find<QRadioButton>(QStringLiteral("Option3D3_1"));
+        b.button(QStringLiteral("Command2"))->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), b.button(QStringLiteral("Command2")));
+        QTest::keyClick(b.w, Qt::Key_Q, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), multiple);
+        QTest::keyClick(multiple, Qt::Key_Right);
+        QVERIFY(none->isChecked());
+        QVERIFY(b.action(QStringLiteral("mOQ1N"))->isChecked());
+
+        b.action(QStringLiteral("mOQ1M"))->trigger();
+        QVERIFY(multiple->isChecked());
+        b.button(QStringLiteral("Command2"))->setFocus();
+        QTest::keyClick(b.w, Qt::Key_Q, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), multiple);
+        QTest::keyClick(multiple, Qt::Key_Right);
+        QVERIFY(none->isChecked());
+        QVERIFY(b.action(QStringLiteral("mOQ1N"))->isChecked());
+    }
+
     // Enter clicks the focused button as Space does: Start, Yes and Exit.
     void enterClicksTheFocusedButton()
     {
