@@ -348,9 +348,4 @@ void PrintPreviewPanel::SelectStoredGuideLines()
     if (index >= 0)
         guideOptions_[size_t(index)]->setChecked(true);
     HINFO1::ScratchNumber = 0;
-    // The group is one Tab stop, at the chosen option, so a Space there keeps the choice.
-    if (guideOptions_[0]->isChecked() || guideOptions_[1]->isChecked()) {
-        for (QRadioButton *o : guideOptions_)
-            o->setFocusPolicy(o->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-    }
 }

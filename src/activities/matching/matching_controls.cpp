@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 
 namespace {
 
@@ -80,11 +79,6 @@ void Form3::buildControls()
     buildSidePanel();
     buildReport();
     buildMenus();
-    // F10 opens the menus, also while a game gives Alt and the letters to the cards.
-    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    menuKey->setContext(Qt::WindowShortcut);
-    connect(menuKey, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(mO->menuAction()); });
-
     // Key preview: the window sees every key first, for the cards' access keys and Enter.
     installEventFilter(this);
     for (QWidget *w : findChildren<QWidget *>())
