@@ -27,8 +27,8 @@ void YieldEvents()
 ProgramWindow::ProgramWindow(QWidget *parent) : QMainWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    // F10 opens the menu bar, as on the desktop the program came from: a menu whose access key
-    // a button on show has taken stays within the keyboard's reach.
+    // F10 opens the menu bar, so a menu whose access key a button on show has taken stays within
+    // the keyboard's reach.
     auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, [this] {
         auto *bar = qobject_cast<QMenuBar *>(menuWidget());
