@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -112,7 +113,8 @@ struct UserDictionary {
             unreadable = file.errorString();
             return;
         }
-        const QStringList lines = Cp1252::decode(bytes).split(QLatin1Char('\n'));
+        // A list edited elsewhere may end its lines in a lone CR.
+        const QStringList lines = Cp1252::decode(bytes).split(QRegularExpression(QStringLiteral("[\r\n]")));
         for (QString line : lines) {
             line = line.trimmed();
             if (!line.isEmpty() && !known.contains(line.toLower())) {

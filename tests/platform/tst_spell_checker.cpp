@@ -199,6 +199,18 @@ private slots:
         QCOMPARE(file.readAll(), before);
     }
 
+    void userDictionaryWithLoneCrLinesIsRead()
+    {
+        TestEnvironment env;
+        QFile file(env.programFile(QStringLiteral("CustomDict1.dct")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Zorblat\rQuuxly\r\nFrobnitz");
+        file.close();
+        SpellChecker c;
+        checked(c, QStringLiteral("Zorblat quuxly Frobnitz"));
+        QVERIFY(env.spellUi->asked.isEmpty());
+    }
+
     void unreadableUserDictionaryIsNotReplaced()
     {
         TestEnvironment env;
