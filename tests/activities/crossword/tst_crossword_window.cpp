@@ -115,6 +115,12 @@ void typeText(const QString &text)
     }
 }
 
+// Delete as the X11 keyboard delivers it: the key with DEL (127) as its text.
+void pressDelete(QWidget *target)
+{
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key_Delete, QString(QChar(0x7F)), Qt::NoModifier);
+}
+
 void startAndUse(Form25 *w)
 {
     click(button(w, "Command1"));
@@ -724,6 +730,9 @@ private slots:
         QCOMPARE(env.sound->events, QStringList{QStringLiteral("beep")});
         QTest::keyClick(entry, Qt::Key_Backspace);
         QCOMPARE(entry->text(), QStringLiteral("HABI"));
+        // Delete types nothing, in the entry box or from a list.
+        pressDelete(entry);
+        QCOMPARE(entry->text(), QStringLiteral("HABI"));
         QTest::keyClicks(entry, QStringLiteral("7 ,"));
         QCOMPARE(entry->text(), QStringLiteral("HABI"));
         QCOMPARE(env.sound->events.size(), 1);
@@ -735,6 +744,11 @@ private slots:
             QCOMPARE(w->letter(j * 13)->text(), QString(QStringLiteral("HABIT").at(j)));
         QCOMPARE(w->letterColor(0), 0x800000u);
         QCOMPARE(w->round().CurrentAnswer, QStringLiteral("IDOL"));
+        QCOMPARE(entry->text(), QString());
+        QCOMPARE(w->focusWidget(), list(w, 2));
+        pressDelete(list(w, 2));
+        settle();
+        QCOMPARE(w->round().PendingKey, 0);
         QCOMPARE(entry->text(), QString());
     }
 
