@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
@@ -395,6 +396,28 @@ private slots:
         QCOMPARE(env.dialogs->shown.size(), 1);
         QCOMPARE(w->round().Level1DrawCount, 1);
         QVERIFY(w->round().PuzzleNumber >= 1 && w->round().PuzzleNumber <= 20);
+    }
+
+    // A new puzzle's clue lists start at their first clue, wherever the last puzzle's were scrolled.
+    void newPuzzleShowsItsCluesFromTheTop()
+    {
+        TestEnvironment env;
+        Program p;
+        Form25 *w = p.open();
+        item(w, "mOPL2")->trigger();
+        settle();
+        click(button(w, "Command1"));
+        for (int which : {1, 2}) {
+            QScrollBar *bar = list(w, which)->verticalScrollBar();
+            QTRY_VERIFY(bar->maximum() > 0);
+            list(w, which)->scrollToBottom();
+            QCOMPARE(bar->value(), bar->maximum());
+        }
+        click(button(w, "Command6"));
+        for (int which : {1, 2}) {
+            QCOMPARE(list(w, which)->verticalScrollBar()->value(), 0);
+            QCOMPARE(list(w, which)->currentRow(), -1);
+        }
     }
 
     void levelsKeepTheirOwnCycles()
