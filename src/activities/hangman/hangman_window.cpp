@@ -150,6 +150,7 @@ void Hangman::buildControls()
                                               {lefts[i % 13], i < 13 ? 87.0 : 534.0, 300, 435});
         button->setText(HangmanGame::letterOf(i));
         button->setFocusPolicy(Qt::TabFocus);
+        button->setAutoDefault(true); // Enter presses a focused button, as Space does
         connect(button, &QPushButton::clicked, this, [this, i] { GuessHangmanLetter(i); });
         SSCommand1[size_t(i)] = button;
     }
@@ -179,6 +180,7 @@ void Hangman::buildControls()
         QPushButton *b = make.button(Panel3D1, buttonName, caption, {left, 5908, 730, 813}, Fonts::sans(8.25, true),
                                      NoPopup);
         SetBackColor(b, kGrey);
+        b->setAutoDefault(true);
         return b;
     };
     Command2 = commandButton(QStringLiteral("Command2"), QStringLiteral("&Start"), 7335);

@@ -341,6 +341,23 @@ private slots:
         QCOMPARE(b.message(), kHit);
     }
 
+    // Enter presses the focused button, as Space does: Start, then a letter.
+    void enterPressesTheFocusedButton()
+    {
+        TestEnvironment env;
+        Board b(env);
+        auto *start = b.find<QPushButton>(QStringLiteral("Command2"));
+        env.random->script.push_front(drawing(7, b.w->game().Words.ListSize[1]));
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Return);
+        settle();
+        QCOMPARE(b.w->game().Words.CurrentWord, QStringLiteral("BELL"));
+        b.letter(u'L')->setFocus();
+        QTest::keyClick(b.letter(u'L'), Qt::Key_Enter);
+        settle();
+        QCOMPARE(b.shownWord(), QStringLiteral("__LL"));
+    }
+
     void wrongGuessesThatLose_data()
     {
         QTest::addColumn<int>("levelIndex");
