@@ -444,6 +444,7 @@ void Hangman::ResetHangmanBoard()
 void Hangman::StartHangmanWord()
 {
     ++wordSerial_;
+    QWidget *const focusBefore = focusWidget();
     // An empty word starts the word again; the bound keeps broken lists from hanging.
     for (int attempt = 0; attempt < 100; ++attempt) {
         setSoundEnabled(false);
@@ -479,6 +480,10 @@ void Hangman::StartHangmanWord()
     Frame3D1->setEnabled(false);
     Command2->setText(QStringLiteral("&Next"));
     Command2->setEnabled(false);
+    // Disabling Start and the frames hands their focus on down the tab chain, to Exit at
+    // last, where a stray Enter or Space would close the window mid-word; the window keeps it.
+    if (focusWidget() != focusBefore)
+        setFocus(Qt::OtherFocusReason);
 }
 
 void Hangman::GuessHangmanLetter(int index)

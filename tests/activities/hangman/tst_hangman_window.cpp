@@ -358,6 +358,23 @@ private slots:
         QCOMPARE(b.shownWord(), QStringLiteral("__LL"));
     }
 
+    // The focus that Start gives up when it is disabled rests on the window, not on Exit, so a
+    // stray Space or Enter during the word presses nothing.
+    void startKeepsTheFocusOffExit()
+    {
+        TestEnvironment env;
+        Board b(env);
+        auto *start = b.find<QPushButton>(QStringLiteral("Command2"));
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Space);
+        settle();
+        QCOMPARE(start->text(), QStringLiteral("&Next"));
+        QCOMPARE(b.w->focusWidget(), b.w.data());
+        QTest::keyClick(b.w, Qt::Key_Space);
+        settle();
+        QVERIFY(b.w && b.w->isVisible());
+    }
+
     void wrongGuessesThatLose_data()
     {
         QTest::addColumn<int>("levelIndex");
