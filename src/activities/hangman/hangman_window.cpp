@@ -717,7 +717,9 @@ void Hangman::EnableNextWord()
 
 bool Hangman::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    // Keys typed into an open menu or the menu bar choose menu items, never letters.
+    const bool menuKey = qobject_cast<QMenu *>(watched) || qobject_cast<QMenuBar *>(watched);
+    if (event->type() == QEvent::KeyPress && !menuKey) {
         auto *key = static_cast<QKeyEvent *>(event);
         // A key goes up from the focused control to the window; it guesses once.
         if (key != lastKey_) {

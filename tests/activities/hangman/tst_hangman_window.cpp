@@ -375,6 +375,22 @@ private slots:
         QVERIFY(b.w && b.w->isVisible());
     }
 
+    // A key typed into an open menu chooses its item and guesses nothing.
+    void menuKeysChooseItemsWithoutGuessing()
+    {
+        TestEnvironment env;
+        Board b(env);
+        QMenu *menu = b.w->optionsMenu();
+        env.random->script.push_front(drawing(7, b.w->game().Words.ListSize[1]));
+        menu->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::keyClick(menu, Qt::Key_S);
+        settle();
+        QCOMPARE(b.w->game().Words.CurrentWord, QStringLiteral("BELL"));
+        QVERIFY(b.letter(u'S')->isEnabled());
+        QCOMPARE(b.w->game().MissCount, 0);
+    }
+
     void wrongGuessesThatLose_data()
     {
         QTest::addColumn<int>("levelIndex");
