@@ -61,7 +61,7 @@ quint32 fromText(const QString &text, bool *ok)
     const qlonglong v = t.toLongLong(&good);
     if (!good) {
         if (ok) *ok = false;
-        return quint32(Vb::Val(t));
+        return quint32(Vb::ToInt(Vb::Val(t)));
     }
     if (ok) *ok = true;
     return quint32(qint32(v));

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -92,16 +93,28 @@ std::shared_ptr<MainDictionary> loadMainDictionary()
 struct UserDictionary {
     QStringList words;
     QSet<QString> known;
+    // Why the list on disk could not be read; while set, it is never replaced by the words
+    // known here, which would lose every word it holds.
+    QString unreadable;
 
     void read()
     {
         words.clear();
         known.clear();
+        unreadable.clear();
         QFile file(ProgramFolder::findInFolder(ProgramFolder::programDir(),
                                                SpellChecker::UserDictionaryName));
-        if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+        if (file.fileName().isEmpty())
             return;
-        const QStringList lines = Cp1252::decode(file.readAll()).split(QLatin1Char('\n'));
+        QByteArray bytes;
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+        if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+            unreadable = file.errorString();
+            return;
+        }
+        // A list edited elsewhere may end its lines in a lone CR.
+        const QStringList lines = Cp1252::decode(bytes).split(QRegularExpression(QStringLiteral("[\r\n]")));
         for (QString line : lines) {
             line = line.trimmed();
             if (!line.isEmpty() && !known.contains(line.toLower())) {
@@ -114,6 +127,8 @@ struct UserDictionary {
     // Empty on success, else the system's reason.
     QString write() const
     {
+        if (!unreadable.isEmpty())
+            return unreadable;
         QByteArray bytes;
         for (const QString &w : words)
             bytes += Cp1252::encode(w) + "\r\n";

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 namespace Vb {
 
@@ -12,7 +13,25 @@ double Int(double x)
 
 long long Round(double x)
 {
-    return static_cast<long long>(std::nearbyint(x)); // default rounding mode: halves to even
+    const double r = std::nearbyint(x); // default rounding mode: halves to even
+    if (std::isnan(r))
+        return 0;
+    if (r >= 9223372036854775807.0) // 2^63: the first double past the range
+        return std::numeric_limits<long long>::max();
+    if (r < -9223372036854775807.0)
+        return std::numeric_limits<long long>::min();
+    return static_cast<long long>(r);
+}
+
+int ToInt(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    if (x >= 2147483647.0)
+        return std::numeric_limits<int>::max();
+    if (x <= -2147483648.0)
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(x);
 }
 
 double Val(const QString &text)

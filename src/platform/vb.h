@@ -6,8 +6,11 @@
 namespace Vb {
 // Whole part: the largest whole number not above x (Int).
 double Int(double x);
-// Rounding to a whole number, halves to even (CInt, CLng).
+// Rounding to a whole number, halves to even (CInt, CLng); held to the range of the result.
 long long Round(double x);
+// The whole number toward zero, held to the range of int, 0 for NaN. Files and users can give
+// any number, and a conversion out of range is undefined.
+int ToInt(double x);
 // The leading number of a text, blanks skipped; 0 when there is none (Val).
 double Val(const QString &text);
 // A number as text with a leading blank when it is not negative (Str).

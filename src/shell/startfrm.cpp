@@ -701,7 +701,7 @@ void Startfrm::CheckTodaysAppointment()
         return;
     AppointmentChecked = 1;
     const QDate today = Services::clock().today();
-    Label2->setText(QLocale().toString(today, QStringLiteral("MMMM d, yyyy")));
+    Label2->setText(QLocale(QLocale::English).toString(today, QStringLiteral("MMMM d, yyyy")));
     TodayKey = PlannerDayKey(today);
     const std::optional<PlannerDayRecord> record = ReadPlannerDay(today.year(), TodayKey);
     if (!record || !record->isSaved())

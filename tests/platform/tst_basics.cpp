@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <cmath>
+#include <limits>
+
 class TestBasics : public QObject {
     Q_OBJECT
 private slots:
@@ -49,6 +52,22 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, value);
         QCOMPARE(Vb::Val(text), value);
+    }
+
+    // Damaged files and typed values hold numbers of any size; converting them must saturate,
+    // never wrap or go undefined.
+    void numbersOutOfRange()
+    {
+        const double inf = std::numeric_limits<double>::infinity();
+        QCOMPARE(Vb::ToInt(1e20), std::numeric_limits<int>::max());
+        QCOMPARE(Vb::ToInt(-1e20), std::numeric_limits<int>::min());
+        QCOMPARE(Vb::ToInt(-inf), std::numeric_limits<int>::min());
+        QCOMPARE(Vb::ToInt(std::nan("")), 0);
+        QCOMPARE(Vb::ToInt(-2.9), -2);
+        QCOMPARE(Vb::Round(1e300), std::numeric_limits<long long>::max());
+        QCOMPARE(Vb::Round(-inf), std::numeric_limits<long long>::min());
+        QCOMPARE(Vb::Round(Vb::Val(QStringLiteral("1e300"))), std::numeric_limits<long long>::max());
+        QCOMPARE(Colors::fromText(QStringLiteral("1e20")), 0x7FFFFFFFu);
     }
 
     void strAndDraw()

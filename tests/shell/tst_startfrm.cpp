@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QDialog>
@@ -413,6 +415,10 @@ private slots:
         QFETCH(bool, shown);
         QFETCH(QString, smallerDisplay);
         TestEnvironment env;
+        // The date reads in English whatever the system's language.
+        const QLocale localeWas;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto restoreLocale = qScopeGuard([&] { QLocale::setDefault(localeWas); });
         WriteTextSetting(Settings::DisplayModeSetting, smallerDisplay);
         const QDate today(2026, 3, 21);
         env.clock->set(QDateTime(today, QTime(14, 5, 30)));

@@ -133,7 +133,7 @@ void Form25::ButtonTabStopsOn()
 namespace {
 
 // The 8-bit code of a typed key, as a key-press event of the original delivers it; 0 for keys
-// that deliver none (arrows, function keys).
+// that deliver none (arrows, function keys, Delete).
 int keyCode(const QKeyEvent *e)
 {
     switch (e->key()) {
@@ -142,6 +142,8 @@ int keyCode(const QKeyEvent *e)
     case Qt::Key_Enter: return 13;
     case Qt::Key_Tab: return 9;
     case Qt::Key_Escape: return 27;
+    // Delete types no character (the key event still carries DEL as its text).
+    case Qt::Key_Delete: return 0;
     default: break;
     }
     const QString text = e->text();

@@ -247,6 +247,9 @@ void Form25::SelectPuzzle()
     }
     List1->setCurrentRow(-1);
     List2->setCurrentRow(-1);
+    // Refilled lists keep the last puzzle's scroll position unless told otherwise.
+    List1->scrollToTop();
+    List2->scrollToTop();
     NumberBoard();
     HINFO1::ShowDefaultPointer();
 }

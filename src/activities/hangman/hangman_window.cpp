@@ -150,6 +150,7 @@ void Hangman::buildControls()
                                               {lefts[i % 13], i < 13 ? 87.0 : 534.0, 300, 435});
         button->setText(HangmanGame::letterOf(i));
         button->setFocusPolicy(Qt::TabFocus);
+        button->setAutoDefault(true); // Enter presses a focused button, as Space does
         connect(button, &QPushButton::clicked, this, [this, i] { GuessHangmanLetter(i); });
         SSCommand1[size_t(i)] = button;
     }
@@ -179,6 +180,7 @@ void Hangman::buildControls()
         QPushButton *b = make.button(Panel3D1, buttonName, caption, {left, 5908, 730, 813}, Fonts::sans(8.25, true),
                                      NoPopup);
         SetBackColor(b, kGrey);
+        b->setAutoDefault(true);
         return b;
     };
     Command2 = commandButton(QStringLiteral("Command2"), QStringLiteral("&Start"), 7335);
@@ -442,6 +444,7 @@ void Hangman::ResetHangmanBoard()
 void Hangman::StartHangmanWord()
 {
     ++wordSerial_;
+    QWidget *const focusBefore = focusWidget();
     // An empty word starts the word again; the bound keeps broken lists from hanging.
     for (int attempt = 0; attempt < 100; ++attempt) {
         setSoundEnabled(false);
@@ -477,6 +480,10 @@ void Hangman::StartHangmanWord()
     Frame3D1->setEnabled(false);
     Command2->setText(QStringLiteral("&Next"));
     Command2->setEnabled(false);
+    // Disabling Start and the frames hands their focus on down the tab chain, to Exit at
+    // last, where a stray Enter or Space would close the window mid-word; the window keeps it.
+    if (focusWidget() != focusBefore)
+        setFocus(Qt::OtherFocusReason);
 }
 
 void Hangman::GuessHangmanLetter(int index)
@@ -710,7 +717,9 @@ void Hangman::EnableNextWord()
 
 bool Hangman::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    // Keys typed into an open menu or the menu bar choose menu items, never letters.
+    const bool menuKey = qobject_cast<QMenu *>(watched) || qobject_cast<QMenuBar *>(watched);
+    if (event->type() == QEvent::KeyPress && !menuKey) {
         auto *key = static_cast<QKeyEvent *>(event);
         // A key goes up from the focused control to the window; it guesses once.
         if (key != lastKey_) {

@@ -15,7 +15,7 @@ Entry Read(const QString &text)
     e.name = text.left(p);
     e.accuracyField = text.mid(p + 1, 3);
     e.timeField = text.mid(p + 4);
-    e.accuracy = int(Vb::Int(Vb::Val(e.accuracyField)));
+    e.accuracy = Vb::ToInt(Vb::Int(Vb::Val(e.accuracyField)));
     SplitTime(e.timeField, e.minutes, e.seconds);
     return e;
 }
@@ -24,12 +24,12 @@ void SplitTime(const QString &time, int &minutes, int &seconds)
 {
     const qsizetype colon = time.indexOf(QLatin1Char(':'));
     if (colon < 0) {
-        minutes = int(Vb::Int(Vb::Val(time)));
+        minutes = Vb::ToInt(Vb::Int(Vb::Val(time)));
         seconds = 0;
         return;
     }
-    minutes = int(Vb::Int(Vb::Val(time.left(colon))));
-    seconds = int(Vb::Int(Vb::Val(time.mid(colon + 1, 2))));
+    minutes = Vb::ToInt(Vb::Int(Vb::Val(time.left(colon))));
+    seconds = Vb::ToInt(Vb::Int(Vb::Val(time.mid(colon + 1, 2))));
 }
 
 bool Wins(const Entry &stored, int accuracy, const QString &time)
@@ -55,7 +55,7 @@ std::optional<QString> MakeEntry(const QString &answer, const QString &reportAcc
     name = name.mid(i).toUpper();
     if (name.isEmpty())
         return std::nullopt;
-    const int accuracy = int(Vb::Int(Vb::Val(reportAccuracy)));
+    const int accuracy = Vb::ToInt(Vb::Int(Vb::Val(reportAccuracy)));
     return name + QLatin1Char('#') + QString::number(accuracy).rightJustified(3, QLatin1Char(' '))
            + reportTime;
 }

@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
@@ -113,6 +114,12 @@ void typeText(const QString &text)
         QTest::keyClicks(target, QString(ch));
         settle();
     }
+}
+
+// Delete as the X11 keyboard delivers it: the key with DEL (127) as its text.
+void pressDelete(QWidget *target)
+{
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key_Delete, QString(QChar(0x7F)), Qt::NoModifier);
 }
 
 void startAndUse(Form25 *w)
@@ -389,6 +396,28 @@ private slots:
         QCOMPARE(env.dialogs->shown.size(), 1);
         QCOMPARE(w->round().Level1DrawCount, 1);
         QVERIFY(w->round().PuzzleNumber >= 1 && w->round().PuzzleNumber <= 20);
+    }
+
+    // A new puzzle's clue lists start at their first clue, wherever the last puzzle's were scrolled.
+    void newPuzzleShowsItsCluesFromTheTop()
+    {
+        TestEnvironment env;
+        Program p;
+        Form25 *w = p.open();
+        item(w, "mOPL2")->trigger();
+        settle();
+        click(button(w, "Command1"));
+        for (int which : {1, 2}) {
+            QScrollBar *bar = list(w, which)->verticalScrollBar();
+            QTRY_VERIFY(bar->maximum() > 0);
+            list(w, which)->scrollToBottom();
+            QCOMPARE(bar->value(), bar->maximum());
+        }
+        click(button(w, "Command6"));
+        for (int which : {1, 2}) {
+            QCOMPARE(list(w, which)->verticalScrollBar()->value(), 0);
+            QCOMPARE(list(w, which)->currentRow(), -1);
+        }
     }
 
     void levelsKeepTheirOwnCycles()
@@ -724,6 +753,9 @@ private slots:
         QCOMPARE(env.sound->events, QStringList{QStringLiteral("beep")});
         QTest::keyClick(entry, Qt::Key_Backspace);
         QCOMPARE(entry->text(), QStringLiteral("HABI"));
+        // Delete types nothing, in the entry box or from a list.
+        pressDelete(entry);
+        QCOMPARE(entry->text(), QStringLiteral("HABI"));
         QTest::keyClicks(entry, QStringLiteral("7 ,"));
         QCOMPARE(entry->text(), QStringLiteral("HABI"));
         QCOMPARE(env.sound->events.size(), 1);
@@ -735,6 +767,11 @@ private slots:
             QCOMPARE(w->letter(j * 13)->text(), QString(QStringLiteral("HABIT").at(j)));
         QCOMPARE(w->letterColor(0), 0x800000u);
         QCOMPARE(w->round().CurrentAnswer, QStringLiteral("IDOL"));
+        QCOMPARE(entry->text(), QString());
+        QCOMPARE(w->focusWidget(), list(w, 2));
+        pressDelete(list(w, 2));
+        settle();
+        QCOMPARE(w->round().PendingKey, 0);
         QCOMPARE(entry->text(), QString());
     }
 

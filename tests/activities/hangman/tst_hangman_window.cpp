@@ -341,6 +341,56 @@ private slots:
         QCOMPARE(b.message(), kHit);
     }
 
+    // Enter presses the focused button, as Space does: Start, then a letter.
+    void enterPressesTheFocusedButton()
+    {
+        TestEnvironment env;
+        Board b(env);
+        auto *start = b.find<QPushButton>(QStringLiteral("Command2"));
+        env.random->script.push_front(drawing(7, b.w->game().Words.ListSize[1]));
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Return);
+        settle();
+        QCOMPARE(b.w->game().Words.CurrentWord, QStringLiteral("BELL"));
+        b.letter(u'L')->setFocus();
+        QTest::keyClick(b.letter(u'L'), Qt::Key_Enter);
+        settle();
+        QCOMPARE(b.shownWord(), QStringLiteral("__LL"));
+    }
+
+    // The focus that Start gives up when it is disabled rests on the window, not on Exit, so a
+    // stray Space or Enter during the word presses nothing.
+    void startKeepsTheFocusOffExit()
+    {
+        TestEnvironment env;
+        Board b(env);
+        auto *start = b.find<QPushButton>(QStringLiteral("Command2"));
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Space);
+        settle();
+        QCOMPARE(start->text(), QStringLiteral("&Next"));
+        QCOMPARE(b.w->focusWidget(), b.w.data());
+        QTest::keyClick(b.w, Qt::Key_Space);
+        settle();
+        QVERIFY(b.w && b.w->isVisible());
+    }
+
+    // A key typed into an open menu chooses its item and guesses nothing.
+    void menuKeysChooseItemsWithoutGuessing()
+    {
+        TestEnvironment env;
+        Board b(env);
+        QMenu *menu = b.w->optionsMenu();
+        env.random->script.push_front(drawing(7, b.w->game().Words.ListSize[1]));
+        menu->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::keyClick(menu, Qt::Key_S);
+        settle();
+        QCOMPARE(b.w->game().Words.CurrentWord, QStringLiteral("BELL"));
+        QVERIFY(b.letter(u'S')->isEnabled());
+        QCOMPARE(b.w->game().MissCount, 0);
+    }
+
     void wrongGuessesThatLose_data()
     {
         QTest::addColumn<int>("levelIndex");
