@@ -444,7 +444,6 @@ void Hangman::ResetHangmanBoard()
 void Hangman::StartHangmanWord()
 {
     ++wordSerial_;
-    QWidget *const focusBefore = focusWidget();
     // An empty word starts the word again; the bound keeps broken lists from hanging.
     for (int attempt = 0; attempt < 100; ++attempt) {
         setSoundEnabled(false);
@@ -476,6 +475,7 @@ void Hangman::StartHangmanWord()
     game_.LettersFound = 0;
     game_.LetterHit = 0;
     game_.GuessBusy = 0;
+    QWidget *const focusBefore = focusWidget();
     Frame1->setEnabled(false);
     Frame3D1->setEnabled(false);
     Command2->setText(QStringLiteral("&Next"));
