@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -111,10 +112,11 @@ bool Form44::boxKey(QLabel *label, QKeyEvent *key)
         if (upper) {
             ClickUpperBox(i);
         } else {
-            ClickLowerBox(i);
+            const QPointer<Form44> self(this);
+            ClickLowerBox(i); // its answer sound lets events run, and the window may close
             // A lower box whose text was taken goes away: the focus goes up to the box at its
             // place above, where the text is to be put.
-            if (!Label2[size_t(i)]->isVisible() && Label1[size_t(i)]->isVisible()
+            if (self && !Label2[size_t(i)]->isVisible() && Label1[size_t(i)]->isVisible()
                 && Label1[size_t(i)]->focusPolicy() != Qt::NoFocus)
                 Label1[size_t(i)]->setFocus(Qt::OtherFocusReason);
         }
