@@ -192,6 +192,13 @@ private slots:
             QCOMPARE(items[k], rows[k % PriceYearCount].prices[k / PriceYearCount]);
     }
 
+    // The fixtures the broken cases start from pass as they stand.
+    void fixturesPass()
+    {
+        QCOMPARE(problemsOf(QStringLiteral("years"), goodYears()), QString());
+        QCOMPARE(problemsOf(QStringLiteral("prices"), goodPrices()), QString());
+    }
+
     void brokenSourcesAreRefused_data()
     {
         QTest::addColumn<QString>("which");
@@ -269,8 +276,6 @@ private slots:
         QFETCH(QString, which);
         QFETCH(QByteArray, source);
         QFETCH(QString, problem);
-        QCOMPARE(problemsOf(QStringLiteral("years"), goodYears()), QString());
-        QCOMPARE(problemsOf(QStringLiteral("prices"), goodPrices()), QString());
         const QString problems = problemsOf(which, source);
         QVERIFY2(problems.contains(problem), qPrintable(problems));
     }
