@@ -181,22 +181,22 @@ bool irregularPlural(const QString &a, const QString &b)
 // OAT and MEAL in OATMEAL, PULL and OVER in PULLOVER. The rest must be a word, so that ONE in
 // ALONE or EVE in EVENTS stays apart; a lookalike whose rest is a word (OFF in OFFICE) is caught
 // too, and rewording its clue costs nothing.
-bool joinedWith(const QString &whole, const QString &piece, const QSet<QString> &words)
+bool joinedWith(const QString &whole, const QString &piece, const QSet<QString> &dictionary)
 {
     if (piece.size() < 3 || whole.size() < piece.size() + 3)
         return false;
-    return (whole.startsWith(piece) && words.contains(whole.mid(piece.size())))
-           || (whole.endsWith(piece) && words.contains(whole.chopped(piece.size())));
+    return (whole.startsWith(piece) && dictionary.contains(whole.mid(piece.size())))
+           || (whole.endsWith(piece) && dictionary.contains(whole.chopped(piece.size())));
 }
 
 // Whether a clue word names another answer of the puzzle: a form of it (DEERS, LEAVES), or a
 // compound one of them is part of (OATS beside OATMEAL, PULLOVER beside PULL).
-bool namesAnswer(const QString &clueWord, const QString &answer, const QSet<QString> &words)
+bool namesAnswer(const QString &clueWord, const QString &answer, const QSet<QString> &dictionary)
 {
     if (sameStem(clueWord, answer) || irregularPlural(clueWord, answer))
         return true;
     for (const QString &form : {clueWord, stemOf(clueWord)})
-        if (joinedWith(answer, form, words) || joinedWith(form, answer, words))
+        if (joinedWith(answer, form, dictionary) || joinedWith(form, answer, dictionary))
             return true;
     return false;
 }
@@ -211,7 +211,7 @@ bool revealsOwnAnswer(const QString &clueWord, const QString &answer)
 
 // What a good clue must not do: give away its own answer or another answer of the puzzle, or mark a
 // missing word with other than one underscore per letter.
-QStringList clueProblems(const PuzzleWord &w, const QStringList &answers, const QSet<QString> &words)
+QStringList clueProblems(const PuzzleWord &w, const QStringList &answers, const QSet<QString> &dictionary)
 {
     QStringList problems;
     const QString quoted = QLatin1Char('"') + w.Clue + QLatin1Char('"');
@@ -225,7 +225,7 @@ QStringList clueProblems(const PuzzleWord &w, const QStringList &answers, const 
         if (other == w.Word || other.size() < 3)
             continue;
         for (const QString &word : clue)
-            if (namesAnswer(word, other, words)) {
+            if (namesAnswer(word, other, dictionary)) {
                 problems << QStringLiteral("the clue %1 names %2, another answer of the puzzle").arg(quoted, other);
                 break;
             }
@@ -269,7 +269,7 @@ QString crosswordNumberLabel(int number)
 namespace {
 
 // The checks of one puzzle; also reports the start cells of its Down words and its board.
-QStringList puzzleProblems(const CrosswordPuzzle &puzzle, const QSet<QString> &words, Board *boardOut,
+QStringList puzzleProblems(const CrosswordPuzzle &puzzle, const QSet<QString> &dictionary, Board *boardOut,
                            QSet<int> *downStartsOut)
 {
     QStringList problems;
@@ -418,7 +418,7 @@ QStringList puzzleProblems(const CrosswordPuzzle &puzzle, const QSet<QString> &w
         for (bool down : {false, true}) {
             const QList<PuzzleWord> &list = down ? downs : acrosses;
             for (int e = 0; e < list.size(); ++e)
-                for (const QString &p : clueProblems(list.at(e), answers, words))
+                for (const QString &p : clueProblems(list.at(e), answers, dictionary))
                     problem(entryName(down, e + 1, list.at(e).Word) + QStringLiteral(": ") + p);
         }
     }
@@ -475,12 +475,12 @@ QStringList puzzleProblems(const CrosswordPuzzle &puzzle, const QSet<QString> &w
 
 } // namespace
 
-QStringList crosswordPuzzleProblems(const CrosswordPuzzle &puzzle, const QSet<QString> &words)
+QStringList crosswordPuzzleProblems(const CrosswordPuzzle &puzzle, const QSet<QString> &dictionary)
 {
-    return puzzleProblems(puzzle, words, nullptr, nullptr);
+    return puzzleProblems(puzzle, dictionary, nullptr, nullptr);
 }
 
-QStringList crosswordCatalogueProblems(const QList<CrosswordPuzzle> &puzzles, const QSet<QString> &words)
+QStringList crosswordCatalogueProblems(const QList<CrosswordPuzzle> &puzzles, const QSet<QString> &dictionary)
 {
     QStringList problems;
     QSet<int> seen;
@@ -504,7 +504,7 @@ QStringList crosswordCatalogueProblems(const QList<CrosswordPuzzle> &puzzles, co
 
         Board board;
         QSet<int> downStarts;
-        const QStringList own = puzzleProblems(puzzle, words, &board, &downStarts);
+        const QStringList own = puzzleProblems(puzzle, dictionary, &board, &downStarts);
         problems << own;
         if (!crosswordSize(puzzle.PuzzleLevel, puzzle.PuzzleNumber))
             continue;
