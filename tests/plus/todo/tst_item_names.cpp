@@ -1,5 +1,6 @@
 // The remembered item names and "TODONAME.FIL".
 #include "fakes.h"
+#include "test_files.h"
 #include "plus/todo/todo_item_names.h"
 
 #include <QDir>
@@ -7,19 +8,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QByteArray quotedLines(const QStringList &names)
 {
@@ -40,7 +28,8 @@ QStringList numbered(int count)
 // Names held as if the file had them.
 ToDoItemNames holding(const TestEnvironment &env, const QStringList &names)
 {
-    writeFile(env.programFile(ToDoItemNames::FileName), quotedLines(names));
+    if (!WriteTestFile(env.programFile(ToDoItemNames::FileName), quotedLines(names)))
+        QTest::qFail("the names file was not written", __FILE__, __LINE__);
     ToDoItemNames held;
     held.load();
     return held;
@@ -61,7 +50,7 @@ private slots:
 
         const std::optional<WriteResult> result = names.remember(QStringLiteral("Dentist"));
         QVERIFY(result && !result->failed());
-        QCOMPARE(fileBytes(env.programFile(QStringLiteral("TODONAME.FIL"))), QByteArray("\"Dentist\"\r\n"));
+        QCOMPARE(ReadTestFile(env.programFile(QStringLiteral("TODONAME.FIL"))), QByteArray("\"Dentist\"\r\n"));
         QCOMPARE(names.listEntries(), QStringList{"Dentist"});
         // Known now: nothing more is written.
         QVERIFY(!names.remember(QStringLiteral("Dentist")));
@@ -97,7 +86,7 @@ private slots:
         names.load();
         names.remember(QStringLiteral("Dentist"));
         names.remember(QStringLiteral(" Dentist"));
-        QCOMPARE(fileBytes(env.programFile(ToDoItemNames::FileName)), QByteArray("\"Dentist\"\r\n\" Dentist\"\r\n"));
+        QCOMPARE(ReadTestFile(env.programFile(ToDoItemNames::FileName)), QByteArray("\"Dentist\"\r\n\" Dentist\"\r\n"));
         ToDoItemNames reopened;
         reopened.load();
         QCOMPARE(reopened.listEntries(), (QStringList{"Dentist", "Dentist"}));
@@ -110,14 +99,14 @@ private slots:
         ToDoItemNames names = holding(env, {"Dentist"});
         QVERIFY(names.remove(QStringLiteral(" dentist ")));
         QCOMPARE(names.listEntries(), QStringList{""});
-        QCOMPARE(fileBytes(path), QByteArray("\"\"\r\n"));
+        QCOMPARE(ReadTestFile(path), QByteArray("\"\"\r\n"));
 
         // Also after reopening, the next name takes the empty one's place.
         for (bool reopen : {false, true}) {
             ToDoItemNames next = reopen ? holding(env, {""}) : names;
             QVERIFY(next.remember(QStringLiteral("Apple")));
             QCOMPARE(next.listEntries(), QStringList{"Apple"});
-            QCOMPARE(fileBytes(path), QByteArray("\"Apple\"\r\n"));
+            QCOMPARE(ReadTestFile(path), QByteArray("\"Apple\"\r\n"));
         }
     }
 
@@ -128,12 +117,12 @@ private slots:
         ToDoItemNames names = holding(env, {"Zebra", "Dentist", "Apple"});
         QVERIFY(names.remove(QStringLiteral("DENTIST")));
         QCOMPARE(names.names(), (QStringList{"Zebra", "Apple"}));
-        QCOMPARE(fileBytes(path), quotedLines({"Zebra", "Apple"}));
+        QCOMPARE(ReadTestFile(path), quotedLines({"Zebra", "Apple"}));
 
         // No match: the file is rewritten as it was.
         QVERIFY(names.remove(QString()));
         QCOMPARE(names.names(), (QStringList{"Zebra", "Apple"}));
-        QCOMPARE(fileBytes(path), quotedLines({"Zebra", "Apple"}));
+        QCOMPARE(ReadTestFile(path), quotedLines({"Zebra", "Apple"}));
     }
 
     void deletingWithNoNamesDoesNothing()
@@ -158,7 +147,7 @@ private slots:
         QVERIFY(names.remember(QStringLiteral("New")));
         QCOMPARE(names.names(), numbered(5000));
         QCOMPARE(names.listEntries(), numbered(5000));
-        QCOMPARE(fileBytes(path), quotedLines(numbered(5000)));
+        QCOMPARE(ReadTestFile(path), quotedLines(numbered(5000)));
     }
 
     void doubleQuotesAreWrittenAsApostrophes()
@@ -176,7 +165,7 @@ private slots:
     void theFileKeepsItsSpelling()
     {
         TestEnvironment env;
-        writeFile(env.programFile(QStringLiteral("TODONAME.Fil")), quotedLines({"Apple"}));
+        QVERIFY(WriteTestFile(env.programFile(QStringLiteral("TODONAME.Fil")), quotedLines({"Apple"})));
         ToDoItemNames names;
         names.load();
         QCOMPARE(names.names(), QStringList{"Apple"});
@@ -189,7 +178,7 @@ private slots:
         TestEnvironment env;
         const QString path = env.programFile(ToDoItemNames::FileName);
         ToDoItemNames names = holding(env, {"Apple"});
-        const QByteArray before = fileBytes(path);
+        const QByteArray before = ReadTestFile(path);
         std::optional<WriteResult> result;
         {
             NoRoomBeyond full(before.size());
@@ -198,7 +187,7 @@ private slots:
         QVERIFY(result && result->failed());
         QCOMPARE(result->fileName, QStringLiteral("TODONAME.FIL"));
         QCOMPARE(result->reason, NoRoomBeyond::reason());
-        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(ReadTestFile(path), before);
         // The list still shows the name.
         QCOMPARE(names.listEntries(), (QStringList{"Apple", "Dentist"}));
 

@@ -1,5 +1,6 @@
 // "TODOActv.FIL": 500 rows of three quoted texts, read and written whole.
 #include "fakes.h"
+#include "test_files.h"
 #include "platform/flex_grid.h"
 #include "plus/todo/todo_grid_rows.h"
 #include "plus/todo/todo_list_file.h"
@@ -11,19 +12,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // `count` items "1", "2", ... one a line.
 QByteArray numberedItems(int count)
@@ -54,7 +42,7 @@ private slots:
         const WriteResult result = ToDoListFile::save(rows);
         QVERIFY(!result.failed());
 
-        const QByteArray bytes = fileBytes(env.programFile(QStringLiteral("TODOActv.FIL")));
+        const QByteArray bytes = ReadTestFile(env.programFile(QStringLiteral("TODOActv.FIL")));
         QCOMPARE(bytes.size(), 6007);
         QCOMPARE(bytes.count("\r\n"), 1500);
         QVERIFY(bytes.startsWith("\"Dentist\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"));
@@ -125,7 +113,7 @@ private slots:
         for (int r = 1; r <= 500; ++r)
             for (int c = 1; c <= 3; ++c)
                 grid.setTextAt(r, c, QStringLiteral("old"));
-        writeFile(env.programFile(QStringLiteral("TODOActv.FIL")), numberedItems(6));
+        QVERIFY(WriteTestFile(env.programFile(QStringLiteral("TODOActv.FIL")), numberedItems(6)));
         const std::optional<ToDoRows> rows = ToDoListFile::load();
         QVERIFY(rows);
         ToDoGridRows::write(grid, *rows);
@@ -143,22 +131,22 @@ private slots:
         QVERIFY(!ToDoListFile::load());
 
         const QString restored = env.programFile(QStringLiteral("ToDoActv.Fil"));
-        writeFile(restored, numberedItems(3));
+        QVERIFY(WriteTestFile(restored, numberedItems(3)));
         std::optional<ToDoRows> rows = ToDoListFile::load();
         QVERIFY(rows);
         QCOMPARE(rows->first(), row("1", "2", "3"));
         (*rows)[0].item = QStringLiteral("Changed");
         QVERIFY(!ToDoListFile::save(*rows).failed());
         QCOMPARE(QDir(env.programDir()).entryList(QDir::Files), QStringList{"ToDoActv.Fil"});
-        QVERIFY(fileBytes(restored).startsWith("\"Changed\"\r\n"));
+        QVERIFY(ReadTestFile(restored).startsWith("\"Changed\"\r\n"));
     }
 
     void aFailedSaveKeepsTheOldFileAndIsReported()
     {
         TestEnvironment env;
         const QString path = env.programFile(QStringLiteral("TODOActv.FIL"));
-        writeFile(path, numberedItems(3));
-        const QByteArray before = fileBytes(path);
+        QVERIFY(WriteTestFile(path, numberedItems(3)));
+        const QByteArray before = ReadTestFile(path);
         ToDoRows rows = ToDoList::emptyRows();
         rows[0].item = QStringLiteral("Dentist");
         WriteResult result;
@@ -168,7 +156,7 @@ private slots:
         }
         QVERIFY(result.failed());
         QCOMPARE(result.reason, NoRoomBeyond::reason());
-        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(ReadTestFile(path), before);
 
         env.dialogs->expectMessage(FileNotSavedText(QStringLiteral("TODOActv.FIL"), NoRoomBeyond::reason()),
                                    QStringLiteral("To Do List"), IconStop);
