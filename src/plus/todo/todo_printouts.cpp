@@ -1,9 +1,7 @@
 #include "plus/todo/todo_printouts.h"
 
-#include "platform/colors.h"
 #include "platform/english_dates.h"
 #include "platform/vb.h"
-#include "shared/tagged_value.h"
 
 namespace {
 
@@ -90,22 +88,6 @@ void printDate(PrintDocument &doc, Build &build, double centre, const QString &d
 }
 
 } // namespace
-
-quint32 ToDoPrintColor(const TaggedValue &printColor)
-{
-    switch (printColor.kind()) {
-    case TaggedValue::Kind::Integer:
-    case TaggedValue::Kind::Double: return quint32(printColor.toInt());
-    case TaggedValue::Kind::Text: {
-        bool number = false;
-        const quint32 color = Colors::fromText(printColor.toText(), &number);
-        return number ? color : 0;
-    }
-    case TaggedValue::Kind::Empty:
-    case TaggedValue::Kind::Boolean: break;
-    }
-    return 0;
-}
 
 void PrintAsOfLine(PrintDocument &doc, const ToDoPrintSettings &settings)
 {

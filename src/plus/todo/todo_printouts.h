@@ -7,19 +7,13 @@
 
 #include <QDate>
 
-class TaggedValue;
-
 struct ToDoPrintSettings {
     PrintFont font;             // the print group's font; its size is S
-    quint32 color = 0;          // text and line colour, a colour number (see ToDoPrintColor)
+    quint32 color = 0;          // text and line colour: HINFO1::PrintColorNumber(PrintColor)
     bool omitGridLines = false; // `OmitGridLines`: no line at all
     bool omitAsOfDate = false;  // `OmitAsOfDate`: an empty line in place of the As-of line
     QDate today;                // the As-of line's date
 };
-
-// `PrintColor` as a colour number: a number, or a text that is one; anything else (another
-// window's mark text, a true or false) prints black.
-quint32 ToDoPrintColor(const TaggedValue &printColor);
 
 // `BuildListPrintout`: for each row whose item is not "" (blanks count as an item), the item as
 // a left-aligned field of 25 places at the left margin + 360 and the two dates centred on W / 1.9

@@ -2,7 +2,6 @@
 #include "platform/fonts.h"
 #include "platform/print_document.h"
 #include "plus/todo/todo_printouts.h"
-#include "shared/tagged_value.h"
 
 #include <QTest>
 
@@ -68,8 +67,6 @@ QStringList textsOf(const PrintDocument &doc)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(TaggedValue)
 
 class TestToDoPrintouts : public QObject {
     Q_OBJECT
@@ -246,26 +243,6 @@ private slots:
         const double limit = margins > 0 ? h - margins : h - lineHeight - 300 + doc.lineHeight();
         QVERIFY2(lowestRow <= limit && lowestRow > limit - doc.lineHeight() - 100,
                  qPrintable(QStringLiteral("%1 %2").arg(lowestRow).arg(limit)));
-    }
-
-    void printColour_data()
-    {
-        QTest::addColumn<TaggedValue>("value");
-        QTest::addColumn<quint32>("color");
-        QTest::newRow("a number") << TaggedValue(255) << quint32(255);
-        QTest::newRow("a fractional number") << TaggedValue(12632256.0) << quint32(12632256);
-        QTest::newRow("a text that is a number") << TaggedValue(QStringLiteral("255")) << quint32(255);
-        QTest::newRow("a system colour") << TaggedValue(QStringLiteral("-2147483640")) << quint32(0x80000008);
-        QTest::newRow("a mark text") << TaggedValue(QStringLiteral("&3 Letters or Less")) << quint32(0);
-        QTest::newRow("a text starting with a number") << TaggedValue(QStringLiteral("2 Players")) << quint32(0);
-        QTest::newRow("true") << TaggedValue(true) << quint32(0);
-        QTest::newRow("empty") << TaggedValue() << quint32(0);
-    }
-    void printColour()
-    {
-        QFETCH(TaggedValue, value);
-        QFETCH(quint32, color);
-        QCOMPARE(ToDoPrintColor(value), color);
     }
 
     void textsAndLinesTakeThePrintColour()
