@@ -1,5 +1,7 @@
 #include "platform/wave_info.h"
 
+#include "platform/regular_file.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -51,8 +53,8 @@ WaveInfo parseWaveInfo(const QByteArray &bytes, qint64 fileSize)
 
 WaveInfo readWaveInfo(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!RegularFile::open(f, path, QIODevice::ReadOnly, FileLimits::Sound))
         return {};
     return parseWaveInfo(f.read(64 * 1024), f.size());
 }
