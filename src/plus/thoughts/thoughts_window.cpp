@@ -254,8 +254,17 @@ void Form11::SetUpThoughtsWindow()
     if (kind_ == 1) {
         mO5->setVisible(false);
         setWindowTitle(QStringLiteral("Humorous Thoughts"));
-        if (const QString icon = ProgramFolder::findForRead(QStringLiteral("2.ico")); !icon.isEmpty())
-            setWindowIcon(QIcon(readPixmap(icon)));
+        if (const QString icon = ProgramFolder::findForRead(QStringLiteral("2.ico")); !icon.isEmpty()) {
+            // One icon for the run: a new one at every opening kept its pictures in the pixmap
+            // cache under a new key.
+            static QString iconFile;
+            static QIcon humorousIcon;
+            if (iconFile != icon || humorousIcon.isNull()) {
+                iconFile = icon;
+                humorousIcon = QIcon(readPixmap(icon));
+            }
+            setWindowIcon(humorousIcon);
+        }
         LoadHumorousThoughts();
     } else if (!readGeneralThoughts()) {
         return;
