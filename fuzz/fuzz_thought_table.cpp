@@ -11,8 +11,16 @@ namespace {
 void drawCycle(ThoughtTable &table, const QByteArray &bytes)
 {
     QSet<int> shown;
+    // The input's bytes, then a simple generator: a constant once they ran out made every draw
+    // spend its whole retry bound, and a run did a few dozen inputs in ten minutes.
     qsizetype at = 0;
-    const auto uniform = [&] { return at < bytes.size() ? quint8(bytes[at++]) / 256.0 : 0.5; };
+    quint32 state = quint32(bytes.size());
+    const auto uniform = [&] {
+        if (at < bytes.size())
+            return quint8(bytes[at++]) / 256.0;
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) / double(1u << 24);
+    };
     for (int i = 0; i < table.ThoughtCount; ++i) {
         table.draw(uniform);
         fuzz::require(table.CurrentThought >= 1 && table.CurrentThought <= table.ThoughtCount);
