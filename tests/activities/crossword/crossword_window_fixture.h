@@ -90,7 +90,7 @@ inline void click(QPushButton *b)
     QVERIFY(b);
     QVERIFY2(b->isEnabled() && b->isVisible(), qPrintable(b->objectName()));
     QTest::mouseClick(b, Qt::LeftButton);
-    settle();
+    runPostedEvents();
 }
 
 // Types as a user does: each key goes to the control that has the focus at that moment.
@@ -100,8 +100,16 @@ inline void typeText(const QString &text)
         QWidget *target = QApplication::focusWidget();
         QVERIFY(target);
         QTest::keyClicks(target, QString(ch));
-        settle();
+        runPostedEvents();
     }
+}
+
+// Gives a control the focus as a click or Tab would; the focus comes once its window is active.
+inline void focusOn(QWidget *target, Qt::FocusReason reason = Qt::OtherFocusReason)
+{
+    target->setFocus(reason);
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    runPostedEvents();
 }
 
 // Delete as the X11 keyboard delivers it: the key with DEL (127) as its text.

@@ -22,7 +22,7 @@ private slots:
         Form25 *w = p.open();
         if (level == 1)
             item(w, "mOPL2")->trigger();
-        settle();
+        runPostedEvents();
         QCOMPARE(w->round().LastCellIndex + 1, cells);
         click(button(w, "Command1"));
         const QString pattern = w->round().BoardPattern;
@@ -69,7 +69,7 @@ private slots:
         Program p;
         Form25 *w = p.open();
         item(w, "mOPL2")->trigger();
-        settle();
+        runPostedEvents();
         WindowRegistry::registerWindow(QStringLiteral("Form2"), [] {
             auto *d = new QDialog;
             d->setAttribute(Qt::WA_DeleteOnClose);
@@ -78,7 +78,7 @@ private slots:
         });
         const QRect before = w->cell(143)->geometry();
         w->toolbar()->button(QStringLiteral("17"))->trigger();
-        settle();
+        runPostedEvents();
         QCOMPARE(w->round().PuzzleLevel, 1);
         QCOMPARE(w->round().BoardColumns, 18);
         QVERIFY(item(w, "mOPL2")->isChecked());
@@ -105,7 +105,7 @@ private slots:
                       {2, 2, "IDOL", "2  - Down"},   {2, 2, "IDOL", "2  - Down"},  {8, 1, "BOOKS", "4  - Across"}};
         for (const auto &c : clicks) {
             QTest::mouseClick(w->cell(c.cell), Qt::LeftButton, {}, QPoint(3, 3));
-            settle();
+            runPostedEvents();
             QCOMPARE(w->WordDirection, c.direction);
             QCOMPARE(w->round().CurrentAnswer, c.answer);
             QCOMPARE(info(w), c.info);
@@ -116,7 +116,7 @@ private slots:
             QCOMPARE(w->cellColor(i) == 0xFFFF00u, i >= 8 && i <= 12);
         // A cell without a number does nothing.
         QTest::mouseClick(w->cell(1), Qt::LeftButton, {}, QPoint(3, 3));
-        settle();
+        runPostedEvents();
         QCOMPARE(w->round().CurrentAnswer, QStringLiteral("BOOKS"));
     }
 
@@ -135,7 +135,7 @@ private slots:
         for (const auto &c : clicks) {
             QListWidget *l = list(w, c.which);
             QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(c.row)).center());
-            settle();
+            runPostedEvents();
             const PuzzleWord &word = c.which == 1 ? w->puzzle().AcrossWords[size_t(c.row + 1)]
                                                   : w->puzzle().DownWords[size_t(c.row + 1)];
             QCOMPARE(word.Word, c.answer);
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(HINFO1::DisplayMode, displayMode);
         startAndUse(w);
         list(w, which)->setCurrentRow(row);
-        settle();
+        runPostedEvents();
         QCOMPARE(button(w, "Command3D1")->width(), Twips::toPx(twips));
     }
 
@@ -196,7 +196,7 @@ private slots:
         CrosswordPuzzle &puzzle = const_cast<CrosswordPuzzle &>(w->puzzle());
         puzzle.AcrossWords[2].Word = QStringLiteral("ABCDEFGHIJ");
         list(w, 1)->setCurrentRow(1);
-        settle();
+        runPostedEvents();
         QCOMPARE(button(w, "Command3D1")->width(), Twips::toPx(1900));
     }
 
@@ -209,22 +209,26 @@ private slots:
         env.dialogs->expectMessage(kWarning, QStringLiteral("Cross Word Activity"), 48);
         QListWidget *across = list(w, 1);
         QTest::mouseClick(across->viewport(), Qt::LeftButton, {}, across->visualItemRect(across->item(1)).center());
-        settle();
+        runPostedEvents();
         QCOMPARE(env.dialogs->shown.size(), 1);
         QCOMPARE(env.sound->events, QStringList{QStringLiteral("beep")});
         QCOMPARE(w->focusWidget(), button(w, "Command5"));
         QCOMPARE(across->selectedItems().size(), 0);
         QVERIFY(!button(w, "Command3D1")->isVisible());
         // The window coming back to the front asks nothing more.
-        p.main->activateWindow();
-        settle();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!w->isActiveWindow());
         w->activateWindow();
-        settle();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        runPostedEvents();
         QCOMPARE(env.dialogs->shown.size(), 1);
         // A board click warns as well.
         env.dialogs->expectMessage(kWarning, QStringLiteral("Cross Word Activity"), 48);
         QTest::mouseClick(w->cell(0), Qt::LeftButton, {}, QPoint(3, 3));
-        settle();
+        runPostedEvents();
         QCOMPARE(env.dialogs->shown.size(), 2);
         QCOMPARE(w->focusWidget(), button(w, "Command5"));
     }

@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(w->letterColor(0), 0x800000u);
         // The next key clears the results.
         QTest::keyClick(w->focusWidget(), Qt::Key_A);
-        settle();
+        runPostedEvents();
         QVERIFY(!panel(w, QStringLiteral("Panel3D21"))->isVisible());
 
         // Some right, none wrong, some blank: the right-answer sound; only blanks: none.
@@ -128,10 +128,9 @@ private slots:
         Program p;
         Form25 *w = p.open();
         startAndUse(w);
-        list(w, 2)->setFocus();
-        settle();
+        focusOn(list(w, 2));
         list(w, 2)->setCurrentRow(0); // HABIT
-        settle();
+        runPostedEvents();
         click(button(w, "Command3"));
         // The check goes back to the Down list, whose queued Down arrow moves on to the next clue;
         // the counts stay up until the user's next action.
@@ -142,7 +141,7 @@ private slots:
         QVERIFY(panel(w, QStringLiteral("Panel3D21"))->isVisible());
         QCOMPARE(panel(w, QStringLiteral("Panel3D21"))->caption(), QStringLiteral("Blank = 20"));
         QTest::mouseClick(w->cell(0), Qt::LeftButton, {}, QPoint(3, 3));
-        settle();
+        runPostedEvents();
         QVERIFY(!panel(w, QStringLiteral("Panel3D21"))->isVisible());
     }
 
@@ -152,21 +151,18 @@ private slots:
         Program p;
         Form25 *w = p.open();
         startAndUse(w);
-        list(w, 2)->setFocus();
-        settle();
+        focusOn(list(w, 2));
         list(w, 2)->setCurrentRow(1); // IDOL
-        settle();
+        runPostedEvents();
         QCOMPARE(w->cellColor(2), 0xFFFF00u);
-        button(w, "Command2")->setFocus(Qt::TabFocusReason);
-        settle();
+        focusOn(button(w, "Command2"), Qt::TabFocusReason);
         QCOMPARE(info(w), QStringLiteral("Exit Button"));
         QCOMPARE(w->cellColor(2), 0xFFFFFFu);
         QCOMPARE(w->DownListIndex, 1111);
         QVERIFY(!button(w, "Command4")->isEnabled());
         QVERIFY(list(w, 2)->selectedItems().isEmpty());
         // The Across list's next focus starts at its first clue and gives Word Help back.
-        list(w, 1)->setFocus(Qt::TabFocusReason);
-        settle();
+        focusOn(list(w, 1), Qt::TabFocusReason);
         QCOMPARE(w->round().CurrentAnswer, QStringLiteral("HAIL"));
         QVERIFY(button(w, "Command4")->isEnabled());
     }
@@ -198,7 +194,7 @@ private slots:
         QVERIFY(w->toolbar()->isButtonEnabled(QStringLiteral("17")));
         // Enter starts the next round.
         QTest::keyClick(button(w, "Command1"), Qt::Key_Return);
-        settle();
+        runPostedEvents();
         QCOMPARE(w->focusWidget(), button(w, "Command5"));
     }
 

@@ -86,7 +86,7 @@ private slots:
         env.dialogs->expectMessage(QStringLiteral("Are you sure you really\rwant to see this word?\rYou have 2 Helps left!"),
                                    QStringLiteral("Word Help"), 276, AnswerNo);
         item(w, "mOWH")->trigger();
-        settle();
+        runPostedEvents();
         QCOMPARE(w->round().WordHelpsLeft, 2);
     }
 
@@ -99,18 +99,17 @@ private slots:
         Program p;
         Form25 *w = p.open();
         startAndUse(w);
-        list(w, 2)->setFocus();
-        settle();
+        focusOn(list(w, 2));
         env.dialogs->expectMessage(kReveal, QStringLiteral("View Puzzle Words"), 276, AnswerNo);
         item(w, "mOEnd")->trigger();
-        settle();
+        runPostedEvents();
         QCOMPARE(w->ActiveList, 2);
         QCOMPARE(w->focusWidget(), list(w, 2));
         QCOMPARE(HINFO1::PrintColor.toText(), QStringLiteral("S"));
 
         env.dialogs->expectMessage(kReveal, QStringLiteral("View Puzzle Words"), 276, AnswerYes);
         item(w, "mOEnd")->trigger();
-        settle();
+        runPostedEvents();
         const QString pattern = w->round().BoardPattern;
         for (int i = 0; i < 104; ++i) {
             if (pattern.at(i) == u'*')
@@ -134,13 +133,13 @@ private slots:
         Form25 *w = p.open();
         startAndUse(w);
         QTest::mouseClick(w->cell(2), Qt::LeftButton, {}, QPoint(3, 3));
-        settle();
+        runPostedEvents();
         QCOMPARE(w->WordDirection, 2);
         // The question is modal: the window's pending events run while it is up.
         env.dialogs->expectMessage(kReveal, QStringLiteral("View Puzzle Words"), 276, AnswerYes,
                                    [] { QCoreApplication::processEvents(); });
         item(w, "mOEnd")->trigger();
-        settle();
+        runPostedEvents();
         QVERIFY(env.dialogs->allUsed());
         const QString pattern = w->round().BoardPattern;
         for (int i = 0; i < 104; ++i) {
@@ -159,7 +158,7 @@ private slots:
         startAndUse(w);
         fillAnswers(w);
         item(w, "mOEnd")->trigger();
-        settle();
+        runPostedEvents();
         QVERIFY(env.dialogs->shown.isEmpty());
         QCOMPARE(button(w, "Command1")->text(), QStringLiteral("&Next"));
         QVERIFY(button(w, "Command1")->isEnabled());

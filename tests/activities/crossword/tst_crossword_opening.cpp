@@ -53,7 +53,6 @@ private slots:
 
         // Esc presses Exit.
         QTest::keyClick(w, Qt::Key_Escape);
-        settle();
         QTRY_VERIFY(!WindowRegistry::find(QStringLiteral("Form25")));
         QVERIFY(p.main->isVisible());
     }
@@ -137,7 +136,7 @@ private slots:
         if (stage == QLatin1String("revealed")) {
             env.dialogs->expectMessage(kReveal, QStringLiteral("View Puzzle Words"), 276, AnswerYes);
             item(w, "mOEnd")->trigger();
-            settle();
+            runPostedEvents();
         }
 
         QCOMPARE(button(w, "Command1")->text(), startCaption);
@@ -162,7 +161,6 @@ private slots:
 
         // Exit works at every stage, and the next opening starts afresh.
         QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
-        settle();
         QTRY_VERIFY(!WindowRegistry::find(QStringLiteral("Form25")));
         QCOMPARE(HINFO1::PrintColor.toText(), QString());
         w = p.open();
@@ -227,7 +225,7 @@ private slots:
         QVERIFY(env.dialogs->shown.isEmpty());
         env.dialogs->expectMessage(kAllShown, QStringLiteral("Activity Information"), 64);
         item(w, "mONew")->trigger();
-        settle();
+        runPostedEvents();
         QCOMPARE(env.dialogs->shown.size(), 1);
         QCOMPARE(w->round().Level1DrawCount, 1);
         QVERIFY(w->round().PuzzleNumber >= 1 && w->round().PuzzleNumber <= 20);
@@ -240,7 +238,7 @@ private slots:
         Program p;
         Form25 *w = p.open();
         item(w, "mOPL2")->trigger();
-        settle();
+        runPostedEvents();
         click(button(w, "Command1"));
         for (int which : {1, 2}) {
             QScrollBar *bar = list(w, which)->verticalScrollBar();
@@ -271,9 +269,9 @@ private slots:
         env.dialogs->expectMessage(kReveal, QStringLiteral("View Puzzle Words"), 276, AnswerYes);
         click(button(w, "Command5"));
         item(w, "mOEnd")->trigger();
-        settle();
+        runPostedEvents();
         child<QRadioButton>(w, QStringLiteral("Option3D2_1"))->click();
-        settle();
+        runPostedEvents();
         QCOMPARE(w->round().PuzzleLevel, 1);
         QVERIFY(item(w, "mOPL2")->isChecked());
         click(button(w, "Command1"));
@@ -314,7 +312,7 @@ private slots:
         for (int level : {0, 1}) {
             if (level == 1) {
                 item(w, "mOPL2")->trigger();
-                settle();
+                runPostedEvents();
             }
             for (int draw = 0; draw < 20; ++draw) {
                 w->SelectPuzzle();

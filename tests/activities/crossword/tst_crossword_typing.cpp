@@ -11,13 +11,12 @@ private slots:
         Form25 *w = p.open();
         startAndUse(w);
         QPushButton *entry = button(w, "Command3D1");
-        list(w, 2)->setFocus();
-        settle();
+        focusOn(list(w, 2));
         list(w, 2)->setCurrentRow(0); // HABIT
-        settle();
+        runPostedEvents();
         QCOMPARE(w->round().CurrentAnswer, QStringLiteral("HABIT"));
         QTest::keyClicks(list(w, 2), QStringLiteral("h"));
-        settle();
+        runPostedEvents();
         QCOMPARE(w->focusWidget(), entry);
         QTest::keyClicks(entry, QStringLiteral("abit"));
         QCOMPARE(entry->text(), QStringLiteral("HABIT"));
@@ -36,7 +35,7 @@ private slots:
         QTest::keyClick(entry, Qt::Key_T);
         // Enter presses the entry box: the letters go into the board, the Down list moves on.
         QTest::keyClick(entry, Qt::Key_Return);
-        settle();
+        runPostedEvents();
         for (int j = 0; j < 5; ++j)
             QCOMPARE(w->letter(j * 13)->text(), QString(QStringLiteral("HABIT").at(j)));
         QCOMPARE(w->letterColor(0), 0x800000u);
@@ -44,7 +43,7 @@ private slots:
         QCOMPARE(entry->text(), QString());
         QCOMPARE(w->focusWidget(), list(w, 2));
         pressDelete(list(w, 2));
-        settle();
+        runPostedEvents();
         QCOMPARE(w->round().PendingKey, 0);
         QCOMPARE(entry->text(), QString());
     }
@@ -58,27 +57,26 @@ private slots:
         QPushButton *entry = button(w, "Command3D1");
         // A digit typed into the list is entered (it skips the filter); then the entry is full.
         QTest::keyClick(entry, Qt::Key_Backspace);
-        list(w, 1)->setFocus();
-        settle();
+        focusOn(list(w, 1));
         list(w, 1)->setCurrentRow(3); // NEW
-        settle();
+        runPostedEvents();
         QTest::keyClick(list(w, 1), Qt::Key_5);
-        settle();
+        runPostedEvents();
         QCOMPARE(entry->text(), QStringLiteral("5"));
         QTest::keyClicks(entry, QStringLiteral("ab"));
         QCOMPARE(entry->text(), QStringLiteral("5AB"));
         // Shift+Up goes to the clue before, Shift+Down to the one after.
         QTest::keyClick(entry, Qt::Key_Up, Qt::ShiftModifier);
-        settle();
+        runPostedEvents();
         QCOMPARE(list(w, 1)->currentRow(), 2);
         QCOMPARE(w->focusWidget(), list(w, 1));
         QTest::keyClick(list(w, 1), Qt::Key_X);
-        settle();
+        runPostedEvents();
         QTest::keyClick(entry, Qt::Key_Down, Qt::ShiftModifier);
-        settle();
+        runPostedEvents();
         QCOMPARE(list(w, 1)->currentRow(), 3);
         QTest::keyClick(list(w, 1), Qt::Key_Space);
-        settle();
+        runPostedEvents();
         QCOMPARE(entry->text(), QStringLiteral(" "));
     }
 
@@ -88,10 +86,9 @@ private slots:
         Program p;
         Form25 *w = p.open();
         startAndUse(w);
-        list(w, 1)->setFocus();
-        settle();
+        focusOn(list(w, 1));
         QTest::keyClick(list(w, 1), Qt::Key_Tab);
-        settle();
+        runPostedEvents();
         QCOMPARE(w->focusWidget(), list(w, 2));
         QCOMPARE(list(w, 2)->currentRow(), 0);
         QCOMPARE(w->round().CurrentAnswer, QStringLiteral("HABIT"));
@@ -106,9 +103,9 @@ private slots:
         startAndUse(w);
         QListWidget *across = list(w, 1);
         across->setCurrentRow(across->count() - 1); // WATCH
-        settle();
+        runPostedEvents();
         QPushButton *entry = button(w, "Command3D1");
-        across->setFocus();
+        focusOn(across);
         typeText(QStringLiteral("watch"));
         QCOMPARE(entry->text(), QStringLiteral("WATCH"));
         click(entry);
