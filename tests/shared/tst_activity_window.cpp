@@ -54,7 +54,7 @@ private slots:
         QVERIFY(scrambler);
         QCOMPARE(scrambler->objectName(), QStringLiteral("Form6"));
         scrambler->activateWindow();
-        settle();
+        QVERIFY(QTest::qWaitForWindowActive(scrambler));
         QVERIFY(!p.main->isVisible());
         QVERIFY(!scrambler->toolbar()->isButtonEnabled(QStringLiteral("8")));
         QVERIFY(!scrambler->toolbar()->isButtonEnabled(QStringLiteral("16")));
@@ -63,12 +63,13 @@ private slots:
         connect(p.main, &QWidget::windowTitleChanged, this, [&](const QString &t) { captions << t; });
         const QPoint corner = scrambler->pos();
         scrambler->toolbar()->button(QStringLiteral("4"))->trigger();
-        settle();
+        QWidget *hangman = nullptr;
+        QTRY_VERIFY((hangman = WindowRegistry::find(QStringLiteral("Hangman"))) && hangman->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(hangman));
+        runPostedEvents();
         QVERIFY(!WindowRegistry::find(QStringLiteral("Form6")));
         QVERIFY(captions.contains(QStringLiteral("Hangman")));
         QCOMPARE(p.main->pos(), corner);
-        QWidget *hangman = WindowRegistry::find(QStringLiteral("Hangman"));
-        QVERIFY(hangman && hangman->isVisible());
         QCOMPARE(HINFO1::SwitchCode, 0);
     }
 
@@ -85,7 +86,7 @@ private slots:
         // A window that hands Esc to a panel's button keeps one Esc, not two that cancel out.
         w->CloseOnEscape(ok);
         w->activateWindow();
-        settle();
+        QVERIFY(QTest::qWaitForWindowActive(w));
         QTest::keyClick(w, Qt::Key_Escape);
         QTRY_COMPARE(clicks, 1);
         QVERIFY(w->isVisible());
@@ -114,7 +115,7 @@ private slots:
         for (int index : {16, 17, 18, 19}) {
             HINFO1::SwitchCode = 0;
             w->MainToolbarClick(index);
-            settle();
+            runPostedEvents();
             QVERIFY(WindowRegistry::find(QStringLiteral("Form9")));
             QCOMPARE(HINFO1::SwitchCode, index);
         }
@@ -122,23 +123,21 @@ private slots:
         QCOMPARE(env.web->opened.size(), 1);
         // A later close by its own Exit opens nothing and clears the code.
         w->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-        settle();
-        QVERIFY(!WindowRegistry::find(QStringLiteral("Form9")));
-        QVERIFY(p.main->isVisible());
+        QTRY_VERIFY(!WindowRegistry::find(QStringLiteral("Form9")));
+        QVERIFY(QTest::qWaitForWindowActive(p.main));
+        runPostedEvents();
         QCOMPARE(p.main->windowTitle(), QStringLiteral("Kestrova"));
         QCOMPARE(HINFO1::SwitchCode, 0);
         QVERIFY(!p.visibleWindow());
 
         w = p.open(9);
         w->toolbar()->button(QStringLiteral("1"))->trigger();
-        settle();
-        QVERIFY(!p.visibleWindow());
+        QTRY_VERIFY(!p.visibleWindow());
         QCOMPARE(p.main->windowTitle(), QStringLiteral("Kestrova"));
 
         w = p.open(14);
         w->toolbar()->button(QStringLiteral("20"))->trigger();
-        settle();
-        QVERIFY(!p.visibleWindow());
+        QTRY_VERIFY(!p.visibleWindow());
     }
 
     void placementByDisplayMode()
@@ -157,10 +156,10 @@ private slots:
         };
         QVERIFY(sizeIsFixed(w));
         w->close();
-        settle();
+        QTRY_VERIFY(!p.visibleWindow());
 
         p.main->FullScreenDisplay();
-        settle();
+        QTRY_COMPARE(HINFO1::DisplayMode, 0);
         w = p.open(3);
         QVERIFY(w->isMaximized());
         QVERIFY(w->scaler()->isEnabled());
@@ -317,12 +316,12 @@ private slots:
         QVERIFY(w->toolbar()->isButtonEnabled(QStringLiteral("16")));
         QVERIFY(!w->toolbar()->isButtonEnabled(QStringLiteral("7")));
         w->close();
-        settle();
+        QTRY_VERIFY(!p.visibleWindow());
         w = p.open(6);
         QCOMPARE(w->windowTitle(), QStringLiteral("Matching Game - Level 1"));
         QCOMPARE(HINFO1::SwitchCode, 0);
         w->close();
-        settle();
+        QTRY_VERIFY(!p.visibleWindow());
         w = p.open(11);
         QCOMPARE(w->windowTitle(), QStringLiteral("Humorous Thoughts"));
         QVERIFY(!w->toolbar()->isButtonEnabled(QStringLiteral("17")));
