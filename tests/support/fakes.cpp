@@ -93,8 +93,9 @@ std::optional<FontChoice> FakeDialogs::chooseFont(const FontChoice &initial, con
     return a;
 }
 
-std::optional<QString> FakeDialogs::chooseFolder(const QString &, const QString &)
+std::optional<QString> FakeDialogs::chooseFolder(const QString &title, const QString &)
 {
+    folderTitles << title;
     if (folders_.empty()) {
         fail(QStringLiteral("Unexpected folder dialog"));
         return std::nullopt;

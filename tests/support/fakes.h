@@ -48,6 +48,7 @@ public:
     // Every box shown so far, in order.
     QList<ShownMessage> shown;
     QStringList inputPrompts;
+    QStringList folderTitles;
     QList<std::optional<QPoint>> inputPlaces;
     QList<quint32> colorInitials;
     // What each font dialog was opened with.
