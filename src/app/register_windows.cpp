@@ -13,6 +13,7 @@
 #include "shell/family_names.h"
 #include "shell/sound_information.h"
 #include "shell/startfrm.h"
+#include "utilities/backup/backup_window.h"
 
 void registerAllWindows()
 {
@@ -28,5 +29,6 @@ void registerAllWindows()
     WindowCatalogue::bindFactory(QStringLiteral("Form9"), [] { return ActivityWindow::create<Form9>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Form44"), [] { return ActivityWindow::create<Form44>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Form6"), [] { return ActivityWindow::create<Form6>(); });
+    WindowCatalogue::bindFactory(QStringLiteral("Backup1"), [] { return new Backup1; });
     WindowCatalogue::registerAll([](const WindowRow &row) { return ActivityWindow::create<StandInWindow>(row); });
 }
