@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -87,6 +88,19 @@ void moveFiles(const QString &from, const QString &to)
 }
 
 } // namespace
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        QFAIL(qPrintable(QStringLiteral("Cannot write ") + path));
+}
 
 TestDrive::TestDrive()
 {

@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <optional>
 
+// A file's bytes, "<missing>" when it cannot be read; and a file written whole.
+QByteArray readFile(const QString &path);
+void writeFile(const QString &path, const QByteArray &bytes);
+
 class TestDrive {
 public:
     TestDrive();

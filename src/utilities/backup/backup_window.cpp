@@ -329,7 +329,11 @@ void Backup1::DirChange()
 
 void Backup1::RunCommand()
 {
-    if (running_ || !SSCommand2->isEnabled())
+    if (running_)
+        return;
+    // The folder the list shows now, never the program folder.
+    CheckTargetFolder();
+    if (!SSCommand2->isEnabled())
         return;
     TargetFolder = withSlash(Dir1->path());
     if (HINFO1::BackupMode == 99)

@@ -45,19 +45,6 @@ QString restoreLabel(const QString &title)
         + title + QStringLiteral(" Button and follow directions as they appear.");
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
 // The window opened for one request, as its opener shows it.
 struct Window {
     QPointer<Backup1> w;
