@@ -167,10 +167,10 @@ BackupDisks::Step BackupDisks::startDataFile(bool *full)
     return unableToWrite(set_.dataName(), r.reason);
 }
 
-void BackupDisks::removeOldFiles(bool markers)
+void BackupDisks::removeOldFiles(bool markers, bool data)
 {
     for (const QString &name : medium_->files())
-        if (set_.isOldData(name) || (markers && set_.isOldMarker(name)))
+        if ((data && set_.isOldData(name)) || (markers && set_.isOldMarker(name)))
             medium_->remove(name);
 }
 
@@ -188,7 +188,8 @@ BackupDisks::Step BackupDisks::PrepareFirstDisk()
         view_.setStatusVisible(true);
         if (!view_.yield())
             return BackupOutcome::WindowGone;
-        medium_->remove(medium_->existingName(set_.markerName()));
+        // The set's old markers go first; its old data once the new marker is there.
+        removeOldFiles(true, false);
         bool full = false;
         if (Step end = writeMarker(set_.marker(1, 0, 0), &full))
             return end;
@@ -234,7 +235,7 @@ BackupDisks::Step BackupDisks::SwitchToNextDisk(int failedUnit)
                 return BackupOutcome::Terminated;
         }
         view_.setStatus(QStringLiteral("Deleting Old Files"));
-        removeOldFiles(true);
+        removeOldFiles(true, true);
         // A disk that cannot take even its marker or an empty data file is full too: the
         // same number is asked for again.
         bool full = false;
@@ -284,7 +285,7 @@ BackupOutcome BackupDisks::Backup()
         return *end;
     if (progress > 0)
         view_.setProgressVisible(true);
-    removeOldFiles(false);
+    removeOldFiles(false, true);
     if (set_.kind() == BackupSet::PlannerYear)
         view_.setStatus(set_.writingStatus(DiskNumber));
     bool full = false;

@@ -71,7 +71,7 @@ private:
     // failing.
     Step writeMarker(const BackupMarkerFile &marker, bool *full);
     bool fullDiskStillInDrive() const;
-    void removeOldFiles(bool markers);
+    void removeOldFiles(bool markers, bool data);
     BackupOutcome unableToWrite(const QString &name, const QString &reason);
     BackupOutcome readBackFailed();
 

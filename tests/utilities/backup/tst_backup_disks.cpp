@@ -174,6 +174,8 @@ private slots:
         writeFile(f.program(QStringLiteral("ToDoActv.fil")), lines(items, false));
         f.drive.put(1, QStringLiteral("Old.Tb1"), "old");
         f.drive.put(1, QStringLiteral("DISKINFO.TBK"), "old marker");
+        f.drive.put(1, QStringLiteral("Other.tbk"), "another old marker");
+        f.drive.put(1, QStringLiteral("Notes.txt"), "not the set's");
         QCOMPARE(f.backup(f.toDo), BackupOutcome::Complete);
 
         const QByteArray data = *f.drive.file(1, QStringLiteral("ToDoActv.Tb1"));
@@ -181,7 +183,7 @@ private slots:
         QCOMPARE(data, lines(items, true));
         QVERIFY(data.contains("\"Task 1, call back\"\r\n"));
         QVERIFY(data.startsWith("\"Task 1, call back\"\r\n\"Saturday - Mar 14, 26\"\r\n\"\"\r\n"));
-        QCOMPARE(f.drive.files(1), (QStringList{QStringLiteral("DiskInfo.Tbk"), QStringLiteral("ToDoActv.Tb1")}));
+        QCOMPARE(f.drive.files(1), (QStringList{"DiskInfo.Tbk", "Notes.txt", "ToDoActv.Tb1"}));
         QCOMPARE(markerRecords(f.drive.file(1, QStringLiteral("DiskInfo.Tbk"))),
                  (QStringList{"ToDo", "1", "1", "", "", "T1"}));
         QCOMPARE(f.view.status, QStringLiteral("Making To Do Backup Disk #1"));

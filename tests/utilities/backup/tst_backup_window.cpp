@@ -151,8 +151,10 @@ private slots:
         HINFO1::DisplayMode = displayMode;
         HINFO1::MainWidth = 16000;
         HINFO1::MainHeight = 12000;
-        Window w(0, 30);
+        Window w(99, 33, 2013); // the longest button caption
         QCOMPARE(w->size(), QSize(Twips::toPx(twips.width()), Twips::toPx(twips.height())));
+        QPushButton *run = w.run();
+        QVERIFY(run->fontMetrics().horizontalAdvance(run->text().remove('&')) + 8 <= run->width());
         // Every control of ours lies inside the window.
         for (QWidget *child : w->findChildren<QWidget *>())
             if (child->isVisibleTo(w.w) && child->objectName() != QLatin1String("Image1"))
