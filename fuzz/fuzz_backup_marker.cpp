@@ -1,20 +1,10 @@
 // The backup marker reader from arbitrary bytes: every record stays inside its 30 bytes, what
 // was read encodes back to the same texts, and the restore's check of a disk never accepts a
 // marker whose numbers do not hold together. The first byte picks the set and the disk asked for.
+#include "fuzz_support.h"
 #include "utilities/backup/backup_set.h"
 
-#include <cstdint>
-#include <cstdlib>
-
-namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
