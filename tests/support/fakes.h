@@ -49,6 +49,7 @@ public:
     QList<ShownMessage> shown;
     QStringList inputPrompts;
     QStringList folderTitles;
+    QStringList folderStarts;
     QList<std::optional<QPoint>> inputPlaces;
     QList<quint32> colorInitials;
     // What each font dialog was opened with.

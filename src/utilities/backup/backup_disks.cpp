@@ -4,6 +4,7 @@
 #include "platform/whole_file.h"
 #include "shared/hinfo1.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -50,6 +51,15 @@ QString damagedText(int disk)
         .arg(disk);
 }
 
+// Where the folder chooser opens when the target has gone: as close to it as still exists.
+QString nearestExistingFolder(const QString &folder)
+{
+    QString path = QDir::cleanPath(folder);
+    while (!QFileInfo(path).isDir() && path != QDir::rootPath())
+        path = QFileInfo(path).path();
+    return path;
+}
+
 } // namespace
 
 BackupDisks::BackupDisks(BackupSet set, const QString &targetFolder, BackupView &view)
@@ -80,7 +90,7 @@ BackupDisks::TargetState BackupDisks::ensureTarget(int disk)
     while (!medium_->exists()) {
         std::optional<QString> folder;
         const QString title = QStringLiteral("Where is Backup Disk #%1?").arg(disk);
-        if (!view_.survives([&] { folder = Services::dialogs().chooseFolder(title, medium_->folder()); }))
+        if (!view_.survives([&] { folder = Services::dialogs().chooseFolder(title, nearestExistingFolder(medium_->folder())); }))
             return TargetState::WindowGone;
         if (!folder)
             return TargetState::Cancelled;

@@ -418,7 +418,17 @@ void Backup1::setStatusVisible(bool visible) { SSPanel2->setVisible(visible); }
 void Backup1::setProgressMaximum(int maximum) { ProgressBar1->setRange(0, maximum); }
 void Backup1::setProgressValue(int value) { ProgressBar1->setValue(value); }
 void Backup1::setProgressVisible(bool visible) { ProgressBar1->setVisible(visible); }
-void Backup1::setTargetFolder(const QString &folder) { TargetFolder = folder; }
+
+void Backup1::setTargetFolder(const QString &folder)
+{
+    TargetFolder = folder;
+    // The lists follow the disks to where the user found them, and the run button judges that
+    // folder from now on.
+    Drive1->setDrive(folder);
+    Dir1->setPath(folder);
+    showPath(Dir1->path());
+    CheckTargetFolder();
+}
 QString Backup1::title() const { return windowTitle(); }
 
 bool Backup1::survives(const std::function<void()> &blockingStep)

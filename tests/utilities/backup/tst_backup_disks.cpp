@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <cerrno>
 #include <cstring>
@@ -482,6 +483,8 @@ private slots:
         f.env.dialogs->expectFolder(elsewhere.path());
         QCOMPARE(f.backup(f.year), BackupOutcome::Complete);
         QCOMPARE(f.env.dialogs->folderTitles, QStringList{QStringLiteral("Where is Backup Disk #2?")});
+        // The chooser opens beside where the disk was, not somewhere unrelated.
+        QCOMPARE(f.env.dialogs->folderStarts, QStringList{QFileInfo(QDir::cleanPath(f.drive.target())).path()});
         QCOMPARE(f.view.targets, QStringList{elsewhere.path() + QLatin1Char('/')});
         QCOMPARE(markerRecords(readFile(elsewhere.filePath(QStringLiteral("Disk2013.Bbk")))),
                  (QStringList{"DPlan", "2", "2", " 432", " 2013", "T1"}));

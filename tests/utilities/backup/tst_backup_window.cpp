@@ -403,6 +403,33 @@ private slots:
         QVERIFY(!w.item("mOR")->isEnabled());
     }
 
+    // After a disk prompt the user may name the folder the next disk is in: the lists and the
+    // path show that folder, and the run button judges it.
+    void listsFollowTheDisksElsewhere()
+    {
+        TestEnvironment env;
+        TestDrive drive;
+        QTemporaryDir elsewhere;
+        writeFile(env.programFile(QStringLiteral(" 2013.Cal")), QByteArray(431 * 900, 'y'));
+        drive.setCapacity(1, 100 * 900);
+        Window w(0, 32, 2013);
+        QVERIFY(w.folders()->setPath(drive.target()));
+        env.dialogs->expectMessage(deleteQuestion(QStringLiteral(" 2013 Daily Planner"), drive.target()),
+                                   QStringLiteral("Delete Files"), 291, AnswerYes);
+        env.dialogs->expectMessage(QStringLiteral("Disk is Full.\rPlease Insert Backup Disk #2\rCAUTION: Wait till Disk "
+                                                  "Drive light goes out and Be sure New Disk is inserted before Clicking OK"),
+                                   QStringLiteral("Backup Disk"), 65, AnswerOk, [&drive] { drive.vanish(); });
+        env.dialogs->expectFolder(elsewhere.path());
+        QTest::mouseClick(w.run(), Qt::LeftButton);
+        QCOMPARE(w.status()->caption(), QStringLiteral("Backup Complete"));
+        const QString there = elsewhere.path() + QLatin1Char('/');
+        QCOMPARE(w->TargetFolder, there);
+        QCOMPARE(QDir(w.folders()->path()), QDir(elsewhere.path()));
+        QCOMPARE(w.find<QLabel>("Label5")->text(), there);
+        QVERIFY(w.run()->isEnabled());
+        QVERIFY(env.dialogs->allUsed());
+    }
+
     void restoreAnsweredNo()
     {
         TestEnvironment env;
