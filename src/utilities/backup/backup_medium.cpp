@@ -1,5 +1,7 @@
 #include "utilities/backup/backup_medium.h"
 
+#include "platform/regular_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -76,16 +78,15 @@ MediumResult FileMedium::failure(int error)
 
 MediumRead FileMedium::read(const QString &name) const
 {
-    QFile file(path(name));
-    if (!QFileInfo(file.fileName()).isFile())
+    const QString p = path(name);
+    if (!QFileInfo::exists(p))
         return {MediumRead::Missing, {}, {}};
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return {MediumRead::Failed, {}, failure(lastError()).reason};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {MediumRead::Failed, {}, file.errorString()};
-    return {MediumRead::Read, std::move(bytes), {}};
+    // A pipe, a device or a folder under the name is a damaged disk, never a read that blocks.
+    QString reason;
+    auto bytes = RegularFile::read(p, qMax(FileLimits::RecordFile, FileLimits::UserText), &reason);
+    if (!bytes)
+        return {MediumRead::Failed, {}, reason};
+    return {MediumRead::Read, std::move(*bytes), {}};
 }
 
 MediumResult FileMedium::write(const QString &name, qint64 offset, const QByteArray &bytes)

@@ -2,11 +2,11 @@
 
 #include "platform/cp1252.h"
 #include "platform/program_folder.h"
+#include "platform/regular_file.h"
 #include "platform/vb.h"
 #include "shared/planner_year_file.h"
 #include "shared/sequential_file.h"
 
-#include <QFile>
 
 namespace {
 
@@ -149,22 +149,19 @@ std::optional<QList<QByteArray>> BackupSet::readSource() const
     const QString path = ProgramFolder::findForRead(sourceName());
     QList<QByteArray> units;
     if (kind_ == ToDoList) {
-        auto reader = SequentialReader::fromPath(path);
+        auto reader = SequentialReader::fromPath(path, FileLimits::UserText);
         if (!reader)
             return std::nullopt;
         while (!reader->atEnd())
             units.append(itemLine(trimBlanks(reader->readItem())));
         return units;
     }
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.read(qint64(YearRecords) * YearRecordLength);
-    if (file.error() != QFileDevice::NoError)
+    const auto bytes = path.isEmpty() ? std::nullopt : RegularFile::read(path, FileLimits::RecordFile);
+    if (!bytes)
         return std::nullopt;
     units.reserve(YearRecords);
     for (int r = 0; r < YearRecords; ++r)
-        units.append(bytes.mid(qsizetype(r) * YearRecordLength, YearRecordLength).leftJustified(YearRecordLength, '\0'));
+        units.append(bytes->mid(qsizetype(r) * YearRecordLength, YearRecordLength).leftJustified(YearRecordLength, '\0'));
     return units;
 }
 

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -597,6 +598,24 @@ private slots:
         const MediumResult r = FileMedium::failure(error);
         QCOMPARE(r.status, full ? MediumResult::Full : MediumResult::Failed);
         QCOMPARE(r.reason, QString::fromLocal8Bit(std::strerror(error)));
+    }
+
+    // A marker or data file that is a pipe or a folder is a damaged disk: read at once as a
+    // failure, never waited on; a missing one is missing, and reading creates nothing.
+    void fileMediumReadsOnlyRegularFiles()
+    {
+        QTemporaryDir target;
+        QVERIFY(::mkfifo(QFile::encodeName(target.filePath(QStringLiteral("DiskInfo.Tbk"))).constData(), 0600) == 0);
+        QVERIFY(QDir(target.path()).mkdir(QStringLiteral("ToDoActv.Tb1")));
+        writeFile(target.filePath(QStringLiteral("Disk2013.Bbk")), "marker");
+        FileMedium medium(target.path());
+        QCOMPARE(medium.read(QStringLiteral("DiskInfo.Tbk")).status, MediumRead::Failed);
+        QCOMPARE(medium.read(QStringLiteral("ToDoActv.Tb1")).status, MediumRead::Failed);
+        const MediumRead marker = medium.read(QStringLiteral("Disk2013.Bbk"));
+        QCOMPARE(marker.status, MediumRead::Read);
+        QCOMPARE(marker.bytes, QByteArray("marker"));
+        QCOMPARE(medium.read(QStringLiteral(" 2013.Bb1")).status, MediumRead::Missing);
+        QVERIFY(!QFileInfo::exists(target.filePath(QStringLiteral(" 2013.Bb1"))));
     }
 
     // The real medium, filled by the system: each disk takes whole records up to its limit.
