@@ -97,11 +97,12 @@ Backup1::Backup1(QWidget *parent) : DialogFrame(parent)
 
 void Backup1::buildControls()
 {
-    ControlFactory controls(scaler(), [this](QWidget *w) { addPopupControl(w, mO); });
+    ControlFactory &controls = this->controls();
     const QFont font = Fonts::sans(8.25);
     const auto popup = [this](QWidget *w) { addPopupControl(w, mO); };
 
     mO = ControlFactory::menu(menuBar(), QStringLiteral("mO"), QStringLiteral("&Options"));
+    setPopupMenu(mO);
     mOM = ControlFactory::item(mO, QStringLiteral("mOM"), QStringLiteral("&Make Backup Disk"), [this] { RunCommand(); });
     mOR = ControlFactory::item(mO, QStringLiteral("mOR"), QStringLiteral("&Restore Files from Disk"), [this] { RunCommand(); });
     ControlFactory::separator(mO, QStringLiteral("mO1"));
@@ -259,7 +260,6 @@ void Backup1::Activate()
 
 void Backup1::Unload()
 {
-    unloaded_ = true;
     HINFO1::BackupMode = 0;
     HINFO1::BackupSetCode = 0;
     QDir::setCurrent(ProgramFolder::programDir());
@@ -433,14 +433,12 @@ QString Backup1::title() const { return windowTitle(); }
 
 bool Backup1::survives(const std::function<void()> &blockingStep)
 {
-    QPointer<Backup1> self(this);
-    blockingStep();
-    return self && !unloaded_;
+    return DialogFrame::survives(blockingStep);
 }
 
 bool Backup1::yield()
 {
-    return survives([] { YieldEvents(); });
+    return yieldEvents();
 }
 
 bool Backup1::waitSeconds(int seconds)

@@ -80,7 +80,6 @@ private:
     bool targetAllowed_ = false;
     bool restoreRan_ = false;
     bool fallingBack_ = false;
-    bool unloaded_ = false;
 
     QLabel *Image1 = nullptr;
     QLabel *Label6 = nullptr;
