@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -24,6 +25,14 @@ constexpr int kYear = 2026;
 double msSince(const QElapsedTimer &t)
 {
     return t.nsecsElapsed() / 1e6;
+}
+
+// The process's processor time: on a machine others share, the figure its load does not stretch.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 bool writeFullMonths()
@@ -99,6 +108,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i <= runs; ++i) { // the first run warms the font caches
         QElapsedTimer t;
         t.start();
+        const double cpu = cpuMs();
         for (int month = 1; month <= 12; ++month) {
             CalendarMonth m;
             m.SelectedDate = QDate(kYear, month, 14);
@@ -107,15 +117,16 @@ int main(int argc, char *argv[])
                 return 1;
         }
         if (i > 0)
-            std::printf("year_ms %.2f\n", msSince(t));
+            std::printf("year_ms %.2f\nyear_cpu_ms %.2f\n", msSince(t), cpuMs() - cpu);
     }
     for (int i = 0; i <= runs; ++i) {
         QElapsedTimer t;
         t.start();
+        const double cpu = cpuMs();
         if (!importMonth(3, page))
             return 1;
         if (i > 0)
-            std::printf("import_ms %.2f\n", msSince(t));
+            std::printf("import_ms %.2f\nimport_cpu_ms %.2f\n", msSince(t), cpuMs() - cpu);
     }
     return 0;
 }

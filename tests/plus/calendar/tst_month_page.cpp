@@ -181,6 +181,14 @@ private slots:
         QCOMPARE(textsOf(page.page(1), QStringLiteral("Sun")).first().box, sun.box);
     }
 
+    void namesAndLabel()
+    {
+        QCOMPARE(DateLabelText(QDate(2026, 3, 14)), QStringLiteral("Saturday - March 14, 2026"));
+        QCOMPARE(MonthKeyOf(QDate(2026, 3, 14)), QStringLiteral("202603"));
+        QCOMPARE(MonthKeyOf(QDate(1753, 11, 1)), QStringLiteral("175311"));
+        QCOMPARE(MonthFileName(QStringLiteral("202603")), QStringLiteral("202603.Fil"));
+    }
+
     void fullSixRowMonthStaysOnOnePage()
     {
         TestEnvironment env;
