@@ -97,6 +97,14 @@ QString RTrim(const QString &text)
     return text.left(end);
 }
 
+QString Trim(const QString &text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start) == QLatin1Char(' '))
+        ++start;
+    return RTrim(text.mid(start));
+}
+
 int Draw(int n, double uniform)
 {
     return int(Int(double(n) * uniform)) + 1;

@@ -17,6 +17,8 @@ double Val(const QString &text);
 QString Str(double x);
 // The text without its trailing blanks (RTrim); other characters, NULs included, stay.
 QString RTrim(const QString &text);
+// The text without its leading and trailing blanks (Trim); tabs and other characters stay.
+QString Trim(const QString &text);
 // Whole part of n x uniform + 1: the draw every random choice uses.
 int Draw(int n, double uniform);
 }
