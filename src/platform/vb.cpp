@@ -97,13 +97,15 @@ QString RTrim(const QString &text)
     return text.left(end);
 }
 
-QString Trim(const QString &text)
+QString LTrim(const QString &text)
 {
     qsizetype start = 0;
     while (start < text.size() && text.at(start) == QLatin1Char(' '))
         ++start;
-    return RTrim(text.mid(start));
+    return text.mid(start);
 }
+
+QString Trim(const QString &text) { return RTrim(LTrim(text)); }
 
 int Draw(int n, double uniform)
 {

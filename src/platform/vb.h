@@ -17,7 +17,8 @@ double Val(const QString &text);
 QString Str(double x);
 // The text without its trailing blanks (RTrim); other characters, NULs included, stay.
 QString RTrim(const QString &text);
-// The text without its leading and trailing blanks (Trim); tabs and other characters stay.
+// Without its leading blanks (LTrim), or without blanks at either end (Trim); only blanks go.
+QString LTrim(const QString &text);
 QString Trim(const QString &text);
 // Whole part of n x uniform + 1: the draw every random choice uses.
 int Draw(int n, double uniform);
