@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace DateFunction;
 
@@ -43,6 +44,17 @@ public:
             beforeOpen();
         QComboBox::showPopup();
     }
+    // The list closes on Esc before the window's own Esc shortcut sees the key.
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        closedJustNow_ = true;
+        QTimer::singleShot(0, this, [this] { closedJustNow_ = false; });
+    }
+    bool closedJustNow() const { return closedJustNow_; }
+
+private:
+    bool closedJustNow_ = false;
 };
 
 // The keys that open or step a drop-down list, which its box passes on to it.
@@ -100,6 +112,8 @@ void DateF::buildControls()
         combo->setFont(dialogFont);
         combo->setFocusPolicy(Qt::NoFocus);
         combo->setMaxVisibleItems(12);
+        // A list of 748 years would otherwise open as tall as the screen.
+        combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
         combo->addItems(items);
         return combo;
     };
@@ -233,6 +247,22 @@ void DateF::layOutOnActivate()
             scale->setDesignGeometry(edit, r);
         }
     }
+}
+
+bool DateF::escapeStep()
+{
+    // Esc that closed an open list has done its work: it does not leave the window as well.
+    for (QComboBox *combo : {Combo1, Combo2, Combo3})
+        if (static_cast<DateList *>(combo)->closedJustNow())
+            return true;
+    return false;
+}
+
+void DateF::afterActivate()
+{
+    // The keyboard starts in the month box however the window was opened.
+    if (!focusWidget() || !focusWidget()->isVisible())
+        Text1->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------------------------------------

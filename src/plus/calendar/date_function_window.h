@@ -40,6 +40,8 @@ protected:
     PanelColorValues panelColorValues() const override;
     void afterLoad() override;
     void layOutOnActivate() override;
+    void afterActivate() override;
+    bool escapeStep() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -189,6 +189,11 @@ private slots:
             QCOMPARE(f.list(n)->currentText(), f.box(n)->text());
             f.list(n)->hidePopup();
         }
+        // The year list opens a dozen years high, not as tall as its 748 years would make it.
+        f.list(3)->showPopup();
+        QTRY_VERIFY(f.list(3)->view()->isVisible());
+        QVERIFY(f.list(3)->view()->window()->height() <= 14 * f.list(3)->view()->sizeHintForRow(0));
+        f.list(3)->hidePopup();
         QVERIFY(f.box(1)->isReadOnly() && f.box(2)->isReadOnly() && !f.box(3)->isReadOnly());
         QCOMPARE(f.box(3)->maxLength(), 4);
     }
@@ -199,7 +204,7 @@ private slots:
         TestEnvironment env;
         DateFunctionWindow f;
         QVERIFY(f.openFromMenu());
-        f.box(1)->setFocus();
+        QCOMPARE(f.w->focusWidget(), f.box(1));
         QTest::keyClick(f.box(1), Qt::Key_F4);
         QTRY_VERIFY(f.list(1)->view()->isVisible());
         QTest::keyClick(f.list(1)->view(), Qt::Key_Down);
