@@ -268,9 +268,9 @@ WriteResult RecordFile::writeRecord(int n, const QByteArray &value) const
     return result(WriteResult::Failed, reason);
 }
 
-WriteResult RecordFile::WriteTextRecords(const QMap<int, QString> &texts) const
+WriteResult RecordFile::writeRecords(const QMap<int, QByteArray> &values) const
 {
-    for (auto it = texts.begin(); it != texts.end(); ++it)
+    for (auto it = values.begin(); it != values.end(); ++it)
         if (!usable(it.key()))
             return result(WriteResult::Refused);
     const QString readPath = pathForReading();
@@ -283,8 +283,8 @@ WriteResult RecordFile::WriteTextRecords(const QMap<int, QString> &texts) const
         if (old.error() != QFileDevice::NoError)
             return result(WriteResult::Failed, old.errorString());
     }
-    for (auto it = texts.begin(); it != texts.end(); ++it) {
-        const QByteArray value = RecordCodec::encodeText(it.value());
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const QByteArray &value = it.value();
         if (value.size() > length_)
             continue;
         const qint64 offset = qint64(it.key() - 1) * length_;
@@ -296,6 +296,22 @@ WriteResult RecordFile::WriteTextRecords(const QMap<int, QString> &texts) const
     if (!SaveWholeFile(pathForWriting(), bytes, &reason))
         return result(WriteResult::Failed, reason);
     return result(WriteResult::Written);
+}
+
+WriteResult RecordFile::WriteTextRecords(const QMap<int, QString> &texts) const
+{
+    QMap<int, QByteArray> values;
+    for (auto it = texts.begin(); it != texts.end(); ++it)
+        values.insert(it.key(), RecordCodec::encodeText(it.value()));
+    return writeRecords(values);
+}
+
+WriteResult RecordFile::WriteIntegerRecords(const QMap<int, qint16> &integers) const
+{
+    QMap<int, QByteArray> values;
+    for (auto it = integers.begin(); it != integers.end(); ++it)
+        values.insert(it.key(), RecordCodec::encodeInteger(it.value()));
+    return writeRecords(values);
 }
 
 std::optional<QString> RecordFile::ReadTextRecord(int n) const

@@ -100,6 +100,7 @@ public:
     // replaces it whole, so a failure leaves the old file byte-identical. A text too long for
     // its record keeps that record's old value, as a single write would.
     WriteResult WriteTextRecords(const QMap<int, QString> &texts) const;
+    WriteResult WriteIntegerRecords(const QMap<int, qint16> &integers) const;
 
 private:
     RecordFile(const QString &folder, const QString &name, int recordLength);
@@ -107,6 +108,7 @@ private:
     QString pathForWriting() const;
     std::optional<QByteArray> readRecord(int n) const;
     WriteResult writeRecord(int n, const QByteArray &value) const;
+    WriteResult writeRecords(const QMap<int, QByteArray> &values) const;
     WriteResult result(WriteResult::Status status, const QString &reason = {}) const;
     bool usable(int n) const;
 

@@ -270,6 +270,43 @@ private slots:
         QVERIFY(!QFile::exists(env.programFile(QStringLiteral("Fresh.Fil"))));
     }
 
+    // Several Integers of one command (the planner's four calendar options) land together or not
+    // at all; records between them keep their bytes.
+    void integerRecordsAllOrNone()
+    {
+        TestEnvironment env;
+        const RecordFile file(QStringLiteral("SWR2.fil"), 20);
+        const QString path = env.programFile(QStringLiteral("SWR2.fil"));
+        QVERIFY(file.WriteTextRecord(3, QStringLiteral("99")));
+        QVERIFY(file.WriteTextRecord(15, QStringLiteral("old")));
+        const QByteArray before = fileBytes(path);
+        {
+            NoRoomBeyond full(before.size());
+            const WriteResult r = file.WriteIntegerRecords({{14, 1}, {15, 0}, {16, 7}, {17, 1}});
+            QVERIFY(r.failed());
+            QCOMPARE(r.fileName, QStringLiteral("SWR2.fil"));
+            QCOMPARE(r.reason, NoRoomBeyond::reason());
+            QCOMPARE(fileBytes(path), before);
+        }
+        QVERIFY(!file.WriteIntegerRecords({{0, 1}, {14, 1}}));
+        QCOMPARE(fileBytes(path), before);
+
+        QVERIFY(file.WriteIntegerRecords({{14, 1}, {15, 0}, {16, 7}, {17, -1}}));
+        const QByteArray after = fileBytes(path);
+        QCOMPARE(after.size(), 16 * 20 + 2);
+        QCOMPARE(after.left(260), before.left(260));
+        QCOMPARE(after.mid(260, 2), le16(1));
+        QCOMPARE(after.mid(280, 5), le16(0) + QByteArray("old")); // only the Integer's two bytes change
+        QCOMPARE(after.mid(300, 2), le16(7));
+        QCOMPARE(after.mid(320, 2), QByteArray("\xFF\xFF"));
+        QCOMPARE(*file.ReadIntegerRecord(16), qint16(7));
+        QCOMPARE(*file.ReadIntegerRecord(17), qint16(-1));
+        // A record too short for an Integer keeps its old value.
+        const RecordFile narrow(QStringLiteral("Narrow.Fil"), 1);
+        QVERIFY(narrow.WriteIntegerRecords({{2, 5}}));
+        QCOMPARE(fileBytes(env.programFile(QStringLiteral("Narrow.Fil"))), QByteArray());
+    }
+
     void shippedFileIsCopiedOnFirstWrite()
     {
         TestEnvironment env;

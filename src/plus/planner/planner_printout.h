@@ -1,0 +1,38 @@
+#pragma once
+// The planner's three printouts, built afresh on a print document each time: the day shown in
+// one column or in two, and the month grid over as many pages as it needs. Positions are
+// fractions of the page width W; the window calls these with the print group of the moment.
+
+#include "plus/planner/planner_day.h"
+#include "plus/planner/planner_month.h"
+
+#include "platform/print_document.h"
+#include "shared/tagged_value.h"
+
+// The print group (HINFO1's PrintFont... values and PrintColor) as a printout takes it. The
+// font's size is S: titles print at S + 2, the As-of line and the gap under a day's title at
+// S - 2.
+struct PlannerPrintGroup {
+    PrintFont font;
+    TaggedValue color;
+};
+
+// "As of  " and today in "mmmm dd, yyyy": "As of  January 28, 2013".
+QString AsOfLine(QDate today);
+
+// The day's title and underlined headings "Time" and "Appointment/Activity", then one line per
+// slot that has any text, time centred on W / 10 and entry from W / 6.
+void BuildDayPrintoutOneColumn(PrintDocument &document, const PlannerPrintGroup &group, QDate date,
+                               const DayBoxes &boxes);
+// As one column, with boxes 0 to 6 on the left beside 7 to 13 on the right; a line is left out
+// when all four of its texts are empty.
+void BuildDayPrintoutTwoColumns(PrintDocument &document, const PlannerPrintGroup &group, QDate date,
+                                const DayBoxes &boxes);
+
+// "Monthly Calendar For " the selected month, the As-of line, the headings "Day", "Time" and
+// "Appointment/Activity" and the grid's rows (rows 1 onward; an empty list prints as the grid
+// shows an empty month, one empty row). Every page repeats the header; a frame and column
+// lines are drawn unless `gridLinesOff`. A row that does not fit even right under a fresh
+// page's header is printed there, so the document always ends.
+void BuildMonthPrintout(PrintDocument &document, const PlannerPrintGroup &group, QDate selectedDate,
+                        QDate today, const QList<MonthListRow> &gridRows, bool gridLinesOff);

@@ -1,0 +1,351 @@
+// The planner's printouts, read from the document's display list: what is printed, where, in
+// which font, and which lines are drawn.
+#include "platform/fonts.h"
+#include "plus/planner/planner_printout.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr double W = 12240; // Letter portrait
+constexpr double H = 15840;
+
+struct Page {
+    QList<PrintItem> texts;
+    QList<QLineF> lines;
+};
+
+Page itemsOf(const PrintDocument &doc, int page)
+{
+    Page out;
+    for (const PrintItem &item : doc.page(page).items) {
+        if (item.kind == PrintItem::Text)
+            out.texts << item;
+        else if (item.kind == PrintItem::Line)
+            out.lines << item.line;
+    }
+    return out;
+}
+
+PlannerPrintGroup times(double size, const TaggedValue &color = TaggedValue())
+{
+    return {PrintFont{QStringLiteral("Times New Roman"), size}, color};
+}
+
+double lineHeightAt(double size)
+{
+    PrintDocument doc;
+    doc.setFont(PrintFont{QStringLiteral("Times New Roman"), size});
+    return doc.lineHeight();
+}
+
+double widthAt(double size, const QString &text)
+{
+    PrintDocument doc;
+    doc.setFont(PrintFont{QStringLiteral("Times New Roman"), size});
+    return doc.textWidth(text);
+}
+
+void verifyCentred(const PrintItem &item, double centre)
+{
+    QVERIFY2(qAbs(item.box.center().x() - centre) < 0.5,
+             qPrintable(QStringLiteral("%1 centred at %2, not %3").arg(item.text).arg(item.box.center().x()).arg(centre)));
+}
+
+DayBoxes slotsFilled(const QList<std::tuple<int, QString, QString>> &filled)
+{
+    DayBoxes boxes;
+    for (const auto &[n, time, entry] : filled) {
+        boxes.times[n] = time;
+        boxes.entries[n] = entry;
+    }
+    return boxes;
+}
+
+QList<MonthListRow> monthRows(int count)
+{
+    QList<MonthListRow> rows;
+    for (int i = 0; i < count; ++i)
+        rows.append({i % 2 ? QString() : DayLabel(i / 2 + 1), QStringLiteral("%1:00 AM").arg(i % 12 + 1),
+                     QStringLiteral("Entry %1").arg(i + 1)});
+    return rows;
+}
+
+} // namespace
+
+class TestPlannerPrintout : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { Fonts::registerSubstitutions(); }
+
+    // Only a time in the 4th slot: the title at S + 2 centred on the page, the underlined
+    // headings, and the time right below them.
+    void dayWithOneTime()
+    {
+        PrintDocument doc;
+        BuildDayPrintoutOneColumn(doc, times(10), QDate(2026, 3, 14),
+                                  slotsFilled({{3, QStringLiteral("9:30 AM"), QString()}}));
+        QCOMPARE(doc.pageCount(), 1);
+        QVERIFY(!doc.isOpen());
+        const Page page = itemsOf(doc, 1);
+        QVERIFY(page.lines.isEmpty());
+        QCOMPARE(page.texts.size(), 4);
+        const PrintItem &title = page.texts[0];
+        QCOMPARE(title.text, QStringLiteral("Appointments/Activities For Saturday, March 14, 2026"));
+        QCOMPARE(title.font, (PrintFont{QStringLiteral("Times New Roman"), 12}));
+        verifyCentred(title, W / 2);
+        QCOMPARE(title.box.top(), 1440 + lineHeightAt(12)); // under an empty line
+        const double headingTop = title.box.top() + lineHeightAt(12) + lineHeightAt(8) + 10;
+        const QList<std::pair<QString, double>> headings{{"Time", W / 10}, {"Appointment/Activity", W / 3}};
+        for (int i = 0; i < 2; ++i) {
+            const PrintItem &h = page.texts[1 + i];
+            QCOMPARE(h.text, headings[i].first);
+            QCOMPARE(h.font, (PrintFont{QStringLiteral("Times New Roman"), 10, false, false, true}));
+            QCOMPARE(h.box.top(), headingTop);
+            verifyCentred(h, headings[i].second);
+        }
+        const PrintItem &time = page.texts[3];
+        QCOMPARE(time.text, QStringLiteral("9:30 AM"));
+        QCOMPARE(time.font, (PrintFont{QStringLiteral("Times New Roman"), 10}));
+        QCOMPARE(time.box.top(), headingTop + lineHeightAt(10) + 10);
+        verifyCentred(time, W / 10);
+        QCOMPARE(time.color, QColor(Qt::black));
+    }
+
+    // Slots without text are left out, so the printed ones follow each other.
+    void oneColumnRows_data()
+    {
+        QTest::addColumn<DayBoxes>("boxes");
+        QTest::addColumn<QStringList>("printed"); // "text@x" for each text below the headings
+        const QString w6 = QString::number(W / 6);
+        QTest::newRow("slots 3 and 10")
+            << slotsFilled({{3, "8:00 AM", "Gym"}, {10, "6:00 PM", "Dinner"}})
+            << QStringList{"8:00 AM@c" + QString::number(W / 10), "Gym@" + w6,
+                           "6:00 PM@c" + QString::number(W / 10), "Dinner@" + w6};
+        QTest::newRow("an entry alone") << slotsFilled({{0, "", "Call Ann"}}) << QStringList{"Call Ann@" + w6};
+        QTest::newRow("blanks only") << slotsFilled({{13, "", " "}}) << QStringList{" @" + w6};
+    }
+    void oneColumnRows()
+    {
+        QFETCH(DayBoxes, boxes);
+        QFETCH(QStringList, printed);
+        PrintDocument doc;
+        BuildDayPrintoutOneColumn(doc, times(10), QDate(2026, 3, 14), boxes);
+        const QList<PrintItem> texts = itemsOf(doc, 1).texts.mid(3);
+        QStringList seen;
+        double top = itemsOf(doc, 1).texts[1].box.top() + lineHeightAt(10) + 10;
+        for (const PrintItem &t : texts) {
+            const bool centred = t.text.contains(QLatin1String(":00"));
+            seen << t.text + "@" + (centred ? "c" + QString::number(qRound(t.box.center().x() * 1000) / 1000.0)
+                                            : QString::number(t.box.left()));
+            if (t.box.top() != top)
+                top += lineHeightAt(10);
+            QCOMPARE(t.box.top(), top);
+        }
+        QCOMPARE(seen, printed);
+    }
+
+    // Only slot 9: one row, empty on the left; a right-hand entry alone is printed too.
+    void twoColumns()
+    {
+        PrintDocument doc;
+        BuildDayPrintoutTwoColumns(doc, times(10), QDate(2026, 3, 14),
+                                   slotsFilled({{9, "9:00 PM", "Choir"}, {12, "", "Read"}}));
+        const Page page = itemsOf(doc, 1);
+        QCOMPARE(page.texts.size(), 1 + 4 + 3);
+        const QList<std::pair<QString, double>> headings{
+            {"Time", W / 20}, {"Appointment/Activity", W / 3.55}, {"Time", W / 1.85}, {"Appointment/Activity", W / 1.3}};
+        const double headingTop = page.texts[1].box.top();
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(page.texts[1 + i].text, headings[i].first);
+            QVERIFY(page.texts[1 + i].font.underline);
+            QCOMPARE(page.texts[1 + i].box.top(), headingTop);
+            verifyCentred(page.texts[1 + i], headings[i].second);
+        }
+        const double rowTop = headingTop + lineHeightAt(10) + 10;
+        QCOMPARE(page.texts[5].text, QStringLiteral("9:00 PM"));
+        verifyCentred(page.texts[5], W / 1.85);
+        QCOMPARE(page.texts[5].box.top(), rowTop);
+        QCOMPARE(page.texts[6].text, QStringLiteral("Choir"));
+        QCOMPARE(page.texts[6].box.left(), W / 1.65);
+        QCOMPARE(page.texts[6].box.top(), rowTop);
+        QCOMPARE(page.texts[7].text, QStringLiteral("Read"));
+        QCOMPARE(page.texts[7].box.topLeft(), QPointF(W / 1.65, rowTop + lineHeightAt(10)));
+        QVERIFY(!page.texts[7].font.underline);
+    }
+
+    // A print font too large for one page: each row moves to the next page whole.
+    void dayRowsStayTogether()
+    {
+        DayBoxes boxes;
+        for (int n = 0; n < 14; ++n) {
+            boxes.times[n] = QStringLiteral("%1 PM").arg(n);
+            boxes.entries[n] = QStringLiteral("Entry %1").arg(n);
+        }
+        PrintDocument doc;
+        BuildDayPrintoutOneColumn(doc, times(60), QDate(2026, 3, 14), boxes);
+        QVERIFY(doc.pageCount() > 1);
+        int rows = 0;
+        for (int p = 1; p <= doc.pageCount(); ++p) {
+            QList<PrintItem> texts = itemsOf(doc, p).texts;
+            if (p == 1) { // below the title, which wraps at this size, and the headings
+                const auto heading = std::find_if(texts.begin(), texts.end(), [](const PrintItem &t) {
+                    return t.text == QLatin1String("Appointment/Activity");
+                });
+                texts = texts.mid(heading - texts.begin() + 1);
+            }
+            QCOMPARE(texts.size() % 2, 0);
+            for (qsizetype i = 0; i < texts.size(); i += 2, ++rows) {
+                QCOMPARE(texts[i].text, boxes.times[rows]);
+                QCOMPARE(texts[i + 1].text, boxes.entries[rows]);
+                QCOMPARE(texts[i + 1].box.top(), texts[i].box.top());
+                QVERIFY(texts[i].box.bottom() <= H - 1440 + 0.01);
+            }
+        }
+        QCOMPARE(rows, 14);
+    }
+
+    // December 2012 printed on January 28, 2013: 60 rows over several pages, each page with the
+    // header, the frame and the column lines; rows start above the bottom reserve.
+    void monthOverPages()
+    {
+        PrintDocument doc;
+        const QList<MonthListRow> rows = monthRows(60);
+        BuildMonthPrintout(doc, times(14), QDate(2012, 12, 5), QDate(2013, 1, 28), rows, false);
+        QVERIFY(doc.pageCount() >= 2);
+        QVERIFY(doc.autoPageBreak());
+        const double top = 1440 + 300;
+        const double bottom = H - 1440;
+        const double lowestStart = bottom - 2 * widthAt(14, QStringLiteral("P"));
+        qsizetype next = 0;
+        for (int p = 1; p <= doc.pageCount(); ++p) {
+            const Page page = itemsOf(doc, p);
+            const PrintItem &title = page.texts[0];
+            QCOMPARE(title.text, QStringLiteral("Monthly Calendar For December, 2012"));
+            QCOMPARE(title.font.size, 16.0);
+            QCOMPARE(title.box.top(), top);
+            verifyCentred(title, W / 2);
+            const PrintItem &asOf = page.texts[1];
+            QCOMPARE(asOf.text, QStringLiteral("As of  January 28, 2013"));
+            QCOMPARE(asOf.font.size, 12.0);
+            verifyCentred(asOf, W / 2);
+            const double ruleY = asOf.box.top() + lineHeightAt(12);
+            const QList<std::pair<QString, double>> headings{{"Day", W / 17}, {"Time", W / 5}, {"Appointment/Activity", W / 1.6}};
+            for (int i = 0; i < 3; ++i) {
+                const PrintItem &h = page.texts[2 + i];
+                QCOMPARE(h.text, headings[i].first);
+                QCOMPARE(h.font, (PrintFont{QStringLiteral("Times New Roman"), 14}));
+                QCOMPARE(h.box.top(), ruleY + 10);
+                verifyCentred(h, headings[i].second);
+            }
+            const double headRule = ruleY + 10 + lineHeightAt(14);
+            QCOMPARE(page.lines, (QList<QLineF>{{100, top, W - 100, top},
+                                                {100, top, 100, bottom},
+                                                {W - 100, top, W - 100, bottom},
+                                                {100, ruleY, W - 100, ruleY},
+                                                {W / 8.5, ruleY, W / 8.5, bottom},
+                                                {W / 3.5, ruleY, W / 3.5, bottom},
+                                                {100, headRule, W - 100, headRule},
+                                                {100, bottom, W - 100, bottom}}));
+            const QList<PrintItem> cells = page.texts.mid(5);
+            double rowTop = headRule + 10;
+            for (qsizetype i = 0; i < cells.size(); i += 3, ++next, rowTop += lineHeightAt(14)) {
+                const MonthListRow &row = rows.at(next);
+                QCOMPARE(cells[i].text, row.day.leftJustified(25));
+                QCOMPARE(cells[i].box.topLeft(), QPointF(W / 30, rowTop));
+                QCOMPARE(cells[i + 1].text, row.time);
+                verifyCentred(cells[i + 1], W / 5);
+                QCOMPARE(cells[i + 2].text, row.entry);
+                QCOMPARE(cells[i + 2].box.topLeft(), QPointF(W / 3.3, rowTop));
+                QVERIFY(rowTop < lowestStart);
+            }
+            if (p < doc.pageCount())
+                QVERIFY(rowTop >= lowestStart); // the next row would have started too low
+        }
+        QCOMPARE(next, rows.size());
+
+        // Without grid lines nothing is drawn and every text stands where it stood.
+        PrintDocument plain;
+        BuildMonthPrintout(plain, times(14), QDate(2012, 12, 5), QDate(2013, 1, 28), rows, true);
+        QCOMPARE(plain.pageCount(), doc.pageCount());
+        for (int p = 1; p <= doc.pageCount(); ++p) {
+            QVERIFY(itemsOf(plain, p).lines.isEmpty());
+            const QList<PrintItem> a = itemsOf(doc, p).texts, b = itemsOf(plain, p).texts;
+            QCOMPARE(a.size(), b.size());
+            for (qsizetype i = 0; i < a.size(); ++i)
+                QVERIFY(a[i].text == b[i].text && a[i].box == b[i].box);
+        }
+    }
+
+    // A month without entries prints the grid's one empty row under one header.
+    void emptyMonth()
+    {
+        PrintDocument doc;
+        BuildMonthPrintout(doc, times(14), QDate(2026, 2, 1), QDate(2026, 3, 14), {}, false);
+        QCOMPARE(doc.pageCount(), 1);
+        const Page page = itemsOf(doc, 1);
+        QCOMPARE(page.lines.size(), 8);
+        QCOMPARE(page.texts.size(), 6);
+        QCOMPARE(page.texts[0].text, QStringLiteral("Monthly Calendar For February, 2026"));
+        QCOMPARE(page.texts[1].text, QStringLiteral("As of  March 14, 2026"));
+        QCOMPARE(page.texts[5].text, QString(25, QLatin1Char(' ')));
+    }
+
+    // A page with no room for the header and a row still prints every row, one a page.
+    void pageTooShortEnds()
+    {
+        PrintDocument doc;
+        doc.setMarginTop(7500);
+        doc.setMarginBottom(7500);
+        BuildMonthPrintout(doc, times(14), QDate(2026, 1, 1), QDate(2026, 1, 2), monthRows(5), false);
+        QCOMPARE(doc.pageCount(), 5);
+        for (int p = 1; p <= 5; ++p) {
+            const QList<PrintItem> texts = itemsOf(doc, p).texts;
+            QCOMPARE(texts.size(), 8);
+            QCOMPARE(texts[7].text, QStringLiteral("Entry %1").arg(p));
+        }
+    }
+
+    // PrintColor colours texts and lines when it holds a number; anything else prints black.
+    void printColor_data()
+    {
+        QTest::addColumn<TaggedValue>("printColor");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("number") << TaggedValue(qint32(0x0000FF)) << QColor(Qt::red);
+        QTest::newRow("fractional number") << TaggedValue(16711679.6) << QColor(Qt::blue);
+        QTest::newRow("text mark") << TaggedValue("2") << QColor(Qt::black);
+        QTest::newRow("option name") << TaggedValue("Level 3") << QColor(Qt::black);
+        QTest::newRow("empty") << TaggedValue() << QColor(Qt::black);
+        QTest::newRow("boolean") << TaggedValue(true) << QColor(Qt::black);
+    }
+    void printColor()
+    {
+        QFETCH(TaggedValue, printColor);
+        QFETCH(QColor, color);
+        PrintDocument doc;
+        BuildMonthPrintout(doc, times(10, printColor), QDate(2026, 1, 1), QDate(2026, 1, 2), monthRows(2), false);
+        for (const PrintItem &item : doc.page(1).items)
+            QCOMPARE(item.color, color);
+        BuildDayPrintoutTwoColumns(doc, times(10, printColor), QDate(2026, 1, 1), slotsFilled({{0, "1", "x"}}));
+        for (const PrintItem &item : doc.page(1).items)
+            QCOMPARE(item.color, color);
+    }
+
+    // An underlined print font underlines the day's rows and the month's headings alike; the
+    // day's headings are underlined whatever the font says.
+    void underlinedPrintFont()
+    {
+        PlannerPrintGroup group = times(10);
+        group.font.underline = true;
+        PrintDocument doc;
+        BuildDayPrintoutOneColumn(doc, group, QDate(2026, 1, 1), slotsFilled({{0, "1 PM", "x"}}));
+        for (const PrintItem &item : itemsOf(doc, 1).texts)
+            QVERIFY(item.font.underline);
+        BuildMonthPrintout(doc, group, QDate(2026, 1, 1), QDate(2026, 1, 2), monthRows(1), true);
+        for (const PrintItem &item : itemsOf(doc, 1).texts)
+            QVERIFY(item.font.underline);
+    }
+};
+
+QTEST_MAIN(TestPlannerPrintout)
+#include "tst_printouts.moc"
