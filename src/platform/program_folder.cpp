@@ -1,5 +1,7 @@
 #include "platform/program_folder.h"
 
+#include "platform/whole_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -66,7 +68,7 @@ QString findForRead(const QString &name)
     return p;
 }
 
-QString pathForWrite(const QString &name)
+QString pathForWrite(const QString &name, QString *reason)
 {
     if (!isBareName(name) || g_programDir.isEmpty())
         return {};
@@ -75,11 +77,25 @@ QString pathForWrite(const QString &name)
         return own;
     const QString target = QDir(g_programDir).filePath(name);
     const QString shipped = findInFolder(g_contentDir, name);
-    if (!shipped.isEmpty()) {
-        QFile::copy(shipped, target);
-        QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
+    if (shipped.isEmpty())
+        return target;
+    // Without the copy, a record written in place would make a new file of that record alone.
+    QFile source(shipped);
+    QString why;
+    if (!source.open(QIODevice::ReadOnly)) {
+        why = source.errorString();
+    } else {
+        const QByteArray bytes = source.readAll();
+        if (source.error() != QFileDevice::NoError)
+            why = source.errorString();
+        else
+            SaveWholeFile(target, bytes, &why);
     }
-    return target;
+    if (why.isEmpty())
+        return target;
+    if (reason)
+        *reason = why;
+    return {};
 }
 
 QString backgroundPictureFile(const QString &value)
