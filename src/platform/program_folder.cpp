@@ -1,5 +1,6 @@
 #include "platform/program_folder.h"
 
+#include "platform/regular_file.h"
 #include "platform/whole_file.h"
 
 #include <QCoreApplication>
@@ -49,11 +50,14 @@ QString findInFolder(const QString &dir, const QString &name)
 {
     if (dir.isEmpty() || !isBareName(name))
         return {};
+    // Whatever stands under the name is the file, a FIFO, a device or a folder included: its
+    // reader refuses it as damaged instead of silently reading a file of another folder.
     QDir d(dir);
     const QString exact = d.filePath(name);
-    if (QFileInfo(exact).isFile())
+    if (const QFileInfo info(exact); info.exists() || info.isSymLink())
         return exact;
-    const QStringList entries = d.entryList(QDir::Files | QDir::Hidden);
+    const QStringList entries =
+        d.entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString &entry : entries)
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return d.filePath(entry);
@@ -80,19 +84,12 @@ QString pathForWrite(const QString &name, QString *reason)
     if (shipped.isEmpty())
         return target;
     // Without the copy, a record written in place would make a new file of that record alone.
-    QFile source(shipped);
     QString why;
-    if (!source.open(QIODevice::ReadOnly)) {
-        why = source.errorString();
-    } else {
-        const QByteArray bytes = source.readAll();
-        if (source.error() != QFileDevice::NoError)
-            why = source.errorString();
-        else
-            SaveWholeFile(target, bytes, &why);
-    }
-    if (why.isEmpty())
+    const auto bytes = RegularFile::read(shipped, FileLimits::RecordFile, &why);
+    if (bytes && SaveWholeFile(target, *bytes, &why))
         return target;
+    if (why.isEmpty())
+        why = QStringLiteral("Unknown error");
     if (reason)
         *reason = why;
     return {};
