@@ -158,7 +158,13 @@ void Bday::buildEditPanel()
     connect(Text1, &QTextEdit::textChanged, this, &Bday::MirrorEditText);
     // A change made without a key (a drop, a middle-button paste) counts as a key does, once
     // the change is complete.
-    connect(Text1, &EditBox::userChanged, this, [this] { (void)MarkTextsChanged(); }, Qt::QueuedConnection);
+    connect(
+        Text1, &EditBox::userChanged, this,
+        [this] {
+            if (editPanelOpen() && !isClosing())
+                (void)MarkTextsChanged();
+        },
+        Qt::QueuedConnection);
 
     const auto command = [&](const char *name, const char *caption, double top) {
         return make.button(Panel3D8, QLatin1String(name), QLatin1String(caption), {7015, top, 1275, 372}, bold);

@@ -28,7 +28,7 @@ EditBox::EditBox(QWidget *parent, int maxLength) : QTextEdit(parent), maxLength_
     centred.setAlignment(Qt::AlignHCenter);
     document()->setDefaultTextOption(centred);
     connect(this, &QTextEdit::textChanged, this, [this] {
-        if (!settingText_)
+        if (!settingText_ && !inKeyPress_)
             emit userChanged();
     });
 }
@@ -70,14 +70,17 @@ void EditBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // A key is counted as the user's change where it is pressed, not again by its effect.
+    inKeyPress_ = true;
     if (enter && !control) {
         // Shift+Enter too starts a new line, as Enter does.
         QTextCursor cursor = textCursor();
         cursor.insertText(QStringLiteral("\n"));
         setTextCursor(cursor);
-        return;
+    } else {
+        QTextEdit::keyPressEvent(event);
     }
-    QTextEdit::keyPressEvent(event);
+    inKeyPress_ = false;
 }
 
 void EditBox::insertFromMimeData(const QMimeData *source)

@@ -17,7 +17,8 @@ public:
     int length() const;
 
 signals:
-    // The user changed the text (typing, a paste, a cut, a drop), however it was done.
+    // The user changed the text without a key (a drop, a middle-button paste); keys are the
+    // window's to count.
     void userChanged();
 
 protected:
@@ -30,4 +31,5 @@ private:
 
     int maxLength_;
     bool settingText_ = false;
+    bool inKeyPress_ = false;
 };
