@@ -69,6 +69,10 @@ void Bday::buildControls()
     Combo1 = make.make<YearBox>(Panel3D3, QStringLiteral("Combo1"), {45, 46, 1260, 315}, NoPopup);
     Combo1->setFont(Fonts::sans(8.25, true));
     Combo1->setMaxVisibleItems(15);
+    // The caption's colon runs onto the box's frame in the faces installed here: drawn above
+    // it, while clicks there still reach the box (and the panel's pop-up elsewhere).
+    Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Label1->raise();
     connect(Combo1, &YearBox::picked, this, &Bday::YearPicked);
     connect(Combo1, &YearBox::enterPressed, this, &Bday::YearEntered);
     connect(Combo1, &YearBox::focusTaken, this, [this] { (void)AskSaveTextChanges(); });
