@@ -24,6 +24,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -423,6 +424,9 @@ private slots:
             const int col = (k - 1) / 23 + 1;
             QCOMPARE(grid->textAt(row, col), k <= items ? QStringLiteral("$%1.25").arg(k) : QString());
         }
+        // Dragging the scroll box to the row of 1955.
+        emit grid->verticalScrollBar()->sliderMoved(11);
+        QCOMPARE(grid->scrollTipText(), QStringLiteral(" Row 12: 1955 "));
         // The widths follow the grid's width.
         const int width = qRound(grid->width() * 15.0);
         QVERIFY(qAbs(grid->columnWidthTwips(0) - 0.14 * width) <= 15);
