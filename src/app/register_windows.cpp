@@ -6,6 +6,7 @@
 #include "activities/quotes/quotes_window.h"
 #include "activities/scrambler/scrambler_window.h"
 #include "activities/tictactoe/tictactoe_window.h"
+#include "plus/birthyear/birthyear_window.h"
 #include "plus/calendar/date_function_window.h"
 #include "plus/thoughts/thoughts_window.h"
 #include "shared/stand_in_window.h"
@@ -32,5 +33,6 @@ void registerAllWindows()
     WindowCatalogue::bindFactory(QStringLiteral("Form6"), [] { return ActivityWindow::create<Form6>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Backup1"), [] { return new Backup1; });
     WindowCatalogue::bindFactory(QStringLiteral("DateF"), [] { return ActivityWindow::create<DateF>(); });
+    WindowCatalogue::bindFactory(QStringLiteral("Bday"), [] { return ActivityWindow::create<Bday>(); });
     WindowCatalogue::registerAll([](const WindowRow &row) { return ActivityWindow::create<StandInWindow>(row); });
 }
