@@ -203,7 +203,12 @@ void WindowFixture::useProbes()
 
 FakeBackup::FakeBackup()
 {
-    WindowRegistry::registerWindow(QStringLiteral("Backup1"), [state = state_] {
+    // Bound to the catalogue's row as the backup window's own class is, for as long as the fake
+    // lives; the registry then opens it from the row.
+    const QString name = QStringLiteral("Backup1");
+    if (const WindowRow *row = WindowCatalogue::find(name))
+        previous_ = row->factory;
+    WindowCatalogue::bindFactory(name, [state = state_] {
         auto *dialog = new QDialog;
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         QTimer::singleShot(0, dialog, [state, dialog] {
@@ -216,4 +221,13 @@ FakeBackup::FakeBackup()
         });
         return dialog;
     });
+    WindowRegistry::registerWindow(name, WindowCatalogue::find(name)->factory);
+}
+
+FakeBackup::~FakeBackup()
+{
+    const QString name = QStringLiteral("Backup1");
+    WindowCatalogue::bindFactory(name, previous_);
+    if (previous_)
+        WindowRegistry::registerWindow(name, previous_);
 }

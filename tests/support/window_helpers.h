@@ -86,9 +86,9 @@ struct OpenedWindow : WindowFixture {
 };
 
 // Backup1 as the planner and the To Do List hand over to it: once made (after the program has
-// started), the registry's Backup1 is this modal dialog. Each opening records the codes it came
-// with, runs the test's step (rewriting a file, say), closes, and sets both codes back to 0 as
-// the backup window does when it unloads.
+// started), the catalogue's Backup1 row, and so the registry, opens this modal dialog. Each
+// opening records the codes it came with, runs the test's step (rewriting a file, say), closes,
+// and sets both codes back to 0 as the backup window does when it unloads.
 class FakeBackup {
 public:
     struct HandOver {
@@ -97,6 +97,9 @@ public:
         double scratchNumber;
     };
     FakeBackup();
+    ~FakeBackup();
+    FakeBackup(const FakeBackup &) = delete;
+    FakeBackup &operator=(const FakeBackup &) = delete;
     QList<HandOver> handOvers() const { return state_->handOvers; }
     void setStep(std::function<void()> step) { state_->step = std::move(step); }
 
@@ -106,4 +109,5 @@ private:
         std::function<void()> step;
     };
     std::shared_ptr<State> state_ = std::make_shared<State>();
+    std::function<QWidget *()> previous_;
 };
