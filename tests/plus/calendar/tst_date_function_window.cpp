@@ -47,7 +47,7 @@ struct DateFunctionWindow : WindowFixture {
             return false;
         w->activateWindow();
         (void)QTest::qWaitForWindowActive(w);
-        settle();
+        runPostedEvents();
         return true;
     }
     template <class T = QWidget> T *find(const char *name) const { return w->findChild<T *>(QLatin1String(name)); }
@@ -101,7 +101,7 @@ struct DateFunctionWindow : WindowFixture {
             break;
         default: QFAIL(qPrintable(step));
         }
-        settle();
+        runPostedEvents();
     }
 };
 
