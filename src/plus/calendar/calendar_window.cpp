@@ -99,7 +99,9 @@ void Calendar::buildControls()
     vp->lower();
 
     buildMenus();
-    for (QPushButton *b : {Command4, Command3, Command2, cmdPrint, Command1, SSCommand1, SSCommand2})
+    // Buttons and the list keep the system's face whatever colour the window behind has.
+    for (QWidget *b : std::initializer_list<QWidget *>{Command4, Command3, Command2, cmdPrint, Command1, SSCommand1,
+                                                       SSCommand2, Combo1})
         SetBackColor(b, Colors::kButtonFace);
 
     // Key preview: every control passes its keys through the window first.
@@ -134,30 +136,30 @@ void Calendar::buildEntryColumn(ControlFactory &make)
         Text1[std::size_t(i)] = box;
     }
 
-    const double buttonsTop = kBoxTop + CalendarMonth::LinesPerDay * kBoxHeight + 60;
+    const double buttonsTop = kBoxTop + CalendarMonth::LinesPerDay * kBoxHeight + 45;
     Command4 = make.button(Panel3D1, QStringLiteral("Command4"), QStringLiteral("&Enter Data on Calendar && Save"),
-                           {kColumnLeft, buttonsTop, kColumnWidth, 345}, font());
+                           {kColumnLeft, buttonsTop, kColumnWidth, 330}, font());
     connect(Command4, &QPushButton::clicked, this, [this] { command([this] { (void)EnterDataAndSave(); }); });
-    const double rowTop = buttonsTop + 390;
+    const double rowTop = buttonsTop + 360;
     Command3 = make.button(Panel3D1, QStringLiteral("Command3"), QStringLiteral("Data &Font"),
-                           {kColumnLeft, rowTop, 1000, 345}, font());
+                           {kColumnLeft, rowTop, 1000, 330}, font());
     connect(Command3, &QPushButton::clicked, this, [this] { command([this] { ChooseDataFont(); }); });
     Command2 = make.button(Panel3D1, QStringLiteral("Command2"), QStringLiteral("&Save"),
-                           {kColumnLeft + 1050, rowTop, 760, 345}, font());
+                           {kColumnLeft + 1050, rowTop, 760, 330}, font());
     connect(Command2, &QPushButton::clicked, this, [this] { command([this] { SaveMonth(); }); });
     cmdPrint = make.button(Panel3D1, QStringLiteral("cmdPrint"), QStringLiteral("&Print"),
-                           {kColumnLeft + 1860, rowTop, 760, 345}, font());
+                           {kColumnLeft + 1860, rowTop, 760, 330}, font());
     connect(cmdPrint, &QPushButton::clicked, this, [this] { command([this] { PrintPage(); }); });
     Command1 = make.button(Panel3D1, QStringLiteral("Command1"), QStringLiteral("E&xit"),
-                           {kColumnLeft + 2670, rowTop, 780, 345}, font());
+                           {kColumnLeft + 2670, rowTop, 780, 330}, font());
     connect(Command1, &QPushButton::clicked, this, [this] { command([this] { ExitWithPrompt(); }); });
 
     SSFrame1 = make.frame(Panel3D1, QStringLiteral("SSFrame1"), QStringLiteral("Calendar Numbers"),
-                          {kColumnLeft, rowTop + 390, kColumnWidth, 450}, font());
+                          {kColumnLeft, rowTop + 360, kColumnWidth, 555}, font());
     const QStringList captions{QStringLiteral("Align Left"), QStringLiteral("Align Right")};
     for (int i = 0; i < 2; ++i) {
         QRadioButton *option = make.option(SSFrame1, ControlFactory::indexed(QStringLiteral("SSOption1"), i),
-                                           captions.at(i), {240.0 + i * 1650, 180, 1400, 225}, font());
+                                           captions.at(i), {240.0 + i * 1650, 240, 1400, 240}, font());
         connect(option, &QRadioButton::clicked, this, [this, i] { command([this, i] { AlignmentChosen(i); }); });
         SSOption1[std::size_t(i)] = option;
     }
@@ -225,8 +227,10 @@ void Calendar::afterLoad()
     clearBoxes();
     drawPage();
     SetBackColor(Label3, kDateLabelColor);
-    // The panel's colour is also the colour round the page.
+    // The panel's colour is also the colour round the page, and behind the page bar, which
+    // must hide the left column when the page is enlarged.
     vp->setSurroundColor(BackColor(Panel3D1));
+    SetBackColor(vp, BackColor(Panel3D1));
 }
 
 void Calendar::layOutOnActivate()
