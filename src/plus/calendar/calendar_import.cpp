@@ -35,7 +35,9 @@ void Calendar::StartImport(int item)
         importFound_ = false;
         const bool trim = answer == AnswerYes;
         if (ImportsMonth(item)) {
-            ImportPlannerMonth(ImportsTimes(item), trim);
+            // A failed write has had its message: none about entries follows.
+            if (!ImportPlannerMonth(ImportsTimes(item), trim))
+                importFound_ = true;
             if (isClosing())
                 return;
         } else {
@@ -72,19 +74,19 @@ bool Calendar::ImportPlannerDay(int day, bool withTimes, bool trim)
     return true;
 }
 
-void Calendar::ImportPlannerMonth(bool withTimes, bool trim)
+bool Calendar::ImportPlannerMonth(bool withTimes, bool trim)
 {
     const int year = MonthView1->year();
     const int monthNumber = MonthView1->month();
     // A month without planner entries leaves the lines and the file as they are.
     if (!MonthHasPlannerEntries(year, monthNumber))
-        return;
+        return true;
     // The whole import is one step: user input waits until it has ended (command()).
+    bool written = true;
     const bool alive = survives([&] {
         month_.ImportingFlag = true;
-        bool written = true;
+        HINFO1::ShowBusyPointer();
         for (int day = 1; day <= CalendarMonth::Days && written; ++day) {
-            HINFO1::ShowBusyPointer();
             clearBoxes();
             for (int k = 1; k <= CalendarMonth::LinesPerDay; ++k)
                 month_.DayLines[std::size_t(day)][std::size_t(k)].clear();
@@ -95,6 +97,7 @@ void Calendar::ImportPlannerMonth(bool withTimes, bool trim)
             if (!yieldEvents())
                 return;
             written = EnterDataAndSave();
+            HINFO1::ShowBusyPointer(); // the write showed the default pointer
             if (isClosing() || !yieldEvents())
                 return;
         }
@@ -113,6 +116,5 @@ void Calendar::ImportPlannerMonth(bool withTimes, bool trim)
         month_.ImportingFlag = false;
         HINFO1::ShowDefaultPointer();
     });
-    if (alive)
-        (void)yieldEvents();
+    return alive && yieldEvents() && written;
 }

@@ -81,8 +81,8 @@ private:
     // The lines of one planner day into the boxes (and, during a month import, into the day's
     // lines); whether the day had any.
     bool ImportPlannerDay(int day, bool withTimes, bool trim);
-    // Every day of the month; stops at the first failed write.
-    void ImportPlannerMonth(bool withTimes, bool trim);
+    // Every day of the month; stops at the first failed write (false, the user has been told).
+    bool ImportPlannerMonth(bool withTimes, bool trim);
     bool importFound_ = false;
 
     CalendarMonth month_;

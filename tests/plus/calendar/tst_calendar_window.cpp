@@ -1,9 +1,7 @@
 // The Calendar Maker window opened as a user opens it: the month on show, lines typed, entered,
 // saved and lost, the data font and the month-change question, delete, the ways out, keys.
 #include "plus/calendar/calendar_window.h"
-#include "calendar_fixtures.h"
-#include "fakes.h"
-#include "window_helpers.h"
+#include "calendar_window_fixture.h"
 #include "platform/main_toolbar.h"
 #include "platform/month_view.h"
 #include "platform/print_preview.h"
@@ -29,54 +27,6 @@ namespace {
 const QString kSaveQuestion = QStringLiteral("Save changes made to data before next action?");
 const QString kSaveTitle = QStringLiteral("Save Option");
 
-QStringList emptyLines(int n)
-{
-    return QStringList(n, QString());
-}
-
-// A March 2026 file whose day 14 holds `lines` and whose font is Arial 12.
-QByteArray marchFile(const QStringList &lines)
-{
-    QStringList items = emptyLines(310);
-    for (int k = 0; k < lines.size(); ++k)
-        items[13 * 10 + k] = lines.at(k);
-    return monthFileOf(items, {"\"Arial\"", "12", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#", "255"});
-}
-
-struct Window : WindowFixture {
-    QPointer<Calendar> w;
-
-    explicit Window(TestEnvironment &env) : env_(env)
-    {
-        w = qobject_cast<Calendar *>(open(15));
-    }
-    template <class T = QWidget> T *find(const QString &name) const { return w->findChild<T *>(name); }
-    QPushButton *button(const char *name) const { return find<QPushButton>(QLatin1String(name)); }
-    QAction *action(const char *name) const { return w->findChild<QAction *>(QLatin1String(name)); }
-    QLineEdit *box(int i) const { return find<QLineEdit>(QStringLiteral("Text1_%1").arg(i)); }
-    QStringList boxes() const
-    {
-        QStringList texts;
-        for (int i = 0; i < 10; ++i)
-            texts << box(i)->text();
-        return texts;
-    }
-    MonthView *monthView() const { return find<MonthView>(QStringLiteral("MonthView1")); }
-    const PrintPage &shownPage() const { return w->page().pages().first(); }
-    bool onPage(const QString &text) const { return !textsOf(shownPage(), text).isEmpty(); }
-    QString file(const char *name) const { return env_.programFile(QLatin1String(name)); }
-
-private:
-    TestEnvironment &env_;
-};
-
-QStringList withLine(const QString &first)
-{
-    QStringList lines = emptyLines(10);
-    lines[0] = first;
-    return lines;
-}
-
 } // namespace
 
 class TestCalendarWindow : public QObject {
@@ -94,7 +44,7 @@ private slots:
         TestEnvironment env;
         if (withFile)
             QVERIFY(writeFile(env.programFile(QStringLiteral("202603.Fil")), marchFile({"Dentist", "", "Gym"})));
-        Window c(env);
+        CalendarWindow c(env);
         QVERIFY(c.w);
         QCOMPARE(c.w->windowTitle(), QStringLiteral("Calendar Maker"));
         QCOMPARE(c.find<QLabel>(QStringLiteral("Label3"))->text(), QStringLiteral("Saturday - March 14, 2026"));
@@ -122,12 +72,12 @@ private slots:
     void typedLinesLostOrSaved()
     {
         TestEnvironment env;
-        Window c(env);
+        CalendarWindow c(env);
         QVERIFY(c.w);
         // Typed and another day picked: gone, nothing asked.
         QTest::keyClicks(c.box(0), QStringLiteral("Dentist"));
         QCOMPARE(c.w->month().DayLines[14][1], QStringLiteral("Dentist"));
-        c.w->ChangeDay(QDate(2026, 3, 20));
+        c.pickDay(QDate(2026, 3, 20));
         QCOMPARE(c.boxes(), emptyLines(10));
         QCOMPARE(c.w->month().DayLines[14][1], QString());
         QCOMPARE(c.find<QLabel>(QStringLiteral("Label3"))->text(), QStringLiteral("Friday - March 20, 2026"));
@@ -162,7 +112,7 @@ private slots:
     {
         QFETCH(int, answer);
         TestEnvironment env;
-        Window c(env);
+        CalendarWindow c(env);
         QVERIFY(c.w);
         QFont arial(QStringLiteral("Arial"));
         arial.setPointSizeF(14);
@@ -178,7 +128,7 @@ private slots:
         QCOMPARE(textsOf(c.shownPage(), QStringLiteral("March 2026")).size(), 1);
 
         env.dialogs->expectMessage(kSaveQuestion, kSaveTitle, StyleYesNoCancel | IconQuestion, answer);
-        c.w->ChangeDay(QDate(2026, 4, 2));
+        c.pickDay(QDate(2026, 4, 2));
         QCOMPARE(QFile::exists(c.file("202603.Fil")), answer == AnswerYes);
         if (answer == AnswerYes)
             QVERIFY(readFile(c.file("202603.Fil")).contains("\"Arial\"\r\n14\r\n#TRUE#\r\n"));
@@ -208,14 +158,14 @@ private slots:
         TestEnvironment env;
         const QByteArray march = marchFile({"Dentist"});
         QVERIFY(writeFile(env.programFile(QStringLiteral("202603.Fil")), march));
-        Window c(env);
+        CalendarWindow c(env);
         QVERIFY(c.w);
         const QString question = QStringLiteral("Delete March 2026 calendar entries and file?");
         const int style = StyleYesNo | IconQuestion | DefaultSecond;
         env.dialogs->expectMessage(question, kSaveTitle, style, AnswerNo);
         c.action("mODel")->trigger();
         QCOMPARE(readFile(c.file("202603.Fil")), march);
-        QCOMPARE(c.boxes(), withLine(QStringLiteral("Dentist")));
+        QCOMPARE(c.boxes(), withFirst(QStringLiteral("Dentist")));
         QVERIFY(c.onPage(QStringLiteral("Dentist")));
 
         env.dialogs->expectMessage(question, kSaveTitle, style, AnswerYes);
@@ -233,7 +183,7 @@ private slots:
     void escapeAndExit()
     {
         TestEnvironment env;
-        Window c(env);
+        CalendarWindow c(env);
         QVERIFY(c.w);
         QPushButton *zoom = c.button("SSCommand1");
         zoom->click();
@@ -284,7 +234,7 @@ private slots:
     {
         QFETCH(QString, route);
         TestEnvironment env;
-        Window c(env);
+        CalendarWindow c(env);
         QVERIFY(c.w);
         env.dialogs->expectFont(FontChoice{QFont(QStringLiteral("Arial")), 0});
         c.button("Command3")->click();
@@ -299,7 +249,7 @@ private slots:
     void keysAndFocusColours()
     {
         TestEnvironment env;
-        Window c(env);
+        CalendarWindow c(env);
         QVERIFY(c.w);
         const QColor yellow(255, 255, 0);
         const QColor plain = c.find<QLineEdit>(QStringLiteral("Text2"))->palette().color(QPalette::Base);
