@@ -246,6 +246,24 @@ private slots:
         QVERIFY(!QFile::exists(c.file("202603.Fil")));
     }
 
+    void printAndCopy()
+    {
+        TestEnvironment env;
+        CalendarWindow c(env);
+        QVERIFY(c.w);
+        c.button("cmdPrint")->click();
+        c.action("mOprint")->trigger();
+        QCOMPARE(env.printing->printed.size(), 2);
+        QCOMPARE(env.printing->printed.first().pages.size(), 1);
+        QVERIFY(!textsOf(env.printing->printed.first().pages.first(), QStringLiteral("March 2026")).isEmpty());
+
+        env.dialogs->expectMessage(QStringLiteral("Current Calendar has been copied to the Windows Clipboard."),
+                                   QStringLiteral("Copy Option"), StyleOk | IconInformation);
+        c.box(4)->setFocus();
+        c.action("mOCopy")->trigger();
+        QCOMPARE(c.w->focusWidget(), c.button("Command1"));
+    }
+
     void keysAndFocusColours()
     {
         TestEnvironment env;
