@@ -18,17 +18,11 @@ void Calendar::ChangeDay(QDate newDate)
 {
     if (!newDate.isValid() || isClosing())
         return;
-    if (MonthKeyOf(newDate) != month_.MonthKey && month_.ChangedFlag == 1) {
-        int answer = AnswerCancel;
-        if (!survives([&] { answer = AskSaveMonth(month_); }))
-            return;
-        if (answer == AnswerCancel) {
-            HINFO1::ScratchNumber = 0;
-            month_.ChangedFlag = 1;
-            // The month view goes back to the month whose lines are held (it raises nothing).
+    if (MonthKeyOf(newDate) != month_.MonthKey && !MonthMayGo()) {
+        // The month view goes back to the month whose lines are held (it raises nothing).
+        if (!isClosing())
             MonthView1->setSelectedDate(month_.SelectedDate);
-            return;
-        }
+        return;
     }
     month_.clearLines();
     month_.LoadedFlag = false;
@@ -36,6 +30,20 @@ void Calendar::ChangeDay(QDate newDate)
     month_.SelectedDate = newDate;
     drawPage();
     cmdPrint->setFocus();
+}
+
+bool Calendar::MonthMayGo()
+{
+    if (month_.ChangedFlag != 1)
+        return true;
+    int answer = AnswerCancel;
+    if (!survives([&] { answer = AskSaveMonth(month_); }))
+        return false;
+    if (answer != AnswerCancel)
+        return true;
+    HINFO1::ScratchNumber = 0;
+    month_.ChangedFlag = 1;
+    return false;
 }
 
 void Calendar::TextChanged(int index, const QString &text)
@@ -72,25 +80,12 @@ void Calendar::ChooseDataFont()
     options.flags = 8450;
     options.minSize = 4;
     options.maxSize = 72;
-    const PrintFont f = PrintPreviewPanel::printFont();
-    QFont initial(f.name);
-    initial.setPointSizeF(f.size > 0 ? f.size : 9);
-    initial.setBold(f.bold);
-    initial.setItalic(f.italic);
-    initial.setUnderline(f.underline);
-    initial.setStrikeOut(f.strikethrough);
+    const FontChoice initial{CalendarPrintGroup::font().toPointFont(), CalendarPrintGroup::color()};
     std::optional<FontChoice> chosen;
-    if (!survives([&] { chosen = Services::dialogs().chooseFont({initial, CalendarPrintGroup::color()}, options); })
-        || !chosen)
+    if (!survives([&] { chosen = Services::dialogs().chooseFont(initial, options); }) || !chosen)
         return;
     month_.ChangedFlag = 1;
-    HINFO1::PrintFontName = chosen->font.family();
-    HINFO1::PrintFontSize = chosen->font.pointSizeF();
-    HINFO1::PrintFontBold = chosen->font.bold();
-    HINFO1::PrintFontItalic = chosen->font.italic();
-    HINFO1::PrintFontUnderline = chosen->font.underline();
-    HINFO1::PrintFontStrikethru = chosen->font.strikeOut();
-    HINFO1::PrintColor = qint32(chosen->color);
+    PrintPreviewPanel::takePrintGroup(*chosen);
     setFont(CalendarPrintGroup::font());
     setTextColor(CalendarPrintGroup::color());
     drawPage();
@@ -98,16 +93,9 @@ void Calendar::ChooseDataFont()
 
 void Calendar::ExitWithPrompt()
 {
-    if (month_.ChangedFlag == 1) {
-        int answer = AnswerCancel;
-        if (!survives([&] { answer = AskSaveMonth(month_); }))
-            return;
-        if (answer == AnswerCancel) {
-            HINFO1::ScratchNumber = 0;
-            month_.ChangedFlag = 1;
-            HINFO1::SwitchCode = 0;
-            return;
-        }
+    if (!MonthMayGo()) {
+        HINFO1::SwitchCode = 0;
+        return;
     }
     ExitCommand();
 }

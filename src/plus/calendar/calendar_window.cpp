@@ -273,12 +273,7 @@ void Calendar::setTextColor(quint32 color)
 
 void Calendar::setFont(const PrintFont &f)
 {
-    QFont font(f.name);
-    font.setPointSizeF(f.size > 0 ? f.size : 9);
-    font.setBold(f.bold);
-    font.setItalic(f.italic);
-    font.setUnderline(f.underline);
-    font.setStrikeOut(f.strikethrough);
+    const QFont font = f.toPointFont();
     for (QLineEdit *box : Text1) {
         vsElasticLight1->setDesignFont(box, font);
         if (!vsElasticLight1->isEnabled())

@@ -68,6 +68,9 @@ private:
     // a month import lets the window repaint waits until the import has ended.
     void command(std::function<void()> step);
     void drawPage();
+    // When the month has unsaved changes, asks whether to save them first; false when the
+    // action must be abandoned (Cancel, a failed save, or the window closed meanwhile).
+    bool MonthMayGo();
     void clearBoxes();
     void EnterPressed(QWidget *focus);
 
