@@ -7,6 +7,7 @@
 #include "activities/scrambler/scrambler_window.h"
 #include "activities/tictactoe/tictactoe_window.h"
 #include "plus/birthyear/birthyear_window.h"
+#include "plus/calendar/calendar_window.h"
 #include "plus/calendar/date_function_window.h"
 #include "plus/thoughts/thoughts_window.h"
 #include "shared/stand_in_window.h"
@@ -34,5 +35,6 @@ void registerAllWindows()
     WindowCatalogue::bindFactory(QStringLiteral("Backup1"), [] { return new Backup1; });
     WindowCatalogue::bindFactory(QStringLiteral("DateF"), [] { return ActivityWindow::create<DateF>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Bday"), [] { return ActivityWindow::create<Bday>(); });
+    WindowCatalogue::bindFactory(QStringLiteral("Calendar"), [] { return ActivityWindow::create<Calendar>(); });
     WindowCatalogue::registerAll([](const WindowRow &row) { return ActivityWindow::create<StandInWindow>(row); });
 }
