@@ -6,6 +6,7 @@
 #include "activities/quotes/quotes_window.h"
 #include "activities/scrambler/scrambler_window.h"
 #include "activities/tictactoe/tictactoe_window.h"
+#include "plus/planner/planner_window.h"
 #include "plus/thoughts/thoughts_window.h"
 #include "shared/stand_in_window.h"
 #include "shared/window_catalogue.h"
@@ -28,5 +29,6 @@ void registerAllWindows()
     WindowCatalogue::bindFactory(QStringLiteral("Form9"), [] { return ActivityWindow::create<Form9>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Form44"), [] { return ActivityWindow::create<Form44>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Form6"), [] { return ActivityWindow::create<Form6>(); });
+    WindowCatalogue::bindFactory(QStringLiteral("Zcalandar1"), [] { return ActivityWindow::create<Zcalandar1>(); });
     WindowCatalogue::registerAll([](const WindowRow &row) { return ActivityWindow::create<StandInWindow>(row); });
 }
