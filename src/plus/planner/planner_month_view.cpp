@@ -8,6 +8,7 @@
 #include "platform/month_view.h"
 #include "platform/panel3d.h"
 #include "platform/services.h"
+#include "platform/twips.h"
 #include "plus/planner/planner_clipboard.h"
 #include "plus/planner/planner_month.h"
 #include "shared/hinfo1.h"
@@ -53,10 +54,8 @@ void Zcalandar1::buildMonthPanel()
     VSGd1->setCols(3);
     VSGd1->setFixedCols(0);
     VSGd1->setEditMode(FlexGrid::EditOff);
-    const double shares[] = {0.156, 0.2, 0.64};
     const Qt::Alignment cells[] = {Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignLeft};
     for (int c = 0; c < 3; ++c) {
-        VSGd1->setColumnWidthTwips(c, qRound(kGridWidth * shares[c]));
         VSGd1->setColumnAlignment(c, cells[c]);
         VSGd1->setHeadingAlignment(c, Qt::AlignHCenter);
     }
@@ -144,6 +143,32 @@ bool Zcalandar1::MonthViewShown() const
     return SSPanel3->isVisible();
 }
 
+void Zcalandar1::coverDayPage(QWidget *panel)
+{
+    uncoverDayPage();
+    const QRect area = panel->geometry();
+    for (QObject *o : SSPanel1->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w == panel || !area.intersects(w->geometry()))
+            continue;
+        QList<QWidget *> under = w->findChildren<QWidget *>();
+        under.prepend(w);
+        for (QWidget *c : under) {
+            covered_.append({c, c->focusPolicy()});
+            c->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+}
+
+void Zcalandar1::uncoverDayPage()
+{
+    for (const auto &[w, policy] : std::as_const(covered_)) {
+        if (w)
+            w->setFocusPolicy(policy);
+    }
+    covered_.clear();
+}
+
 void Zcalandar1::ViewMonthCommand()
 {
     // The item's check follows the panel, not the click.
@@ -164,6 +189,11 @@ void Zcalandar1::ViewMonthCommand()
     VSGd1->setTextAt(1, 1, QString());
     VSGd1->setTextAt(1, 2, QString());
     SSPanel3->setCaption(MonthTitle(MonthView1->year(), MonthView1->month()));
+    // The columns share the grid's width as it stands (the full-screen display enlarges it).
+    const double width = VSGd1->width() * Twips::kPerPixel;
+    const double shares[] = {0.156, 0.2, 0.64};
+    for (int c = 0; c < 3; ++c)
+        VSGd1->setColumnWidthTwips(c, qRound(width * shares[c]));
     VSGd1->setTextAt(0, 0, QStringLiteral("Day"));
     VSGd1->setTextAt(0, 1, QStringLiteral("Time"));
     VSGd1->setTextAt(0, 2, QStringLiteral("Appointment/Activity"));
@@ -179,6 +209,7 @@ void Zcalandar1::ViewMonthCommand()
     mOGrid->setEnabled(true);
     SSPanel3->raise();
     SSPanel3->show();
+    coverDayPage(SSPanel3);
     mOV->setChecked(true);
     mOClr->setEnabled(false);
     mOS->setEnabled(false);
@@ -198,6 +229,7 @@ void Zcalandar1::CloseMonthView()
     if (isClosing())
         return;
     SSPanel3->hide();
+    uncoverDayPage();
     mOGrid->setEnabled(false);
     mECopyDay->setEnabled(true);
     mEPaste->setEnabled(PasteWasEnabled);
@@ -354,6 +386,7 @@ void Zcalandar1::ShowCalendarOptions()
     Combo1->hide();
     SSPanel6->raise();
     SSPanel6->show();
+    coverDayPage(SSPanel6);
     if (QAbstractButton *chosen = optionGroups_[MonthsGroup]->checkedButton())
         chosen->setFocus();
 }
@@ -372,5 +405,6 @@ void Zcalandar1::CloseCalendarOptions()
     mO->menuAction()->setEnabled(true);
     mECopy->setEnabled(true);
     SSPanel6->hide();
+    uncoverDayPage();
     Command2->setFocus();
 }

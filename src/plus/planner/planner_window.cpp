@@ -9,6 +9,7 @@
 #include "shared/hinfo1.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -115,6 +116,8 @@ void Zcalandar1::buildDayPage()
     Combo1 = make.make<QComboBox>(SSPanel1, QStringLiteral("Combo1"), {4455, 1102, 1215, 315}, NoPopup);
     Combo1->setFont(controlFont());
     Combo1->setMaxVisibleItems(12);
+    // A list of twelve under the box, not every time over the whole page.
+    Combo1->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     Combo1->hide();
     connect(Combo1, &QComboBox::activated, this, &Zcalandar1::TimePicked);
 
@@ -329,6 +332,11 @@ void Zcalandar1::AskSaveEntriesOnUnload()
 
 bool Zcalandar1::escapeStep()
 {
+    // Esc closes the picker's list first; the window's shortcut sees it before the list does.
+    if (Combo1->view()->isVisible()) {
+        Combo1->hidePopup();
+        return true;
+    }
     if (SSPanel3->isVisible()) {
         Command5->click();
         return true;

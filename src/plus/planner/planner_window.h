@@ -7,6 +7,7 @@
 #include "plus/planner/planner_day.h"
 #include "shared/activity_window.h"
 
+#include <QPointer>
 #include <array>
 
 class FlexGrid;
@@ -109,6 +110,9 @@ private:
     // The row of a time box (`timeBox` true) or an entry box, or -1.
     int rowOf(QObject *box, bool *timeBox) const;
     bool MonthViewShown() const;
+    // While a panel covers part of the day page, the keyboard cannot reach what lies under it.
+    void coverDayPage(QWidget *panel);
+    void uncoverDayPage();
 
     // Window variables.
     int EntriesChanged = 0;
@@ -126,6 +130,7 @@ private:
     DayBoxes Copied;
     bool PasteWasEnabled = false;
     bool activatedOnce_ = false;
+    QList<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> covered_;
 
     // Controls, by their design names.
     Panel3D *Panel3D1 = nullptr;

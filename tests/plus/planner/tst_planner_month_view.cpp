@@ -103,9 +103,12 @@ private slots:
         QCOMPARE(p.column(0), (QStringList{" 1st", "", " 21st", " 31st"}));
         QCOMPARE(p.column(2), (QStringList{"Brunch", "Walk", "Dentist", "Party"}));
         QCOMPARE(p.column(1).first(), QStringLiteral("9:00 AM"));
-        QCOMPARE(p.grid()->columnWidthTwips(0), 952);
-        QCOMPARE(p.grid()->columnWidthTwips(2), 3904);
+        const double gridTwips = p.grid()->width() * 15.0;
+        QCOMPARE(p.grid()->columnWidthTwips(0), qRound(gridTwips * 0.156));
+        QCOMPARE(p.grid()->columnWidthTwips(2), qRound(gridTwips * 0.64));
         QVERIFY(p.action("mOV")->isChecked() && p.action("mOGrid")->isEnabled());
+        // The keyboard cannot type into the boxes under the view.
+        QCOMPARE(p.entry(0)->focusPolicy(), Qt::NoFocus);
         for (const char *name : {"mOClr", "mOS", "mECopyDay", "mEPaste"})
             QVERIFY2(!p.action(name)->isEnabled(), name);
         // The scroll tip names the row and its day.
@@ -117,6 +120,7 @@ private slots:
         QVERIFY(!p.action("mOV")->isChecked() && !p.action("mOGrid")->isEnabled());
         QVERIFY(p.action("mOClr")->isEnabled() && p.action("mOS")->isEnabled() && p.action("mECopyDay")->isEnabled());
         QTRY_VERIFY(p.button("Command2")->hasFocus());
+        QCOMPARE(p.entry(0)->focusPolicy(), Qt::StrongFocus);
         // A month without entries: the headings and one empty row; Esc closes the view.
         p.pick(QDate(2026, 2, 5));
         p.button("Command4")->click();
