@@ -5,6 +5,7 @@
 #include "platform/clipboard_text.h"
 #include "platform/flex_grid.h"
 #include "platform/fonts.h"
+#include "platform/grid_background_selector.h"
 #include "platform/month_view.h"
 #include "platform/panel3d.h"
 #include "platform/services.h"
@@ -102,6 +103,8 @@ void Zcalandar1::buildOptionsPanel()
          {{0, "One Month (1)", {400, 450, 3300, 400}}, {1, "Two Months (2)", {400, 1000, 3300, 400}}}},
         {"SSFrame3", "Display the Week Numbers", {500, 2300, 4030, 768}, "SSOption3",
          {{0, "Yes (Display)", {200, 340, 1700, 330}}, {1, "No (Don't Display)", {1950, 340, 2000, 330}}}},
+        {"SSFrame5", "Display Today's Date", {495, 3271, 4030, 768}, "SSOption5",
+         {{1, "Yes", {200, 340, 1700, 330}}, {0, "No", {1950, 340, 1700, 330}}}},
         {"SSFrame4", "Start Week With", {495, 4243, 4030, 1928}, "SSOption4",
          {{0, "Sunday", {200, 330, 1800, 330}},
           {1, "Monday", {200, 700, 1800, 330}},
@@ -110,10 +113,9 @@ void Zcalandar1::buildOptionsPanel()
           {4, "Thursday", {2100, 330, 1800, 330}},
           {5, "Friday", {2100, 700, 1800, 330}},
           {6, "Saturday", {2100, 1070, 1800, 330}}}},
-        {"SSFrame5", "Display Today's Date", {495, 3271, 4030, 768}, "SSOption5",
-         {{1, "Yes", {200, 340, 1700, 330}}, {0, "No", {1950, 340, 1700, 330}}}},
     };
-    const OptionGroup order[] = {MonthsGroup, WeekNumbersGroup, FirstDayGroup, ShowTodayGroup};
+    // In the order the keyboard reaches them, top to bottom.
+    const OptionGroup order[] = {MonthsGroup, WeekNumbersGroup, ShowTodayGroup, FirstDayGroup};
     for (int g = 0; g < groups.size(); ++g) {
         const Group &group = groups[g];
         QGroupBox *frame = make.frame(SSPanel6, QLatin1String(group.frame), QLatin1String(group.caption), group.place,
@@ -222,6 +224,9 @@ void Zcalandar1::ViewMonthCommand()
 
 void Zcalandar1::CloseMonthView()
 {
+    // The selector works on the grid only: it goes with it, as its Cancel.
+    if (SSPanel7->isOpen())
+        SSPanel7->cancel();
     mOV->setChecked(false);
     mOClr->setEnabled(true);
     mOS->setEnabled(true);

@@ -2,7 +2,9 @@
 
 #include "platform/colors.h"
 #include "platform/english_dates.h"
+#include "platform/flex_grid.h"
 #include "platform/fonts.h"
+#include "platform/grid_background_selector.h"
 #include "platform/month_view.h"
 #include "platform/panel3d.h"
 #include "platform/services.h"
@@ -74,8 +76,7 @@ void Zcalandar1::buildControls()
     // Places the later panels fill: the print preview and the grid background selector.
     SSPanel80 = make.panel(Panel3D1, QStringLiteral("SSPanel80"), {60, 60, 10715, 7215}, NoPopup);
     SSPanel80->hide();
-    SSPanel7 = make.panel(form, QStringLiteral("SSPanel7"), {720, 2760, 5445, 6600}, NoPopup);
-    SSPanel7->hide();
+    buildSelector();
     buildMenus();
 
     // Key preview: every control passes its keys through the window first.
@@ -172,7 +173,8 @@ void Zcalandar1::buildMenus()
 {
     mOGrid = ControlFactory::item(mO, QStringLiteral("mOGrid"), QStringLiteral("Grid &Background Selector"));
     mOGrid->setEnabled(false);
-    mOTC = ControlFactory::item(mO, QStringLiteral("mOTC"), QStringLiteral("&Text Color"));
+    connect(mOGrid, &QAction::triggered, this, [this] { GridSelectorCommand(); });
+    mOTC = ControlFactory::item(mO, QStringLiteral("mOTC"), QStringLiteral("&Text Color"), [this] { TextColorCommand(); });
     ControlFactory::separator(mO);
     mOV = ControlFactory::item(mO, QStringLiteral("mOV"), QStringLiteral("&View Entire Month"), [this] { ViewMonthCommand(); },
                                true);
@@ -199,8 +201,11 @@ void Zcalandar1::buildMenus()
                                    [this] { PasteDayCommand(); });
     mEPaste->setEnabled(false);
     mU = ControlFactory::menu(menuBar(), QStringLiteral("mU"), QStringLiteral("&Utilities"));
-    mUB = ControlFactory::item(mU, QStringLiteral("mUB"), QStringLiteral("&Backup Selected Year File to Disk"));
-    mUR = ControlFactory::item(mU, QStringLiteral("mUR"), QStringLiteral("&Restore Selected Year File from Disk"));
+    mUB = ControlFactory::item(mU, QStringLiteral("mUB"), QStringLiteral("&Backup Selected Year File to Disk"),
+                               [this] { BackupCommand(); });
+    mUR = ControlFactory::item(mU, QStringLiteral("mUR"), QStringLiteral("&Restore Selected Year File from Disk"),
+                               [this] { RestoreCommand(); });
+    connect(mU, &QMenu::aboutToShow, this, &Zcalandar1::UtilitiesMenuAboutToShow);
     mH = ControlFactory::item(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"), [this] { HelpCommand(); });
 
     connect(mO, &QMenu::aboutToShow, this, &Zcalandar1::OptionsMenuAboutToShow);
@@ -252,8 +257,11 @@ void Zcalandar1::afterLoad()
 {
     EntriesChanged = 0;
     SSPanel5->setCaption(EnglishDates::clockTime(Services::clock().now().time()));
-    connect(startClock(QStringLiteral("Timer1")), &QTimer::timeout, this,
-            [this] { SSPanel5->setCaption(EnglishDates::clockTime(Services::clock().now().time())); });
+    if (!Timer1) {
+        Timer1 = startClock(QStringLiteral("Timer1"));
+        connect(Timer1, &QTimer::timeout, this,
+                [this] { SSPanel5->setCaption(EnglishDates::clockTime(Services::clock().now().time())); });
+    }
     MonthView1->setSelectedDate(Services::clock().today());
     LoadDay();
     if (isClosing())
@@ -261,13 +269,16 @@ void Zcalandar1::afterLoad()
     EntriesChanged = 0;
     LoadedKey = DayKey;
     LoadedYear = DayYear;
+    MonthView1->setTitleBackColor(BackColor(SSPanel1));
     MonthView1->setBackColor(BackColor(Label2));
+    SSPanel7->setBackColor(BackColor(Label2));
     ReadCalendarSettings();
     ShowDateHeading();
     UnlockEntryBoxes();
     ColorsChanged = 0;
     Combo1->clear();
     Combo1->addItems(PickerTimes());
+    HINFO1::PrintColor = TaggedValue(qint32(VSGd1->foreColor()));
 }
 
 void Zcalandar1::afterActivate()
@@ -298,8 +309,11 @@ bool Zcalandar1::confirmExit(ExitRoute route)
     }
     if (EntriesChanged == 1 && !AskSaveEntries())
         return false;
-    if (!ActivityWindow::confirmExit(route))
-        return false;
+    HINFO1::ScratchNumber = 0;
+    // A colour save that failed has said so; the window closes all the same.
+    if (ColorsChanged == 1)
+        (void)AskSaveColors();
+    HINFO1::ScratchNumber = 0;
     ExitStarted = 9;
     return true;
 }
@@ -335,6 +349,10 @@ bool Zcalandar1::escapeStep()
     // Esc closes the picker's list first; the window's shortcut sees it before the list does.
     if (Combo1->view()->isVisible()) {
         Combo1->hidePopup();
+        return true;
+    }
+    if (SSPanel7->isOpen()) {
+        SSPanel7->cancel();
         return true;
     }
     if (SSPanel3->isVisible()) {

@@ -11,6 +11,7 @@
 #include <array>
 
 class FlexGrid;
+class GridBackgroundSelector;
 class MonthView;
 class Panel3D;
 class QAction;
@@ -20,6 +21,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 class Zcalandar1 : public ActivityWindow {
     Q_OBJECT
@@ -62,6 +64,14 @@ public:
     void CalendarOptionChosen(int group, int index);
     void ApplyCalendarDisplay();
 
+    // ---- Colours and the Utilities menu
+    void TextColorCommand();
+    void GridSelectorCommand();
+    void BackupCommand();
+    void RestoreCommand();
+    quint32 textColor() const { return textColor_; }
+    GridBackgroundSelector *selector() const { return SSPanel7; }
+
     // What the boxes show, row by row.
     DayBoxes boxes() const;
     void setBoxes(const DayBoxes &boxes);
@@ -84,6 +94,7 @@ protected:
     void buildControls() override;
     QWidget *contentPanel() const override;
     PanelColorValues panelColorValues() const override;
+    ColorRecords colorRecords() override;
     void afterLoad() override;
     void afterActivate() override;
     bool confirmExit(ExitRoute route) override;
@@ -97,6 +108,11 @@ private:
     void buildOptionsPanel();
     void buildMenus();
     void OptionsMenuAboutToShow();
+    void UtilitiesMenuAboutToShow();
+    void buildSelector();
+    void setTextColor(quint32 color);
+    // The planner's own Load steps, at Load and again after a restore.
+    void LoadPlanner();
     bool AskSaveEntries();
     void AskSaveEntriesOnUnload();
     void ReadCalendarSettings();
@@ -130,6 +146,7 @@ private:
     DayBoxes Copied;
     bool PasteWasEnabled = false;
     bool activatedOnce_ = false;
+    quint32 textColor_ = 0x80000008u; // the system's window text, as designed
     QList<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> covered_;
 
     // Controls, by their design names.
@@ -158,7 +175,8 @@ private:
     Panel3D *SSPanel6 = nullptr;
     std::array<QButtonGroup *, 4> optionGroups_{}; // SSOption2, SSOption3, SSOption4, SSOption5
     QPushButton *Command14 = nullptr;
-    Panel3D *SSPanel7 = nullptr;
+    GridBackgroundSelector *SSPanel7 = nullptr;
+    QTimer *Timer1 = nullptr;
     Panel3D *SSPanel80 = nullptr;
 
     QAction *mOGrid = nullptr;
