@@ -4,6 +4,7 @@
 
 #include "platform/colors.h"
 #include "platform/flex_grid.h"
+#include "platform/fonts.h"
 #include "platform/grid_background_selector.h"
 #include "platform/month_view.h"
 #include "platform/panel3d.h"
@@ -24,6 +25,9 @@ void Zcalandar1::buildSelector()
 {
     SSPanel7 = new GridBackgroundSelector(VSGd1, GridBackgroundSelector::plannerLayout(), client());
     SSPanel7->setObjectName(QStringLiteral("SSPanel7"));
+    SSPanel7->setFont(Fonts::sans(8.25, true));
+    for (int i = 0; i < 4; ++i)
+        SetBackColor(SSPanel7->button(i), Colors::kButtonFace);
     SSPanel7->hide();
     SSPanel7->setReferenceColor(Colors::kWindowBackground);
     // Centred on the main window, a little above its middle.
@@ -64,17 +68,16 @@ ColorRecords Zcalandar1::colorRecords()
 
 void Zcalandar1::TextColorCommand()
 {
-    const std::optional<quint32> chosen = Services::dialogs().chooseColor(textColor_);
-    if (chosen && !isClosing()) {
-        if (*chosen == Colors::kWindowBackground) {
-            HINFO1::ShowColorConflict();
-        } else {
-            setTextColor(*chosen);
-            ColorsChanged = 1;
-        }
-    }
-    if (isClosing())
+    std::optional<quint32> chosen;
+    if (!survives([&] { chosen = Services::dialogs().chooseColor(textColor_); }))
         return;
+    if (chosen && *chosen == Colors::kWindowBackground) {
+        if (!survives([] { HINFO1::ShowColorConflict(); }))
+            return;
+    } else if (chosen) {
+        setTextColor(*chosen);
+        ColorsChanged = 1;
+    }
     HINFO1::PrintColor = TaggedValue(qint32(VSGd1->foreColor()));
 }
 
@@ -99,36 +102,29 @@ void Zcalandar1::UtilitiesMenuAboutToShow()
 
 void Zcalandar1::BackupCommand()
 {
-    if (EntriesChanged == 1) {
-        AskSaveBeforeNextAction();
-        if (isClosing())
-            return;
-    }
+    if (EntriesChanged == 1 && !AskSaveBeforeNextAction())
+        return;
     if (!HandOverToBackup(0, 32, DayYear))
         return;
     HINFO1::ShowDefaultPointer();
     // The boxes the prompt emptied show the stored day again, so no later save writes them over it.
-    LoadDay();
+    (void)LoadDay();
 }
 
 void Zcalandar1::RestoreCommand()
 {
-    if (EntriesChanged == 1) {
-        AskSaveBeforeNextAction();
-        if (isClosing())
-            return;
-    }
+    if (EntriesChanged == 1 && !AskSaveBeforeNextAction())
+        return;
     if (!HandOverToBackup(99, 33, DayYear))
         return;
-    LoadPlanner();
-    if (!yieldEvents())
+    if (!LoadPlanner() || !yieldEvents())
         return;
     Command2->setEnabled(true);
     HINFO1::ShowDefaultPointer();
 }
 
 // The Load again on the open window, after a restore may have rewritten the year file.
-void Zcalandar1::LoadPlanner()
+bool Zcalandar1::LoadPlanner()
 {
     PlaceActivityWindow();
     ApplyBackgroundLoad();
@@ -136,5 +132,5 @@ void Zcalandar1::LoadPlanner()
     ApplyToolbarStates();
     LoadPanelColor(panelColorValues());
     LoadColorRecords();
-    afterLoad();
+    return loadPlannerSteps();
 }

@@ -59,7 +59,7 @@ void Zcalandar1::ClearEntryBoxes()
 // ---------------------------------------------------------------------------------------------
 // Loading and saving a day
 
-void Zcalandar1::LoadDay()
+bool Zcalandar1::LoadDay()
 {
     Combo1->hide();
     const QDate date = MonthView1->selectedDate();
@@ -73,7 +73,7 @@ void Zcalandar1::LoadDay()
     if (!record) {
         ClearEntryBoxes();
         DisableDayCommands();
-        return;
+        return true;
     }
     setBoxes(DayBoxesFromRecord(*record));
     LoadedKey = DayKey;
@@ -82,8 +82,9 @@ void Zcalandar1::LoadDay()
     Command3->setEnabled(record->isSaved());
     mOClr->setEnabled(record->isSaved());
     if (!yieldEvents())
-        return;
+        return false;
     ShowDateHeading();
+    return true;
 }
 
 WriteResult Zcalandar1::SaveDay()
@@ -150,37 +151,33 @@ void Zcalandar1::ClearCommand()
     Command2->setFocus();
 }
 
-void Zcalandar1::AskSaveBeforeNextAction()
+bool Zcalandar1::AskSaveBeforeNextAction()
 {
     int answer = 0;
     if (!survives([&] {
             answer = Services::dialogs().messageBox(QStringLiteral("Save changes/entries before next action?"),
                                                     StyleYesNo | IconQuestion, kTitle);
         }))
-        return;
+        return false;
     HINFO1::ScratchNumber = answer;
     if (answer == AnswerYes) {
         const WriteResult result = SaveEntriesToLoadedDay();
         if (!survives([&] { HINFO1::ReportFailedSave(result, kTitle); }))
-            return;
+            return false;
     }
     EntriesChanged = 0;
     HINFO1::ScratchNumber = 0;
     ClearEntryBoxes();
-    (void)yieldEvents();
+    return yieldEvents();
 }
 
 void Zcalandar1::DateChanged(QDate date)
 {
     if (date == LoadedDate)
         return;
-    if (EntriesChanged == 1) {
-        AskSaveBeforeNextAction();
-        if (isClosing())
-            return;
-    }
-    LoadDay();
-    if (isClosing())
+    if (EntriesChanged == 1 && !AskSaveBeforeNextAction())
+        return;
+    if (!LoadDay())
         return;
     if (Command4->isEnabled())
         Command4->setFocus();

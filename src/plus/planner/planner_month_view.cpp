@@ -175,11 +175,8 @@ void Zcalandar1::ViewMonthCommand()
 {
     // The item's check follows the panel, not the click.
     mOV->setChecked(MonthViewShown());
-    if (EntriesChanged == 1) {
-        AskSaveBeforeNextAction();
-        if (isClosing())
-            return;
-    }
+    if (EntriesChanged == 1 && !AskSaveBeforeNextAction())
+        return;
     Combo1->hide();
     if (MonthViewShown()) {
         CloseMonthView();
@@ -230,8 +227,7 @@ void Zcalandar1::CloseMonthView()
     mOV->setChecked(false);
     mOClr->setEnabled(true);
     mOS->setEnabled(true);
-    LoadDay();
-    if (isClosing())
+    if (!LoadDay())
         return;
     SSPanel3->hide();
     uncoverDayPage();
@@ -327,7 +323,7 @@ void Zcalandar1::ReadCalendarSettings()
     }
 }
 
-void Zcalandar1::SelectCalendarOptions()
+bool Zcalandar1::SelectCalendarOptions()
 {
     const int indexes[] = {MonthsOption, WeekNumbersOption, FirstDayOption - 1, ShowTodayOption};
     for (int g = 0; g < 4; ++g) {
@@ -339,11 +335,13 @@ void Zcalandar1::SelectCalendarOptions()
             const QSignalBlocker quiet(optionGroups_[g]);
             button->setChecked(true);
         }
-        CalendarOptionChosen(g, indexes[g]);
+        if (!CalendarOptionChosen(g, indexes[g]))
+            return false;
     }
+    return true;
 }
 
-void Zcalandar1::CalendarOptionChosen(int group, int index)
+bool Zcalandar1::CalendarOptionChosen(int group, int index)
 {
     switch (group) {
     case MonthsGroup:
@@ -359,12 +357,12 @@ void Zcalandar1::CalendarOptionChosen(int group, int index)
         ShowTodayOption = index;
         break;
     default:
-        return;
+        return true;
     }
-    ApplyCalendarDisplay();
+    return ApplyCalendarDisplay();
 }
 
-void Zcalandar1::ApplyCalendarDisplay()
+bool Zcalandar1::ApplyCalendarDisplay()
 {
     TwipsRect place = controls().twips(MonthView1);
     const bool knownPair = (MonthsOption == 0 || MonthsOption == 1) && (WeekNumbersOption == 0 || WeekNumbersOption == 1);
@@ -379,13 +377,14 @@ void Zcalandar1::ApplyCalendarDisplay()
         + (MonthView1->showToday() ? MonthView::kTodayLineTwips : 0);
     place.top = controls().twips(SSPanel1).height / 2 - place.height / 2;
     controls().placeExact(MonthView1, place);
-    (void)yieldEvents();
+    return yieldEvents();
 }
 
 void Zcalandar1::ShowCalendarOptions()
 {
     ReadCalendarSettings();
-    SelectCalendarOptions();
+    if (!SelectCalendarOptions())
+        return;
     mO->menuAction()->setEnabled(false);
     mECopy->setEnabled(false);
     Combo1->hide();

@@ -40,6 +40,8 @@ QFont controlFont()
 Zcalandar1::Zcalandar1(QWidget *parent) : ActivityWindow(QStringLiteral("Zcalandar1"), parent)
 {
     setFont(Fonts::sans(12, true));
+    // The menus keep the desktop's font; the window's large one is for its own texts.
+    menuBar()->setFont(QApplication::font());
 }
 
 Zcalandar1::~Zcalandar1() = default;
@@ -255,6 +257,11 @@ int Zcalandar1::helpTopic() const
 
 void Zcalandar1::afterLoad()
 {
+    (void)loadPlannerSteps();
+}
+
+bool Zcalandar1::loadPlannerSteps()
+{
     EntriesChanged = 0;
     SSPanel5->setCaption(EnglishDates::clockTime(Services::clock().now().time()));
     if (!Timer1) {
@@ -263,9 +270,8 @@ void Zcalandar1::afterLoad()
                 [this] { SSPanel5->setCaption(EnglishDates::clockTime(Services::clock().now().time())); });
     }
     MonthView1->setSelectedDate(Services::clock().today());
-    LoadDay();
-    if (isClosing())
-        return;
+    if (!LoadDay())
+        return false;
     EntriesChanged = 0;
     LoadedKey = DayKey;
     LoadedYear = DayYear;
@@ -279,14 +285,14 @@ void Zcalandar1::afterLoad()
     Combo1->clear();
     Combo1->addItems(PickerTimes());
     HINFO1::PrintColor = TaggedValue(qint32(VSGd1->foreColor()));
+    return true;
 }
 
 void Zcalandar1::afterActivate()
 {
     if (FirstDayOption == 0)
         FirstDayOption = 1;
-    SelectCalendarOptions();
-    if (!yieldEvents())
+    if (!SelectCalendarOptions() || !yieldEvents())
         return;
     // Opened, the window is ready for the first appointment.
     if (!activatedOnce_) {

@@ -31,8 +31,9 @@ public:
 
     // ---- The day page
     // Shows the calendar's day in the boxes (nothing, and the day commands off, when it cannot
-    // be read).
-    void LoadDay();
+    // be read). The handlers that yield say whether the window is still there; on false the
+    // caller returns at once.
+    [[nodiscard]] bool LoadDay();
     // Writes the boxes to the calendar's day.
     WriteResult SaveDay();
     void ClearEntryBoxes();
@@ -49,7 +50,7 @@ public:
     void EnableDayCommands();
     // The prompt before another day, the month or a backup: Yes writes the day that was shown;
     // either answer leaves the boxes empty and the day clean.
-    void AskSaveBeforeNextAction();
+    [[nodiscard]] bool AskSaveBeforeNextAction();
     WriteResult SaveEntriesToLoadedDay();
 
     // ---- The month view, the Edit menu and the calendar's options
@@ -61,8 +62,8 @@ public:
     void ShowCalendarOptions();
     void CloseCalendarOptions();
     // One of the four option groups chose `index` (by the user or from code).
-    void CalendarOptionChosen(int group, int index);
-    void ApplyCalendarDisplay();
+    bool CalendarOptionChosen(int group, int index);
+    [[nodiscard]] bool ApplyCalendarDisplay();
 
     // ---- Colours and the Utilities menu
     void TextColorCommand();
@@ -112,11 +113,12 @@ private:
     void buildSelector();
     void setTextColor(quint32 color);
     // The planner's own Load steps, at Load and again after a restore.
-    void LoadPlanner();
+    [[nodiscard]] bool LoadPlanner();
+    [[nodiscard]] bool loadPlannerSteps();
     bool AskSaveEntries();
     void AskSaveEntriesOnUnload();
     void ReadCalendarSettings();
-    void SelectCalendarOptions();
+    [[nodiscard]] bool SelectCalendarOptions();
     void EnterPressed(QWidget *focus);
     // Box events, by the box and its row.
     void BoxGotFocus(QLineEdit *box, int row, bool timeBox);
