@@ -62,5 +62,7 @@ inline constexpr SettingRecord BirthyearGridBackgroundSetting{SettingsFile::GCol
 // Shared by the print previews of Thoughts and the To Do List
 // Text: "0" no guide lines, "1" guide lines shown.
 inline constexpr SettingRecord GuideLinesSetting{SettingsFile::GColor3, 10};
+// Daily Planner. Text: "0" no guide lines in the print preview, "1" guide lines shown.
+inline constexpr SettingRecord PlannerGuideLinesSetting{SettingsFile::GColor3, 11};
 
 } // namespace Settings

@@ -72,6 +72,7 @@ void Zcalandar1::buildMonthPanel()
     Command5 = make.button(SSPanel3, QStringLiteral("Command5"), QStringLiteral("&Close"), {5175, 6480, 1800, 329},
                            controlFont());
     connect(Command5, &QPushButton::clicked, this, &Zcalandar1::CloseMonthView);
+    connect(Command6, &QPushButton::clicked, this, &Zcalandar1::PrintMonthCommand);
     for (QPushButton *b : {Command6, Command5})
         SetBackColor(b, Colors::kButtonFace);
 }

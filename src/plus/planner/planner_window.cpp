@@ -7,6 +7,7 @@
 #include "platform/grid_background_selector.h"
 #include "platform/month_view.h"
 #include "platform/panel3d.h"
+#include "shared/print_preview_panel.h"
 #include "platform/services.h"
 #include "shared/hinfo1.h"
 
@@ -76,8 +77,7 @@ void Zcalandar1::buildControls()
     buildMonthPanel();
     buildOptionsPanel();
     // Places the later panels fill: the print preview and the grid background selector.
-    SSPanel80 = make.panel(Panel3D1, QStringLiteral("SSPanel80"), {60, 60, 10715, 7215}, NoPopup);
-    SSPanel80->hide();
+    buildPreviewPanel();
     buildSelector();
     buildMenus();
 
@@ -160,6 +160,7 @@ void Zcalandar1::buildDayPage()
     connect(Command3, &QPushButton::clicked, this, &Zcalandar1::ClearCommand);
     connect(Command1, &QPushButton::clicked, this, &Zcalandar1::SaveCommand);
     connect(Command2, &QPushButton::clicked, this, [this] { ExitCommand(); });
+    connect(Command7, &QPushButton::clicked, this, &Zcalandar1::PrintDayCommand);
     for (QPushButton *b : {Command4, Command3, Command7, Command1, Command8, Command2})
         SetBackColor(b, Colors::kButtonFace);
     setTabOrder(Text2[DayBoxes::Rows - 1], Command4);
@@ -184,7 +185,7 @@ void Zcalandar1::buildMenus()
     ControlFactory::separator(mO);
     mOCopy = ControlFactory::item(mO, QStringLiteral("mOCopy"), QStringLiteral("&Copy"), [this] { CopyCommand(); });
     mOCopy->setVisible(false);
-    mOP = ControlFactory::item(mO, QStringLiteral("mOP"), QStringLiteral("&Print"));
+    mOP = ControlFactory::item(mO, QStringLiteral("mOP"), QStringLiteral("&Print"), [this] { PrintMenuCommand(); });
     mOS = ControlFactory::item(mO, QStringLiteral("mOS"), QStringLiteral("&Save"), [this] { SaveCommand(); });
     mOSpell = ControlFactory::item(mO, QStringLiteral("mOSpell"), QStringLiteral("Spelling Chec&k"));
     ControlFactory::separator(mO);
@@ -278,6 +279,8 @@ bool Zcalandar1::loadPlannerSteps()
     MonthView1->setTitleBackColor(BackColor(SSPanel1));
     MonthView1->setBackColor(BackColor(Label2));
     SSPanel7->setBackColor(BackColor(Label2));
+    SSPanel80->SelectStoredGuideLines();
+    SSPanel80->PrepareForWindow(BackColor(SSPanel1));
     ReadCalendarSettings();
     ShowDateHeading();
     UnlockEntryBoxes();
@@ -286,6 +289,11 @@ bool Zcalandar1::loadPlannerSteps()
     Combo1->addItems(PickerTimes());
     HINFO1::PrintColor = TaggedValue(qint32(VSGd1->foreColor()));
     return true;
+}
+
+void Zcalandar1::layOutOnActivate()
+{
+    SSPanel80->PlaceForActivation(HINFO1::DisplayMode == 0 ? 30 : 115);
 }
 
 void Zcalandar1::afterActivate()
@@ -355,6 +363,13 @@ bool Zcalandar1::escapeStep()
     // Esc closes the picker's list first; the window's shortcut sees it before the list does.
     if (Combo1->view()->isVisible()) {
         Combo1->hidePopup();
+        return true;
+    }
+    if (SSPanel80->isVisible()) {
+        if (SSPanel80->isEnlarged())
+            SSPanel80->PreviewZoom();
+        else
+            SSPanel80->PreviewCommand(2);
         return true;
     }
     if (SSPanel7->isOpen()) {

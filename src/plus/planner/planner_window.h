@@ -14,6 +14,9 @@ class FlexGrid;
 class GridBackgroundSelector;
 class MonthView;
 class Panel3D;
+class PrintPreviewPanel;
+class QCheckBox;
+class QRadioButton;
 class QAction;
 class QButtonGroup;
 class QComboBox;
@@ -71,6 +74,13 @@ public:
     void BackupCommand();
     void RestoreCommand();
     quint32 textColor() const { return textColor_; }
+
+    // ---- Printing
+    void PrintDayCommand();
+    void PrintMonthCommand();
+    void PrintMenuCommand();
+    int printLayout() const { return PrintLayout; }
+    PrintPreviewPanel *previewPanel() const { return SSPanel80; }
     GridBackgroundSelector *selector() const { return SSPanel7; }
 
     // What the boxes show, row by row.
@@ -97,6 +107,7 @@ protected:
     PanelColorValues panelColorValues() const override;
     ColorRecords colorRecords() override;
     void afterLoad() override;
+    void layOutOnActivate() override;
     void afterActivate() override;
     bool confirmExit(ExitRoute route) override;
     bool escapeStep() override;
@@ -111,6 +122,11 @@ private:
     void OptionsMenuAboutToShow();
     void UtilitiesMenuAboutToShow();
     void buildSelector();
+    void buildPreviewPanel();
+    void BuildPrintout();
+    void SetUpPrintFont(int size);
+    void ColumnOptionChosen(int index);
+    void GridLinesOptionChosen();
     void setTextColor(quint32 color);
     // The planner's own Load steps, at Load and again after a restore.
     [[nodiscard]] bool LoadPlanner();
@@ -145,6 +161,8 @@ private:
     int WeekNumbersOption = 0;
     int FirstDayOption = 0;
     int ShowTodayOption = 0;
+    int PrintLayout = 0;
+    int MonthGridLinesOff = 0;
     DayBoxes Copied;
     bool PasteWasEnabled = false;
     bool activatedOnce_ = false;
@@ -179,7 +197,9 @@ private:
     QPushButton *Command14 = nullptr;
     GridBackgroundSelector *SSPanel7 = nullptr;
     QTimer *Timer1 = nullptr;
-    Panel3D *SSPanel80 = nullptr;
+    PrintPreviewPanel *SSPanel80 = nullptr;
+    std::array<QRadioButton *, 2> Option83{};
+    QCheckBox *Check83 = nullptr;
 
     QAction *mOGrid = nullptr;
     QAction *mOTC = nullptr;
