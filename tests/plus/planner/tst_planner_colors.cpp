@@ -1,8 +1,6 @@
 // The Daily Planner's colours (text colour, the month grid's background through the selector,
 // the colour question and its save) and the hand-over to the backup window.
-#include "plus/planner/planner_window.h"
-#include "fakes.h"
-#include "window_helpers.h"
+#include "planner_fixture.h"
 #include "platform/flex_grid.h"
 #include "platform/grid_background_selector.h"
 #include "platform/main_toolbar.h"
@@ -29,25 +27,12 @@ namespace {
 const QString kColorQuestion = QStringLiteral("Save changes made to Panel and or Text Color?");
 const QString kColorTitle = QStringLiteral("Color Changes");
 
-struct Planner : WindowFixture {
-    QPointer<Zcalandar1> w;
-
-    bool openPlanner()
-    {
-        w = qobject_cast<Zcalandar1 *>(open(12));
-        return w;
-    }
-    template <class T = QWidget> T *find(const QString &name) const { return w->findChild<T *>(name); }
-    QLineEdit *entry(int row) const { return find<QLineEdit>(QStringLiteral("Text2_%1").arg(row)); }
-    QAction *action(const char *name) const { return w->findChild<QAction *>(QLatin1String(name)); }
-    FlexGrid *grid() const { return find<FlexGrid>(QStringLiteral("VSGd1")); }
-    void exitWith(TestEnvironment &env, int colorAnswer)
-    {
-        env.dialogs->expectMessage(kColorQuestion, kColorTitle, 36, colorAnswer);
-        find<QPushButton>(QStringLiteral("Command2"))->click();
-        QTRY_VERIFY(w.isNull());
-    }
-};
+void exitWith(Planner &p, TestEnvironment &env, int colorAnswer)
+{
+    env.dialogs->expectMessage(kColorQuestion, kColorTitle, 36, colorAnswer);
+    p.button("Command2")->click();
+    QTRY_VERIFY(p.w.isNull());
+}
 
 std::optional<QString> record(int n)
 {
@@ -79,9 +64,7 @@ struct FakeBackup {
 
 void store(QDate date, const QString &text)
 {
-    DayBoxes boxes;
-    boxes.entries[0] = text;
-    QVERIFY(WritePlannerDay(date.year(), PlannerDayKey(date), FillDayRecord(boxes)));
+    storeDay(date, {{1, text}});
 }
 
 } // namespace
@@ -125,7 +108,7 @@ private slots:
             QCOMPARE(p.entry(3)->palette().color(QPalette::Text), QColor(Qt::red));
             QCOMPARE(p.grid()->foreColor(), 255u);
             QCOMPARE(HINFO1::PrintColor.toInt(), 255);
-            p.exitWith(env, AnswerNo);
+            exitWith(p, env, AnswerNo);
         }
         QCOMPARE(record(21).value_or(QString()), QString());
         {
@@ -134,7 +117,7 @@ private slots:
             QCOMPARE(p.w->textColor(), 0x80000008u);
             env.dialogs->expectColor(255u);
             p.action("mOTC")->trigger();
-            p.exitWith(env, AnswerYes);
+            exitWith(p, env, AnswerYes);
         }
         QCOMPARE(record(21), QStringLiteral("255"));
         QCOMPARE(record(33).value_or(QString()), QString());
@@ -147,7 +130,7 @@ private slots:
     {
         TestEnvironment env;
         auto openSelector = [](Planner &p) {
-            p.find<QPushButton>(QStringLiteral("Command4"))->click();
+            p.button("Command4")->click();
             QVERIFY(p.action("mOGrid")->isEnabled());
             p.action("mOGrid")->trigger();
             QVERIFY(p.w->selector()->isOpen());
@@ -158,8 +141,8 @@ private slots:
             openSelector(p);
             p.w->selector()->useDefault();
             QCOMPARE(p.w->ColorsChanged, 1);
-            p.find<QPushButton>(QStringLiteral("Command5"))->click();
-            p.exitWith(env, AnswerYes);
+            p.button("Command5")->click();
+            exitWith(p, env, AnswerYes);
         }
         QCOMPARE(record(33), QStringLiteral("Default"));
         {
@@ -169,15 +152,15 @@ private slots:
             openSelector(p);
             p.w->selector()->previewThumbnail(6);
             p.w->selector()->useAbove();
-            p.find<QPushButton>(QStringLiteral("Command5"))->click();
-            p.exitWith(env, AnswerNo);
+            p.button("Command5")->click();
+            exitWith(p, env, AnswerNo);
         }
         {
             Planner p;
             QVERIFY(p.openPlanner());
             env.dialogs->expectColor(0xFF0000u);
             p.action("mOTC")->trigger();
-            p.exitWith(env, AnswerYes);
+            exitWith(p, env, AnswerYes);
         }
         QCOMPARE(record(33), QStringLiteral("Default"));
         {
@@ -191,8 +174,8 @@ private slots:
             QTest::keyClick(p.w, Qt::Key_Escape);
             QVERIFY(!p.w->selector()->isOpen());
             QVERIFY(p.find<Panel3D>(QStringLiteral("SSPanel3"))->isVisible());
-            p.find<QPushButton>(QStringLiteral("Command5"))->click();
-            p.exitWith(env, AnswerYes);
+            p.button("Command5")->click();
+            exitWith(p, env, AnswerYes);
         }
         QCOMPARE(record(33), QStringLiteral("WP7"));
     }
@@ -206,7 +189,7 @@ private slots:
             Planner p;
             QVERIFY(p.openPlanner());
             QCOMPARE(pictureWidth(QStringLiteral("WP7.jpg")), p.grid()->wallpaper().width());
-            p.find<QPushButton>(QStringLiteral("Command4"))->click();
+            p.button("Command4")->click();
             p.action("mOGrid")->trigger();
             for (int i = 0; i < 16; ++i)
                 QVERIFY(!p.w->selector()->isThumbnailFlat(i));
@@ -237,7 +220,7 @@ private slots:
             env.dialogs->expectMessage(kColorQuestion, kColorTitle, 36, AnswerYes);
             env.dialogs->expectMessage(QStringLiteral("The file GColor2.Fil could not be saved.\r") + NoRoomBeyond::reason(),
                                        QStringLiteral("Daily Planner"), 16);
-            p.find<QPushButton>(QStringLiteral("Command2"))->click();
+            p.button("Command2")->click();
             QTRY_VERIFY(p.w.isNull());
         }
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -265,12 +248,8 @@ private slots:
         QVERIFY(p.openPlanner());
         FakeBackup backup;
         backup.install();
-        auto *calendar = p.find<MonthView>(QStringLiteral("MonthView1"));
-        calendar->setSelectedDate(QDate(2025, 6, 2));
-        emit calendar->selectionChanged(QDate(2025, 6, 2));
-        p.entry(0)->setFocus();
-        QTRY_VERIFY(p.entry(0)->hasFocus());
-        QTest::keyClicks(p.entry(0), QStringLiteral("Typed"));
+        p.pick(QDate(2025, 6, 2));
+        p.type(p.entry(0), QStringLiteral("Typed"));
         env.dialogs->expectMessage(QStringLiteral("Save changes/entries before next action?"),
                                    QStringLiteral("Daily Planner"), 36, AnswerYes);
         p.action("mUB")->trigger();
@@ -297,21 +276,17 @@ private slots:
         if (rewrites)
             backup.act = [] { store(QDate(2026, 3, 14), QStringLiteral("Restored")); };
         backup.install();
-        auto *calendar = p.find<MonthView>(QStringLiteral("MonthView1"));
-        calendar->setSelectedDate(QDate(2026, 3, 20));
-        emit calendar->selectionChanged(QDate(2026, 3, 20));
-        p.entry(0)->setFocus();
-        QTRY_VERIFY(p.entry(0)->hasFocus());
-        QTest::keyClicks(p.entry(0), QStringLiteral("Unsaved"));
+        p.pick(QDate(2026, 3, 20));
+        p.type(p.entry(0), QStringLiteral("Unsaved"));
         env.dialogs->expectMessage(QStringLiteral("Save changes/entries before next action?"),
                                    QStringLiteral("Daily Planner"), 36, AnswerNo);
         p.action("mUR")->trigger();
         QCOMPARE(backup.seen, (QList<QList<double>>{{99, 33, 2026}}));
-        QCOMPARE(calendar->selectedDate(), QDate(2026, 3, 14));
+        QCOMPARE(p.calendar()->selectedDate(), QDate(2026, 3, 14));
         QCOMPARE(p.entry(0)->text(), rewrites ? QStringLiteral("Restored") : QStringLiteral("Before"));
         QCOMPARE(p.w->entriesChanged(), 0);
         QCOMPARE(p.find<QComboBox>(QStringLiteral("Combo1"))->count(), 31);
-        QVERIFY(p.find<QPushButton>(QStringLiteral("Command2"))->isEnabled());
+        QVERIFY(p.button("Command2")->isEnabled());
         QVERIFY(!ReadPlannerDay(2026, PlannerDayKey(3, 20))->isSaved());
     }
 };

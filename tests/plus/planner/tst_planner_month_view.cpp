@@ -1,8 +1,6 @@
 // The Daily Planner's panels over the day page: the month's entries, copy and paste of days,
 // the clipboard copy and the calendar's display options.
-#include "plus/planner/planner_window.h"
-#include "fakes.h"
-#include "window_helpers.h"
+#include "planner_fixture.h"
 #include "platform/flex_grid.h"
 #include "platform/month_view.h"
 #include "platform/panel3d.h"
@@ -21,53 +19,26 @@
 
 namespace {
 
-struct Planner : WindowFixture {
-    QPointer<Zcalandar1> w;
+QStringList column(const Planner &p, int col)
+{
+    QStringList texts;
+    for (int r = 1; r < p.grid()->rows(); ++r)
+        texts << p.grid()->textAt(r, col);
+    return texts;
+}
 
-    bool openPlanner()
-    {
-        w = qobject_cast<Zcalandar1 *>(open(12));
-        return w;
-    }
-    template <class T = QWidget> T *find(const QString &name) const { return w->findChild<T *>(name); }
-    QLineEdit *time(int row) const { return find<QLineEdit>(QStringLiteral("Text1_%1").arg(row)); }
-    QLineEdit *entry(int row) const { return find<QLineEdit>(QStringLiteral("Text2_%1").arg(row)); }
-    QPushButton *button(const char *name) const { return find<QPushButton>(QLatin1String(name)); }
-    QAction *action(const char *name) const { return w->findChild<QAction *>(QLatin1String(name)); }
-    Panel3D *panel(const char *name) const { return find<Panel3D>(QLatin1String(name)); }
-    FlexGrid *grid() const { return find<FlexGrid>(QStringLiteral("VSGd1")); }
-    MonthView *calendar() const { return find<MonthView>(QStringLiteral("MonthView1")); }
-    QRadioButton *option(const char *name) const { return find<QRadioButton>(QLatin1String(name)); }
-    void pick(QDate date)
-    {
-        calendar()->setSelectedDate(date);
-        emit calendar()->selectionChanged(date);
-    }
-    QStringList column(int col) const
-    {
-        QStringList texts;
-        for (int r = 1; r < grid()->rows(); ++r)
-            texts << grid()->textAt(r, col);
-        return texts;
-    }
-    // The calendar's place in twips of its panel.
-    QRectF calendarTwips() const
-    {
-        const QRect r = calendar()->geometry();
-        const double sx = 9705.0 / panel("SSPanel1")->width();
-        const double sy = 6855.0 / panel("SSPanel1")->height();
-        return {r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy};
-    }
-};
+// The calendar's place in twips of its panel.
+QRectF calendarTwips(const Planner &p)
+{
+    const QRect r = p.calendar()->geometry();
+    const double sx = 9705.0 / p.panel("SSPanel1")->width();
+    const double sy = 6855.0 / p.panel("SSPanel1")->height();
+    return {r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy};
+}
 
 void store(QDate date, const QList<std::pair<int, QString>> &entries, const QString &time = QStringLiteral("9:00 AM"))
 {
-    DayBoxes boxes;
-    for (const auto &[slot, text] : entries) {
-        boxes.times[slot - 1] = time;
-        boxes.entries[slot - 1] = text;
-    }
-    QVERIFY(WritePlannerDay(date.year(), PlannerDayKey(date), FillDayRecord(boxes)));
+    storeDay(date, entries, time);
 }
 
 QByteArray settingsBytes(const TestEnvironment &env)
@@ -100,9 +71,9 @@ private slots:
         QVERIFY(p.panel("SSPanel3")->isVisible());
         QCOMPARE(p.panel("SSPanel3")->caption(), QStringLiteral("January 2026"));
         QCOMPARE(p.grid()->textAt(0, 2), QStringLiteral("Appointment/Activity"));
-        QCOMPARE(p.column(0), (QStringList{" 1st", "", " 21st", " 31st"}));
-        QCOMPARE(p.column(2), (QStringList{"Brunch", "Walk", "Dentist", "Party"}));
-        QCOMPARE(p.column(1).first(), QStringLiteral("9:00 AM"));
+        QCOMPARE(column(p, 0), (QStringList{" 1st", "", " 21st", " 31st"}));
+        QCOMPARE(column(p, 2), (QStringList{"Brunch", "Walk", "Dentist", "Party"}));
+        QCOMPARE(column(p, 1).first(), QStringLiteral("9:00 AM"));
         const double gridTwips = p.grid()->width() * 15.0;
         QCOMPARE(p.grid()->columnWidthTwips(0), qRound(gridTwips * 0.156));
         QCOMPARE(p.grid()->columnWidthTwips(2), qRound(gridTwips * 0.64));
@@ -125,7 +96,7 @@ private slots:
         p.pick(QDate(2026, 2, 5));
         p.button("Command4")->click();
         QCOMPARE(p.grid()->rows(), 2);
-        QCOMPARE(p.column(2), QStringList{QString()});
+        QCOMPARE(column(p, 2), QStringList{QString()});
         env.dialogs->expectMessage(kNoCopy, QStringLiteral("Copy"), 64);
         p.action("mECopy")->trigger();
         QTest::keyClick(p.w, Qt::Key_Escape);
@@ -144,7 +115,7 @@ private slots:
         env.dialogs->expectMessage(QStringLiteral("Save changes/entries before next action?"),
                                    QStringLiteral("Daily Planner"), 36, 6);
         p.button("Command4")->click();
-        QCOMPARE(p.column(2), QStringList{QStringLiteral("Tennis")});
+        QCOMPARE(column(p, 2), QStringList{QStringLiteral("Tennis")});
         QCOMPARE(p.w->entriesChanged(), 0);
     }
 
@@ -214,7 +185,7 @@ private slots:
             QCOMPARE(p.calendar()->monthRows(), 1);
             QVERIFY(p.calendar()->weekNumbers() && !p.calendar()->showToday());
             QCOMPARE(p.calendar()->firstDayOfWeek(), 1);
-            QVERIFY(qAbs(p.calendarTwips().left() - 100) <= 15);
+            QVERIFY(qAbs(calendarTwips(p).left() - 100) <= 15);
             p.action("mOCal")->trigger();
             QVERIFY(p.panel("SSPanel6")->isVisible());
             QVERIFY(!p.w->optionsMenu()->menuAction()->isEnabled() && !p.action("mECopy")->isEnabled());
@@ -222,7 +193,7 @@ private slots:
             p.option("SSOption3_1")->click();
             QCOMPARE(p.calendar()->monthRows(), 2);
             QVERIFY(!p.calendar()->weekNumbers());
-            const QRectF place = p.calendarTwips();
+            const QRectF place = calendarTwips(p);
             QVERIFY(qAbs(place.left() - 400) <= 15);
             QVERIFY(qAbs(place.center().y() - 6855 / 2.0) <= 30);
             p.option("SSOption4_6")->click();

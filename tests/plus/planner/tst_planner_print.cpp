@@ -1,8 +1,6 @@
 // The Daily Planner's print commands: the day in one or two columns, the month, the print
 // options, the guide lines record, help and Esc while the preview shows.
-#include "plus/planner/planner_window.h"
-#include "fakes.h"
-#include "window_helpers.h"
+#include "planner_fixture.h"
 #include "platform/panel3d.h"
 #include "shared/hinfo1.h"
 #include "shared/planner_year_file.h"
@@ -20,24 +18,6 @@
 
 namespace {
 
-struct Planner : WindowFixture {
-    QPointer<Zcalandar1> w;
-
-    bool openPlanner()
-    {
-        w = qobject_cast<Zcalandar1 *>(open(12));
-        return w;
-    }
-    template <class T = QWidget> T *find(const QString &name) const { return w->findChild<T *>(name); }
-    QPushButton *button(const char *name) const { return find<QPushButton>(QLatin1String(name)); }
-    QAction *action(const char *name) const { return w->findChild<QAction *>(QLatin1String(name)); }
-    QString caption(const char *name) const { return find<Panel3D>(QLatin1String(name))->caption(); }
-    bool menusEnabled() const
-    {
-        return w->optionsMenu()->menuAction()->isEnabled()
-               && find<QMenu>(QStringLiteral("mE1"))->menuAction()->isEnabled();
-    }
-};
 
 void storeTimeOnly(int slot)
 {

@@ -1,8 +1,6 @@
 // The Daily Planner opened as a user opens it: the day page, typing and the time picker, Save
 // and Clear, the date change, the ways out and a save that cannot be written.
-#include "plus/planner/planner_window.h"
-#include "fakes.h"
-#include "window_helpers.h"
+#include "planner_fixture.h"
 #include "platform/main_toolbar.h"
 #include "platform/month_view.h"
 #include "platform/panel3d.h"
@@ -26,41 +24,6 @@ const QString kTitle = QStringLiteral("Daily Planner");
 const QString kExitQuestion = QStringLiteral("Save changes/entries before exiting?");
 const QString kNextQuestion = QStringLiteral("Save changes/entries before next action?");
 
-struct Planner : WindowFixture {
-    QPointer<Zcalandar1> w;
-
-    bool openPlanner()
-    {
-        w = qobject_cast<Zcalandar1 *>(open(12));
-        return w;
-    }
-    template <class T = QWidget> T *find(const QString &name) const { return w->findChild<T *>(name); }
-    QLineEdit *time(int row) const { return find<QLineEdit>(QStringLiteral("Text1_%1").arg(row)); }
-    QLineEdit *entry(int row) const { return find<QLineEdit>(QStringLiteral("Text2_%1").arg(row)); }
-    QPushButton *button(const char *name) const { return find<QPushButton>(QLatin1String(name)); }
-    QAction *action(const char *name) const { return w->findChild<QAction *>(QLatin1String(name)); }
-    QString caption(const char *panel) const { return find<Panel3D>(QLatin1String(panel))->caption(); }
-    MonthView *calendar() const { return find<MonthView>(QStringLiteral("MonthView1")); }
-    QComboBox *picker() const { return find<QComboBox>(QStringLiteral("Combo1")); }
-
-    void type(QLineEdit *box, const QString &text)
-    {
-        box->setFocus();
-        QTRY_VERIFY(box->hasFocus());
-        QTest::keyClicks(box, text);
-    }
-    // The user picks another day on the calendar.
-    void pick(QDate date)
-    {
-        calendar()->setSelectedDate(date);
-        emit calendar()->selectionChanged(date);
-    }
-    // Waits for the window to go; a window that stays is given half a second.
-    bool closed()
-    {
-        return QTest::qWaitFor([this] { return w.isNull(); }, 500);
-    }
-};
 
 QByteArray fileBytes(const TestEnvironment &env, int year)
 {
@@ -75,15 +38,6 @@ std::optional<PlannerDayRecord> storedDay(int year, int key)
     return day && day->isSaved() ? day : std::nullopt;
 }
 
-void store(int year, QDate date, const QList<std::pair<int, QString>> &entries, const QString &time = QString())
-{
-    DayBoxes boxes;
-    for (const auto &[slot, text] : entries) {
-        boxes.entries[slot - 1] = text;
-        boxes.times[slot - 1] = time;
-    }
-    QVERIFY(WritePlannerDay(year, PlannerDayKey(date), FillDayRecord(boxes)));
-}
 
 } // namespace
 
@@ -184,7 +138,7 @@ private slots:
         env.clock->set(QDateTime(QDate(2025, 12, 31), QTime(9, 0)));
         Planner p;
         QVERIFY(p.openPlanner());
-        store(2026, QDate(2026, 1, 1), {{1, QStringLiteral("New year")}});
+        storeDay(QDate(2026, 1, 1), {{1, QStringLiteral("New year")}});
         // The date shown again does nothing.
         p.type(p.entry(0), QStringLiteral("Party"));
         p.pick(QDate(2025, 12, 31));
@@ -303,7 +257,7 @@ private slots:
     {
         TestEnvironment env;
         const QString stored = QString(50, QLatin1Char('w'));
-        store(2026, QDate(2026, 3, 14), {{1, stored}}, QStringLiteral("10:00 AM"));
+        storeDay(QDate(2026, 3, 14), {{1, stored}}, QStringLiteral("10:00 AM"));
         Planner p;
         QVERIFY(p.openPlanner());
         QCOMPARE(p.entry(0)->text(), stored);
