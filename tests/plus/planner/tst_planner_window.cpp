@@ -294,6 +294,22 @@ private slots:
         QCOMPARE(storedDay(2026, 143)->entry(1), QStringLiteral("Swim"));
     }
 
+    void unreadableYearFileLeavesTheDayEmpty()
+    {
+        TestEnvironment env;
+        // A folder in the year file's place: no day can be read, and nothing says so.
+        QVERIFY(QDir(env.programDir()).mkdir(PlannerYearFileName(2026)));
+        Planner p;
+        QVERIFY(p.openPlanner());
+        QCOMPARE(p.w->boxes(), DayBoxes());
+        for (const char *name : {"Command1", "Command3", "Command4"})
+            QVERIFY2(!p.button(name)->isEnabled(), name);
+        QVERIFY(!p.action("mECopy")->isEnabled() && !p.action("mOV")->isEnabled());
+        // Typing gives the day commands back.
+        p.type(p.entry(0), QStringLiteral("x"));
+        QVERIFY(p.button("Command1")->isEnabled());
+    }
+
     void escapeRunsExitAndHelpShowsTheTopic()
     {
         TestEnvironment env;
