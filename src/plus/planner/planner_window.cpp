@@ -80,6 +80,7 @@ void Zcalandar1::buildControls()
     buildPreviewPanel();
     buildSelector();
     buildMenus();
+    buildSpellChecker();
 
     // Key preview: every control passes its keys through the window first.
     installEventFilter(this);

@@ -25,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class SpellChecker;
 
 class Zcalandar1 : public ActivityWindow {
     Q_OBJECT
@@ -75,6 +76,11 @@ public:
     void RestoreCommand();
     quint32 textColor() const { return textColor_; }
 
+    // ---- Spelling
+    // Checks the day's entry boxes one after another; the dialog asks about each unknown word.
+    void SpellCheckEntries();
+    SpellChecker *checker() const { return VSSpell1; }
+
     // ---- Printing
     void PrintDayCommand();
     void PrintMonthCommand();
@@ -123,6 +129,11 @@ private:
     void UtilitiesMenuAboutToShow();
     void buildSelector();
     void buildPreviewPanel();
+    void buildSpellChecker();
+    // The checker's events, for the box in hand (ScratchNumber).
+    void SpellWordFound(int start, int length);
+    void SpellTextChanged();
+    void SpellDialogClosed(bool cancelled);
     void BuildPrintout();
     void SetUpPrintFont(int size);
     void ColumnOptionChosen(int index);
@@ -163,6 +174,9 @@ private:
     int ShowTodayOption = 0;
     int PrintLayout = 0;
     int MonthGridLinesOff = 0;
+    int PlannerSpellChangeCount = 0;
+    int PlannerChangeAllUsed = 0;
+    bool dictionaryErrorShown_ = false;
     DayBoxes Copied;
     bool PasteWasEnabled = false;
     bool activatedOnce_ = false;
@@ -197,6 +211,7 @@ private:
     QPushButton *Command14 = nullptr;
     GridBackgroundSelector *SSPanel7 = nullptr;
     QTimer *Timer1 = nullptr;
+    SpellChecker *VSSpell1 = nullptr;
     PrintPreviewPanel *SSPanel80 = nullptr;
     std::array<QRadioButton *, 2> Option83{};
     QCheckBox *Check83 = nullptr;
