@@ -5,6 +5,7 @@
 #include "shared/hinfo1.h"
 #include "shared/typo_table.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -81,6 +82,11 @@ void Zcalandar1::SpellCheckEntries()
         box->deselect();
         box->setCursorPosition(std::min<int>(1, int(box->text().size())));
     }
+    // The dialogs kept the window inactive, so the boxes had no focus events: tidy them as a
+    // focus change would.
+    Combo1->hide();
+    BoxLostFocus(true);
+    BoxLostFocus(false);
     Command2->setFocus(Qt::OtherFocusReason);
 }
 
