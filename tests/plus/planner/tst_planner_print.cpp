@@ -5,6 +5,8 @@
 #include "shared/hinfo1.h"
 #include "shared/planner_year_file.h"
 #include "shared/print_preview_panel.h"
+#include "platform/print_document.h"
+#include "platform/print_preview.h"
 #include "shared/setting_records.h"
 
 #include <QAction>
@@ -95,6 +97,33 @@ private slots:
         p.find<QPushButton>(QStringLiteral("SSCommand80_2"))->click();
         QTRY_VERIFY(p.menusEnabled());
         QVERIFY(p.find<Panel3D>(QStringLiteral("SSPanel3"))->isVisible());
+    }
+
+    // On a Letter page Auto Size fits the month's 76 "n" and the day's 114 across the whole
+    // width, in the bold face the entry boxes give the print font: the margins go to 0.
+    void autoSizeFitsTheReferenceOnLetter()
+    {
+        TestEnvironment env;
+        storeTimeOnly(4);
+        Planner p;
+        QVERIFY(p.openPlanner());
+        p.button("Command7")->click();
+        PrintDocument &doc = p.w->previewPanel()->preview()->document();
+        QCOMPARE(doc.pageWidth(), 12240.0);
+        p.find<QPushButton>(QStringLiteral("SSCommand2"))->click();
+        QVERIFY(HINFO1::PrintFontBold.toBool());
+        QCOMPARE(p.caption("Panel3D80_1"), QStringLiteral(" 9"));
+        QCOMPARE(p.w->printLayout(), 2);
+        QCOMPARE(doc.marginLeft() + doc.marginRight() + doc.marginTop() + doc.marginBottom(), 0.0);
+        p.find<QPushButton>(QStringLiteral("SSCommand80_2"))->click();
+        QTRY_VERIFY(p.menusEnabled());
+
+        p.button("Command4")->click();
+        p.action("mOP")->trigger();
+        QCOMPARE(p.w->printLayout(), 0);
+        p.find<QPushButton>(QStringLiteral("SSCommand2"))->click();
+        QCOMPARE(p.caption("Panel3D80_1"), QStringLiteral(" 14"));
+        QCOMPARE(doc.marginLeft() + doc.marginRight() + doc.marginTop() + doc.marginBottom(), 0.0);
     }
 
     void guideLinesAreKeptInTheirOwnRecord()
