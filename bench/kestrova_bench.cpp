@@ -7,8 +7,15 @@
 //                              memory and the count of top-level widgets left
 //   kestrova_bench creep A B   switches through every built window in turn and prints
 //                              "rss_kb <switches> <kB> heap_kb <kB>" after A and after B switches
+//   kestrova_bench planner N   with a year file of 366 full days: N switches from Thoughts into
+//                              the Daily Planner ("planner_switch_ms <ms>" each), then N times a
+//                              month of 31 full days listed and painted ("month_view_ms <ms>")
 
 #include "app/register_windows.h"
+#include "platform/flex_grid.h"
+#include "platform/month_view.h"
+#include "plus/planner/planner_window.h"
+#include "shared/planner_year_file.h"
 #include "platform/main_toolbar.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
@@ -128,6 +135,43 @@ long heapInUseKb()
     return long(mallinfo2().uordblks / 1024);
 }
 
+// Every day of the year saved with all 14 lines filled, February 29 included.
+void writeFullYear(int year)
+{
+    DayBoxes boxes;
+    for (int i = 0; i < DayBoxes::Rows; ++i) {
+        boxes.times[i] = QStringLiteral("10:30 AM");
+        boxes.entries[i] = QStringLiteral("Appointment number %1 with a note of some length").arg(i + 1);
+    }
+    const PlannerDayRecord record = FillDayRecord(boxes);
+    for (int month = 1; month <= 12; ++month) {
+        const int days = month == 2 ? 29 : QDate(year, month, 1).daysInMonth();
+        for (int day = 1; day <= days; ++day)
+            WritePlannerDay(year, PlannerDayKey(month, day), record);
+    }
+}
+
+// The month view of January (31 full days, 434 lines) opened and painted, `runs` times.
+void measureMonthView(int runs)
+{
+    auto *planner = qobject_cast<Zcalandar1 *>(WindowRegistry::find(QStringLiteral("Zcalandar1")));
+    if (!planner)
+        return;
+    auto *calendar = planner->findChild<MonthView *>(QStringLiteral("MonthView1"));
+    auto *grid = planner->findChild<FlexGrid *>(QStringLiteral("VSGd1"));
+    const QDate january(calendar->year(), 1, 15);
+    calendar->setSelectedDate(january);
+    emit calendar->selectionChanged(january);
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        planner->ViewMonthCommand();
+        grid->repaint();
+        std::printf("month_view_ms %.2f rows %d\n", t.nsecsElapsed() / 1e6, grid->rows() - 1);
+        planner->CloseMonthView();
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -140,7 +184,10 @@ int main(int argc, char *argv[])
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("startup");
     const int switches = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 20;
     const int firstReport = argc > 3 && mode == QLatin1String("creep") ? switches : -1;
-    const int total = firstReport >= 0 ? QString::fromLocal8Bit(argv[3]).toInt() : switches;
+    // The planner's run ends in the planner: N switches into it, N - 1 back to Thoughts.
+    const int total = firstReport >= 0 ? QString::fromLocal8Bit(argv[3]).toInt()
+                      : mode == QLatin1String("planner") ? 2 * switches - 1
+                                                         : switches;
 
     // A first run: an empty program folder, the shipped content beside the binary.
     QTemporaryDir programDir;
@@ -170,6 +217,12 @@ int main(int argc, char *argv[])
     // every built window, the two forms of a window never one after the other.
     QList<int> buttons{10, 8};
     QStringList names{QStringLiteral("Form11"), QStringLiteral("Form6")};
+    const bool planner = mode == QLatin1String("planner");
+    if (planner) {
+        writeFullYear(Services::clock().today().year());
+        buttons = {12, 10};
+        names = {QStringLiteral("Zcalandar1"), QStringLiteral("Form11")};
+    }
     if (firstReport >= 0) {
         buttons = {2, 6, 3, 7, 4, 10, 5, 11, 8};
         names = {QStringLiteral("Form25"), QStringLiteral("Form3"),   QStringLiteral("Form44"),
@@ -179,8 +232,15 @@ int main(int argc, char *argv[])
     int done = 0;
     QElapsedTimer sinceClick;
     std::function<void()> nextSwitch = [&] {
-        if (done > 0 && firstReport < 0)
+        if (planner && done > 0 && done % 2 == 1)
+            std::printf("planner_switch_ms %.2f\n", sinceClick.nsecsElapsed() / 1e6);
+        else if (!planner && done > 0 && firstReport < 0)
             std::printf("switch_ms %.2f\n", sinceClick.nsecsElapsed() / 1e6);
+        if (planner && done == total) {
+            measureMonthView(switches);
+            QApplication::exit(0);
+            return;
+        }
         if (done == firstReport || (firstReport >= 0 && done == total))
             std::printf("rss_kb %d %ld heap_kb %ld\n", done, residentKb(), heapInUseKb());
         if (done == total) {
