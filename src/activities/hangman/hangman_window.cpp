@@ -323,10 +323,9 @@ void Hangman::afterLoad()
     HINFO1::ShowDefaultPointer();
 }
 
-bool Hangman::Unload()
+void Hangman::beforeUnload()
 {
     game_.ClearHangmanState();
-    return ActivityWindow::Unload();
 }
 
 // ---------------------------------------------------------------------------------------------
