@@ -7,6 +7,7 @@
 #include "activities/scrambler/scrambler_window.h"
 #include "activities/tictactoe/tictactoe_window.h"
 #include "plus/thoughts/thoughts_window.h"
+#include "plus/todo/todo_window.h"
 #include "shared/stand_in_window.h"
 #include "shared/window_catalogue.h"
 #include "shell/about.h"
@@ -28,5 +29,6 @@ void registerAllWindows()
     WindowCatalogue::bindFactory(QStringLiteral("Form9"), [] { return ActivityWindow::create<Form9>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Form44"), [] { return ActivityWindow::create<Form44>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Form6"), [] { return ActivityWindow::create<Form6>(); });
+    WindowCatalogue::bindFactory(QStringLiteral("ToDo1"), [] { return ActivityWindow::create<ToDo1>(); });
     WindowCatalogue::registerAll([](const WindowRow &row) { return ActivityWindow::create<StandInWindow>(row); });
 }
