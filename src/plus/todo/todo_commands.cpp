@@ -3,6 +3,7 @@
 #include "plus/todo/todo_window.h"
 
 #include "platform/flex_grid.h"
+#include "platform/grid_background_selector.h"
 #include "platform/month_view.h"
 #include "platform/program_folder.h"
 #include "platform/regular_file.h"
@@ -211,11 +212,17 @@ void ToDo1::ButtonClick(int index)
     case 0:
         ExitCommand();
         break;
+    case 3:
+        DeleteGridRow();
+        break;
     case 5:
         (void)SaveToDoGrid();
         break;
+    case 6:
+        ClearToDoGrid();
+        break;
     default:
-        // The name, grid and print commands join here with their own handlers.
+        // The name and print commands join here with their own handlers.
         break;
     }
 }
@@ -320,7 +327,7 @@ bool ToDo1::escapeStep()
         return true;
     }
     if (SSPanel4->isVisible()) {
-        SSPanel4->hide();
+        SSPanel4->cancel();
         return true;
     }
     // Otherwise the Exit button's click, which hides the calendar first.

@@ -4,6 +4,7 @@
 #include "platform/english_dates.h"
 #include "platform/flex_grid.h"
 #include "platform/fonts.h"
+#include "platform/grid_background_selector.h"
 #include "platform/month_view.h"
 #include "platform/panel3d.h"
 #include "platform/services.h"
@@ -50,6 +51,7 @@ void ToDo1::buildControls()
     QWidget *form = client();
 
     Label1 = make.label(form, QStringLiteral("Label1"), QStringLiteral("Label1"), {600, 3840, 855, 615}, font());
+    SetBackColor(Label1, Colors::kButtonFace);
     Label1->hide();
     Panel3D1 = make.panel(form, QStringLiteral("Panel3D1"), {795, 918, 10825, 7335});
     Panel3D1->setBevelWidth(2);
@@ -57,6 +59,7 @@ void ToDo1::buildControls()
     buildBands();
     buildPanels();
     buildMenus();
+    SetUpGrid();
 
     // Key preview: the window sees every key before the control that has the focus.
     installEventFilter(this);
@@ -105,7 +108,7 @@ void ToDo1::buildBands()
     // The middle band: the grid.
     Panel3D2_1 = band(Panel3D1, 1, {845, 1215, 9135, 5296});
     VSGd1 = make.make<FlexGrid>(Panel3D2_1, QStringLiteral("VSGd1"), {120, 108, 8880, 5081}, NoPopup);
-    connect(VSGd1, &FlexGrid::rightButtonReleased, this, [this](const QPoint &at) { ShowToDoPopup(at); });
+    ConnectGrid();
 
     // The bottom band of buttons, left to right.
     Panel3D2_3 = band(Panel3D1, 3, {845, 6490, 9135, 645});
@@ -130,6 +133,7 @@ void ToDo1::buildPanels()
     MonthView1 = make.make<MonthView>(Panel3D1, QStringLiteral("MonthView1"), {870, 1740, 2730, 2370}, NoPopup);
     MonthView1->hide();
     connect(MonthView1, &MonthView::rightButtonReleased, this, [this](const QPoint &at) { ShowToDoPopup(at); });
+    connect(MonthView1, &MonthView::dayClicked, this, &ToDo1::DayClicked);
 
     // Reference colours: the entry box's, and the bands'.
     Text2 = make.make<QLineEdit>(Panel3D1, QStringLiteral("Text2"), {255, 1554, 390, 317}, NoPopup);
@@ -148,9 +152,16 @@ void ToDo1::buildPanels()
     preview.autoSizeReference = [] { return QString(76, QLatin1Char('n')); };
     SSPanel80 = new PrintPreviewPanel(Panel3D1, make, {60, 60, 10715, 7215}, preview);
     SSPanel80->hide();
-    SSPanel4 = make.panel(Panel3D1, QStringLiteral("SSPanel4"), {1230, 255, 5445, 6765}, NoPopup);
-    SSPanel4->setCaption(QStringLiteral("Grid Background Selector"));
+    SSPanel4 = new GridBackgroundSelector(VSGd1, GridBackgroundSelector::toDoLayout(), Panel3D1);
+    SSPanel4->setObjectName(QStringLiteral("SSPanel4"));
+    SSPanel4->setReferenceColor(BackColor(Text2));
+    // Centred across the content panel, at its designed top.
+    SSPanel4->setPlacement([this] {
+        const double panel = controls().twips(Panel3D1).width;
+        return QPoint(int(panel / 2 - 5445 / 2.0), 255);
+    });
     SSPanel4->hide();
+    connect(SSPanel4, &GridBackgroundSelector::applied, this, [this] { ColorsChanged = 1; });
 }
 
 void ToDo1::buildMenus()
@@ -158,13 +169,13 @@ void ToDo1::buildMenus()
     auto item = [this](const char *name, const char *caption, std::function<void()> command = {}) {
         return ControlFactory::item(mO, QLatin1String(name), QLatin1String(caption), std::move(command));
     };
-    mOBC = item("mOBC", "Grid &Background Selector");
-    mOTC = item("mOTC", "Grid &Text  Color");
+    mOBC = item("mOBC", "Grid &Background Selector", [this] { SSPanel4->toggle(); });
+    mOTC = item("mOTC", "Grid &Text  Color", [this] { GridTextColorCommand(); });
     ControlFactory::separator(mO, QStringLiteral("mO1"));
-    mODel = item("mODel", "&Delete Item fm Grid");
+    mODel = item("mODel", "&Delete Item fm Grid", [this] { DeleteGridRow(); });
     mODel->setEnabled(false);
-    mOCl = item("mOCl", "&Clear Grid");
-    mOIN = item("mOIN", "&Insert New Row");
+    mOCl = item("mOCl", "&Clear Grid", [this] { ClearToDoGrid(); });
+    mOIN = item("mOIN", "&Insert New Row", [this] { InsertGridRow(); });
     ControlFactory::separator(mO, QStringLiteral("mO3"));
     mOW = item("mOW", "Print To Do &Worksheet");
     ControlFactory::separator(mO, QStringLiteral("mO5"));
@@ -213,9 +224,9 @@ QWidget *ToDo1::contentPanel() const
 PanelColorValues ToDo1::panelColorValues() const
 {
     PanelColorValues values;
-    values.targets = {Panel3D1};
-    values.reference = Colors::kButtonFace;
-    values.fallback = 0xC0C0C0u;
+    values.targets = {Panel3D1, SSPanel80, SSPanel2};
+    values.reference = BackColor(Label1);
+    values.fallback = 12632256;
     return values;
 }
 
@@ -231,12 +242,10 @@ void ToDo1::afterLoad()
 {
     ToDoVariables &v = vars();
     v.ExitMark = 0;
-    SetUpGrid();
     // The remembered names, the grid's colours, the typo table and the print options join
     // these steps with their own commands.
     LoadToDoGrid();
     v.GridChanged = 0;
-    v.GridBackgroundChoice = 0;
     for (QWidget *band : std::initializer_list<QWidget *>{Panel3D2_0, Panel3D2_1, Panel3D2_2, Panel3D2_3, SSPanel4})
         SetBackColor(band, BackColor(Label2));
     SetBackColor(Text1_0, BackColor(Text2));
@@ -257,6 +266,7 @@ void ToDo1::SetUpGrid()
     VSGd1->setHeaderSorting(true);
     VSGd1->setRowDragging(true);
     VSGd1->setScrollTips(true);
+    VSGd1->setForeColor(0);
 }
 
 void ToDo1::LoadWindowAgain()

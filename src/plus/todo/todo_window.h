@@ -8,10 +8,12 @@
 #include "shared/tagged_value.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QStringList>
 #include <optional>
 
 class FlexGrid;
+class GridBackgroundSelector;
 class MonthView;
 class Panel3D;
 class PrintPreviewPanel;
@@ -31,10 +33,6 @@ struct ToDoVariables {
     int SelectedRow = 0;
     int NameMatch = 0;
     int QuoteTyped = 0;
-    TaggedValue GridBackground;
-    int GridBackgroundChoice = 0;
-    QString PickedWallpaper;
-    TaggedValue SavedGridBackColor;
     int OmitGridLines = 0;
     int PrintoutKind = 0;
     int WorksheetLineHeight = 0;
@@ -72,10 +70,29 @@ public:
     void HideMonthView();
     void ShowToDoPopup(const QPoint &globalPos);
 
+    // The grid's handlers and list commands.
+    void CellClicked(int row, int col);
+    void DayClicked(QDate date);
+    void AfterEdit(int row, int col, const QString &oldText, const QString &newText);
+    void EditKeyTyped();
+    void BeforeSort(int col);
+    void AfterSort(int col, int order);
+    void ScrollTip(int row);
+    void GridGotFocus();
+    void ClearToDoGrid();
+    void DeleteGridRow();
+    void InsertGridRow();
+    void ShowItemFirstNotice();
+
+    // Colours.
+    GridBackgroundSelector *backgroundSelector() const { return SSPanel4; }
+    void GridTextColorCommand();
+
 protected:
     void buildControls() override;
     QWidget *contentPanel() const override;
     PanelColorValues panelColorValues() const override;
+    ColorRecords colorRecords() override;
     void afterLoad() override;
     void layOutOnActivate() override;
     void afterActivate() override;
@@ -91,6 +108,10 @@ private:
     void buildPanels();
     void buildMenus();
     void SetUpGrid();
+    void ConnectGrid();
+    // The calendar beside the date column being filled, set to the cell's date when it holds one.
+    void ShowMonthViewFor(int col);
+    bool isListRow(int row) const { return row >= 1 && row <= ToDoList::RowCount; }
     void LoadWindowAgain();
     void SetColumnWidths();
     void ButtonFocus();
@@ -119,7 +140,7 @@ private:
     MonthView *MonthView1 = nullptr;
     Panel3D *SSPanel2 = nullptr;
     PrintPreviewPanel *SSPanel80 = nullptr;
-    Panel3D *SSPanel4 = nullptr;
+    GridBackgroundSelector *SSPanel4 = nullptr;
 
     QAction *mOBC = nullptr;
     QAction *mOTC = nullptr;
