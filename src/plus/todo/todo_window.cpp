@@ -40,7 +40,13 @@ ToDo1::ToDo1(QWidget *parent) : ActivityWindow(QStringLiteral("ToDo1"), parent)
     setFont(Fonts::sans(8.25, true));
 }
 
-ToDo1::~ToDo1() = default;
+ToDo1::~ToDo1()
+{
+    // The controls outlive this part of the window while it is destroyed, and a focus moving
+    // among them must not reach its handlers.
+    for (QObject *child : findChildren<QObject *>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Controls and menus as designed
