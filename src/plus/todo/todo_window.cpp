@@ -137,6 +137,8 @@ void ToDo1::buildPanels()
 {
     ControlFactory &make = controls();
     MonthView1 = make.make<MonthView>(Panel3D1, QStringLiteral("MonthView1"), {870, 1740, 2730, 2370}, NoPopup);
+    // The calendar's day names fit its narrow columns in a plain face.
+    MonthView1->setFont(Fonts::sans(8.25));
     MonthView1->hide();
     connect(MonthView1, &MonthView::rightButtonReleased, this, [this](const QPoint &at) { ShowToDoPopup(at); });
     connect(MonthView1, &MonthView::dayClicked, this, &ToDo1::DayClicked);
@@ -167,6 +169,8 @@ void ToDo1::buildPanels()
         return QPoint(int(panel / 2 - 5445 / 2.0), 255);
     });
     SSPanel4->hide();
+    for (int i = 0; i < 4; ++i)
+        SetBackColor(SSPanel4->button(i), Colors::kButtonFace);
     connect(SSPanel4, &GridBackgroundSelector::applied, this, [this] { ColorsChanged = 1; });
 }
 
