@@ -287,23 +287,21 @@ void ActivityWindow::CentreContentPanel(QWidget *panel, double bottomReserve, do
     // In full screen the scaler keeps the panel in proportion: centre its design rectangle on
     // the design size, else centre what is on screen.
     const bool scaled = vsElasticLight1->isEnabled() && vsElasticLight1->isCaptured(panel);
-    const QSizeF panelPx = scaled ? vsElasticLight1->designGeometry(panel).size() : QSizeF(panel->size());
-    const QSizeF mainPx = scaled ? QSizeF(vsElasticLight1->designSize()) : QSizeF(mainRect.size());
+    const TwipsRect panelTwips = scaled
+                                     ? controls_.twips(panel)
+                                     : TwipsRect{0, 0, Twips::fromPx(panel->width()), Twips::fromPx(panel->height())};
+    const QSize mainPx = scaled ? vsElasticLight1->designSize() : mainRect.size();
     const bool toolbarShown = Toolbar1->isVisibleTo(this);
-    const PanelPlace place = CentredPanelPlace(
-        float(mainPx.width() * Twips::kPerPixel), float(mainPx.height() * Twips::kPerPixel),
-        float(panelPx.width() * Twips::kPerPixel), float(panelPx.height() * Twips::kPerPixel),
-        toolbarShown, float(Toolbar1->topTwips()), float(Toolbar1->heightTwips()),
-        float(bottomReserve), float(leftOffset));
+    const PanelPlace place =
+        CentredPanelPlace(float(Twips::fromPx(mainPx.width())), float(Twips::fromPx(mainPx.height())),
+                          float(panelTwips.width), float(panelTwips.height), toolbarShown, float(Toolbar1->topTwips()),
+                          float(Toolbar1->heightTwips()), float(bottomReserve), float(leftOffset));
     if (toolbarShown)
         HINFO1::PositionText = QString::number(double(place.s));
-    if (scaled) {
-        QRectF d = vsElasticLight1->designGeometry(panel);
-        d.moveTo(place.left / Twips::kPerPixel, place.top / Twips::kPerPixel);
-        vsElasticLight1->setDesignGeometry(panel, d);
-    } else {
+    if (scaled)
+        controls_.move(panel, place.left, place.top);
+    else
         panel->move(Twips::toPx(place.left), Twips::toPx(place.top));
-    }
 }
 
 void ActivityWindow::HideMainWindow()

@@ -310,15 +310,15 @@ void Form3::resolvePick(int i)
 
 void Form3::ShowMatch()
 {
-    const TwipsRect source = rectOf(Panel3D8);
+    const TwipsRect source = controls().twips(Panel3D8);
     TwipsRect panel{0, 0, source.width - 160, source.height - 130};
     panel.top = source.height / 2 - panel.height / 2;
     panel.left = source.width / 2 - panel.width / 2 - 15;
-    setRect(Panel3D19, panel);
-    TwipsRect picture = rectOf(matchImage);
+    controls().place(Panel3D19, panel);
+    TwipsRect picture = controls().twips(matchImage);
     picture.left = (panel.width - picture.width) / 2;
     picture.top = (panel.height - picture.height) / 2;
-    setRect(matchImage, picture);
+    controls().place(matchImage, picture);
     if (!yieldEvents())
         return;
     Panel3D19->setCaption(QStringLiteral("   "));

@@ -386,25 +386,19 @@ void Form44::afterLoad()
 
 namespace {
 
-// A control's height in twips: its design height while the window is not scaled, so that
-// fractions of a pixel are kept, else what it measures now.
-double heightTwips(ElasticScaler *scaler, QWidget *w)
+// A control's height in twips as it shows: its design height while the window is not scaled, so
+// that fractions of a pixel are kept, else what it measures now.
+double heightTwips(ControlFactory &controls, const ElasticScaler *scaler, QWidget *w)
 {
-    if (!scaler->isEnabled() && scaler->isCaptured(w))
-        return scaler->designGeometry(w).height() * Twips::kPerPixel;
-    return Twips::fromPx(w->height());
+    return scaler->isEnabled() ? Twips::fromPx(w->height()) : controls.twips(w).height;
 }
 
-void setHeightTwips(ElasticScaler *scaler, QWidget *w, double twips)
+// Gives a control the height in twips it is to show at the present scale.
+void setHeightTwips(ControlFactory &controls, const ElasticScaler *scaler, QWidget *w, double twips)
 {
-    QRectF design = scaler->designGeometry(w);
-    if (!scaler->isCaptured(w) || design.isEmpty()) {
-        w->resize(w->width(), Twips::toPx(twips));
-        return;
-    }
-    const double scale = scaler->isEnabled() && design.height() > 0 ? w->height() / design.height() : 1.0;
-    design.setHeight(twips / Twips::kPerPixel / (scale > 0 ? scale : 1.0));
-    scaler->setDesignGeometry(w, design);
+    const TwipsRect design = controls.twips(w);
+    const double scale = scaler->isEnabled() && design.height > 0 ? Twips::fromPx(w->height()) / design.height : 1.0;
+    controls.resize(w, design.width, twips / (scale > 0 ? scale : 1.0));
 }
 
 } // namespace
@@ -413,16 +407,16 @@ void Form44::FitOnePanelLayout()
 {
     if (TwoPanelFrameHeight != 0)
         return;
-    TwoPanelFrameHeight = int(Vb::Round(heightTwips(scaler(), Panel3D19)));
-    const double one = heightTwips(scaler(), Panel3D19) + heightTwips(scaler(), Panel3D20) - 15;
+    TwoPanelFrameHeight = int(Vb::Round(heightTwips(controls(), scaler(), Panel3D19)));
+    const double one = heightTwips(controls(), scaler(), Panel3D19) + heightTwips(controls(), scaler(), Panel3D20) - 15;
     setFrameHeight(int(Vb::Round(one)));
-    OnePanelFrameHeight = int(Vb::Round(heightTwips(scaler(), Panel3D19)));
+    OnePanelFrameHeight = int(Vb::Round(heightTwips(controls(), scaler(), Panel3D19)));
 }
 
 void Form44::setFrameHeight(int height)
 {
-    setHeightTwips(scaler(), Panel3D19, height);
-    setHeightTwips(scaler(), Panel3D1, height - 145);
+    setHeightTwips(controls(), scaler(), Panel3D19, height);
+    setHeightTwips(controls(), scaler(), Panel3D1, height - 145);
 }
 
 void Form44::layOutOnActivate()
