@@ -151,6 +151,7 @@ void ToDo1::beforeUnload()
 {
     ToDoVariables &v = vars();
     HINFO1::ScratchNumber = 0;
+    names_.clear();
     v.NameMatch = 0;
     v.QuoteTyped = 0;
 }
@@ -212,6 +213,12 @@ void ToDo1::ButtonClick(int index)
     case 0:
         ExitCommand();
         break;
+    case 1:
+        DeleteItemName();
+        break;
+    case 2:
+        AddEntryToGrid();
+        break;
     case 3:
         DeleteGridRow();
         break;
@@ -222,7 +229,7 @@ void ToDo1::ButtonClick(int index)
         ClearToDoGrid();
         break;
     default:
-        // The name and print commands join here with their own handlers.
+        // The print command joins here with its own handler.
         break;
     }
 }

@@ -87,6 +87,9 @@ void ToDo1::CellClicked(int row, int col)
     if (col == 1) {
         VSGd1->setTextAt(row, 1, ToDoList::withoutDoubleQuotes(Text1_0->text()));
         v.GridChanged = 1;
+        RememberItemName(Text1_0->text());
+        if (isClosing())
+            return;
         Text1_0->clear();
         SetBackColor(Text1_0, BackColor(Text2));
         Command1[0]->setFocus();
@@ -138,7 +141,9 @@ void ToDo1::AfterEdit(int row, int col, const QString &oldText, const QString &n
         v.GridChanged = 1;
     if (col != 1 || newText.trimmed().isEmpty())
         return;
-    // The remembered names take the item here.
+    RememberItemName(newText);
+    if (isClosing())
+        return;
     v.GridChanged = 1;
     VSGd1->setEditMode(FlexGrid::EditOff);
     Text1_0->clear();

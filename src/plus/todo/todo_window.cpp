@@ -107,6 +107,12 @@ void ToDo1::buildBands()
     Text1_0->setMaxLength(25);
     Text1_0->setText(QStringLiteral(" "));
     Text1_0->raise();
+    connect(Text1_0, &QLineEdit::textChanged, this,
+            [this](const QString &text) {
+                if (Command1[2])
+                    Command1[2]->setEnabled(!text.trimmed().isEmpty());
+            });
+    connect(Combo1, &QComboBox::textActivated, this, &ToDo1::NamePicked);
     button(Panel3D2_2, 2, "&Add to To Do Grid", {6000, 494, 2060, 360})->setEnabled(false);
     Label7 = make.label(Panel3D2_2, QStringLiteral("Label7"), QStringLiteral("Date:"), {6000, 195, 3000, 240}, font());
     Label7->setAttribute(Qt::WA_TranslucentBackground);
@@ -252,8 +258,8 @@ void ToDo1::afterLoad()
 {
     ToDoVariables &v = vars();
     v.ExitMark = 0;
-    // The remembered names, the grid's colours, the typo table and the print options join
-    // these steps with their own commands.
+    LoadItemNames();
+    // The typo table and the print options join these steps with their own commands.
     LoadToDoGrid();
     v.GridChanged = 0;
     for (QWidget *band : std::initializer_list<QWidget *>{Panel3D2_0, Panel3D2_1, Panel3D2_2, Panel3D2_3, SSPanel4})

@@ -3,6 +3,7 @@
 // kept in "TODOActv.FIL", with its commands, its save questions and the hand-over of the list
 // file to the backup window.
 
+#include "plus/todo/todo_item_names.h"
 #include "plus/todo/todo_rows.h"
 #include "shared/activity_window.h"
 #include "shared/tagged_value.h"
@@ -84,6 +85,14 @@ public:
     void InsertGridRow();
     void ShowItemFirstNotice();
 
+    // The remembered item names and the entry box.
+    const ToDoItemNames &itemNames() const { return names_; }
+    void LoadItemNames();
+    void RememberItemName(const QString &text);
+    void AddEntryToGrid();
+    void DeleteItemName();
+    void NamePicked(const QString &name);
+
     // Colours.
     GridBackgroundSelector *backgroundSelector() const { return SSPanel4; }
     void GridTextColorCommand();
@@ -161,4 +170,8 @@ private:
     QAction *mUExcel = nullptr;
     QAction *mH = nullptr;
     bool popupInProgress_ = false;
+    ToDoItemNames names_;
+    void RefillNameList();
+    // A names file that could not be written is reported; false when the window closed meanwhile.
+    bool ReportNamesWrite(const WriteResult &result);
 };

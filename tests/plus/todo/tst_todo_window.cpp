@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -343,6 +344,38 @@ private slots:
         t.grid()->setEditMode(FlexGrid::EditOnTyping);
         t.withMenu(options, [&] { QVERIFY(t.action("mOIN")->isEnabled()); });
         t.withMenu(t.menu("mE1"), [&] { QVERIFY(t.action("mECopy")->isEnabled()); });
+    }
+
+    void namesFromTheEntryBox()
+    {
+        TestEnvironment env;
+        ToDo t;
+        QVERIFY(t.openList());
+        auto *entry = t.w->findChild<QLineEdit *>(QStringLiteral("Text1_0"));
+        QVERIFY(entry->text().isEmpty() && !t.button(2)->isEnabled());
+        QTest::keyClicks(entry, QStringLiteral("Dentist"));
+        QVERIFY(t.button(2)->isEnabled());
+        t.button(2)->click();
+        QCOMPARE(t.grid()->textAt(1, 1), QStringLiteral("Dentist"));
+        QCOMPARE(ReadTestFile(env.programFile(QStringLiteral("TODONAME.FIL"))), QByteArray("\"Dentist\"\r\n"));
+        QVERIFY(entry->text().isEmpty() && !t.button(2)->isEnabled());
+        QCOMPARE(ToDo1::vars().GridChanged, 1);
+        // A known name in another case goes into the next empty row and adds no name.
+        QTest::keyClicks(entry, QStringLiteral("dentist "));
+        t.button(2)->click();
+        QCOMPARE(t.grid()->textAt(2, 1), QStringLiteral("dentist "));
+        QCOMPARE(t.w->itemNames().names(), QStringList{"Dentist"});
+
+        // A names file that cannot be written is reported; the list still shows the name.
+        QVERIFY(QFile::remove(env.programFile(QStringLiteral("TODONAME.FIL"))));
+        QVERIFY(QDir(env.programDir()).mkdir(QStringLiteral("TODONAME.FIL")));
+        QTest::keyClicks(entry, QStringLiteral("Garden"));
+        const QString reason = ToDoItemNames().add(QStringLiteral("x")).reason;
+        QVERIFY(!reason.isEmpty());
+        env.dialogs->expectMessage(FileNotSavedText(QStringLiteral("TODONAME.FIL"), reason), kTitle, IconStop);
+        t.button(2)->click();
+        QCOMPARE(t.w->itemNames().names(), (QStringList{"Dentist", "Garden"}));
+        QCOMPARE(t.grid()->textAt(3, 1), QStringLiteral("Garden"));
     }
 
     void helpAndEscape()
