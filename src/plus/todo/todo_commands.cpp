@@ -353,6 +353,10 @@ bool ToDo1::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Delete && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             DeleteKey();
+        if (isClosing())
+            return true;
     }
+    if (NameControlsEvent(watched, event))
+        return true;
     return ActivityWindow::eventFilter(watched, event);
 }

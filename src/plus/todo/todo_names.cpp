@@ -6,9 +6,47 @@
 #include "platform/flex_grid.h"
 #include "shared/hinfo1.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QValidator>
+
+namespace {
+
+// A pasted double quote becomes an apostrophe: the names file has no escape for it.
+class NoDoubleQuote : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        input.replace(u'"', u'\'');
+        return Acceptable;
+    }
+};
+
+bool isPlainKey(const QKeyEvent *key)
+{
+    return !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+bool isEnter(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+void ToDo1::SetUpNameControls()
+{
+    Text1_0->setValidator(new NoDoubleQuote(Text1_0));
+    Combo1->lineEdit()->setValidator(new NoDoubleQuote(Combo1));
+    // The list's drop-down is a window of its own; its showing is the list dropped down.
+    Combo1->view()->window()->installEventFilter(this);
+    Combo1->lineEdit()->installEventFilter(this);
+}
 
 void ToDo1::LoadItemNames()
 {
@@ -94,4 +132,106 @@ void ToDo1::NamePicked(const QString &name)
     Combo1->clearEditText();
     Command1[1]->setEnabled(true);
     Command1[2]->setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The entry box and the name list
+
+bool ToDo1::NameControlsEvent(QObject *watched, QEvent *event)
+{
+    QLineEdit *listEdit = Combo1->lineEdit();
+    const QEvent::Type type = event->type();
+    if (watched == Text1_0) {
+        switch (type) {
+        case QEvent::KeyPress:
+            return EntryKeyDown(static_cast<QKeyEvent *>(event));
+        case QEvent::KeyRelease:
+            IncrementalSearch();
+            return false;
+        case QEvent::MouseButtonRelease:
+            // A click into the box ends the choice of a grid cell.
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+                VSGd1->setEditMode(FlexGrid::EditOff);
+                VSGd1->setCol(1);
+            }
+            return false;
+        case QEvent::MouseButtonDblClick:
+            if (!Text1_0->text().trimmed().isEmpty())
+                ButtonClick(2);
+            return isClosing();
+        case QEvent::FocusIn:
+            HideMonthView();
+            SetBackColor(Text1_0, Colors::QBColor(14));
+            return false;
+        default:
+            return false;
+        }
+    }
+    if (watched == Combo1->view()->window() && type == QEvent::Show) {
+        HideMonthView();
+        Command1[1]->setEnabled(false);
+        return false;
+    }
+    if ((watched == Combo1 || watched == listEdit) && type == QEvent::FocusIn) {
+        // A pick from the list never goes into a date cell.
+        if (VSGd1->col() > 1) {
+            VSGd1->setEditMode(FlexGrid::EditOff);
+            VSGd1->setCol(1);
+        }
+        Command1[1]->setEnabled(false);
+        return false;
+    }
+    if ((watched == Combo1 || watched == listEdit) && type == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->text().contains(u'"'))
+            return true;
+        if (isEnter(key)) {
+            Text1_0->setText(Combo1->currentText());
+            RememberItemName(Text1_0->text());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ToDo1::EntryKeyDown(const QKeyEvent *key)
+{
+    // The key is refused whole: neither the text nor the caret moves.
+    if (key->text().contains(u'"'))
+        return true;
+    if (isPlainKey(key) && Command1[3]->isEnabled()) {
+        if (key->key() == Qt::Key_Delete)
+            DeleteGridRow();
+        else if (key->key() == Qt::Key_Insert)
+            InsertGridRow();
+        if (isClosing())
+            return true;
+    }
+    if (isEnter(key)) {
+        const QString text = Text1_0->text();
+        if (VSGd1->editMode() == FlexGrid::EditOnTyping && !text.isEmpty()) {
+            VSGd1->setText(QStringLiteral("  ") + text);
+            vars().GridChanged = 1;
+            RememberItemName(text);
+        }
+        // Enter puts no character into the box.
+        return true;
+    }
+    Combo1->setEditText(Text1_0->text());
+    return false;
+}
+
+void ToDo1::IncrementalSearch()
+{
+    QString search = Text1_0->text().toUpper();
+    search.remove(QRegularExpression(QStringLiteral("^ +")));
+    if (search.isEmpty())
+        return;
+    for (int i = 0; i < Combo1->count(); ++i) {
+        const QString entry = Combo1->itemText(i);
+        if (entry.size() >= search.size() && entry.left(search.size()).toUpper() == search) {
+            Combo1->setEditText(entry);
+            return;
+        }
+    }
 }

@@ -71,6 +71,7 @@ void ToDo1::buildControls()
     installEventFilter(this);
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
+    SetUpNameControls();
     CloseOnEscape(Command1[0]);
 }
 

@@ -20,6 +20,7 @@ class Panel3D;
 class PrintPreviewPanel;
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -172,6 +173,12 @@ private:
     bool popupInProgress_ = false;
     ToDoItemNames names_;
     void RefillNameList();
+    void SetUpNameControls();
     // A names file that could not be written is reported; false when the window closed meanwhile.
     bool ReportNamesWrite(const WriteResult &result);
+    // The entry box's and the name list's own handling of keys, clicks and the focus; true when
+    // the event goes no further.
+    bool NameControlsEvent(QObject *watched, QEvent *event);
+    bool EntryKeyDown(const QKeyEvent *key);
+    void IncrementalSearch();
 };

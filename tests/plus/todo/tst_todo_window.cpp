@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QDir>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -87,6 +88,12 @@ struct ToDo : WindowFixture {
         settle();
     }
     void exitButton() { button(0)->click(); }
+    void click(int row, int col)
+    {
+        grid()->showCell(row, col);
+        const QModelIndex i = grid()->model()->index(row - 1, col - 1);
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualRect(i).center());
+    }
 };
 
 } // namespace
@@ -376,6 +383,63 @@ private slots:
         t.button(2)->click();
         QCOMPARE(t.w->itemNames().names(), (QStringList{"Dentist", "Garden"}));
         QCOMPARE(t.grid()->textAt(3, 1), QStringLiteral("Garden"));
+    }
+
+    void entryBoxAndNameList()
+    {
+        TestEnvironment env;
+        QVERIFY(WriteTestFile(env.programFile(QStringLiteral("TODONAME.FIL")), "\"Desk\"\r\n\"Apple\"\r\n\"Dentist\"\r\n"));
+        ToDo t;
+        QVERIFY(t.openList());
+        auto *entry = t.w->findChild<QLineEdit *>(QStringLiteral("Text1_0"));
+        auto *list = t.w->findChild<QComboBox *>(QStringLiteral("Combo1"));
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->itemText(0), QStringLiteral("Apple"));
+
+        // The name list follows the typing.
+        entry->setFocus();
+        QTest::keyClicks(entry, QStringLiteral("de"));
+        QCOMPARE(list->currentText(), QStringLiteral("Dentist"));
+        entry->clear();
+        QTest::keyClicks(entry, QStringLiteral("a"));
+        QCOMPARE(list->currentText(), QStringLiteral("Apple"));
+
+        // A double quote typed anywhere changes neither the text nor the caret; pasted, it becomes
+        // an apostrophe.
+        entry->setText(QStringLiteral("AB"));
+        entry->setCursorPosition(1);
+        QTest::keyClick(entry, '"');
+        QCOMPARE(entry->text(), QStringLiteral("AB"));
+        QCOMPARE(entry->cursorPosition(), 1);
+        entry->clear();
+        entry->insert(QStringLiteral("A\"B"));
+        QCOMPARE(entry->text(), QStringLiteral("A'B"));
+
+        // A cell chosen, the focus moved into the box without a click, a name and Enter.
+        entry->clear();
+        t.click(2, 1);
+        entry->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(entry, QStringLiteral("Garden"));
+        QTest::keyClick(entry, Qt::Key_Return);
+        QCOMPARE(t.grid()->textAt(2, 1), QStringLiteral("  Garden"));
+        QVERIFY(t.w->itemNames().names().contains(QStringLiteral("Garden")));
+
+        // A name picked from the list can be deleted from the file.
+        t.grid()->setEditMode(FlexGrid::EditOff);
+        emit list->textActivated(QStringLiteral("Desk"));
+        QCOMPARE(entry->text(), QStringLiteral("Desk"));
+        QVERIFY(t.button(1)->isEnabled() && t.button(2)->isEnabled());
+        t.button(1)->click();
+        QCOMPARE(t.w->itemNames().names(), (QStringList{"Apple", "Dentist", "Garden"}));
+        QVERIFY(!t.button(1)->isEnabled());
+
+        // With every row filled, Add changes nothing and the text stays.
+        for (int r = 1; r <= 500; ++r)
+            t.grid()->setTextAt(r, 1, QStringLiteral("x"));
+        entry->setText(QStringLiteral("Late"));
+        t.button(2)->click();
+        QCOMPARE(entry->text(), QStringLiteral("Late"));
+        QCOMPARE(t.grid()->textAt(500, 1), QStringLiteral("x"));
     }
 
     void helpAndEscape()
