@@ -43,6 +43,8 @@ void ToDo1::SetUpNameControls()
 {
     Text1_0->setValidator(new NoDoubleQuote(Text1_0));
     Combo1->lineEdit()->setValidator(new NoDoubleQuote(Combo1));
+    // The list follows the entry box's typing itself; a completer of its own would pick names.
+    Combo1->setCompleter(nullptr);
     // The list's drop-down is a window of its own; its showing is the list dropped down.
     Combo1->view()->window()->installEventFilter(this);
     Combo1->lineEdit()->installEventFilter(this);
