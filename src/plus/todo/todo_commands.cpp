@@ -222,6 +222,9 @@ void ToDo1::ButtonClick(int index)
     case 3:
         DeleteGridRow();
         break;
+    case 4:
+        PrintCommand();
+        break;
     case 5:
         (void)SaveToDoGrid();
         break;
@@ -229,7 +232,6 @@ void ToDo1::ButtonClick(int index)
         ClearToDoGrid();
         break;
     default:
-        // The print command joins here with its own handler.
         break;
     }
 }

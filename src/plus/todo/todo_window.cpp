@@ -106,6 +106,8 @@ void ToDo1::buildBands()
     Combo1->setEditText(QStringLiteral("Combo1"));
     Text1_0 = make.make<QLineEdit>(Panel3D2_0, QStringLiteral("Text1_0"), {30, 29, 2490, 306}, NoPopup);
     Text1_0->setMaxLength(25);
+    // The print font follows the entry box's, which the window never changes.
+    Text1_0->setFont(Fonts::sans(8.25));
     Text1_0->setText(QStringLiteral(" "));
     Text1_0->raise();
     connect(Text1_0, &QLineEdit::textChanged, this,
@@ -162,11 +164,7 @@ void ToDo1::buildPanels()
     // The panels that lie over the list while their commands are in use.
     SSPanel2 = make.panel(Panel3D1, QStringLiteral("SSPanel2"), {60, 60, 10715, 7215}, NoPopup);
     SSPanel2->hide();
-    PrintPreviewValues preview;
-    preview.rangeOptionCaption = QStringLiteral("Entire List");
-    preview.autoSizeReference = [] { return QString(76, QLatin1Char('n')); };
-    SSPanel80 = new PrintPreviewPanel(Panel3D1, make, {60, 60, 10715, 7215}, preview);
-    SSPanel80->hide();
+    buildPreviewPanel();
     SSPanel4 = new GridBackgroundSelector(VSGd1, GridBackgroundSelector::toDoLayout(), Panel3D1);
     SSPanel4->setObjectName(QStringLiteral("SSPanel4"));
     SSPanel4->setReferenceColor(BackColor(Text2));
@@ -194,11 +192,11 @@ void ToDo1::buildMenus()
     mOCl = item("mOCl", "&Clear Grid", [this] { ClearToDoGrid(); });
     mOIN = item("mOIN", "&Insert New Row", [this] { InsertGridRow(); });
     ControlFactory::separator(mO, QStringLiteral("mO3"));
-    mOW = item("mOW", "Print To Do &Worksheet");
+    mOW = item("mOW", "Print To Do &Worksheet", [this] { HideMonthView(); WorksheetCommand(); });
     ControlFactory::separator(mO, QStringLiteral("mO5"));
     mOCopy = item("mOCopy", "Cop&y");
     mOCopy->setVisible(false);
-    mOPrt = item("mOPrt", "&Print");
+    mOPrt = item("mOPrt", "&Print", [this] { HideMonthView(); PrintCommand(); });
     mOS = item("mOS", "&Save", [this] { HideMonthView(); SaveToDoGrid(); });
     mOSpell = item("mOSpell", "Spelling Chec&k");
     ControlFactory::separator(mO, QStringLiteral("mO2"));
@@ -267,6 +265,13 @@ void ToDo1::afterLoad()
         SetBackColor(band, BackColor(Label2));
     SetBackColor(Text1_0, BackColor(Text2));
     SetBackColor(Combo1, BackColor(Text2));
+    // The print options as the window opens: both ticked, the stored guide lines, portrait.
+    HINFO1::ScratchNumber = -899;
+    v.OmitGridLines = 0;
+    HINFO1::OmitAsOfDate = 0;
+    SSPanel80->SelectStoredGuideLines();
+    SSPanel80->PrepareForWindow(BackColor(Panel3D1));
+    HINFO1::ScratchNumber = 0;
     HINFO1::PrintFontUnderline = false;
     HINFO1::PrintFontStrikethru = false;
     HINFO1::PrintColor = TaggedValue(qint32(VSGd1->foreColor()));

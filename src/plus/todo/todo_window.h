@@ -19,6 +19,7 @@ class MonthView;
 class Panel3D;
 class PrintPreviewPanel;
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
@@ -93,6 +94,12 @@ public:
     void AddEntryToGrid();
     void DeleteItemName();
     void NamePicked(const QString &name);
+
+    // Printing.
+    PrintPreviewPanel *previewPanel() const { return SSPanel80; }
+    void PrintCommand();
+    void WorksheetCommand();
+    void BuildToDoPrintout();
 
     // Colours.
     GridBackgroundSelector *backgroundSelector() const { return SSPanel4; }
@@ -174,6 +181,10 @@ private:
     ToDoItemNames names_;
     void RefillNameList();
     void SetUpNameControls();
+    void buildPreviewPanel();
+    void ChoosePrintFont(bool worksheet);
+    QCheckBox *SSCheck80 = nullptr;
+    QCheckBox *SSCheck81 = nullptr;
     // A names file that could not be written is reported; false when the window closed meanwhile.
     bool ReportNamesWrite(const WriteResult &result);
     // The entry box's and the name list's own handling of keys, clicks and the focus; true when

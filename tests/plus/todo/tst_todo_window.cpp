@@ -7,6 +7,7 @@
 #include "platform/flex_grid.h"
 #include "platform/main_toolbar.h"
 #include "platform/month_view.h"
+#include "platform/print_preview.h"
 #include "plus/todo/todo_list_file.h"
 #include "shared/hinfo1.h"
 #include "shared/print_preview_panel.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QDir>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -440,6 +442,43 @@ private slots:
         t.button(2)->click();
         QCOMPARE(entry->text(), QStringLiteral("Late"));
         QCOMPARE(t.grid()->textAt(500, 1), QStringLiteral("x"));
+    }
+
+    void printTheListAndTheWorksheet()
+    {
+        TestEnvironment env;
+        ToDo t;
+        QVERIFY(t.openList());
+        PrintPreviewPanel *panel = t.w->previewPanel();
+        // Dates without an item print nothing.
+        t.grid()->setTextAt(1, 2, QStringLiteral("Monday - Mar 3, 25"));
+        env.dialogs->expectMessage(QStringLiteral("There are currently No Entries to Print!"), QStringLiteral("Print"),
+                                   IconInformation);
+        t.button(4)->click();
+        QVERIFY(!panel->isVisible() && t.w->optionsMenu()->menuAction()->isEnabled());
+
+        // An item of blanks counts.
+        t.grid()->setTextAt(3, 1, QStringLiteral("  "));
+        t.grid()->setTextAt(7, 1, QStringLiteral("Dentist"));
+        t.button(4)->click();
+        QVERIFY(panel->isVisible());
+        QVERIFY(!t.w->optionsMenu()->menuAction()->isEnabled() && !t.menu("mE1")->menuAction()->isEnabled());
+        QCOMPARE(HINFO1::PrintFontName.toText(), QStringLiteral("Times New Roman"));
+        QCOMPARE(HINFO1::PrintFontSize.toText(), QStringLiteral("14"));
+        QVERIFY(!HINFO1::PrintFontBold.toBool());
+        QTRY_VERIFY(panel->preview()->document().pageCount() >= 1);
+        QTest::keyClick(t.w, Qt::Key_F1);
+        QCOMPARE(env.help->topics.last(), 1014);
+        QTest::keyClick(t.w, Qt::Key_Escape);
+        QVERIFY(!panel->isVisible() && t.w->optionsMenu()->menuAction()->isEnabled());
+
+        // The worksheet: no As-of option while it shows, back after Cancel.
+        auto *asOf = t.w->findChild<QCheckBox *>(QStringLiteral("SSCheck81"));
+        t.action("mOW")->trigger();
+        QVERIFY(panel->isVisible() && !asOf->isEnabled());
+        QCOMPARE(HINFO1::PrintFontSize.toText(), QStringLiteral("18"));
+        QTest::keyClick(t.w, Qt::Key_Escape);
+        QVERIFY(!panel->isVisible() && asOf->isEnabled());
     }
 
     void helpAndEscape()
