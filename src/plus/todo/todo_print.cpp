@@ -29,17 +29,40 @@ void ToDo1::buildPreviewPanel()
     ControlFactory &make = controls();
     PrintPreviewValues preview;
     preview.rangeOptionCaption = QStringLiteral("Only Rows with a To Do Item");
+    // The panel as this window lays it out, in twips of the panel.
+    preview.preview = {3600, 90, 7035, 7080};
+    preview.smallButtonsTop = 124;
+    preview.enlargedLeft = 60;
+    preview.enlargedWidthLess = 145;
+    preview.rangeFrame = {195, 101, 3240, 647};
+    preview.rangeOption = {300, 290, 2730, 258};
+    preview.optionsFrame = {195, 817, 3240, 876};
+    preview.displayFrame = {195, 1778, 3240, 1127};
+    preview.guideOptions = {{{300, 249, 2295, 279}, {300, 478, 2295, 279}}};
+    preview.orientationLabel = {105, 822, 1005, 194};
+    preview.orientationBox = {1140, 781, 2010, 288};
+    preview.fontNameLabel = TwipsRect{60, 3030, 1005, 194};
+    preview.fontNameBox = {1090, 2995, 2325, 288};
+    preview.fontSizeLabel = TwipsRect{90, 3380, 810, 194};
+    preview.fontSizeBox = {930, 3348, 585, 288};
+    preview.sampleFrame = {195, 3650, 3240, 1002};
+    preview.samplePanel = {330, 230, 2490, 676};
+    preview.commandButtons = {{{565, 4730, 2425, 390},
+                               {565, 5175, 2425, 390},
+                               {565, 6600, 2425, 400},
+                               {565, 5645, 2425, 360},
+                               {565, 6100, 2430, 390}}};
     preview.optionsFrameName = QStringLiteral("SSFrame80_2");
     preview.fillOptionsFrame = [this, &make](QGroupBox *frame) {
         frame->setTitle(QStringLiteral("Print Options"));
-        auto check = [&](const char *name, const char *caption, double top) {
-            auto *box = make.make<QCheckBox>(frame, QLatin1String(name), {120, top, 3000, 300}, ControlFactory::NoPopup);
+        auto check = [&](const char *name, const char *caption, const TwipsRect &place) {
+            auto *box = make.make<QCheckBox>(frame, QLatin1String(name), place, ControlFactory::NoPopup);
             box->setText(QLatin1String(caption));
             box->setChecked(true);
             return box;
         };
-        SSCheck80 = check("SSCheck80", "Print Grid Lines", 240);
-        SSCheck81 = check("SSCheck81", "Print 'As of' date on each page", 540);
+        SSCheck81 = check("SSCheck81", "Print 'As of' date on each page", {300, 231, 2820, 322});
+        SSCheck80 = check("SSCheck80", "Print Grid Lines", {300, 494, 2475, 322});
         connect(SSCheck80, &QCheckBox::toggled, this, [this](bool on) {
             vars().OmitGridLines = on ? 0 : 1;
             if (HINFO1::ScratchNumber != -899 && SSPanel80->isVisible())
@@ -92,6 +115,7 @@ void ToDo1::PrintCommand()
     mO->menuAction()->setEnabled(false);
     mE1->menuAction()->setEnabled(false);
     VSGd1->setEditMode(FlexGrid::EditOff);
+    SSPanel80->setRangeCaption(QStringLiteral("Only Rows with a To Do Item"));
     vars().PrintoutKind = 0;
     ChoosePrintFont(false);
     SSPanel80->ShowPanel();
@@ -102,6 +126,7 @@ void ToDo1::WorksheetCommand()
     mO->menuAction()->setEnabled(false);
     mE1->menuAction()->setEnabled(false);
     vars().PrintoutKind = kWorksheet;
+    SSPanel80->setRangeCaption(QStringLiteral("Print To Do Item Worksheet"));
     SSCheck81->setEnabled(false);
     ChoosePrintFont(true);
     SSPanel80->ShowPanel();

@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -476,6 +477,8 @@ private slots:
         auto *asOf = t.w->findChild<QCheckBox *>(QStringLiteral("SSCheck81"));
         t.action("mOW")->trigger();
         QVERIFY(panel->isVisible() && !asOf->isEnabled());
+        QCOMPARE(t.w->findChild<QRadioButton *>(QStringLiteral("SSOption81"))->text(),
+                 QStringLiteral("Print To Do Item Worksheet"));
         QCOMPARE(HINFO1::PrintFontSize.toText(), QStringLiteral("18"));
         QTest::keyClick(t.w, Qt::Key_Escape);
         QVERIFY(!panel->isVisible() && asOf->isEnabled());
