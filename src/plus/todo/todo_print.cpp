@@ -38,7 +38,8 @@ void ToDo1::buildPreviewPanel()
     preview.rangeOption = {300, 290, 2730, 258};
     preview.optionsFrame = {195, 817, 3240, 876};
     preview.displayFrame = {195, 1778, 3240, 1127};
-    preview.guideOptions = {{{300, 249, 2295, 279}, {300, 478, 2295, 279}}};
+    // Wide enough for the captions in the installed faces.
+    preview.guideOptions = {{{300, 249, 2850, 279}, {300, 478, 2850, 279}}};
     preview.orientationLabel = {105, 822, 1005, 194};
     preview.orientationBox = {1140, 781, 2010, 288};
     preview.fontNameLabel = TwipsRect{60, 3030, 1005, 194};
