@@ -14,6 +14,7 @@
 #include "shared/window_registry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QCheckBox>
@@ -443,6 +444,27 @@ private slots:
         t.button(2)->click();
         QCOMPARE(entry->text(), QStringLiteral("Late"));
         QCOMPARE(t.grid()->textAt(500, 1), QStringLiteral("x"));
+    }
+
+    void deleteEmptiesTheChosenCell()
+    {
+        TestEnvironment env;
+        ToDo t;
+        QVERIFY(t.openList());
+        t.grid()->setTextAt(1, 1, QStringLiteral("Dentist"));
+        t.grid()->setTextAt(1, 2, QStringLiteral("Monday - Mar 3, 25"));
+        // Without a chosen cell Delete does nothing of the window's own.
+        QTest::keyClick(t.grid(), Qt::Key_Delete);
+        QCOMPARE(t.grid()->textAt(1, 1), QStringLiteral("Dentist"));
+        t.click(1, 2);
+        QCOMPARE(t.grid()->editMode(), int(FlexGrid::EditOnTyping));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QVERIFY(t.grid()->textAt(1, 2).isEmpty());
+        QCOMPARE(t.grid()->textAt(1, 1), QStringLiteral("Dentist"));
+        QCOMPARE(ToDo1::vars().GridChanged, 1);
+        QCOMPARE(t.grid()->editMode(), int(FlexGrid::EditOff));
+        QVERIFY(t.button(0)->hasFocus());
+        QVERIFY(!t.w->monthView()->isVisible());
     }
 
     void printTheListAndTheWorksheet()
