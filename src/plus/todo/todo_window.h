@@ -6,7 +6,6 @@
 #include "plus/todo/todo_item_names.h"
 #include "plus/todo/todo_rows.h"
 #include "shared/activity_window.h"
-#include "shared/tagged_value.h"
 
 #include <QByteArray>
 #include <QDate>
