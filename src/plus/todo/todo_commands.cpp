@@ -325,7 +325,7 @@ void ToDo1::DeleteKey()
 bool ToDo1::escapeStep()
 {
     if (SSPanel2->isVisible()) {
-        SSPanel2->hide();
+        CloseExportPanel();
         return true;
     }
     if (SSPanel80->isVisible()) {

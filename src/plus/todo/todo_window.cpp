@@ -164,6 +164,7 @@ void ToDo1::buildPanels()
     // The panels that lie over the list while their commands are in use.
     SSPanel2 = make.panel(Panel3D1, QStringLiteral("SSPanel2"), {60, 60, 10715, 7215}, NoPopup);
     SSPanel2->hide();
+    buildExportPanel();
     buildPreviewPanel();
     SSPanel4 = new GridBackgroundSelector(VSGd1, GridBackgroundSelector::toDoLayout(), Panel3D1);
     SSPanel4->setObjectName(QStringLiteral("SSPanel4"));
@@ -194,7 +195,7 @@ void ToDo1::buildMenus()
     ControlFactory::separator(mO, QStringLiteral("mO3"));
     mOW = item("mOW", "Print To Do &Worksheet", [this] { HideMonthView(); WorksheetCommand(); });
     ControlFactory::separator(mO, QStringLiteral("mO5"));
-    mOCopy = item("mOCopy", "Cop&y");
+    mOCopy = item("mOCopy", "Cop&y", [this] { CopyListToClipboard(); });
     mOCopy->setVisible(false);
     mOPrt = item("mOPrt", "&Print", [this] { HideMonthView(); PrintCommand(); });
     mOS = item("mOS", "&Save", [this] { HideMonthView(); SaveToDoGrid(); });
@@ -203,14 +204,16 @@ void ToDo1::buildMenus()
     mOEx = item("mOEx", "E&xit", [this] { ExitCommand(); });
 
     mE1 = ControlFactory::menu(menuBar(), QStringLiteral("mE1"), QStringLiteral("&Edit"));
-    mECopy = ControlFactory::item(mE1, QStringLiteral("mECopy"), QStringLiteral("&Copy"));
+    mECopy = ControlFactory::item(mE1, QStringLiteral("mECopy"), QStringLiteral("&Copy"),
+                                   [this] { CopyListToClipboard(); });
     mU = ControlFactory::menu(menuBar(), QStringLiteral("mU"), QStringLiteral("&Utilities"));
     mUB = ControlFactory::item(mU, QStringLiteral("mUB"), QStringLiteral("&Backup To Do File to Disk"),
                                [this] { BackupCommand(); });
     mUR = ControlFactory::item(mU, QStringLiteral("mUR"), QStringLiteral("&Restore To Do File from Disk"),
                                [this] { RestoreCommand(); });
     ControlFactory::separator(mU, QStringLiteral("mO34"));
-    mUExcel = ControlFactory::item(mU, QStringLiteral("mUExcel"), QStringLiteral("Export File in Excel/Spreadsheet Format"));
+    mUExcel = ControlFactory::item(mU, QStringLiteral("mUExcel"), QStringLiteral("Export File in Excel/Spreadsheet Format"),
+                                    [this] { ShowExportPanel(); });
     mH = ControlFactory::item(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"), [this] { HelpCommand(); });
 
     connect(mO, &QMenu::aboutToShow, this, [this] { OptionsOpener(); });

@@ -12,7 +12,10 @@
 #include <QStringList>
 #include <optional>
 
+class DriveList;
+class FileList;
 class FlexGrid;
+class FolderList;
 class GridBackgroundSelector;
 class MonthView;
 class Panel3D;
@@ -100,6 +103,16 @@ public:
     void WorksheetCommand();
     void BuildToDoPrintout();
 
+    // The export panel and the clipboard copy.
+    Panel3D *exportPanel() const { return SSPanel2; }
+    void ShowExportPanel();
+    void CloseExportPanel();
+    void ExportDriveChange();
+    void ExportFolderChange();
+    void ExportFileClick(const QString &name);
+    void ExportGrid();
+    void CopyListToClipboard();
+
     // Colours.
     GridBackgroundSelector *backgroundSelector() const { return SSPanel4; }
     void GridTextColorCommand();
@@ -181,6 +194,18 @@ private:
     void RefillNameList();
     void SetUpNameControls();
     void buildPreviewPanel();
+    void buildExportPanel();
+    QLabel *Label24 = nullptr;
+    QLabel *Label100 = nullptr;
+    QLabel *Label101 = nullptr;
+    QLabel *Label102 = nullptr;
+    DriveList *Drive1 = nullptr;
+    FolderList *Dir1 = nullptr;
+    FileList *File1 = nullptr;
+    QLineEdit *Text3 = nullptr;
+    QPushButton *SSCommand3 = nullptr;
+    QPushButton *SSCommand4 = nullptr;
+    bool exportFallingBack_ = false;
     void ChoosePrintFont(bool worksheet);
     QCheckBox *SSCheck80 = nullptr;
     QCheckBox *SSCheck81 = nullptr;
