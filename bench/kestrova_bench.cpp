@@ -15,7 +15,7 @@
 //   kestrova_bench creep A B   switches through every built window in turn and prints
 //                              "rss_kb <switches> <kB> heap_kb <kB>" after A and after B switches
 
-#include "app/register_windows.h"
+#include "app/program.h"
 #include "platform/main_toolbar.h"
 #include "platform/program_folder.h"
 #include "platform/real_services.h"
@@ -258,7 +258,6 @@ int main(int argc, char *argv[])
     else
         Services::setSound(std::make_shared<SilentSound>());
     Services::setDialogs(std::make_shared<AnsweringDialogs>());
-    registerAllWindows();
 
     FirstFrame firstFrame;
     app.installEventFilter(&firstFrame);
@@ -272,7 +271,7 @@ int main(int argc, char *argv[])
         QApplication::exit(1);
     });
     watchdog.start(20000);
-    auto *main = qobject_cast<Startfrm *>(WindowRegistry::show(QStringLiteral("Startfrm")));
+    auto *main = qobject_cast<Startfrm *>(StartProgram());
     if (!main)
         return 1;
 
