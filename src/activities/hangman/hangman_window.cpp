@@ -322,10 +322,9 @@ void Hangman::afterLoad()
     HINFO1::ShowDefaultPointer();
 }
 
-bool Hangman::Unload()
+void Hangman::beforeUnload()
 {
     game_.ClearHangmanState();
-    return ActivityWindow::Unload();
 }
 
 // ---------------------------------------------------------------------------------------------

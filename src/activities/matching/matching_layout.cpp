@@ -362,12 +362,11 @@ void Form3::FamilyNamesCommand()
     ActivityWindow::FamilyNamesCommand();
 }
 
-bool Form3::Unload()
+void Form3::beforeUnload()
 {
     game_.ClearGameState();
     waitingClicks_.clear();
     HINFO1::MatchingLevel = 0;
-    return ActivityWindow::Unload();
 }
 
 bool Form3::eventFilter(QObject *watched, QEvent *event)

@@ -12,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -203,17 +202,13 @@ void Form3::CardClick(int index)
         waitingClicks_.append(index);
         return;
     }
-    QPointer<Form3> self(this);
     resolving_ = true;
-    resolvePick(index);
-    if (!self || isClosing())
+    if (!survives([this, index] { resolvePick(index); }))
         return;
     resolving_ = false;
-    while (!waitingClicks_.isEmpty()) {
-        CardClick(waitingClicks_.takeFirst());
-        if (!self || isClosing())
+    while (!waitingClicks_.isEmpty())
+        if (!survives([this] { CardClick(waitingClicks_.takeFirst()); }))
             return;
-    }
 }
 
 void Form3::RevealCard(int i)
@@ -255,8 +250,7 @@ void Form3::resolvePick(int i)
         if (playsAClip(HINFO1::CorrectSound))
             Services::cursor().set(PointerShape::IBeam);
         ShowStatus(QStringLiteral("A Match"), Blue);
-        ShowMatch();
-        if (isClosing())
+        if (!survives([this] { ShowMatch(); }))
             return;
         for (int card : game_.PickedCard) {
             cmdCommand[size_t(card)]->hide();

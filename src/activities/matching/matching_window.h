@@ -49,7 +49,7 @@ protected:
     void afterActivate() override;
     FrameValues frameValues() const override;
     void FamilyNamesCommand() override;
-    bool Unload() override;
+    void beforeUnload() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -411,7 +411,7 @@ void Form6::afterActivate()
     }
 }
 
-bool Form6::Unload()
+void Form6::beforeUnload()
 {
     Timer1->stop();
     ResetScrambler();
@@ -419,7 +419,6 @@ bool Form6::Unload()
     game_.OtherWordsChosen = 0;
     game_.HelpDisplayOn = 0;
     game_.PanelsHidden = 0;
-    return ActivityWindow::Unload();
 }
 
 void Form6::ResetScrambler()

@@ -8,9 +8,7 @@
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "shared/hinfo1.h"
-#include "shared/window_registry.h"
 
-#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -29,19 +27,7 @@ const QString kQuestionPanelHint = QStringLiteral("Questions Will Be Displayed i
 
 Form9::Form9(QWidget *parent) : ActivityWindow(QStringLiteral("Form9"), parent)
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(Fonts::sans(8.25));
-    // Button 17 shows Sound Information without keeping the shared scratch value around it.
-    disconnect(Toolbar1, &MainToolbar::buttonClicked, this, &ActivityWindow::MainToolbarClick);
-    connect(Toolbar1, &MainToolbar::buttonClicked, this, [this](int index) {
-        if (index == 17) {
-            HINFO1::SwitchCode = index;
-            soundFromToolbar();
-        } else {
-            MainToolbarClick(index);
-        }
-    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -295,7 +281,8 @@ void Form9::buildMenus()
     mOY->setVisible(false);
     mONo->setVisible(false);
     ControlFactory::separator(mO, QStringLiteral("mO5"));
-    mOSO = ControlFactory::item(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"), [this] { ShowSoundWindow(); });
+    mOSO = ControlFactory::item(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"),
+                                [this] { ActivityWindow::ShowSoundWindow(); });
     ControlFactory::separator(mO, QStringLiteral("mO6"));
     mOExit = ControlFactory::item(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), [this] { ExitCommand(); });
     mH = ControlFactory::item(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"), [this] { HelpCommand(); });
@@ -395,17 +382,15 @@ void Form9::layOutOnActivate()
     }
 }
 
-bool Form9::Unload()
+void Form9::beforeUnload()
 {
     game_.ResetGameState();
     HINFO1::CorrectFilePicked = 0;
-    return ActivityWindow::Unload();
 }
 
-void Form9::soundFromToolbar()
+void Form9::ShowSoundWindow()
 {
-    if (auto *dialog = qobject_cast<QDialog *>(WindowRegistry::load(QStringLiteral("Form2"))))
-        runModal(dialog);
+    openModal(QStringLiteral("Form2"));
 }
 
 // ---------------------------------------------------------------------------------------------
