@@ -1,8 +1,15 @@
-// Measures the program as a user meets it: the time from process start to the main window
-// painted (the splash's two-second waits and every sound faked away), the peak memory, and the
-// time from a toolbar click in one window to the next window painted.
+// Measures the program as a user meets it: the time from process start to the first frame (the
+// splash) and to the main window painted (the splash's two-second waits faked away), the peak
+// memory, the time from a toolbar click in one window to the next window painted, and the
+// longest stretch the GUI thread handles no timer over a walk through every built window.
 //
-//   kestrova_bench startup     prints "startup_ms <ms since main()> maxrss_kb <kB>"
+//   kestrova_bench startup     prints "first_frame_ns <epoch ns> main_ns <epoch ns>
+//                              startup_ms <ms since main()> maxrss_kb <kB>"
+//   kestrova_bench walk        opens every built window twice from the previous one's toolbar
+//                              with the real sound player and plays the first sound after the
+//                              first window; prints "open <n> <window> <ms>", the RSS with every
+//                              window opened once and after 30 switches more, and each GUI-thread
+//                              freeze over 50 ms with the step it fell in
 //   kestrova_bench switch N    prints one "switch_ms <ms>" line per switch, then the peak
 //                              memory and the count of top-level widgets left
 //   kestrova_bench creep A B   switches through every built window in turn and prints
@@ -16,10 +23,13 @@
 #include "platform/month_view.h"
 #include "plus/planner/planner_window.h"
 #include "shared/planner_year_file.h"
+#include "app/program.h"
 #include "platform/main_toolbar.h"
 #include "platform/program_folder.h"
+#include "platform/real_services.h"
 #include "platform/services.h"
 #include "shared/activity_window.h"
+#include "shared/sound_routines.h"
 #include "shared/window_registry.h"
 #include "shell/startfrm.h"
 
@@ -29,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <malloc.h>
 #include <unistd.h>
@@ -110,6 +121,56 @@ ActivityWindow *visibleActivityWindow()
     return nullptr;
 }
 
+long long epochNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+// Notes the time of the first paint of any top-level window: the program's first frame.
+class FirstFrame : public QObject {
+public:
+    long long at = 0;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (at == 0 && e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget *>(o)->isWindow())
+            QTimer::singleShot(0, this, [this] {
+                if (at == 0)
+                    at = epochNs();
+            });
+        return false;
+    }
+};
+
+// A timer on the GUI thread that should fire every 2 ms: each gap over 50 ms is a freeze the
+// user would feel, reported with the step of the walk it fell in.
+class FreezeProbe : public QObject {
+public:
+    QString step = QStringLiteral("start");
+    double longest = 0;
+
+    FreezeProbe()
+    {
+        timer_.setTimerType(Qt::PreciseTimer);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            const double gap = since_.nsecsElapsed() / 1e6;
+            since_.start();
+            longest = qMax(longest, gap);
+            if (gap > 50)
+                std::printf("freeze_ms %.1f %s\n", gap, qPrintable(step));
+        });
+        since_.start();
+        timer_.start(2);
+    }
+
+private:
+    QTimer timer_;
+    QElapsedTimer since_;
+};
+
 long peakMemoryKb()
 {
     rusage usage{};
@@ -174,6 +235,55 @@ void measureMonthView(int runs)
 
 } // namespace
 
+// Every built window in turn, each from the previous one's toolbar: the first round opens each
+// for the first time, the second round again, then 30 switches more to see whether memory stays.
+void walk(Startfrm *main, PaintWatch &watch, QTimer &watchdog)
+{
+    static const QList<std::pair<int, QString>> windows{
+        {2, QStringLiteral("Form25")}, {3, QStringLiteral("Form44")}, {4, QStringLiteral("Hangman")},
+        {5, QStringLiteral("Form9")},  {6, QStringLiteral("Form3")},  {8, QStringLiteral("Form6")},
+        {10, QStringLiteral("Form11")}};
+    const int rounds = int(windows.size());
+    const int total = 2 * rounds + 30;
+    auto *probe = new FreezeProbe;
+    auto *sinceClick = new QElapsedTimer;
+    auto done = std::make_shared<int>(0);
+    auto next = std::make_shared<std::function<void()>>();
+    *next = [=, &watch, &watchdog] {
+        const int k = *done;
+        if (k > 0) {
+            const QString &name = windows[(k - 1) % rounds].second;
+            std::printf("open %d %s %.2f\n", k - 1, qPrintable(name), sinceClick->nsecsElapsed() / 1e6);
+        }
+        if (k == 1) {
+            // The user's first answer: the first sound of the run.
+            probe->step = QStringLiteral("first sound");
+            PlayNamedSound(kDefaultSoundFile);
+        }
+        if (k == rounds || k == 2 * rounds || k == total)
+            std::printf("rss_kb %d %ld heap_kb %ld\n", k, residentKb(), heapInUseKb());
+        if (k == total) {
+            std::printf("longest_gap_ms %.1f\n", probe->longest);
+            std::printf("maxrss_kb %ld\n", peakMemoryKb());
+            QApplication::exit(0);
+            return;
+        }
+        const auto &[button, name] = windows[k % rounds];
+        probe->step = QStringLiteral("opening %1 (%2)").arg(name, k < rounds ? QStringLiteral("first") : QStringLiteral("again"));
+        ++*done;
+        watchdog.start(20000);
+        watch.expect(name, *next);
+        sinceClick->start();
+        if (k == 0)
+            main->ToolbarClick(button);
+        else if (ActivityWindow *from = visibleActivityWindow())
+            from->MainToolbarClick(button);
+        else
+            QApplication::exit(1);
+    };
+    (*next)();
+}
+
 int main(int argc, char *argv[])
 {
     QElapsedTimer sinceMain;
@@ -195,10 +305,14 @@ int main(int argc, char *argv[])
     ProgramFolder::setFolders(programDir.path(), ProgramFolder::contentDir());
     MainToolbar::setSettingsFile(QDir(programDir.path()).filePath(QStringLiteral("Toolbar1.ini")));
     Services::setClock(std::make_shared<InstantClock>());
-    Services::setSound(std::make_shared<SilentSound>());
+    if (mode == QLatin1String("walk"))
+        Services::setSound(std::make_shared<QtSound>());
+    else
+        Services::setSound(std::make_shared<SilentSound>());
     Services::setDialogs(std::make_shared<AnsweringDialogs>());
-    registerAllWindows();
 
+    FirstFrame firstFrame;
+    app.installEventFilter(&firstFrame);
     PaintWatch watch;
     app.installEventFilter(&watch);
     // Each window has 20 seconds to paint.
@@ -209,7 +323,7 @@ int main(int argc, char *argv[])
         QApplication::exit(1);
     });
     watchdog.start(20000);
-    auto *main = qobject_cast<Startfrm *>(WindowRegistry::show(QStringLiteral("Startfrm")));
+    auto *main = qobject_cast<Startfrm *>(StartProgram());
     if (!main)
         return 1;
 
@@ -262,9 +376,13 @@ int main(int argc, char *argv[])
     };
     watch.expect(QStringLiteral("Startfrm"), [&] {
         if (mode == QLatin1String("startup")) {
-            std::printf("startup_ms %lld maxrss_kb %ld\n", static_cast<long long>(sinceMain.elapsed()),
-                        peakMemoryKb());
+            std::printf("first_frame_ns %lld main_ns %lld startup_ms %lld maxrss_kb %ld\n", firstFrame.at, epochNs(),
+                        static_cast<long long>(sinceMain.elapsed()), peakMemoryKb());
             QApplication::exit(0);
+            return;
+        }
+        if (mode == QLatin1String("walk")) {
+            walk(main, watch, watchdog);
             return;
         }
         watch.expect(names.last(), nextSwitch);

@@ -13,6 +13,7 @@
 #include "shared/hinfo1.h"
 #include "shared/main_toolbar_buttons.h"
 #include "shared/setting_records.h"
+#include "shared/window_catalogue.h"
 #include "shared/window_registry.h"
 
 #include <QLabel>
@@ -328,6 +329,13 @@ void ActivityWindow::ReturnToMainWindow()
         if (frameGeometry().topLeft() == geometry().topLeft())
             target -= main->geometry().topLeft() - main->frameGeometry().topLeft();
         main->move(target);
+    }
+    // A switch to another window opens it from the hidden main window: shown in between, the
+    // main window would only flash up (mapped and painted, then maximised) and hide again.
+    auto *hub = qobject_cast<ProgramWindow *>(main);
+    if (hub && WindowCatalogue::button(HINFO1::SwitchCode) && !main->isVisible()) {
+        hub->requestActivation(true);
+        return;
     }
     main->show();
     // Coming back is an activation of the main window: it serves a pending switch request.

@@ -44,17 +44,17 @@ ProgramWindow::ProgramWindow(QWidget *parent) : QMainWindow(parent)
     });
 }
 
-void ProgramWindow::requestActivation()
+void ProgramWindow::requestActivation(bool evenHidden)
 {
     if (activationPending_ || closing_)
         return;
     activationPending_ = true;
     QPointer<ProgramWindow> self(this);
-    QTimer::singleShot(0, this, [self] {
+    QTimer::singleShot(0, this, [self, evenHidden] {
         if (!self)
             return;
         self->activationPending_ = false;
-        if (!self->closing_ && self->isVisible())
+        if (!self->closing_ && (evenHidden || self->isVisible()))
             self->activateNow();
     });
 }

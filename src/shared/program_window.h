@@ -17,8 +17,9 @@ class ProgramWindow : public QMainWindow {
 public:
     explicit ProgramWindow(QWidget *parent = nullptr);
 
-    // Runs Activate once the current handler has returned to the event loop.
-    void requestActivation();
+    // Runs Activate once the current handler has returned to the event loop; a hidden window is
+    // activated only when asked to be (the main window serving a switch between two windows).
+    void requestActivation(bool evenHidden = false);
     // Runs Activate now (tests, and code that must see the activation's effects at once).
     void activateNow();
     // True from the start of the window's closing: handlers that yielded or waited stop then.

@@ -36,6 +36,17 @@ struct Program : WindowFixture {
     ProbeWindow *visibleWindow() const { return qobject_cast<ProbeWindow *>(WindowFixture::visibleWindow()); }
 };
 
+// Counts the times a window is shown.
+struct ShowCounter : QObject {
+    explicit ShowCounter(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        shows += e->type() == QEvent::Show;
+        return false;
+    }
+    int shows = 0;
+};
+
 // A window whose Exit the user cancels.
 struct StubbornWindow : ProbeWindow {
     StubbornWindow() : ProbeWindow(probeRow()) { cancelsExit = true; }
@@ -62,8 +73,11 @@ private slots:
         QStringList captions;
         connect(p.main, &QWidget::windowTitleChanged, this, [&](const QString &t) { captions << t; });
         const QPoint corner = scrambler->pos();
+        ShowCounter mainShown(p.main);
         scrambler->toolbar()->button(QStringLiteral("4"))->trigger();
         settle();
+        // The main window serves the request hidden: it never flashes up between the two.
+        QCOMPARE(mainShown.shows, 0);
         QVERIFY(!WindowRegistry::find(QStringLiteral("Form6")));
         QVERIFY(captions.contains(QStringLiteral("Hangman")));
         QCOMPARE(p.main->pos(), corner);
