@@ -42,6 +42,10 @@ public:
     std::optional<quint32> chooseColor(quint32) override { return std::nullopt; }
     std::optional<FontChoice> chooseFont(const FontChoice &, const FontDialogOptions &) override { return std::nullopt; }
     std::optional<QString> chooseFolder(const QString &, const QString &) override { return std::nullopt; }
+    std::optional<QString> chooseSaveFile(const QString &, const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
 };
 
 class QuietView : public BackupView {

@@ -72,6 +72,8 @@ PanelColourTargets panelColourTargets(const QString &window)
         {"Form3", {{"Panel3D1", "SSPanel1", "Panel3D10", "Panel3D18"}, 0x808000u, {}}},
         {"Form6", {{"Panel3D4", "SSPanel1"}, 0x808000u, {"Panel3D4"}}},
         {"Form11", {{"SSPanel1"}, 0xC0C0C0u, {}}},
+        {"Bday", {{"Panel3D1", "Panel3D2"}, 0xC0C0C0u, {}}},
+        {"DateF", {{"Panel3D1"}, 0xFFFF00u, {}}},
     };
     // The windows still to come carry the stand-in's content panel.
     return parts.value(window, {{"SSPanel1"}, 0xC0C0C0u, {}});
