@@ -112,6 +112,10 @@ public:
     std::optional<quint32> chooseColor(quint32) override { return {}; }
     std::optional<FontChoice> chooseFont(const FontChoice &, const FontDialogOptions &) override { return {}; }
     std::optional<QString> chooseFolder(const QString &, const QString &) override { return {}; }
+    std::optional<QString> chooseSaveFile(const QString &, const QString &, const QString &, const QString &) override
+    {
+        return {};
+    }
 };
 
 // A clock on 14 March of the bench's year.

@@ -352,18 +352,13 @@ private slots:
         QCOMPARE(HINFO1::SwitchCode, 0);
     }
 
-    // The planner and the To Do List hand a backup over: nothing shows while no backup window is
-    // registered and the command goes on; a registered one is shown modally with the codes, and
-    // the window goes on once it has closed.
+    // The planner and the To Do List hand a backup over: the catalogue's Backup1 is shown modally
+    // with the codes, and the window goes on once it has closed.
     void handOverToBackup()
     {
         TestEnvironment env;
         Program p;
         ProbeWindow *w = p.open(13);
-        QVERIFY(w->HandOverToBackup(0, 30));
-        QCOMPARE(HINFO1::BackupMode, 0);
-        QCOMPARE(HINFO1::BackupSetCode, 30);
-
         FakeBackup backup;
         backup.setStep([&] { QVERIFY(QApplication::activeModalWidget()); });
         int activations = 0;
