@@ -51,7 +51,6 @@ void Zcalandar1::SpellCheckEntries()
         dictionaryErrorShown_ = true;
         HINFO1::ShowLoadingError();
     }
-    const QPointer<Zcalandar1> alive(this);
     PlannerSpellChangeCount = 0;
     PlannerChangeAllUsed = 0;
     for (HINFO1::ScratchNumber = 0; BoxInHand() < DayBoxes::Rows; HINFO1::ScratchNumber = BoxInHand() + 1) {
@@ -63,8 +62,7 @@ void Zcalandar1::SpellCheckEntries()
         VSSpell1->setCheckOption(1);
         VSSpell1->setText(QString());
         VSSpell1->setText(box->text());
-        VSSpell1->check();
-        if (!alive)
+        if (!survives([this] { VSSpell1->check(); }))
             return;
         CutToLimit(box);
         box->setMaxLength(kEntryLimit);

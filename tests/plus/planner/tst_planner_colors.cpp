@@ -40,7 +40,7 @@ std::optional<QString> record(int n)
 }
 
 // Backup1 as the planner sees it: records what it was handed, may act, and closes at once.
-struct FakeBackup {
+struct ScriptedBackup {
     QList<QList<double>> seen;
     std::function<void()> act;
 
@@ -246,7 +246,7 @@ private slots:
         store(QDate(2025, 6, 1), QStringLiteral("Stored"));
         Planner p;
         QVERIFY(p.openPlanner());
-        FakeBackup backup;
+        ScriptedBackup backup;
         backup.install();
         p.pick(QDate(2025, 6, 2));
         p.type(p.entry(0), QStringLiteral("Typed"));
@@ -272,7 +272,7 @@ private slots:
         store(QDate(2026, 3, 14), QStringLiteral("Before"));
         Planner p;
         QVERIFY(p.openPlanner());
-        FakeBackup backup;
+        ScriptedBackup backup;
         if (rewrites)
             backup.act = [] { store(QDate(2026, 3, 14), QStringLiteral("Restored")); };
         backup.install();
