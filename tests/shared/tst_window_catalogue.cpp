@@ -73,6 +73,7 @@ PanelColourTargets panelColourTargets(const QString &window)
         {"Form6", {{"Panel3D4", "SSPanel1"}, 0x808000u, {"Panel3D4"}}},
         {"Form11", {{"SSPanel1"}, 0xC0C0C0u, {}}},
         {"Calendar", {{"Panel3D1"}, 0xC0C0C0u, {}}},
+        {"Zcalandar1", {{"Panel3D1", "SSPanel1", "SSPanel3", "SSPanel4", "SSPanel5", "SSPanel6", "SSPanel80"}, 0xC0C0C0u, {}}},
         {"DateF", {{"Panel3D1"}, 0xFFFF00u, {}}},
         {"Bday", {{"Panel3D1", "Panel3D2"}, 0xC0C0C0u, {}}},
     };
