@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -69,12 +68,13 @@ void Zcalandar1::SpellCheckEntries()
     }
     HINFO1::ScratchNumber = 0;
     Text2[0]->setFocus(Qt::OtherFocusReason);
-    Services::dialogs().messageBox(
-        PlannerSpellChangeCount > 0
-            ? QStringLiteral("Spelling Check has been canceled or has reached the end of your entries")
-            : QStringLiteral("Spelling Check did not change or did not find any misspelled words!"),
-        IconInformation, QStringLiteral("Spelling Check"));
-    if (!alive)
+    if (!survives([] {
+            Services::dialogs().messageBox(
+                PlannerSpellChangeCount > 0
+                    ? QStringLiteral("Spelling Check has been canceled or has reached the end of your entries")
+                    : QStringLiteral("Spelling Check did not change or did not find any misspelled words!"),
+                IconInformation, QStringLiteral("Spelling Check"));
+        }))
         return;
     for (QLineEdit *box : Text2) {
         box->deselect();
