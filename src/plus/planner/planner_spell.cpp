@@ -68,7 +68,7 @@ void Zcalandar1::SpellCheckEntries()
     }
     HINFO1::ScratchNumber = 0;
     Text2[0]->setFocus(Qt::OtherFocusReason);
-    if (!survives([] {
+    if (!survives([this] {
             Services::dialogs().messageBox(
                 PlannerSpellChangeCount > 0
                     ? QStringLiteral("Spelling Check has been canceled or has reached the end of your entries")
