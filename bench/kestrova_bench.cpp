@@ -50,9 +50,12 @@ public:
         std::fprintf(stderr, "unexpected message box: %s: %s\n", qPrintable(title), qPrintable(text));
         return AnswerNo;
     }
-    std::optional<QString> inputBox(const QString &, const QString &, const QString &) override { return {}; }
+    std::optional<QString> inputBox(const QString &, const QString &, const QString &, std::optional<QPoint>) override
+    {
+        return {};
+    }
     std::optional<quint32> chooseColor(quint32) override { return {}; }
-    std::optional<FontChoice> chooseFont(const FontChoice &) override { return {}; }
+    std::optional<FontChoice> chooseFont(const FontChoice &, const FontDialogOptions &) override { return {}; }
     std::optional<QString> chooseFolder(const QString &, const QString &) override { return {}; }
 };
 

@@ -22,13 +22,13 @@ function(kestrova_stage_content target source_dir dest_subdir)
 endfunction()
 
 # Checks content files with a build-time tool that also compiles them into a source file of the
-# target; content that breaks its rules stops the build.
+# target; content that breaks its rules stops the build. ARGS go to the tool before the inputs.
 function(kestrova_compiled_content target)
-  cmake_parse_arguments(ARG "" "TOOL;OUTPUT;COMMENT" "INPUTS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TOOL;OUTPUT;COMMENT" "INPUTS;ARGS" ${ARGN})
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${ARG_OUTPUT})
   add_custom_command(
     OUTPUT ${out}
-    COMMAND ${ARG_TOOL} --output ${out} ${ARG_INPUTS}
+    COMMAND ${ARG_TOOL} --output ${out} ${ARG_ARGS} ${ARG_INPUTS}
     DEPENDS ${ARG_TOOL} ${ARG_INPUTS}
     COMMENT "${ARG_COMMENT}"
     VERBATIM)

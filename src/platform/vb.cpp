@@ -97,6 +97,16 @@ QString RTrim(const QString &text)
     return text.left(end);
 }
 
+QString LTrim(const QString &text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start) == QLatin1Char(' '))
+        ++start;
+    return text.mid(start);
+}
+
+QString Trim(const QString &text) { return RTrim(LTrim(text)); }
+
 int Draw(int n, double uniform)
 {
     return int(Int(double(n) * uniform)) + 1;

@@ -17,6 +17,9 @@ double Val(const QString &text);
 QString Str(double x);
 // The text without its trailing blanks (RTrim); other characters, NULs included, stay.
 QString RTrim(const QString &text);
+// Without its leading blanks (LTrim), or without blanks at either end (Trim); only blanks go.
+QString LTrim(const QString &text);
+QString Trim(const QString &text);
 // Whole part of n x uniform + 1: the draw every random choice uses.
 int Draw(int n, double uniform);
 }

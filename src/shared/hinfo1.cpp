@@ -96,6 +96,11 @@ void ShowAllDisplayed(const QString &item)
                                    IconInformation, QStringLiteral("Activity Information"));
 }
 
+quint32 PrintColorNumber(const TaggedValue &printColor)
+{
+    return printColor.isNumber() ? quint32(printColor.toInt()) : 0;
+}
+
 bool ReportFailedSave(const WriteResult &result, const QString &title)
 {
     if (!result.failed())

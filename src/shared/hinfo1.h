@@ -59,6 +59,10 @@ inline TaggedValue YearCount;
 inline int OmitAsOfDate = 0;
 inline QString PositionText2;
 
+// The colour number a printout takes from PrintColor: the number it holds, else black (another
+// window may have left a text in it).
+quint32 PrintColorNumber(const TaggedValue &printColor);
+
 // Back to the state of a fresh start (tests).
 void Reset();
 

@@ -78,6 +78,15 @@ private slots:
         QCOMPARE(Vb::Draw(20, 0.9999999), 20);
     }
 
+    void trimsTakeOnlyBlanks()
+    {
+        const QString text = QStringLiteral("  \ta b\t  ");
+        QCOMPARE(Vb::LTrim(text), QStringLiteral("\ta b\t  "));
+        QCOMPARE(Vb::RTrim(text), QStringLiteral("  \ta b\t"));
+        QCOMPARE(Vb::Trim(text), QStringLiteral("\ta b\t"));
+        QCOMPARE(Vb::Trim(QStringLiteral("   ")), QString());
+    }
+
     void cp1252RoundTrip()
     {
         const QByteArray bytes("\x80\xE9", 2);

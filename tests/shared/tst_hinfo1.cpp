@@ -1,8 +1,10 @@
-// The shared module's waits and fixed messages.
+// The shared module's waits, fixed messages and print colour.
 #include "fakes.h"
 #include "shared/hinfo1.h"
 
 #include <QTest>
+
+Q_DECLARE_METATYPE(TaggedValue)
 
 class TestHinfo1 : public QObject {
     Q_OBJECT
@@ -65,6 +67,25 @@ private slots:
             QStringLiteral("Loading Error"), 16, AnswerOk,
             [&] { QCOMPARE(env.cursor->current(), PointerShape::Default); });
         HINFO1::ShowLoadingError();
+    }
+
+    void printColourIsANumberOrBlack_data()
+    {
+        QTest::addColumn<TaggedValue>("value");
+        QTest::addColumn<quint32>("color");
+        QTest::newRow("a number") << TaggedValue(255) << quint32(255);
+        QTest::newRow("a fractional number") << TaggedValue(12632256.0) << quint32(12632256);
+        QTest::newRow("a system colour") << TaggedValue(qint32(0x80000008)) << quint32(0x80000008);
+        QTest::newRow("a mark text") << TaggedValue(QStringLiteral("S")) << quint32(0);
+        QTest::newRow("a text starting with a number") << TaggedValue(QStringLiteral("&3 Letters or Less")) << quint32(0);
+        QTest::newRow("true") << TaggedValue(true) << quint32(0);
+        QTest::newRow("empty") << TaggedValue() << quint32(0);
+    }
+    void printColourIsANumberOrBlack()
+    {
+        QFETCH(TaggedValue, value);
+        QFETCH(quint32, color);
+        QCOMPARE(HINFO1::PrintColorNumber(value), color);
     }
 };
 

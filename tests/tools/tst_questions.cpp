@@ -168,6 +168,48 @@ private slots:
         QVERIFY2(problems.contains(problem), qPrintable(problems));
     }
 
+    // Two questions of level 1 put in place of its lines 3 and 4, so that one gives the other
+    // away; the check names the question that tells and the one it tells on, once.
+    void giveawaysFailNamingBothQuestions_data()
+    {
+        QTest::addColumn<QByteArray>("third");
+        QTest::addColumn<QByteArray>("fourth");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("the answer in a possessive")
+            << line("Who kept the lighthouse?", "0*Zorbath*Quillon*Maddox*Tebbit*")
+            << line("Who was Zorbath's cousin?", "0*Ann*Bea*Cy*Di*")
+            << "line 4: the question names \"Zorbath\", the answer of line 3 (Who kept the lighthouse?)";
+        QTest::newRow("the answer's singular")
+            << line("Who lit the street lamps at dusk?", "0*Lamplighters*Sweeps*Bakers*Tinkers*")
+            << line("What did the lamplighter carry?", "0*A pole*A net*A bell*A drum*")
+            << "line 4: the question names \"Lamplighters\", the answer of line 3 (Who lit the street lamps at dusk?)";
+        QTest::newRow("an answer of words, without its article")
+            << line("Where did the goats climb?", "0*The Glass Mountain*The Salt Hill*The Iron Peak*The Dunes*")
+            << line("Who lived on top of the glass mountain?", "0*A troll*A witch*A king*A bear*")
+            << "line 4: the question names \"The Glass Mountain\", the answer of line 3 (Where did the goats climb?)";
+        QTest::newRow("a which-of-these answer among the choices")
+            << line("2Which of these is a kind of plum?", "2*Damson*Bramble*Pippin*Russet*")
+            << line("Which fruit grows on a thorny cane?", "0*Blackberry*Damson*Cherry*Lime*")
+            << "line 4: answer 2 \"Damson\" is the answer of line 3 (Which of these is a kind of plum?)";
+        QTest::newRow("a British spelling in a question")
+            << line("Which colour is a ripe plum?", "0*Purple*Blue*Green*Gray*") << line("Why?", "0*A*B*C*D*")
+            << "line 3: the question spells \"colour\" the British way; write \"color\"";
+        QTest::newRow("a British spelling in an answer")
+            << line("Where is the heart?", "0*Centre of the chest*Left arm*Right leg*Back*")
+            << line("Why?", "0*A*B*C*D*")
+            << "line 3: answer 1 spells \"Centre\" the British way; write \"Center\"";
+    }
+    void giveawaysFailNamingBothQuestions()
+    {
+        QFETCH(QByteArray, third);
+        QFETCH(QByteArray, fourth);
+        QFETCH(QString, problem);
+        const QuestionTopic topic = *questionTopicNamed(QStringLiteral("bible"));
+        QByteArray file = withLine(shipped(topic), 3, [&](QByteArray) { return third; });
+        file = withLine(file, 4, [&](QByteArray) { return fourth; });
+        QCOMPARE(joined(questionFileProblems(topic, file)), problem);
+    }
+
     void edgesThatPass()
     {
         const QuestionTopic topic = *questionTopicNamed(QStringLiteral("bible"));
@@ -179,6 +221,13 @@ private slots:
         QCOMPARE(problemsWith(line("2Which one?", "2*A*" + QByteArray(35, 'b') + "*C*D*")), QString());
         QCOMPARE(problemsWith(line("Caf\xE9 or \x93quoted\x94, with a comma?", "0*Sea, red*Ocean*Lake*Pond*")),
                  QString());
+
+        // Not giveaways: an answer of two letters (Ur), a word that only begins like an answer
+        // ("and" beside the Andes).
+        const QByteArray pair = withLine(withLine(good, 3, [](QByteArray) {
+            return line("Which mountains did the traveler from Ur never see?", "0*The Andes*The Alps*The Urals*The Atlas*");
+        }), 4, [](QByteArray) { return line("Which city did Abram and Terah leave?", "0*Ur*Haran*Nineveh*Babylon*"); });
+        QCOMPARE(joined(questionFileProblems(topic, pair)), QString());
     }
 
     void sourceFaultsNameTheirLine_data()

@@ -1,12 +1,15 @@
-// crossword_check [--partial] [--output table.cpp] [--print boards.txt] level1.txt level2.txt
+// crossword_check [--partial] [--dictionary en_US.dic] [--output table.cpp] [--print boards.txt]
+//                 level1.txt level2.txt
 // Checks every puzzle of both levels against the catalogue's rules and reports every problem;
 // writes the table only when all pass, so the build stops on a bad puzzle. --partial skips the
-// checks of the catalogue as a whole (all 40 present, the totals). --print writes the solved
-// boards as text, for reading the puzzles over.
+// checks of the catalogue as a whole (all 40 present, the totals). --dictionary (a Hunspell word
+// list) lets the clue check tell a compound (OATMEAL) from a lookalike (ALONE). --print writes the
+// solved boards as text, for reading the puzzles over.
 
 #include "activities/crossword/crossword_rules.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <cstdio>
 
@@ -91,6 +94,24 @@ QByteArray printout(const QList<CrosswordPuzzle> &puzzles)
     return out;
 }
 
+// The plain lower-case words of a Hunspell list, of three letters or more, upper-cased; affix
+// flags after "/" are dropped, names and abbreviations left out.
+bool readDictionary(const QString &path, QSet<QString> *words)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        report(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
+        return false;
+    }
+    static const QRegularExpression plain(QStringLiteral("^[a-z]{3,}$"));
+    while (!file.atEnd()) {
+        const QString word = QString::fromUtf8(file.readLine()).trimmed().section(QLatin1Char('/'), 0, 0);
+        if (plain.match(word).hasMatch())
+            words->insert(word.toUpper());
+    }
+    return true;
+}
+
 bool write(const QString &name, const QByteArray &data)
 {
     QSaveFile file(name);
@@ -107,6 +128,7 @@ int main(int argc, char **argv)
 {
     QString output;
     QString print;
+    QString dictionary;
     bool partial = false;
     QStringList files;
     for (int i = 1; i < argc; ++i) {
@@ -117,14 +139,19 @@ int main(int argc, char **argv)
             print = QString::fromLocal8Bit(argv[++i]);
         else if (arg == QLatin1String("--partial"))
             partial = true;
+        else if (arg == QLatin1String("--dictionary") && i + 1 < argc)
+            dictionary = QString::fromLocal8Bit(argv[++i]);
         else
             files << arg;
     }
     if (files.size() != 2) {
-        report(QStringLiteral("usage: crossword_check [--partial] [--output table.cpp] [--print boards.txt] "
-                              "level1.txt level2.txt"));
+        report(QStringLiteral("usage: crossword_check [--partial] [--dictionary en_US.dic] [--output table.cpp] "
+                              "[--print boards.txt] level1.txt level2.txt"));
         return 2;
     }
+    QSet<QString> words;
+    if (!dictionary.isEmpty() && !readDictionary(dictionary, &words))
+        return 1;
 
     QList<CrosswordPuzzle> puzzles;
     QStringList problems;
@@ -141,9 +168,9 @@ int main(int argc, char **argv)
     }
     if (partial)
         for (const CrosswordPuzzle &p : puzzles)
-            problems << crosswordPuzzleProblems(p);
+            problems << crosswordPuzzleProblems(p, words);
     else
-        problems << crosswordCatalogueProblems(puzzles);
+        problems << crosswordCatalogueProblems(puzzles, words);
 
     if (!print.isEmpty() && !write(print, printout(puzzles)))
         return 1;

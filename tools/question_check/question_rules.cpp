@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 bool isBlank(QChar c)
@@ -68,6 +70,118 @@ QString duplicateKey(const QString &text)
     return text.simplified().toLower();
 }
 
+// British spellings the questions avoid, with the American form: a word starting with a stem
+// (colourful, travelled), or one of the exact words (and its plural).
+struct Spelling {
+    const char *british;
+    const char *american;
+    bool stem;
+};
+constexpr Spelling BritishSpellings[] = {
+    {"colour", "color", true},      {"favour", "favor", true},         {"honour", "honor", true},
+    {"labour", "labor", true},      {"neighbour", "neighbor", true},   {"harbour", "harbor", true},
+    {"humour", "humor", true},      {"rumour", "rumor", true},         {"armour", "armor", true},
+    {"flavour", "flavor", true},    {"vapour", "vapor", true},         {"odour", "odor", true},
+    {"behaviour", "behavior", true}, {"saviour", "savior", true},      {"travell", "travel", true},
+    {"jeweller", "jeweler", true},  {"centre", "center", true},        {"theatre", "theater", true},
+    {"metre", "meter", true},       {"litre", "liter", true},          {"fibre", "fiber", true},
+    {"plough", "plow", true},       {"programme", "program", true},    {"cheque", "check", true},
+    {"manoeuvr", "maneuver", true}, {"encyclopaedi", "encyclopedi", true},
+    {"defence", "defense", false},  {"offence", "offense", false},     {"licence", "license", false},
+    {"whilst", "while", false},     {"amongst", "among", false},       {"aluminium", "aluminum", false},
+    {"cancelled", "canceled", false}, {"cancelling", "canceling", false},
+    {"labelled", "labeled", false}, {"modelled", "modeled", false},
+    {"organise", "organize", false}, {"organised", "organized", false},
+    {"organisation", "organization", false}, {"realise", "realize", false},
+    {"realised", "realized", false}, {"recognise", "recognize", false},
+    {"recognised", "recognized", false}, {"apologise", "apologize", false},
+    {"civilisation", "civilization", false},
+};
+
+// The words of a text: runs of letters and digits, an apostrophe inside a word kept (Lot's).
+QStringList textWords(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{N}]+(?:['\\x{2019}][\\p{L}]+)*"));
+    QStringList words;
+    for (auto it = word.globalMatch(text); it.hasNext();)
+        words << it.next().captured();
+    return words;
+}
+
+// A word lower-cased, without a possessive ending.
+QString bareWord(const QString &word)
+{
+    QString w = word.toLower();
+    for (const QString &ending : {QStringLiteral("'s"), QStringLiteral("\u2019s"), QStringLiteral("'"),
+                                  QStringLiteral("\u2019")})
+        if (w.endsWith(ending) && w.size() > ending.size()) {
+            w.chop(ending.size());
+            break;
+        }
+    return w;
+}
+
+QStringList bareWords(const QString &text)
+{
+    QStringList words = textWords(text);
+    for (QString &w : words)
+        w = bareWord(w);
+    return words;
+}
+
+// Whether `longer` is `word` with a plural ending: shepherd and shepherds, box and boxes, lily
+// and lilies; the Andes stay apart from "and".
+bool pluralOf(const QString &longer, const QString &word)
+{
+    if (longer.size() == word.size() + 1)
+        return longer.endsWith(QLatin1Char('s')) && longer.startsWith(word);
+    if (longer.size() != word.size() + 2)
+        return false;
+    if (word.endsWith(QLatin1Char('y')))
+        return longer.endsWith(QLatin1String("ies")) && longer.startsWith(QStringView(word).chopped(1));
+    static const QLatin1String takesEs[] = {QLatin1String("s"), QLatin1String("x"), QLatin1String("z"),
+                                            QLatin1String("ch"), QLatin1String("sh"), QLatin1String("o")};
+    return longer.endsWith(QLatin1String("es")) && longer.startsWith(word)
+           && std::any_of(std::begin(takesEs), std::end(takesEs), [&](QLatin1String e) { return word.endsWith(e); });
+}
+
+// The words a question must not hold for an answer to stay secret: the answer without a leading
+// article, when at least three letters or digits remain ("The Jordan" gives Jordan, "Ur" nothing).
+QStringList answerKey(const QString &answer)
+{
+    static const QRegularExpression article(QStringLiteral("^(the|a|an)\\s+"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QStringList words = bareWords(QString(answer).remove(article));
+    qsizetype letters = 0;
+    for (const QString &w : words)
+        letters += w.size();
+    return letters >= 3 ? words : QStringList();
+}
+
+// Whether a text (its bare words) holds the key: its words in order, the last in any of its forms.
+bool holdsKey(const QStringList &text, const QStringList &key)
+{
+    if (key.isEmpty())
+        return false;
+    for (qsizetype i = 0; i + key.size() <= text.size(); ++i) {
+        bool same = true;
+        for (qsizetype k = 0; same && k + 1 < key.size(); ++k)
+            same = text.at(i + k) == key.at(k);
+        const QString &x = text.at(i + key.size() - 1);
+        if (same && (x == key.last() || pluralOf(x, key.last()) || pluralOf(key.last(), x)))
+            return true;
+    }
+    return false;
+}
+
+// The question as the cross checks of its level see it.
+struct LevelQuestion {
+    int line;
+    int kind;
+    QString text;
+    QStringList answers;  // the correct answer first
+};
+
 class FileChecker {
 public:
     explicit FileChecker(const QuestionTopic &topic) : topic_(topic) {}
@@ -117,6 +231,8 @@ private:
 
     void closeLevel(int line)
     {
+        giveaways();
+        levelQuestions_.clear();
         if (count_ < capacity())
             report(line, QStringLiteral("level %1 ends after %2 questions, it must hold %3")
                              .arg(level_).arg(count_).arg(capacity()));
@@ -169,20 +285,70 @@ private:
             report(line, QStringLiteral("repeats the question of line %1").arg(*seen));
         else
             questionLines_.insert(key, line);
-        answerField(line, kind, field);
+        spelling(line, QStringLiteral("the question"), body);
+        if (const QStringList answers = answerField(line, kind, field); !answers.isEmpty())
+            levelQuestions_ << LevelQuestion{line, kind, body, answers};
     }
 
-    void answerField(int line, int kind, const QString &field)
+    void spelling(int line, const QString &where, const QString &text)
+    {
+        for (const QString &word : textWords(text)) {
+            const QString lower = word.toLower();
+            for (const Spelling &s : BritishSpellings) {
+                const QLatin1String british(s.british);
+                const bool found = s.stem ? lower.startsWith(british)
+                                          : lower == british || lower == british + QLatin1Char('s');
+                if (found) {
+                    QString american = QLatin1String(s.american) + lower.mid(british.size());
+                    if (word.front().isUpper())
+                        american[0] = american.front().toUpper();
+                    report(line, QStringLiteral("%1 spells \"%2\" the British way; write \"%3\"")
+                                     .arg(where, word, american));
+                    break;
+                }
+            }
+        }
+    }
+
+    // Within a level no question may give another away: its text must not hold another's correct
+    // answer, nor may its wrong answers hold the answer of a which-of-these question (kind 2),
+    // since a player who sees the choices of one question learns what the other is one of.
+    void giveaways()
+    {
+        QList<QStringList> words;
+        for (const LevelQuestion &q : levelQuestions_)
+            words << bareWords(q.text);
+        for (const LevelQuestion &other : levelQuestions_) {
+            const QStringList key = answerKey(other.answers.at(0));
+            for (qsizetype i = 0; i < levelQuestions_.size(); ++i) {
+                const LevelQuestion &q = levelQuestions_.at(i);
+                if (q.line == other.line)
+                    continue;
+                if (holdsKey(words.at(i), key))
+                    report(q.line, QStringLiteral("the question names \"%1\", the answer of line %2 (%3)")
+                                       .arg(other.answers.at(0)).arg(other.line).arg(other.text));
+                if (other.kind != 2)
+                    continue;
+                for (int a = 1; a < q.answers.size(); ++a)
+                    if (q.answers.at(a).compare(other.answers.at(0), Qt::CaseInsensitive) == 0)
+                        report(q.line, QStringLiteral("answer %1 \"%2\" is the answer of line %3 (%4)")
+                                           .arg(a + 1).arg(q.answers.at(a)).arg(other.line).arg(other.text));
+            }
+        }
+    }
+
+    // The four answers, once the field is well formed; empty otherwise.
+    QStringList answerField(int line, int kind, const QString &field)
     {
         if (!field.endsWith(QLatin1Char('*'))) {
             report(line, QStringLiteral("the last item of the answer field is not ended by \"*\""));
-            return;
+            return {};
         }
         const QStringList items = field.chopped(1).split(QLatin1Char('*'));
         if (items.size() != 5) {
             report(line, QStringLiteral("the answer field holds %1 items ended by \"*\", it needs 5")
                              .arg(items.size()));
-            return;
+            return {};
         }
         if (items.at(0) != QString::number(kind))
             report(line, QStringLiteral("the answer field starts with \"%1\", the kind digit is %2")
@@ -205,12 +371,15 @@ private:
                 else if (a.size() > b.size() && a.endsWith(b, Qt::CaseInsensitive))
                     report(line, QStringLiteral("answer %1 ends with answer %2").arg(i).arg(j));
             }
+            spelling(line, QStringLiteral("answer %1").arg(i), a);
         }
+        return items.mid(1);
     }
 
     const QuestionTopic &topic_;
     QList<QuestionProblem> problems_;
     QHash<QString, int> questionLines_;
+    QList<LevelQuestion> levelQuestions_;
     int level_ = 1;
     int count_ = 0;
     bool onlyKindOne_ = true;

@@ -56,7 +56,10 @@ ParsedQuestions parseQuestionSource(const QByteArray &utf8);
 QByteArray encodeQuestionFile(const QList<Question> &questions, QList<int> *sourceLines = nullptr);
 
 // Every rule the file breaks, each naming its line; empty when it is good. Reads the bytes as
-// they are, so a hand-made file is judged as strictly as a built one.
+// they are, so a hand-made file is judged as strictly as a built one. Besides the form and the
+// counts: no question of a level names the correct answer of another (or a plural or possessive
+// of it), no wrong answer is the answer of a which-of-these question of the level, and American
+// spelling throughout (no "colour", "travelled", "defence" ...).
 QList<QuestionProblem> questionFileProblems(const QuestionTopic &topic, const QByteArray &file);
 
 // The questions of a file that passes the check, in file order.

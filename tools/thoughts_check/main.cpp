@@ -2,6 +2,7 @@
 // Checks the thoughts against their rules and reports every problem; writes "Thought1.Fil" and
 // "Thought2.Fil" into DIR only when both sources pass, so the build stops on a bad thought.
 
+#include "activities/quotes/quote_table.h"
 #include "platform/fonts.h"
 #include "plus/thoughts/thought_content_rules.h"
 
@@ -74,14 +75,17 @@ int main(int argc, char **argv)
     QByteArray generalSource, humorousSource;
     if (!readSource(files.at(0), &generalSource) || !readSource(files.at(1), &humorousSource))
         return 1;
+    QStringList quotes;
+    for (const QuoteTableEntry &quote : kBuiltInQuotes)
+        quotes << QString::fromLatin1(quote.text).replace(QLatin1Char('*'), QLatin1Char(' ')).simplified();
     const QList<ThoughtLines> thoughts = parseThoughtBlocks(generalSource);
     const QList<HumorousPair> pairs = parseHumorousBlocks(humorousSource);
     bool good = true;
-    for (const QString &problem : generalThoughtProblems(thoughts, fits)) {
+    for (const QString &problem : generalThoughtProblems(thoughts, fits, quotes)) {
         report(files.at(0) + QStringLiteral(": ") + problem);
         good = false;
     }
-    for (const QString &problem : humorousPairProblems(pairs)) {
+    for (const QString &problem : humorousPairProblems(pairs, quotes)) {
         report(files.at(1) + QStringLiteral(": ") + problem);
         good = false;
     }

@@ -157,6 +157,50 @@ bool builtOn(const QString &whole, const QString &piece)
            && (whole.startsWith(piece) || whole.endsWith(piece));
 }
 
+// Plurals that are not the word with S or ES, which the stem check cannot see: LEAVES names LEAF.
+bool irregularPlural(const QString &a, const QString &b)
+{
+    static const QHash<QString, QString> singular{
+        {QStringLiteral("LEAVES"), QStringLiteral("LEAF")},     {QStringLiteral("LOAVES"), QStringLiteral("LOAF")},
+        {QStringLiteral("KNIVES"), QStringLiteral("KNIFE")},    {QStringLiteral("WIVES"), QStringLiteral("WIFE")},
+        {QStringLiteral("LIVES"), QStringLiteral("LIFE")},      {QStringLiteral("WOLVES"), QStringLiteral("WOLF")},
+        {QStringLiteral("CALVES"), QStringLiteral("CALF")},     {QStringLiteral("HALVES"), QStringLiteral("HALF")},
+        {QStringLiteral("SHELVES"), QStringLiteral("SHELF")},   {QStringLiteral("THIEVES"), QStringLiteral("THIEF")},
+        {QStringLiteral("ELVES"), QStringLiteral("ELF")},       {QStringLiteral("HOOVES"), QStringLiteral("HOOF")},
+        {QStringLiteral("SCARVES"), QStringLiteral("SCARF")},   {QStringLiteral("MICE"), QStringLiteral("MOUSE")},
+        {QStringLiteral("GEESE"), QStringLiteral("GOOSE")},     {QStringLiteral("TEETH"), QStringLiteral("TOOTH")},
+        {QStringLiteral("FEET"), QStringLiteral("FOOT")},       {QStringLiteral("MEN"), QStringLiteral("MAN")},
+        {QStringLiteral("WOMEN"), QStringLiteral("WOMAN")},     {QStringLiteral("CHILDREN"), QStringLiteral("CHILD")},
+        {QStringLiteral("OXEN"), QStringLiteral("OX")},         {QStringLiteral("PEOPLE"), QStringLiteral("PERSON")},
+        {QStringLiteral("DICE"), QStringLiteral("DIE")},        {QStringLiteral("CACTI"), QStringLiteral("CACTUS")},
+    };
+    return singular.value(a) == b || singular.value(b) == a;
+}
+
+// Whether `whole` is `piece` joined to another word of three letters or more, in either order:
+// OAT and MEAL in OATMEAL, PULL and OVER in PULLOVER. The rest must be a word, so that ONE in
+// ALONE or EVE in EVENTS stays apart; a lookalike whose rest is a word (OFF in OFFICE) is caught
+// too, and rewording its clue costs nothing.
+bool joinedWith(const QString &whole, const QString &piece, const QSet<QString> &dictionary)
+{
+    if (piece.size() < 3 || whole.size() < piece.size() + 3)
+        return false;
+    return (whole.startsWith(piece) && dictionary.contains(whole.mid(piece.size())))
+           || (whole.endsWith(piece) && dictionary.contains(whole.chopped(piece.size())));
+}
+
+// Whether a clue word names another answer of the puzzle: a form of it (DEERS, LEAVES), or a
+// compound one of them is part of (OATS beside OATMEAL, PULLOVER beside PULL).
+bool namesAnswer(const QString &clueWord, const QString &answer, const QSet<QString> &dictionary)
+{
+    if (sameStem(clueWord, answer) || irregularPlural(clueWord, answer))
+        return true;
+    for (const QString &form : {clueWord, stemOf(clueWord)})
+        if (joinedWith(answer, form, dictionary) || joinedWith(form, answer, dictionary))
+            return true;
+    return false;
+}
+
 // Whether a word of a clue gives its own answer away: the answer itself, a compound or form
 // built on it (TUB in BATHTUB), a piece of it (SON in GRANDSON, NOT in NOTHING), or its stem.
 bool revealsOwnAnswer(const QString &clueWord, const QString &answer)
@@ -167,12 +211,12 @@ bool revealsOwnAnswer(const QString &clueWord, const QString &answer)
 
 // What a good clue must not do: give away its own answer or another answer of the puzzle, or mark a
 // missing word with other than one underscore per letter.
-QStringList clueProblems(const PuzzleWord &w, const QStringList &answers)
+QStringList clueProblems(const PuzzleWord &w, const QStringList &answers, const QSet<QString> &dictionary)
 {
     QStringList problems;
     const QString quoted = QLatin1Char('"') + w.Clue + QLatin1Char('"');
-    const QStringList words = clueWords(w.Clue);
-    for (const QString &word : words)
+    const QStringList clue = clueWords(w.Clue);
+    for (const QString &word : clue)
         if (revealsOwnAnswer(word, w.Word)) {
             problems << QStringLiteral("the clue %1 gives away its own answer with %2").arg(quoted, word);
             break;
@@ -180,8 +224,11 @@ QStringList clueProblems(const PuzzleWord &w, const QStringList &answers)
     for (const QString &other : answers) {
         if (other == w.Word || other.size() < 3)
             continue;
-        if (std::any_of(words.begin(), words.end(), [&](const QString &word) { return sameStem(word, other); }))
-            problems << QStringLiteral("the clue %1 names %2, another answer of the puzzle").arg(quoted, other);
+        for (const QString &word : clue)
+            if (namesAnswer(word, other, dictionary)) {
+                problems << QStringLiteral("the clue %1 names %2, another answer of the puzzle").arg(quoted, other);
+                break;
+            }
     }
     static const QRegularExpression blank(QStringLiteral("_+"));
     for (auto it = blank.globalMatch(w.Clue); it.hasNext();) {
@@ -222,7 +269,8 @@ QString crosswordNumberLabel(int number)
 namespace {
 
 // The checks of one puzzle; also reports the start cells of its Down words and its board.
-QStringList puzzleProblems(const CrosswordPuzzle &puzzle, Board *boardOut, QSet<int> *downStartsOut)
+QStringList puzzleProblems(const CrosswordPuzzle &puzzle, const QSet<QString> &dictionary, Board *boardOut,
+                           QSet<int> *downStartsOut)
 {
     QStringList problems;
     const QString name = puzzleName(puzzle.PuzzleLevel, puzzle.PuzzleNumber);
@@ -368,10 +416,10 @@ QStringList puzzleProblems(const CrosswordPuzzle &puzzle, Board *boardOut, QSet<
         for (const PuzzleWord &w : acrosses + downs)
             answers << w.Word;
         for (bool down : {false, true}) {
-            const QList<PuzzleWord> &words = down ? downs : acrosses;
-            for (int e = 0; e < words.size(); ++e)
-                for (const QString &p : clueProblems(words.at(e), answers))
-                    problem(entryName(down, e + 1, words.at(e).Word) + QStringLiteral(": ") + p);
+            const QList<PuzzleWord> &list = down ? downs : acrosses;
+            for (int e = 0; e < list.size(); ++e)
+                for (const QString &p : clueProblems(list.at(e), answers, dictionary))
+                    problem(entryName(down, e + 1, list.at(e).Word) + QStringLiteral(": ") + p);
         }
     }
 
@@ -427,12 +475,12 @@ QStringList puzzleProblems(const CrosswordPuzzle &puzzle, Board *boardOut, QSet<
 
 } // namespace
 
-QStringList crosswordPuzzleProblems(const CrosswordPuzzle &puzzle)
+QStringList crosswordPuzzleProblems(const CrosswordPuzzle &puzzle, const QSet<QString> &dictionary)
 {
-    return puzzleProblems(puzzle, nullptr, nullptr);
+    return puzzleProblems(puzzle, dictionary, nullptr, nullptr);
 }
 
-QStringList crosswordCatalogueProblems(const QList<CrosswordPuzzle> &puzzles)
+QStringList crosswordCatalogueProblems(const QList<CrosswordPuzzle> &puzzles, const QSet<QString> &dictionary)
 {
     QStringList problems;
     QSet<int> seen;
@@ -456,7 +504,7 @@ QStringList crosswordCatalogueProblems(const QList<CrosswordPuzzle> &puzzles)
 
         Board board;
         QSet<int> downStarts;
-        const QStringList own = puzzleProblems(puzzle, &board, &downStarts);
+        const QStringList own = puzzleProblems(puzzle, dictionary, &board, &downStarts);
         problems << own;
         if (!crosswordSize(puzzle.PuzzleLevel, puzzle.PuzzleNumber))
             continue;
@@ -471,9 +519,17 @@ QStringList crosswordCatalogueProblems(const QList<CrosswordPuzzle> &puzzles)
             bool answersEnd = false;
             for (int e = 0; e < words.size(); ++e) {
                 const PuzzleWord &w = words.at(e);
-                cluedIn[puzzle.PuzzleLevel == 1 ? 1 : 0].insert(
-                    {w.Word, w.Clue},
-                    {name, entryName(down, e + 1, w.Word), isGivenPuzzle(puzzle.PuzzleLevel, puzzle.PuzzleNumber)});
+                // An answer clued word for word alike in two puzzles of a level (END can come twice)
+                // reads as a copy; the puzzle after it, or the one not given, words its clue anew.
+                auto &clued = cluedIn[puzzle.PuzzleLevel == 1 ? 1 : 0];
+                const Placed here{name, entryName(down, e + 1, w.Word), isGivenPuzzle(puzzle.PuzzleLevel, puzzle.PuzzleNumber)};
+                if (const auto before = clued.constFind({w.Word, w.Clue}); before != clued.cend()) {
+                    const Placed &at = here.given ? before.value() : here;
+                    const Placed &other = here.given ? here : before.value();
+                    problems << QStringLiteral("%1: %2: the clue \"%3\" is also %4's clue for %5")
+                                    .arg(at.puzzle, at.entry, w.Clue, other.puzzle, w.Word);
+                }
+                clued.insert({w.Word, w.Clue}, here);
                 if (w.Word == QLatin1String("END")) {
                     answersEnd = true;
                     continue;

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 
 // The size of one catalogue puzzle: its word counts, its longest word and its highest number.
@@ -30,13 +31,15 @@ const CrosswordSize *crosswordSize(int puzzleLevel, int number);
 QString crosswordNumberLabel(int number);
 
 // Every way a loaded puzzle (its PuzzleLevel and PuzzleNumber name its catalogue row) breaks the
-// catalogue's rules, one line each; empty when the puzzle is good.
-QStringList crosswordPuzzleProblems(const CrosswordPuzzle &puzzle);
+// catalogue's rules, one line each; empty when the puzzle is good. With the upper-case words of
+// a `dictionary`, a clue word that makes a compound with another answer (OATS beside OATMEAL,
+// PULLOVER beside PULL) is found too; without them that one check is skipped.
+QStringList crosswordPuzzleProblems(const CrosswordPuzzle &puzzle, const QSet<QString> &dictionary = {});
 
 // The problems of every puzzle, plus those of the catalogue as a whole: all 40 present once,
-// the word totals, the puzzles that answer "END", the runs that are no Down word, and no answer
-// used twice in a level.
-QStringList crosswordCatalogueProblems(const QList<CrosswordPuzzle> &puzzles);
+// the word totals, the puzzles that answer "END", the runs that are no Down word, no answer
+// used twice in a level, and no answer clued word for word alike twice.
+QStringList crosswordCatalogueProblems(const QList<CrosswordPuzzle> &puzzles, const QSet<QString> &dictionary = {});
 
 // Reads the source text of one level (see data/crosswords/level1.txt for the format) into
 // loaded puzzles. Start cells are those of the numbers in the pattern. Problems of form are

@@ -94,10 +94,12 @@ QStringList hangmanListProblems(int level, const QStringList &words)
         ++perLength[int(word.size())];
     }
 
-    // A word that holds another of its level, or shares its first eight letters with one, gives
-    // that word away (PHOTOGRAPHER beside PHOTOGRAPH, STORYTELLING beside STORYTELLER). The ten
-    // fixed words are spared among themselves.
-    constexpr int familyStart = 8;
+    // A word that holds another of its level, or shares its first six letters with one, gives
+    // that word away (PHOTOGRAPHER beside PHOTOGRAPH, INVENTOR beside INVENTION, FRIENDSHIP beside
+    // FRIENDLINESS): six letters are the shortest stem that tells a family; five would part
+    // compounds such as GRANDFATHER and GRANDMOTHER. The ten fixed words are spared among
+    // themselves (ASSEMBLE, ASSEMBLY).
+    constexpr int familyStart = 6;
     for (int i = 0; i < words.size(); ++i)
         for (int j = 0; j < words.size(); ++j) {
             const QString &word = words.at(i);

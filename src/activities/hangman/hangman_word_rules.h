@@ -35,5 +35,5 @@ QStringList parseHangmanList(const QByteArray &utf8);
 
 // Every way the list breaks the level's rule, one line each; empty when the list is good. Besides
 // counts, lengths and letters, no word may contain another of its level of five or more letters
-// or begin with the same eight letters as another.
+// or begin with the same six letters as another.
 QStringList hangmanListProblems(int level, const QStringList &words);

@@ -210,25 +210,25 @@ void QuotesGame::AddReportRow()
 
 ReportGrid QuotesGame::BuildPerformanceReport() const
 {
-    ReportGrid grid;
-    grid.headers << QStringLiteral("Quote No.");
+    ReportGrid report;
+    report.headers << QStringLiteral("Quote No.");
     if (GameOption == TwoPanels)
-        grid.headers << QStringLiteral("Word Boxes") << QStringLiteral("No. of Moves");
+        report.headers << QStringLiteral("Word Boxes") << QStringLiteral("No. of Moves");
     else if (GameOption == OnePanel)
-        grid.headers << QStringLiteral("No. of Moves") << QStringLiteral("Errors");
+        report.headers << QStringLiteral("No. of Moves") << QStringLiteral("Errors");
     else
-        grid.headers << QStringLiteral("# Entry Boxes") << QStringLiteral("Errors");
-    grid.headers << QStringLiteral("Accuracy") << QStringLiteral("Time");
-    grid.rowCount = 14;
+        report.headers << QStringLiteral("# Entry Boxes") << QStringLiteral("Errors");
+    report.headers << QStringLiteral("Accuracy") << QStringLiteral("Time");
+    report.rowCount = 14;
     for (int r = 1; r <= ReportCapacity && !ReportRows[size_t(r)][1].isEmpty(); ++r) {
         if (r > 13)
-            grid.rowCount = r + 1;
+            report.rowCount = r + 1;
         QStringList row;
         for (int c = 1; c <= 5; ++c)
             row << ReportRows[size_t(r)][size_t(c)];
-        grid.rows << row;
+        report.rows << row;
     }
-    return grid;
+    return report;
 }
 
 // ---- Word Entry ----

@@ -1,6 +1,7 @@
 #include "plus/planner/planner_printout.h"
 
 #include "platform/english_dates.h"
+#include "shared/hinfo1.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void printCentred(PrintDocument &doc, const QString &text, double centre)
 void beginDocument(PrintDocument &doc, const PlannerPrintGroup &group)
 {
     doc.setFont(group.font);
-    const quint32 color = PrintColorNumber(group.color);
+    const quint32 color = HINFO1::PrintColorNumber(group.color);
     doc.setTextColor(color);
     doc.setLineColor(color);
     doc.startDoc();
@@ -101,11 +102,6 @@ void printMonthHeader(PrintDocument &doc, const PlannerPrintGroup &group, const 
 }
 
 } // namespace
-
-quint32 PrintColorNumber(const TaggedValue &printColor)
-{
-    return printColor.isNumber() ? quint32(printColor.toInt()) : 0;
-}
 
 QString AsOfLine(QDate today)
 {

@@ -17,10 +17,6 @@ struct PlannerPrintGroup {
     TaggedValue color;
 };
 
-// The colour number texts and lines print in: PrintColor when it holds a number, else black
-// (another window may have left a text in it).
-quint32 PrintColorNumber(const TaggedValue &printColor);
-
 // "As of  " and today in "mmmm dd, yyyy": "As of  January 28, 2013".
 QString AsOfLine(QDate today);
 

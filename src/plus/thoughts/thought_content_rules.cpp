@@ -3,6 +3,7 @@
 #include "platform/cp1252.h"
 
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 
 namespace {
@@ -71,6 +72,114 @@ QString likeness(const QStringList &lines)
     return lines.join(QLatin1Char(' ')).toCaseFolded().remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
+// The words of a text, case-folded, an apostrophe inside a word dropped (shouldn't, shouldnt).
+QStringList plainWords(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("\\p{L}+(?:['\\x{2019}]\\p{L}+)*"));
+    QStringList words;
+    for (auto it = word.globalMatch(text); it.hasNext();)
+        words << it.next().captured().toCaseFolded().remove(QLatin1Char('\'')).remove(QChar(0x2019));
+    return words;
+}
+
+// Words that carry no idea of their own; left out when two items are compared for their ideas.
+bool isCommonWord(const QString &word)
+{
+    static const QSet<QString> common = [] {
+        QSet<QString> set;
+        for (const QString &w : QStringLiteral(
+                 "a an the and or but if so of to in on at by for with from up down out over into about "
+                 "as is are was were be been being am it its this that these those there here then than "
+                 "too very just only also not no nor do does did done have has had will would can could "
+                 "shall should may might must i you he she we they me him her us them my your his our "
+                 "their yours mine what which who whom whose when where why how all any each every some "
+                 "one two more most less least much many own same other another such again ever never "
+                 "always still even once while before after because until yet let make makes made get "
+                 "gets go goes going come comes take takes give gives dont cant isnt wont").split(QLatin1Char(' ')))
+            set.insert(w);
+        return set;
+    }();
+    return common.contains(word);
+}
+
+// A word without a common ending, so that "shares", "shared" and "sharing" count as one word.
+QString roughStem(const QString &word)
+{
+    for (const char *ending : {"ing", "ed", "es", "s", "ly"}) {
+        const QLatin1String e(ending);
+        if (word.endsWith(e) && word.size() - e.size() >= 3)
+            return word.chopped(e.size());
+    }
+    return word;
+}
+
+QSet<QString> ideaWords(const QString &text)
+{
+    QSet<QString> words;
+    for (const QString &w : plainWords(text))
+        if (!isCommonWord(w))
+            words.insert(roughStem(w));
+    return words;
+}
+
+// The near-duplicate score of two items: the Jaccard index of their idea words (shared words over
+// all their words), common words left out and endings dropped. On the shipped files, items that
+// say different things stay at 0.375 and below (words like "good", "time", "garden" recur); an
+// item reworded from another by swapping a word or two keeps half or more of its words and
+// scores 0.5 and up. The threshold 0.4 sits between, and two shared words at least keep a
+// one-word item from matching another on that word alone. Items alike in idea but not in words
+// (a second joke on the same pun) are left to the editor.
+constexpr double NearDuplicateScore = 0.4;
+constexpr int NearDuplicateShared = 2;
+
+// A thought repeats a quote of the Famous Quotes table when they have this many distinct words
+// in common, common words included: thoughts of our own share at most six with any quote, a
+// repeated quote (however cut into lines) shares nearly all of its words.
+constexpr int QuoteWordsInCommon = 8;
+
+struct Compared {
+    QString name;  // "thought 12", "pair 7"
+    QString key;   // the exact-repeat key
+    QString text;  // all lines, joined by blanks
+};
+
+// The near-duplicates and repeated quotes among the items, as problems of the later item.
+QList<std::pair<int, QString>> likenessProblems(const QList<Compared> &items, const QStringList &quotes)
+{
+    QList<std::pair<int, QString>> problems;
+    QList<QSet<QString>> ideas;
+    for (const Compared &item : items)
+        ideas << ideaWords(item.text);
+    for (int j = 0; j < items.size(); ++j) {
+        for (int i = 0; i < j; ++i) {
+            if (items.at(i).key == items.at(j).key)
+                continue;
+            const QSet<QString> shared = QSet<QString>(ideas.at(i)).intersect(ideas.at(j));
+            const QSet<QString> all = QSet<QString>(ideas.at(i)).unite(ideas.at(j));
+            if (shared.size() >= NearDuplicateShared && shared.size() >= NearDuplicateScore * all.size()) {
+                QStringList words = shared.values();
+                words.sort();
+                problems.append({j, QStringLiteral("it nearly repeats %1 (%2 of %3 words alike: %4)")
+                                        .arg(items.at(i).name).arg(shared.size()).arg(all.size())
+                                        .arg(words.join(QStringLiteral(", ")))});
+                break;
+            }
+        }
+        const QStringList own = plainWords(items.at(j).text);
+        const QSet<QString> words(own.begin(), own.end());
+        for (const QString &quote : quotes) {
+            const QStringList quoted = plainWords(quote);
+            const QSet<QString> common = QSet<QString>(quoted.begin(), quoted.end()).intersect(words);
+            if (common.size() >= QuoteWordsInCommon) {
+                problems.append({j, QStringLiteral("it repeats the Famous Quotes line \"%1\" (%2 words in common)")
+                                        .arg(quote.simplified()).arg(common.size())});
+                break;
+            }
+        }
+    }
+    return problems;
+}
+
 QString shortName(const QStringList &lines)
 {
     return lines.isEmpty() ? QString() : lines.first();
@@ -102,11 +211,17 @@ QList<HumorousPair> parseHumorousBlocks(const QByteArray &utf8)
 }
 
 QStringList generalThoughtProblems(const QList<ThoughtLines> &thoughts,
-                                   const std::function<bool(const QString &)> &fitsDisplay)
+                                   const std::function<bool(const QString &)> &fitsDisplay,
+                                   const QStringList &quotes)
 {
     QStringList problems;
     if (thoughts.size() != GeneralThoughtCount)
         problems << QStringLiteral("%1 thoughts, not %2").arg(thoughts.size()).arg(GeneralThoughtCount);
+    QList<Compared> compared;
+    for (int i = 0; i < thoughts.size(); ++i)
+        compared << Compared{QStringLiteral("thought %1").arg(i + 1), likeness(thoughts.at(i)),
+                             thoughts.at(i).join(QLatin1Char(' '))};
+    const auto alike = likenessProblems(compared, quotes);
     QHash<QString, int> seen;
     for (int i = 0; i < thoughts.size(); ++i) {
         const ThoughtLines &lines = thoughts.at(i);
@@ -122,17 +237,26 @@ QStringList generalThoughtProblems(const QList<ThoughtLines> &thoughts,
             own << QStringLiteral("it repeats thought %1").arg(seen.value(key));
         else
             seen.insert(key, i + 1);
+        for (const auto &[item, text] : alike)
+            if (item == i)
+                own << text;
         for (const QString &p : own)
             problems << name + QStringLiteral(": ") + p;
     }
     return problems;
 }
 
-QStringList humorousPairProblems(const QList<HumorousPair> &pairs)
+QStringList humorousPairProblems(const QList<HumorousPair> &pairs, const QStringList &quotes)
 {
     QStringList problems;
     if (pairs.size() != HumorousPairCount)
         problems << QStringLiteral("%1 pairs, not %2").arg(pairs.size()).arg(HumorousPairCount);
+    // A pair is compared whole: two jokes alike in set-up and punch line are one joke.
+    QList<Compared> compared;
+    for (int i = 0; i < pairs.size(); ++i)
+        compared << Compared{QStringLiteral("pair %1").arg(i + 1), likeness(pairs.at(i).setUp),
+                             (pairs.at(i).setUp + pairs.at(i).punchLine).join(QLatin1Char(' '))};
+    const auto alike = likenessProblems(compared, quotes);
     QHash<QString, int> seen;
     for (int i = 0; i < pairs.size(); ++i) {
         const HumorousPair &pair = pairs.at(i);
@@ -146,6 +270,9 @@ QStringList humorousPairProblems(const QList<HumorousPair> &pairs)
             own << QStringLiteral("its set-up repeats pair %1").arg(seen.value(key));
         else
             seen.insert(key, i + 1);
+        for (const auto &[item, text] : alike)
+            if (item == i)
+                own << text;
         for (const QString &p : own)
             problems << name + QStringLiteral(": ") + p;
     }

@@ -31,10 +31,13 @@ QList<ThoughtLines> parseThoughtBlocks(const QByteArray &utf8);
 QList<HumorousPair> parseHumorousBlocks(const QByteArray &utf8);
 
 // Every way the items break the rules, one line each, naming the item; empty when they pass.
-// `fitsDisplay` says whether a thought line is no wider than the display allows.
+// `fitsDisplay` says whether a thought line is no wider than the display allows. Besides form
+// and counts: no item repeats another exactly or nearly (most of their words alike), and none
+// repeats one of `quotes`, the texts of the Famous Quotes table.
 QStringList generalThoughtProblems(const QList<ThoughtLines> &thoughts,
-                                   const std::function<bool(const QString &)> &fitsDisplay);
-QStringList humorousPairProblems(const QList<HumorousPair> &pairs);
+                                   const std::function<bool(const QString &)> &fitsDisplay,
+                                   const QStringList &quotes = {});
+QStringList humorousPairProblems(const QList<HumorousPair> &pairs, const QStringList &quotes = {});
 
 // The program's files: Windows-1252, one thought or one pair a line, each item in double
 // quotes with its lines joined by '*', lines ended by CR LF.

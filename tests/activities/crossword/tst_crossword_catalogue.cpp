@@ -189,6 +189,12 @@ private slots:
             << "Level 1 puzzle 2: Across entry 4 (OF): the clue \"A CUP ___ TEA\" marks the missing word with 3 underscores, not one a letter (2)";
         QTest::newRow("Level 2 alike") << 1 << 10 << clue("SHEEP", "A BAA FROM A SHEEPDOG'S FLOCK")
             << "Level 2 puzzle 10: Across entry 9 (SHEEP): the clue \"A BAA FROM A SHEEPDOG'S FLOCK\" gives away its own answer with SHEEPDOG";
+        QTest::newRow("another answer's irregular plural") << 0 << 15 << clue("AUTUMN", "THE SEASON OF FALLING LEAVES")
+            << "Level 1 puzzle 15: Down entry 1 (AUTUMN): the clue \"THE SEASON OF FALLING LEAVES\" names LEAF, another answer of the puzzle";
+        QTest::newRow("a piece of another answer") << 0 << 11 << clue("GRAIN", "WHEAT OR OATS")
+            << "Level 1 puzzle 11: Down entry 8 (GRAIN): the clue \"WHEAT OR OATS\" names OATMEAL, another answer of the puzzle";
+        QTest::newRow("a compound on another answer") << 1 << 7 << clue("SWEATER", "A CARDIGAN OR A PULLOVER")
+            << "Level 2 puzzle 7: Down entry 2 (SWEATER): the clue \"A CARDIGAN OR A PULLOVER\" names PULL, another answer of the puzzle";
     }
 
     void clueCheckFindsGiveaways()
@@ -197,10 +203,12 @@ private slots:
         QFETCH(int, number);
         QFETCH(Breaking, breaking);
         QFETCH(QString, problem);
+        // The dictionary's part: the words that make compounds of OAT and PULL.
+        const QSet<QString> words{QStringLiteral("MEAL"), QStringLiteral("OVER")};
         CrosswordPuzzle puzzle = loaded(level, number);
-        QCOMPARE(crosswordPuzzleProblems(puzzle), QStringList());
+        QCOMPARE(crosswordPuzzleProblems(puzzle, words), QStringList());
         breaking(puzzle);
-        QCOMPARE(crosswordPuzzleProblems(puzzle), QStringList{problem});
+        QCOMPARE(crosswordPuzzleProblems(puzzle, words), QStringList{problem});
     }
 
     void clueCheckSparesTheGivenPuzzlesAndMereLookalikes()
@@ -210,11 +218,13 @@ private slots:
         entryOf(given, "RING").Clue = QStringLiteral("A RING ___ ON A HAIL OF BOOKS");
         QCOMPARE(crosswordPuzzleProblems(given), QStringList());
 
-        // Words that only look alike are no giveaway: ONE in BONE, LED (another answer) in LEDGE.
+        // Words that only look alike are no giveaway: ONE in BONE, LED (another answer) in LEDGE,
+        // and TAR (another answer) in TARNISH, whose rest is no word.
         CrosswordPuzzle p = loaded(1, 10);
         entryOf(p, "BONE").Clue = QStringLiteral("A DOG LIKES TO CHEW ONE");
         entryOf(p, "TAR").Clue = QStringLiteral("BLACK GOO ON A ROOF LEDGE");
-        QCOMPARE(crosswordPuzzleProblems(p), QStringList());
+        entryOf(p, "SHEEP").Clue = QStringLiteral("ITS WOOL WILL NEVER TARNISH");
+        QCOMPARE(crosswordPuzzleProblems(p, {QStringLiteral("MEAL"), QStringLiteral("OVER")}), QStringList());
     }
 
     void loadsLevel1Puzzle1Exactly()
@@ -352,6 +362,11 @@ private slots:
                    entryOf(all[19], "TAG").Clue = QStringLiteral("LABEL, MARKER OR STICKER");
                })
             << "Level 1 puzzle 20: Down entry 2 (TAG): the clue \"LABEL, MARKER OR STICKER\" is also Level 2 puzzle 3's clue for TAG";
+        QTest::newRow("the same clue for the same answer in a level")
+            << CatalogueBreaking([](QList<CrosswordPuzzle> &all) {
+                   entryOf(all[15], "END").Clue = entryOf(all[1], "END").Clue;
+               })
+            << "Level 1 puzzle 16: Across entry 14 (END): the clue \"THE FINISH OR CONCLUSION\" is also Level 1 puzzle 2's clue for END";
         QTest::newRow("puzzle twice")
             << CatalogueBreaking([](QList<CrosswordPuzzle> &all) { all << all.at(0); })
             << "Level 1 puzzle 1: given twice";

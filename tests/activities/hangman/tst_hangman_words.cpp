@@ -87,7 +87,7 @@ private slots:
             << "has 14 letters, the level allows 10 to 13";
         QTest::newRow("no such level") << 6 << one << "there is no level 6";
 
-        // Word families within a level: one word inside another, or the same first eight letters.
+        // Word families within a level: one word inside another, or the same first six letters.
         const QStringList five = HangmanWordList::builtIn(5).words();
         const int photograph = int(five.indexOf("PHOTOGRAPH")) + 1;
         const int storyteller = int(five.indexOf("STORYTELLER")) + 1;
@@ -95,6 +95,10 @@ private slots:
             << QStringLiteral("position 120: \"PHOTOGRAPHER\" contains \"PHOTOGRAPH\" (position %1)").arg(photograph);
         QTest::newRow("same beginning") << 5 << with(five, 140, "STORYTELLING")
             << QStringLiteral("position %1: \"STORYTELLER\" begins like \"STORYTELLING\" (position 140)").arg(storyteller);
+        const QStringList four = HangmanWordList::builtIn(4).words();
+        const int invention = int(four.indexOf("INVENTION")) + 1;
+        QTest::newRow("a six-letter stem") << 4 << with(four, 140, "INVENTOR")
+            << QStringLiteral("position %1: \"INVENTION\" begins like \"INVENTOR\" (position 140)").arg(invention);
         QTest::newRow("a fixed word inside ours") << 4 << with(HangmanWordList::builtIn(4).words(), 60, "ASSEMBLED")
             << "position 60: \"ASSEMBLED\" contains \"ASSEMBLE\" (position 5)";
     }

@@ -1,4 +1,5 @@
 // The shipped thoughts and the rules the build checks them against.
+#include "activities/quotes/quote_table.h"
 #include "plus/thoughts/thought_content_rules.h"
 #include "shared/sequential_file.h"
 
@@ -8,19 +9,47 @@
 
 namespace {
 
-QList<ThoughtLines> readShippedGeneral()
+QByteArray readShipped(const char *name)
 {
-    QFile file(qEnvironmentVariable("KESTROVA_SOURCE_DIR") + QStringLiteral("/data/thoughts/general.txt"));
-    return file.open(QIODevice::ReadOnly) ? parseThoughtBlocks(file.readAll()) : QList<ThoughtLines>();
+    QFile file(qEnvironmentVariable("KESTROVA_SOURCE_DIR") + QStringLiteral("/data/thoughts/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A valid set of thoughts to break one thing at a time.
+// The texts of the Famous Quotes table, as the build's check reads them.
+QStringList quoteTexts()
+{
+    QStringList quotes;
+    for (const QuoteTableEntry &quote : kBuiltInQuotes)
+        quotes << QString::fromLatin1(quote.text).replace(QLatin1Char('*'), QLatin1Char(' ')).simplified();
+    return quotes;
+}
+
+// A made-up word of its own for item i ("qb", "qc" ...), so that no two fixture items share an idea.
+QString tag(int i)
+{
+    QString word;
+    do {
+        word.prepend(QChar(u'a' + i % 26));
+        i /= 26;
+    } while (i > 0);
+    return QStringLiteral("q") + word;
+}
+
+// A valid set of thoughts to break one thing at a time: thought i reads "A <tag> is / and so on.".
 QList<ThoughtLines> goodThoughts()
 {
     QList<ThoughtLines> thoughts;
     for (int i = 1; i <= GeneralThoughtCount; ++i)
-        thoughts << ThoughtLines{QStringLiteral("Thought number %1").arg(i), QStringLiteral("ends here.")};
+        thoughts << ThoughtLines{QStringLiteral("A %1 is").arg(tag(i)), QStringLiteral("and so on.")};
     return thoughts;
+}
+
+QList<HumorousPair> goodPairs()
+{
+    QString source;
+    for (int i = 1; i <= HumorousPairCount; ++i)
+        source += QStringLiteral("Why is the %1\nhere?\n--\nBecause it is.\n\n").arg(tag(i));
+    return parseHumorousBlocks(source.toUtf8());
 }
 
 } // namespace
@@ -69,8 +98,12 @@ private slots:
                                               .arg(QString(37, QLatin1Char('a')));
         QTest::newRow("double quote") << 0 << QStringList{QStringLiteral("Say \"hi\"")}
                                       << QStringLiteral("thought 1 (\"Say \"hi\"\"): line \"Say \"hi\"\" holds the character \", which the file format reserves");
-        QTest::newRow("repeated") << 9 << QStringList{QStringLiteral("thought NUMBER 3"), QStringLiteral("ends  here.")}
-                                  << QStringLiteral("thought 10 (\"thought NUMBER 3\"): it repeats thought 3");
+        QTest::newRow("repeated") << 9 << QStringList{QStringLiteral("a QD  IS"), QStringLiteral("and so  on.")}
+                                  << QStringLiteral("thought 10 (\"a QD  IS\"): it repeats thought 3");
+        QTest::newRow("a quote of the table") << 4
+            << QStringList{QStringLiteral("A journey of a thousand miles"), QStringLiteral("begins with a single step.")}
+            << QStringLiteral("thought 5 (\"A journey of a thousand miles\"): it repeats the Famous Quotes line "
+                              "\"A journey of a thousand miles begins with a single step.\" (9 words in common)");
         QTest::newRow("nine lines") << 1 << QStringList(9, QStringLiteral("x"))
                                     << QStringLiteral("thought 2 (\"x\"): it has 9 lines, not 1 to 8");
         QTest::newRow("blank at end") << 2 << QStringList{QStringLiteral("loose ")}
@@ -85,47 +118,87 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QString, problem);
         QList<ThoughtLines> thoughts = goodThoughts();
-        QCOMPARE(generalThoughtProblems(thoughts, {}), QStringList());
+        QCOMPARE(generalThoughtProblems(thoughts, {}, quoteTexts()), QStringList());
         thoughts[index] = lines;
-        QCOMPARE(generalThoughtProblems(thoughts, {}), QStringList{problem});
+        QCOMPARE(generalThoughtProblems(thoughts, {}, quoteTexts()), QStringList{problem});
+    }
+
+    // Two items put in at once; a near-duplicate is a problem of the later one, naming the earlier.
+    void nearDuplicatesNameTheEarlierItem_data()
+    {
+        QTest::addColumn<QStringList>("earlier");
+        QTest::addColumn<QStringList>("later");
+        QTest::addColumn<QStringList>("problems");
+        QTest::newRow("a word left out")
+            << QStringList{QStringLiteral("Rainy days make the"), QStringLiteral("sunny ones feel brighter.")}
+            << QStringList{QStringLiteral("Rainy days make"), QStringLiteral("the sunny ones brighter.")}
+            << QStringList{QStringLiteral("thought 30 (\"Rainy days make\"): it nearly repeats thought 20 "
+                                          "(5 of 6 words alike: brighter, day, one, rainy, sunny)")};
+        QTest::newRow("endings changed")
+            << QStringList{QStringLiteral("Share the garden"), QStringLiteral("and the harvest.")}
+            << QStringList{QStringLiteral("Sharing gardens"), QStringLiteral("shares harvests.")}
+            << QStringList{QStringLiteral("thought 30 (\"Sharing gardens\"): it nearly repeats thought 20 "
+                                          "(2 of 4 words alike: garden, harvest)")};
+        // Below the threshold: two shared words of six.
+        QTest::newRow("a theme shared")
+            << QStringList{QStringLiteral("A garden grows one seed"), QStringLiteral("at a time.")}
+            << QStringList{QStringLiteral("Winter is a good time"), QStringLiteral("to dream about gardens.")}
+            << QStringList();
+        // One shared word is never enough, however short the items.
+        QTest::newRow("one word shared")
+            << QStringList{QStringLiteral("Your best is enough.")} << QStringList{QStringLiteral("Joy is best shared.")}
+            << QStringList();
+    }
+    void nearDuplicatesNameTheEarlierItem()
+    {
+        QFETCH(QStringList, earlier);
+        QFETCH(QStringList, later);
+        QFETCH(QStringList, problems);
+        QList<ThoughtLines> thoughts = goodThoughts();
+        thoughts[19] = earlier;
+        thoughts[29] = later;
+        QCOMPARE(generalThoughtProblems(thoughts, {}), problems);
     }
 
     void displayWidthAndCountsAreChecked()
     {
         QList<ThoughtLines> thoughts = goodThoughts();
-        const auto narrow = [](const QString &line) { return line != QLatin1String("Thought number 17"); };
+        const auto narrow = [](const QString &line) { return line != QLatin1String("A qr is"); };
         QCOMPARE(generalThoughtProblems(thoughts, narrow),
-                 QStringList{QStringLiteral("thought 17 (\"Thought number 17\"): line \"Thought number 17\" is wider than the display")});
+                 QStringList{QStringLiteral("thought 17 (\"A qr is\"): line \"A qr is\" is wider than the display")});
         thoughts.removeLast();
         QCOMPARE(generalThoughtProblems(thoughts, {}), QStringList{QStringLiteral("214 thoughts, not 215")});
     }
 
     void humorousBlocksAndTheirRules()
     {
-        QString source;
-        for (int i = 1; i <= HumorousPairCount; ++i)
-            source += QStringLiteral("Joke %1 begins\nand goes on?\n--\nPunch %1.\n\n").arg(i);
-        QList<HumorousPair> pairs = parseHumorousBlocks(source.toUtf8());
+        QList<HumorousPair> pairs = goodPairs();
         QCOMPARE(pairs.size(), HumorousPairCount);
-        QCOMPARE(pairs.at(1).setUp, (QStringList{QStringLiteral("Joke 2 begins"), QStringLiteral("and goes on?")}));
-        QCOMPARE(pairs.at(1).punchLine, QStringList{QStringLiteral("Punch 2.")});
-        QCOMPARE(humorousPairProblems(pairs), QStringList());
+        QCOMPARE(pairs.at(1).setUp, (QStringList{QStringLiteral("Why is the qc"), QStringLiteral("here?")}));
+        QCOMPARE(pairs.at(1).punchLine, QStringList{QStringLiteral("Because it is.")});
+        QCOMPARE(humorousPairProblems(pairs, quoteTexts()), QStringList());
 
         pairs[6].punchLine = {};
         pairs[7].setUp = pairs[2].setUp;
         pairs[8].punchLine << QString(45, QLatin1Char('b')) << QStringLiteral("c");
-        const QStringList problems = humorousPairProblems(pairs);
-        QCOMPARE(problems.size(), 4);
-        QVERIFY(problems.at(0).startsWith(QLatin1String("pair 7 (\"Joke 7 begins\"): its punch line has 0 lines")));
+        // A pair is compared whole: the same joke told with another set-up.
+        pairs[30] = {{QStringLiteral("Why was the bicycle"), QStringLiteral("so sleepy?")}, {QStringLiteral("It was two-tired.")}};
+        pairs[40] = {{QStringLiteral("Why did the bicycle"), QStringLiteral("lie down?")}, {QStringLiteral("It was too tired.")}};
+        const QStringList problems = humorousPairProblems(pairs, quoteTexts());
+        QCOMPARE(problems.size(), 5);
+        QVERIFY(problems.at(0).startsWith(QLatin1String("pair 7 (\"Why is the qh\"): its punch line has 0 lines")));
         QVERIFY(problems.at(1).endsWith(QLatin1String("its set-up repeats pair 3")));
         QVERIFY(problems.at(2).endsWith(QLatin1String("its punch line has 3 lines, not 1 to 2")));
         QVERIFY(problems.at(3).contains(QLatin1String("has 45 characters, more than 44")));
+        QCOMPARE(problems.at(4), QStringLiteral("pair 41 (\"Why did the bicycle\"): it nearly repeats pair 31 "
+                                                "(2 of 4 words alike: bicycle, tir)"));
     }
 
     void shippedSourcesPassTheRules()
     {
-        // The width rule is the build's; here the rest, on the source as committed.
-        QCOMPARE(generalThoughtProblems(readShippedGeneral(), {}), QStringList());
+        // The width rule is the build's; here the rest, on the sources as committed.
+        QCOMPARE(generalThoughtProblems(parseThoughtBlocks(readShipped("general.txt")), {}, quoteTexts()), QStringList());
+        QCOMPARE(humorousPairProblems(parseHumorousBlocks(readShipped("humorous.txt")), quoteTexts()), QStringList());
     }
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+// The To Do printouts, built afresh on a print document each time: the list of the rows that hold
+// an item, over as many pages as it needs, and the one-page blank worksheet.
+
+#include "platform/print_document.h"
+#include "plus/todo/todo_rows.h"
+
+#include <QDate>
+
+struct ToDoPrintSettings {
+    PrintFont font;             // the print group's font; its size is S
+    quint32 color = 0;          // text and line colour: HINFO1::PrintColorNumber(PrintColor)
+    bool omitGridLines = false; // `OmitGridLines`: no line at all
+    bool omitAsOfDate = false;  // `OmitAsOfDate`: an empty line in place of the As-of line
+    QDate today;                // the As-of line's date
+};
+
+// `BuildListPrintout`: for each row whose item is not "" (blanks count as an item), the item as
+// a left-aligned field of 25 places at the left margin + 360 and the two dates centred on W / 1.9
+// and W / 1.2. Each page opens with the title (S + 2), `PrintAsOfLine`, the column headings (S)
+// and, with lines, the frame from Mt + 300 to the bottom margin and the two column lines. A row
+// goes to a new page when it would start within twice the width of "P" of the bottom margin;
+// one that does not fit even under a fresh heading is printed there. Texts never wrap.
+void BuildListPrintout(PrintDocument &doc, const ToDoRows &rows, const ToDoPrintSettings &settings);
+
+// `PrintAsOfLine`: at S - 2, "As of  " and today's Long Date centred on W / 2, or an empty line of
+// that size, so the rows below stand at the same height either way.
+void PrintAsOfLine(PrintDocument &doc, const ToDoPrintSettings &settings);
+
+// `BuildWorksheetPrintout`: the title at S, the headings Priority, To Do Item, To Do Date and
+// Actual Date at S - 4, and with lines the frame and empty rows down the page, ignoring the
+// margins but never starting a second page; the document shows page 1. Returns
+// `WorksheetLineHeight` (the height of "P" at S + 10, in whole twips).
+int BuildWorksheetPrintout(PrintDocument &doc, const ToDoPrintSettings &settings);
