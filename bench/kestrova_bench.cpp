@@ -5,6 +5,8 @@
 //   kestrova_bench startup     prints "startup_ms <ms since main()> maxrss_kb <kB>"
 //   kestrova_bench switch N    prints one "switch_ms <ms>" line per switch, then the peak
 //                              memory and the count of top-level widgets left
+//   kestrova_bench creep A B   switches through every built window in turn and prints
+//                              "rss_kb <switches> <kB> heap_kb <kB>" after A and after B switches
 
 #include "app/register_windows.h"
 #include "platform/main_toolbar.h"
@@ -21,6 +23,8 @@
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 namespace {
@@ -102,6 +106,24 @@ long peakMemoryKb()
     return usage.ru_maxrss;
 }
 
+// Resident memory now (not the peak), and the heap the program holds: the heap figure tells a
+// leak from pages the allocator keeps.
+long residentKb()
+{
+    long pages = 0, resident = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long heapInUseKb()
+{
+    return long(mallinfo2().uordblks / 1024);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -113,6 +135,8 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("startup");
     const int switches = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 20;
+    const int firstReport = argc > 3 && mode == QLatin1String("creep") ? switches : -1;
+    const int total = firstReport >= 0 ? QString::fromLocal8Bit(argv[3]).toInt() : switches;
 
     // A first run: an empty program folder, the shipped content beside the binary.
     QTemporaryDir programDir;
@@ -126,23 +150,36 @@ int main(int argc, char *argv[])
 
     PaintWatch watch;
     app.installEventFilter(&watch);
-    QTimer::singleShot(20000, &app, [] {
+    // Each window has 20 seconds to paint.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, &app, [] {
         std::fprintf(stderr, "a window never painted\n");
         QApplication::exit(1);
     });
+    watchdog.start(20000);
     auto *main = qobject_cast<Startfrm *>(WindowRegistry::show(QStringLiteral("Startfrm")));
     if (!main)
         return 1;
 
-    // Word Scrambler and Thoughts in turn, each opened from the other's toolbar.
-    const int buttons[] = {10, 8};
-    const QString names[] = {QStringLiteral("Form11"), QStringLiteral("Form6")};
+    // Word Scrambler and Thoughts in turn, each opened from the other's toolbar; for the creep,
+    // every built window, the two forms of a window never one after the other.
+    QList<int> buttons{10, 8};
+    QStringList names{QStringLiteral("Form11"), QStringLiteral("Form6")};
+    if (firstReport >= 0) {
+        buttons = {2, 6, 3, 7, 4, 10, 5, 11, 8};
+        names = {QStringLiteral("Form25"), QStringLiteral("Form3"),   QStringLiteral("Form44"),
+                 QStringLiteral("Form3"),  QStringLiteral("Hangman"), QStringLiteral("Form11"),
+                 QStringLiteral("Form9"),  QStringLiteral("Form11"),  QStringLiteral("Form6")};
+    }
     int done = 0;
     QElapsedTimer sinceClick;
     std::function<void()> nextSwitch = [&] {
-        if (done > 0)
+        if (done > 0 && firstReport < 0)
             std::printf("switch_ms %.2f\n", sinceClick.nsecsElapsed() / 1e6);
-        if (done == switches) {
+        if (done == firstReport || (firstReport >= 0 && done == total))
+            std::printf("rss_kb %d %ld heap_kb %ld\n", done, residentKb(), heapInUseKb());
+        if (done == total) {
             std::printf("maxrss_kb %ld\n", peakMemoryKb());
             std::printf("windows %lld\n", static_cast<long long>(QApplication::topLevelWidgets().size()));
             QApplication::exit(0);
@@ -153,10 +190,11 @@ int main(int argc, char *argv[])
             QApplication::exit(1);
             return;
         }
-        const int i = done++;
-        watch.expect(names[i % 2], nextSwitch);
+        watchdog.start(20000);
+        const int i = done++ % int(buttons.size());
+        watch.expect(names[i], nextSwitch);
         sinceClick.start();
-        from->MainToolbarClick(buttons[i % 2]);
+        from->MainToolbarClick(buttons[i]);
     };
     watch.expect(QStringLiteral("Startfrm"), [&] {
         if (mode == QLatin1String("startup")) {
@@ -165,8 +203,8 @@ int main(int argc, char *argv[])
             QApplication::exit(0);
             return;
         }
-        watch.expect(QStringLiteral("Form6"), nextSwitch);
-        main->OpenWindowOfButton(8);
+        watch.expect(names.last(), nextSwitch);
+        main->OpenWindowOfButton(buttons.last());
     });
     return app.exec();
 }

@@ -4,6 +4,13 @@
 include(GNUInstallDirs)
 
 install(TARGETS kestrova RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(KESTROVA_SHARED_LIBS)
+  # The program's own libraries go to <prefix>/lib/kestrova, where it and they look for each other.
+  get_property(libraries GLOBAL PROPERTY KESTROVA_LIBRARIES)
+  install(TARGETS ${libraries} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/kestrova)
+  set_target_properties(kestrova PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}/kestrova")
+  set_target_properties(${libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
+endif()
 install(DIRECTORY ${KESTROVA_CONTENT_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kestrova)
 install(FILES ${CMAKE_SOURCE_DIR}/data/desktop/kestrova.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

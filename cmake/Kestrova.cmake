@@ -1,11 +1,20 @@
-# One static library per source folder; its sources are every .cpp/.h in the folder.
+# One library per source folder; its sources are every .cpp/.h in the folder but those of the
+# core library (KESTROVA_CORE_FILES, src/CMakeLists.txt).
 function(kestrova_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  list(REMOVE_ITEM sources ${KESTROVA_CORE_FILES})
+  kestrova_add_library(${name} ${sources})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# A library of the program, static or shared as KESTROVA_SHARED_LIBS says; its headers are
+# included by their path under src/.
+function(kestrova_add_library name)
+  add_library(${name} ${KESTROVA_LIBRARY_TYPE} ${ARGN})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  set_property(GLOBAL APPEND PROPERTY KESTROVA_LIBRARIES ${name})
 endfunction()
 
 # Copies a folder of data/ into the content folder at build time.

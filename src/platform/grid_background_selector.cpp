@@ -2,6 +2,7 @@
 
 #include "platform/colors.h"
 #include "platform/flex_grid.h"
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -27,7 +28,7 @@ QImage loadWallpaper(const QString &value)
 {
     const QString name = wallpaperFileName(value);
     const QString path = name.isEmpty() ? QString() : ProgramFolder::findForRead(name);
-    return path.isEmpty() ? QImage() : QImage(path);
+    return path.isEmpty() ? QImage() : readPicture(path);
 }
 
 // A command button whose caption wraps onto a second line when it is too wide.

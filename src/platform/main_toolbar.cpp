@@ -2,6 +2,7 @@
 
 #include <QActionEvent>
 
+#include "platform/regular_file.h"
 #include "platform/services.h"
 #include "platform/toolbar_customize_dialog.h"
 #include "platform/twips.h"
@@ -17,14 +18,12 @@
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QToolButton>
 
 namespace {
 
 const QString kLayoutValue = QStringLiteral("Toolbar1");
-// Twenty keys and their commas with room to spare: a larger file is no layout of ours, and is
-// never parsed (a huge one would take memory without bound).
-constexpr qint64 kMaxLayoutFileBytes = 4096;
 
 QString &settingsOverride()
 {
@@ -153,12 +152,14 @@ void MainToolbar::SaveToolbar()
                                    QStringLiteral("Customize Toolbar"));
 }
 
-bool MainToolbar::RestoreToolbar()
+std::optional<QStringList> MainToolbar::layoutKeys(const QByteArray &ini)
 {
-    const QFileInfo file(layoutFilePath());
-    if (!file.isFile() || file.size() > kMaxLayoutFileBytes)
-        return false;
-    const QSettings settings(file.filePath(), QSettings::IniFormat);
+    // The settings reader reads only files: the checked bytes go through a private copy, so
+    // what is parsed is what was checked.
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(ini) != ini.size() || !copy.flush())
+        return std::nullopt;
+    const QSettings settings(copy.fileName(), QSettings::IniFormat);
     const QVariant v = settings.value(kLayoutValue);
     QStringList keys;
     // A layout is written as one comma-separated text; an edited file may read back as a list.
@@ -169,11 +170,20 @@ bool MainToolbar::RestoreToolbar()
     } else if (v.typeId() == QMetaType::QStringList) {
         keys = v.toStringList();
     } else {
-        return false;
+        return std::nullopt;
     }
     for (QString &k : keys)
         k = k.trimmed();
-    return setShownKeys(keys);
+    return keys;
+}
+
+bool MainToolbar::RestoreToolbar()
+{
+    const auto ini = RegularFile::read(layoutFilePath(), FileLimits::ToolbarLayout);
+    if (!ini)
+        return false;
+    const auto keys = layoutKeys(*ini);
+    return keys && setShownKeys(*keys);
 }
 
 // Snug around the 32-pixel buttons: 600 twips high, as the windows' layouts expect, and all

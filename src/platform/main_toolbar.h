@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QToolBar>
+#include <optional>
 
 class QAction;
 
@@ -48,6 +49,9 @@ public:
     // Restores the saved layout; no saved layout, or one that is not a plain list of our keys,
     // leaves the toolbar as it is. Returns whether a saved layout was applied.
     bool RestoreToolbar();
+    // The keys a layout file's bytes name, in order and trimmed, not yet checked against the
+    // toolbar's; nullopt when the bytes hold no layout.
+    static std::optional<QStringList> layoutKeys(const QByteArray &ini);
 
     // Place and size in twips, as the window frames measure them.
     int topTwips() const;

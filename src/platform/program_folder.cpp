@@ -1,5 +1,8 @@
 #include "platform/program_folder.h"
 
+#include "platform/regular_file.h"
+#include "platform/whole_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -47,11 +50,14 @@ QString findInFolder(const QString &dir, const QString &name)
 {
     if (dir.isEmpty() || !isBareName(name))
         return {};
+    // Whatever stands under the name is the file, a FIFO, a device or a folder included: its
+    // reader refuses it as damaged instead of silently reading a file of another folder.
     QDir d(dir);
     const QString exact = d.filePath(name);
-    if (QFileInfo(exact).isFile())
+    if (const QFileInfo info(exact); info.exists() || info.isSymLink())
         return exact;
-    const QStringList entries = d.entryList(QDir::Files | QDir::Hidden);
+    const QStringList entries =
+        d.entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString &entry : entries)
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return d.filePath(entry);
@@ -76,8 +82,8 @@ QString pathForWrite(const QString &name)
     const QString target = QDir(g_programDir).filePath(name);
     const QString shipped = findInFolder(g_contentDir, name);
     if (!shipped.isEmpty()) {
-        QFile::copy(shipped, target);
-        QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
+        if (const auto bytes = RegularFile::read(shipped, FileLimits::RecordFile))
+            SaveWholeFile(target, *bytes);
     }
     return target;
 }

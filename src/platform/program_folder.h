@@ -18,8 +18,8 @@ QString contentDir();
 // A bare file name is one name inside a folder: no separators, no "." or "..".
 bool isBareName(const QString &name);
 
-// The existing file named `name` (any case) in the program folder, else in the content folder;
-// empty when neither has it or the name is not bare.
+// The existing entry named `name` (any case) in the program folder, else in the content folder,
+// whatever its kind; empty when neither has it or the name is not bare.
 QString findForRead(const QString &name);
 // The path to write `name` in the program folder: the existing spelling when there is one,
 // else the given spelling. A shipped file is copied in first. Empty when the name is not bare.

@@ -2,6 +2,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/program_folder.h"
+#include "platform/regular_file.h"
 #include "platform/services.h"
 #include "platform/whole_file.h"
 
@@ -102,26 +103,15 @@ struct UserDictionary {
         words.clear();
         known.clear();
         unreadable.clear();
-        QFile file(ProgramFolder::findInFolder(ProgramFolder::programDir(),
-                                               SpellChecker::UserDictionaryName));
-        if (file.fileName().isEmpty())
+        const QString path = ProgramFolder::findInFolder(ProgramFolder::programDir(), SpellChecker::UserDictionaryName);
+        if (path.isEmpty())
             return;
-        QByteArray bytes;
-        if (file.open(QIODevice::ReadOnly))
-            bytes = file.readAll();
-        if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-            unreadable = file.errorString();
+        const auto read = RegularFile::read(path, FileLimits::UserText, &unreadable);
+        if (!read)
             return;
-        }
-        // A list edited elsewhere may end its lines in a lone CR.
-        const QStringList lines = Cp1252::decode(bytes).split(QRegularExpression(QStringLiteral("[\r\n]")));
-        for (QString line : lines) {
-            line = line.trimmed();
-            if (!line.isEmpty() && !known.contains(line.toLower())) {
-                words << line;
-                known.insert(line.toLower());
-            }
-        }
+        words = SpellChecker::userDictionaryWords(*read);
+        for (const QString &w : std::as_const(words))
+            known.insert(w.toLower());
     }
 
     // Empty on success, else the system's reason.
@@ -161,6 +151,22 @@ QString normalised(QString word)
 }
 
 } // namespace
+
+QStringList SpellChecker::userDictionaryWords(const QByteArray &bytes)
+{
+    QStringList words;
+    QSet<QString> known;
+    // A list edited elsewhere may end its lines in a lone CR.
+    const QStringList lines = Cp1252::decode(bytes).split(QRegularExpression(QStringLiteral("[\r\n]")));
+    for (QString line : lines) {
+        line = line.trimmed();
+        if (!line.isEmpty() && !known.contains(line.toLower())) {
+            words << line;
+            known.insert(line.toLower());
+        }
+    }
+    return words;
+}
 
 SpellChecker::SpellChecker(QObject *parent)
     : QObject(parent), dictionary_(loadMainDictionary())

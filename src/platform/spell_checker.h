@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -41,6 +42,9 @@ public:
     static void setDictionaryFolder(const QString &folder);
     static QString dictionaryFolder();
     static inline const QString UserDictionaryName = QStringLiteral("CustomDict1.dct");
+    // The words of a user dictionary file's bytes: one a line, trimmed, the first spelling of
+    // each word whatever its case.
+    static QStringList userDictionaryWords(const QByteArray &bytes);
 
     // False when the en_US dictionary could not be loaded: no word is then questioned, and only
     // the change-all pairs apply.

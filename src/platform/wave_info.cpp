@@ -1,5 +1,7 @@
 #include "platform/wave_info.h"
 
+#include "platform/regular_file.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -10,35 +12,32 @@ quint32 le32(const QByteArray &b, qsizetype at)
     return qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(b.constData()) + at);
 }
 
-quint16 le16(const QByteArray &b, qsizetype at)
-{
-    return qFromLittleEndian<quint16>(reinterpret_cast<const uchar *>(b.constData()) + at);
-}
-
 constexpr int kLongestClipMs = 60 * 1000;
 
 } // namespace
 
 WaveInfo parseWaveInfo(const QByteArray &bytes, qint64 fileSize)
 {
+    // Chunk names are compared in place: a copy per chunk made every header of many small
+    // chunks cost an allocation each, and the fuzzer's memory grew with them.
+    const QByteArrayView view(bytes);
     WaveInfo info;
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+    if (view.size() < 12 || !view.startsWith("RIFF") || view.sliced(8, 4) != "WAVE")
         return info;
     quint32 byteRate = 0;
     qint64 dataSize = -1;
     qsizetype at = 12;
-    while (at + 8 <= bytes.size()) {
-        const QByteArray id = bytes.mid(at, 4);
+    while (at + 8 <= view.size()) {
+        const QByteArrayView id = view.sliced(at, 4);
         const quint32 size = le32(bytes, at + 4);
-        if (id == "fmt " && at + 8 + 12 <= bytes.size()) {
+        if (id == "fmt " && at + 8 + 12 <= view.size()) {
             byteRate = le32(bytes, at + 8 + 8);
-            Q_UNUSED(le16(bytes, at + 8));
         } else if (id == "data") {
             dataSize = qMin<qint64>(size, fileSize - (at + 8));
             break;
         }
         const qint64 next = qint64(at) + 8 + size + (size & 1);
-        if (next <= at || next > bytes.size())
+        if (next <= at || next > view.size())
             break;
         at = qsizetype(next);
     }
@@ -51,8 +50,8 @@ WaveInfo parseWaveInfo(const QByteArray &bytes, qint64 fileSize)
 
 WaveInfo readWaveInfo(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!RegularFile::open(f, path, QIODevice::ReadOnly, FileLimits::Sound))
         return {};
     return parseWaveInfo(f.read(64 * 1024), f.size());
 }

@@ -1,5 +1,7 @@
 #include "platform/whole_file.h"
 
+#include "platform/regular_file.h"
+
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
@@ -13,6 +15,9 @@ bool SaveWholeFile(const QString &path, const QByteArray &bytes, QString *reason
     };
     if (path.isEmpty())
         return fail(QStringLiteral("No file name."));
+    // A FIFO or a device under the name would be swapped for a file, or written into forever.
+    if (QString why; !RegularFile::replaceable(path, &why))
+        return fail(why);
     // Unbuffered: a buffered write that fails only in the final flush is not seen by commit().
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

@@ -4,6 +4,7 @@
 #include "platform/elastic_scaler.h"
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
+#include "platform/picture_file.h"
 #include "platform/popup_controls.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
@@ -188,7 +189,7 @@ void ActivityWindow::ApplyBackgroundLoad()
         // Only a picture name the program knows; anything else is a missing picture.
         const QString path = ProgramFolder::findForRead(ProgramFolder::backgroundPictureFile(bg.toText()));
         if (!path.isEmpty())
-            Image1->setPixmap(QPixmap(path));
+            Image1->setPixmap(readPixmap(path));
         return;
     }
     if (bg.isNumber())

@@ -42,8 +42,16 @@ QString MainToolbarToolTip(int index)
 
 QList<ToolbarButtonDesign> MainToolbarButtons()
 {
-    QList<ToolbarButtonDesign> buttons;
-    for (int i = 1; i <= 20; ++i)
-        buttons.append(ToolbarButtonDesign{QString::number(i), MainToolbarToolTip(i), buttonIcon(i)});
+    // One set of icons for the run: an icon made anew for every window's toolbar leaves its
+    // scaled and disabled pictures in the pixmap cache under a new key, so each window switch
+    // kept more memory. Made again only when the content folder changes (tests).
+    static QString madeFor;
+    static QList<ToolbarButtonDesign> buttons;
+    if (buttons.isEmpty() || madeFor != ProgramFolder::contentDir()) {
+        madeFor = ProgramFolder::contentDir();
+        buttons.clear();
+        for (int i = 1; i <= 20; ++i)
+            buttons.append(ToolbarButtonDesign{QString::number(i), MainToolbarToolTip(i), buttonIcon(i)});
+    }
     return buttons;
 }

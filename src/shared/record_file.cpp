@@ -2,6 +2,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/program_folder.h"
+#include "platform/regular_file.h"
 #include "platform/whole_file.h"
 
 #include <QDir>
@@ -205,20 +206,13 @@ std::optional<QByteArray> RecordFile::readRecord(int n) const
     if (!usable(n))
         return std::nullopt;
     QString path = pathForReading();
-    QFile file;
-    if (path.isEmpty()) {
-        // The first access creates the file, reads included.
+    // The first access creates the file, reads included.
+    const bool create = path.isEmpty();
+    if (create)
         path = pathForWriting();
-        if (path.isEmpty())
-            return std::nullopt;
-        file.setFileName(path);
-        if (!file.open(QIODevice::ReadWrite))
-            return std::nullopt;
-    } else {
-        file.setFileName(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return std::nullopt;
-    }
+    QFile file;
+    if (!RegularFile::open(file, path, create ? QIODevice::ReadWrite : QIODevice::ReadOnly, FileLimits::RecordFile))
+        return std::nullopt;
     const qint64 offset = qint64(n - 1) * length_;
     if (offset >= file.size())
         return QByteArray();
@@ -243,9 +237,10 @@ WriteResult RecordFile::writeRecord(int n, const QByteArray &value) const
     if (path.isEmpty())
         return result(WriteResult::Failed, QStringLiteral("No file name."));
     // Unbuffered, so a write that fails does so here and not later in a close.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return result(WriteResult::Failed, file.errorString());
+    QFile file;
+    QString why;
+    if (!RegularFile::open(file, path, QIODevice::ReadWrite | QIODevice::Unbuffered, FileLimits::RecordFile, &why))
+        return result(WriteResult::Failed, why);
     const qint64 oldSize = file.size();
     const qint64 offset = qint64(n - 1) * length_;
     // What the record holds now, to put back if the write fails partway.
@@ -276,12 +271,11 @@ WriteResult RecordFile::writeRecords(const QMap<int, QByteArray> &values) const
     const QString readPath = pathForReading();
     QByteArray bytes;
     if (!readPath.isEmpty()) {
-        QFile old(readPath);
-        if (!old.open(QIODevice::ReadOnly))
-            return result(WriteResult::Failed, old.errorString());
-        bytes = old.readAll();
-        if (old.error() != QFileDevice::NoError)
-            return result(WriteResult::Failed, old.errorString());
+        QString why;
+        auto old = RegularFile::read(readPath, FileLimits::RecordFile, &why);
+        if (!old)
+            return result(WriteResult::Failed, why);
+        bytes = std::move(*old);
     }
     for (auto it = values.begin(); it != values.end(); ++it) {
         const QByteArray &value = it.value();

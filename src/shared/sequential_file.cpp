@@ -2,9 +2,8 @@
 
 #include "platform/cp1252.h"
 #include "platform/program_folder.h"
+#include "platform/regular_file.h"
 #include "platform/whole_file.h"
-
-#include <QFile>
 
 namespace {
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
@@ -13,20 +12,17 @@ bool isSeparator(char c) { return c == ',' || isLineEnd(c); }
 
 SequentialReader::SequentialReader(QByteArray data) : data_(std::move(data)) {}
 
-std::optional<SequentialReader> SequentialReader::fromPath(const QString &path)
+std::optional<SequentialReader> SequentialReader::fromPath(const QString &path, qint64 cap)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    auto data = RegularFile::read(path, cap);
+    if (!data)
         return std::nullopt;
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return SequentialReader(std::move(data));
+    return SequentialReader(std::move(*data));
 }
 
-std::optional<SequentialReader> SequentialReader::fromName(const QString &name)
+std::optional<SequentialReader> SequentialReader::fromName(const QString &name, qint64 cap)
 {
-    return fromPath(ProgramFolder::findForRead(name));
+    return fromPath(ProgramFolder::findForRead(name), cap);
 }
 
 void SequentialReader::skipSeparator()

@@ -5,6 +5,7 @@
 // Read: items separated by commas or line ends (CR LF, LF or CR), leading blanks skipped, a
 // quoted item running to its closing quote (or to the end of the data when there is none).
 
+#include "platform/regular_file.h"
 #include "shared/tagged_value.h"
 
 #include <QByteArray>
@@ -15,10 +16,11 @@
 class SequentialReader {
 public:
     explicit SequentialReader(QByteArray data = {});
-    // The whole file at `path`; nullopt when it cannot be read.
-    static std::optional<SequentialReader> fromPath(const QString &path);
+    // The whole file at `path`; nullopt when it cannot be read, is no regular file or is larger
+    // than `cap` bytes (a damaged file).
+    static std::optional<SequentialReader> fromPath(const QString &path, qint64 cap = FileLimits::ContentText);
     // A file named without a path, from the program folder or else the content folder.
-    static std::optional<SequentialReader> fromName(const QString &name);
+    static std::optional<SequentialReader> fromName(const QString &name, qint64 cap = FileLimits::ContentText);
 
     // The next item; an unquoted #TRUE# or #FALSE# reads as "True" or "False". Past the end
     // every item is empty. Each call before the end consumes at least one byte.

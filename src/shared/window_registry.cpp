@@ -1,8 +1,13 @@
 #include "shared/window_registry.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -15,6 +20,15 @@ QHash<QString, Entry> &entries()
 {
     static QHash<QString, Entry> e;
     return e;
+}
+
+// Hands the pages a closed window freed back to the system once it is gone: the allocator
+// otherwise keeps them, and every window switch left the process a little larger.
+void releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { malloc_trim(0); });
+#endif
 }
 
 } // namespace
@@ -52,6 +66,8 @@ QWidget *load(const QString &name)
     QWidget *w = it->factory();
     if (w && w->objectName().isEmpty())
         w->setObjectName(name);
+    if (w)
+        QObject::connect(w, &QObject::destroyed, &releaseFreedMemory);
     it->instance = w;
     return w;
 }

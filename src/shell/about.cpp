@@ -4,6 +4,7 @@
 #include "platform/elastic_scaler.h"
 #include "platform/fonts.h"
 #include "platform/panel3d.h"
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -84,7 +85,7 @@ About1::About1(QWidget *parent) : DialogFrame(parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);
     Image1->setAttribute(Qt::WA_TranslucentBackground);
-    Image1->setPixmap(QPixmap(ProgramFolder::contentPath(QStringLiteral("icons/kestrova-64.png"))));
+    Image1->setPixmap(readPixmap(ProgramFolder::contentPath(QStringLiteral("icons/kestrova-64.png"))));
     Twips::place(Image1, 240, 195, 480, 480);
 
     Label1 = new QLabel(SSPanel1);
@@ -96,7 +97,7 @@ About1::About1(QWidget *parent) : DialogFrame(parent)
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->setScaledContents(true);
     Image3->setStyleSheet(QStringLiteral("background: transparent;"));
-    Image3->setPixmap(QPixmap(ProgramFolder::contentPath(QStringLiteral("pictures/about-badge.png"))));
+    Image3->setPixmap(readPixmap(ProgramFolder::contentPath(QStringLiteral("pictures/about-badge.png"))));
     Twips::place(Image3, 2930, 600, 2250, 855);
 
     QFont webFont = Fonts::sans(9.75);
@@ -170,10 +171,10 @@ About1::About1(QWidget *parent) : DialogFrame(parent)
     QPixmap pixmap;
     const QString path = ProgramFolder::findForRead(name);
     if (!path.isEmpty())
-        pixmap.load(path);
+        pixmap = readPixmap(path);
     builtInBackground_ = pixmap.isNull();
     if (builtInBackground_)
-        pixmap.load(ProgramFolder::contentPath(QStringLiteral("pictures/about-background.png")));
+        pixmap = readPixmap(ProgramFolder::contentPath(QStringLiteral("pictures/about-background.png")));
     Image2->setPixmap(pixmap);
 
     Command1->setFocus();

@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "platform/panel3d.h"
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -66,7 +67,7 @@ Splash1::Splash1(QWidget *parent)
     image->setObjectName(QStringLiteral("Image1"));
     image->setScaledContents(true);
     image->setFrameShape(QFrame::Box);
-    image->setPixmap(QPixmap(ProgramFolder::contentPath(QStringLiteral("pictures/splash.png"))));
+    image->setPixmap(readPixmap(ProgramFolder::contentPath(QStringLiteral("pictures/splash.png"))));
     Twips::place(image, 360, 730, 3800, 1770);
 
     auto *version = new QLabel(QStringLiteral("Version 6.0"), inner);

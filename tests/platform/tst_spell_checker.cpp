@@ -170,21 +170,22 @@ private slots:
         TestEnvironment env;
         const QString path = env.programFile(QStringLiteral("CustomDict1.dct"));
         QVERIFY(QDir().mkdir(path)); // a folder in the way
-        QSaveFile probe(path);
-        QVERIFY(!probe.open(QIODevice::WriteOnly));
-        SpellChecker c;
-        env.spellUi->expect(QStringLiteral("Zorblat"), SpellAdd);
-        env.dialogs->expectMessage(
-            QStringLiteral("The file CustomDict1.dct could not be saved.\r") + probe.errorString(),
-            QStringLiteral("Spelling Check"), IconStop);
-        checked(c, QStringLiteral("Zorblat zorblat"));
-        // The word still counts for the run.
-        QCOMPARE(env.spellUi->asked.size(), 1);
+        {
+            SpellChecker c;
+            env.spellUi->expect(QStringLiteral("Zorblat"), SpellAdd);
+            env.dialogs->expectMessage(QStringLiteral("The file CustomDict1.dct could not be saved.\rNot a regular file."),
+                                       QStringLiteral("Spelling Check"), IconStop);
+            checked(c, QStringLiteral("Zorblat zorblat"));
+            // The word still counts for the run.
+            QCOMPARE(env.spellUi->asked.size(), 1);
+        }
 
         // No room for the new list: reported, and the old list keeps its bytes.
         QVERIFY(QDir().rmdir(path));
+        SpellChecker c;
+        env.spellUi->expect(QStringLiteral("Zorblat"), SpellAdd);
         env.spellUi->expect(QStringLiteral("Quuxly"), SpellAdd);
-        checked(c, QStringLiteral("Quuxly"));
+        checked(c, QStringLiteral("Zorblat Quuxly"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray before = file.readAll();

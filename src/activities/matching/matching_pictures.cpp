@@ -1,5 +1,6 @@
 #include "activities/matching/matching_pictures.h"
 
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 
 #include <QHash>
@@ -14,7 +15,7 @@ QImage cached(const QString &relative)
     const QString path = ProgramFolder::contentPath(relative);
     auto it = images.find(path);
     if (it == images.end())
-        it = images.insert(path, QImage(path));
+        it = images.insert(path, readPicture(path));
     return it.value();
 }
 

@@ -1,5 +1,6 @@
 // The Word Scrambler's options, side panels, score panels and content picture.
 #include "activities/scrambler/scrambler_window.h"
+#include "platform/picture_file.h"
 
 #include "activities/scrambler/attempt_box.h"
 #include "platform/colors.h"
@@ -227,7 +228,7 @@ void Form6::ShowPanelPicture()
     const QString name = kPictureNames[draw == 2 ? 1 : 0];
     HINFO1::PrintColor = name;
     const QString path = ProgramFolder::findForRead(name + QStringLiteral(".bmp"));
-    const QPixmap picture(path);
+    const QPixmap picture = readPixmap(path);
     if (path.isEmpty() || picture.isNull())
         return;
     Image2->setPixmap(picture);

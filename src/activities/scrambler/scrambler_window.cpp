@@ -7,6 +7,7 @@
 #include "platform/gauge.h"
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/twips.h"
 #include "shared/hinfo1.h"
@@ -143,7 +144,7 @@ void Form6::buildContentPanel()
     Panel3D7->setBevelOuter(Panel3D::BevelInset);
     Image1 = c.label(Panel3D7, QStringLiteral("Image1"), QString(), {60, 230, 1320, 1100}, Fonts::sans(8.25));
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(ProgramFolder::contentPath(QStringLiteral("pictures/scrambler-correct.png"))));
+    Image1->setPixmap(readPixmap(ProgramFolder::contentPath(QStringLiteral("pictures/scrambler-correct.png"))));
     Panel3D7->hide();
     Panel3D20 = c.panel(Panel3D19, QStringLiteral("Panel3D20"), {105, 190, 1350, 390});
     Panel3D20->setCaption(QStringLiteral("Type=>"));

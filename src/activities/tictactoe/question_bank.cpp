@@ -1,5 +1,7 @@
 #include "activities/tictactoe/question_bank.h"
 
+#include "activities/tictactoe/answer_round.h"
+
 #include "platform/services.h"
 #include "platform/vb.h"
 #include "shared/hinfo1.h"
@@ -59,6 +61,7 @@ void TopicQuestions::clearUsedCounts()
 void TopicQuestions::readFileOnce()
 {
     ++fileReads_;
+    damaged_ = false;
     std::optional<SequentialReader> reader = SequentialReader::fromName(QLatin1String(topicFile(topic_).fileName));
     for (int level = 1; level <= QuestionLevels; ++level) {
         LevelQuestions &l = levels_[size_t(level)];
@@ -84,6 +87,21 @@ void TopicQuestions::readFileOnce()
         }
         l.QuestionCount = index - 1;
     }
+    // One question that cannot be answered (random bytes, another encoding) makes the whole file
+    // damaged: otherwise four blank panels would take any click as the right answer.
+    damaged_ = !wellFormed();
+}
+
+bool TopicQuestions::wellFormed() const
+{
+    for (int level = 1; level <= QuestionLevels; ++level) {
+        const LevelQuestions &l = levels_[size_t(level)];
+        for (int i = 1; i <= l.QuestionCount; ++i)
+            for (const QString &answer : AnswerRound::splitAnswerField(l.AnswerList[size_t(i)]))
+                if (answer.trimmed().isEmpty())
+                    return false;
+    }
+    return true;
 }
 
 bool TopicQuestions::firstEntriesFilled() const
@@ -102,7 +120,7 @@ void TopicQuestions::LoadTopicQuestions()
 
 bool TopicQuestions::hasUsableQuestion(int level, bool skipKindOne) const
 {
-    if (level < 1 || level > QuestionLevels)
+    if (level < 1 || level > QuestionLevels || damaged_)
         return false;
     const LevelQuestions &l = levels_[size_t(level)];
     for (int i = 1; i <= l.QuestionCount && i < int(l.QuestionList.size()); ++i) {

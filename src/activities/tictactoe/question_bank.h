@@ -40,7 +40,8 @@ public:
     const LevelQuestions &level(int level) const { return levels_[size_t(qBound(1, level, QuestionLevels))]; }
 
     // Reads the topic's file into the four levels; reads it once more when one of the entries
-    // every level must start with is empty.
+    // every level must start with is empty. A file holding a question without its four answers
+    // is damaged: no level of it offers a question.
     void LoadTopicQuestions();
     // Draws a question of `level` not drawn yet in the level's cycle; a used-up cycle starts
     // again after the level's "all displayed" box. An empty entry reads the file once more.
@@ -60,9 +61,12 @@ public:
 
 private:
     void readFileOnce();
+    // Every question read has its correct answer and its three wrong ones.
+    bool wellFormed() const;
     bool firstEntriesFilled() const;
 
     int topic_;
     std::array<LevelQuestions, QuestionLevels + 1> levels_; // by level 1 to 4
     int fileReads_ = 0;
+    bool damaged_ = false;
 };

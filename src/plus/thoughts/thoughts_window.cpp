@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -58,7 +59,7 @@ void Form11::buildControls()
     Image1 = make.make<QLabel>(form, QStringLiteral("Image1"), {1064, 2474, 569, 739});
     Image1->setScaledContents(true);
     if (const QString path = ProgramFolder::findForRead(QStringLiteral("pictures/thoughts-bulb.png")); !path.isEmpty())
-        Image1->setPixmap(QPixmap(path));
+        Image1->setPixmap(readPixmap(path));
 
     SSPanel1 = make.panel(form, QStringLiteral("SSPanel1"), {480, 615, 10825, 7335});
     SSPanel1->setBevelWidth(2);
@@ -253,8 +254,17 @@ void Form11::SetUpThoughtsWindow()
     if (kind_ == 1) {
         mO5->setVisible(false);
         setWindowTitle(QStringLiteral("Humorous Thoughts"));
-        if (const QString icon = ProgramFolder::findForRead(QStringLiteral("2.ico")); !icon.isEmpty())
-            setWindowIcon(QIcon(icon));
+        if (const QString icon = ProgramFolder::findForRead(QStringLiteral("2.ico")); !icon.isEmpty()) {
+            // One icon for the run: a new one at every opening kept its pictures in the pixmap
+            // cache under a new key.
+            static QString iconFile;
+            static QIcon humorousIcon;
+            if (iconFile != icon || humorousIcon.isNull()) {
+                iconFile = icon;
+                humorousIcon = QIcon(readPixmap(icon));
+            }
+            setWindowIcon(humorousIcon);
+        }
         LoadHumorousThoughts();
     } else if (!readGeneralThoughts()) {
         return;

@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QTest>
 
 namespace {
@@ -402,11 +401,9 @@ private slots:
         const QString path = env.programFile(QStringLiteral("GColor1.Fil"));
         QFile::remove(path);
         QVERIFY(QDir().mkdir(path)); // a folder in the way
-        QSaveFile probe(path);
-        QVERIFY(!probe.open(QIODevice::WriteOnly));
         env.dialogs->expectMessage(QStringLiteral("Save changes made to Panel Colors?"),
                                    QStringLiteral("Color Changes"), 36, AnswerYes);
-        env.dialogs->expectMessage(QStringLiteral("The file GColor1.Fil could not be saved.\r") + probe.errorString(),
+        env.dialogs->expectMessage(QStringLiteral("The file GColor1.Fil could not be saved.\rNot a regular file."),
                                    QStringLiteral("Famous Quotes"), 16);
         q.button("Command2")->click();
         settle();

@@ -4,6 +4,7 @@
 #include "tictactoe_fixture.h"
 
 #include <QKeyEvent>
+#include <QRandomGenerator>
 
 using namespace ttt;
 
@@ -185,6 +186,41 @@ private slots:
         QTest::mouseClick(b.answerPanel(panel), Qt::LeftButton);
         QCOMPARE(b.square(0)->caption(), right ? QStringLiteral("X") : QStringLiteral("History\rQuestions"));
         QCOMPARE(env.sound->events.last(), right ? QStringLiteral("play:right.wav") : QStringLiteral("play:wrong.wav"));
+    }
+
+    void aGarbageQuestionFileIsALoadingError_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QRandomGenerator random(45);
+        QByteArray noise(4000, '\0');
+        for (char &c : noise)
+            c = char(random.bounded(256));
+        QTest::newRow("random bytes") << noise;
+        // What a UTF-16 save of a good file looks like byte by byte.
+        const QString good = QString::fromLatin1(historyWith({{"Which one?", "0*Rome*Oslo*Kiev*Bern*"}}));
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFE")
+                                       + QByteArray(reinterpret_cast<const char *>(good.utf16()), good.size() * 2);
+        // One bad question among good ones spoils the file.
+        QTest::newRow("an empty wrong answer") << historyWith({{"Which one?", "0*Rome*Oslo**Bern*"}});
+        QTest::newRow("a blank correct answer") << historyWith({{"Which one?", "0*  *Oslo*Kiev*Bern*"}});
+        QTest::newRow("three answers") << historyWith({{"Which one?", "0*Rome*Oslo*Kiev*"}});
+        QTest::newRow("no answer field") << historyWith({{"Which one?", ""}});
+    }
+    void aGarbageQuestionFileIsALoadingError()
+    {
+        QFETCH(QByteArray, file);
+        TestEnvironment env;
+        Board b(env, {{3, file}});
+        startOnHistory(b);
+        // No question, so no free square: the square stays free and the turn stays.
+        env.dialogs->expectMessage(kLoadingError, QStringLiteral("Loading Error"), IconStop);
+        const QString before = b.questionPanel()->caption();
+        b.w->SquareClick(0);
+        QCOMPARE(b.questionPanel()->caption(), before);
+        QCOMPARE(b.square(0)->caption(), QStringLiteral("History\rQuestions"));
+        QCOMPARE(b.turn()->caption(), QStringLiteral("Player X Select A Topic"));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(b.answerPanel(i)->caption(), QString());
     }
 
     void noneRevealsAndThePlayersJudge()

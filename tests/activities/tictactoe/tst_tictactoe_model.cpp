@@ -181,11 +181,11 @@ private slots:
         QCOMPARE(history.level(1).UsedCount, 1);
     }
 
-    void anEmptyEntryReloadsOnceAndNeverHangs()
+    void anEmptyQuestionReloadsOnce()
     {
         TestEnvironment env;
         Section level1 = questions(3);
-        level1[1].second.clear();
+        level1[1].first.clear();
         writeFile(env.programFile(QStringLiteral("DCTXT5.Fil")),
                   questionFile({level1, questions(1), questions(1), questions(1)}));
         TopicQuestions anything(TopicAnythingGoes);
@@ -196,18 +196,35 @@ private slots:
         QVERIFY(anything.DrawTopicQuestion(1, q, a));
         QCOMPARE(q, QStringLiteral("Q 3?"));
         QCOMPARE(anything.fileReads(), 2);
+    }
 
-        // A level whose every answer field is empty gives nothing, after one reload.
-        Section empty = questions(2);
-        empty[0].second.clear();
-        empty[1].second.clear();
+    void aQuestionWithoutItsFourAnswersDamagesTheFile()
+    {
+        // An empty answer field, or one empty answer, in any level: no level draws, after one
+        // reload each, and the file is never read in a loop.
+        TestEnvironment env;
+        Section level3 = questions(3);
+        level3[1].second = "0*Right*W1* *W3*";
         writeFile(env.programFile(QStringLiteral("DCTXT5.Fil")),
-                  questionFile({questions(1), empty, questions(1), questions(1)}));
+                  questionFile({questions(3), questions(1), level3, questions(1)}));
+        TopicQuestions anything(TopicAnythingGoes);
         anything.LoadTopicQuestions();
-        const int reads = anything.fileReads();
-        QVERIFY(!anything.hasUsableQuestion(2, false));
-        QVERIFY(!anything.DrawTopicQuestion(2, q, a));
-        QCOMPARE(anything.fileReads(), reads + 1);
+        QCOMPARE(anything.fileReads(), 1);
+        QCOMPARE(counts(anything), (QList<int>{3, 1, 3, 1}));
+        QString q, a;
+        for (int level = 1; level <= QuestionLevels; ++level) {
+            QVERIFY(!anything.hasUsableQuestion(level, false));
+            QVERIFY(!anything.DrawTopicQuestion(level, q, a));
+            QVERIFY(q.isEmpty() && a.isEmpty());
+        }
+        QCOMPARE(anything.fileReads(), 1 + QuestionLevels);
+
+        // Mended on disk, the next reload plays again.
+        writeFile(env.programFile(QStringLiteral("DCTXT5.Fil")),
+                  questionFile({questions(3), questions(1), questions(3), questions(1)}));
+        env.random->script = {pick(2, 3)};
+        QVERIFY(anything.DrawTopicQuestion(1, q, a));
+        QCOMPARE(q, QStringLiteral("Q 2?"));
     }
 
     void kindOneQuestionsDoNotCountUnderNone()

@@ -1,0 +1,33 @@
+// The Word Scrambler's word file on arbitrary bytes: the six levels never hold more than their
+// slots, and every word drawn from them scrambles into its own letters in another order.
+#include "activities/scrambler/scrambler_words.h"
+#include "fuzz_support.h"
+#include "shared/sequential_file.h"
+
+#include <algorithm>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    SequentialReader file(fuzz::bytesOf(data, size));
+    ScramblerWords words;
+    words.readLevels(file);
+    for (int level = 1; level <= ScramblerWords::LevelCount; ++level) {
+        fuzz::require(words.LevelWordCount[size_t(level)] >= 0);
+        fuzz::require(words.LevelWordCount[size_t(level)] <= ScramblerWords::capacity(level));
+        fuzz::require(words.LevelWords[size_t(level)].size() == ScramblerWords::capacity(level) + 1);
+    }
+    words.CurrentLevel = 1;
+    for (int round = 0; round < 8; ++round) {
+        const ScramblerWords::NextWord next = words.drawNextWord();
+        if (!next.found)
+            break;
+        fuzz::require(ScramblerWords::canScramble(words.CurrentWord));
+        words.Scramble();
+        QString a = words.CurrentWord, b = words.ScrambledWord;
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        fuzz::require(a == b && words.ScrambledWord != words.CurrentWord);
+        words.WordFinished = 1;
+    }
+    return 0;
+}
