@@ -58,8 +58,7 @@ void Form11::buildControls()
 
     Image1 = make.make<QLabel>(form, QStringLiteral("Image1"), {1064, 2474, 569, 739});
     Image1->setScaledContents(true);
-    if (const QString path = ProgramFolder::findForRead(QStringLiteral("pictures/thoughts-bulb.png")); !path.isEmpty())
-        Image1->setPixmap(readPixmap(path));
+    Image1->setPixmap(readPixmap(ProgramFolder::contentPath(QStringLiteral("pictures/thoughts-bulb.png"))));
 
     SSPanel1 = make.panel(form, QStringLiteral("SSPanel1"), {480, 615, 10825, 7335});
     SSPanel1->setBevelWidth(2);

@@ -13,8 +13,10 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -73,9 +75,15 @@ private slots:
     {
         TestEnvironment env;
         writeItems(env, QStringLiteral("Thought1.Fil"), {"One", "Two", "Three"});
+        QVERIFY(QDir(env.contentDir()).mkpath(QStringLiteral("pictures")));
+        QImage bulb(38, 49, QImage::Format_RGB32);
+        bulb.fill(Qt::yellow);
+        QVERIFY(bulb.save(env.contentDir() + QStringLiteral("/pictures/thoughts-bulb.png")));
         Thoughts t;
         QVERIFY(t.openKind(10));
         QCOMPARE(t.w->windowTitle(), QStringLiteral("General Thoughts"));
+        // The bulb picture comes from the content folder's pictures.
+        QCOMPARE(t.find<QLabel>(QStringLiteral("Image1"))->pixmap().width(), 38);
         for (int i : {10, 16, 17})
             QVERIFY(!t.toolbarEnabled(i));
         QVERIFY(t.toolbarEnabled(11));
