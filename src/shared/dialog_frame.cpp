@@ -1,4 +1,5 @@
 #include "shared/dialog_frame.h"
+#include "shared/access_keys.h"
 
 #include "platform/elastic_scaler.h"
 #include "platform/popup_controls.h"
@@ -22,6 +23,7 @@ DialogFrame::DialogFrame(QWidget *parent)
     vsElasticLight1 = new ElasticScaler(client_);
     vsElasticLight1->setObjectName(QStringLiteral("vsElasticLight1"));
     popupControls_ = new PopupControls(this);
+    AccessKeys::install(this);
 }
 
 QMenuBar *DialogFrame::menuBar()
