@@ -212,21 +212,27 @@ void Form11::AskSaveColors()
 
 void Form11::SaveThoughtsDisplay()
 {
-    // A value too long for its record is not written; the record keeps what it held.
+    // The records of the display style are written all or none, and a failure is reported; a
+    // value too long for its record is not written and the record keeps what it held.
     auto colorText = [](int usesDefault, const Panel3D *panel) {
         return usesDefault == 1 ? QStringLiteral("Default") : Colors::toText(panel->backColor());
     };
+    QList<std::pair<SettingRecord, QString>> records;
     if (kind_ == 1) {
-        WriteTextSetting(Settings::HumorousUpperPanelColorSetting, colorText(AreaUsesDefault, Panel3D2));
-        WriteTextSetting(Settings::HumorousLowerPanelColorSetting, colorText(LowerUsesDefault, Panel3D4));
-        return;
+        records = {{Settings::HumorousUpperPanelColorSetting, colorText(AreaUsesDefault, Panel3D2)},
+                   {Settings::HumorousLowerPanelColorSetting, colorText(LowerUsesDefault, Panel3D4)}};
+    } else {
+        records = {{Settings::ThoughtsAreaColorSetting, colorText(AreaUsesDefault, Panel3D2)},
+                   {Settings::ThoughtsTextColorSetting, Colors::toText(labelColor_)},
+                   {Settings::ThoughtsFontNameSetting, labelFont_.family()},
+                   {Settings::ThoughtsFontSizeSetting, QString::number(float(labelFont_.pointSizeF()))},
+                   {Settings::ThoughtsFontBoldSetting, truthText(labelFont_.bold())},
+                   {Settings::ThoughtsFontItalicSetting, truthText(labelFont_.italic())}};
     }
-    WriteTextSetting(Settings::ThoughtsAreaColorSetting, colorText(AreaUsesDefault, Panel3D2));
-    WriteTextSetting(Settings::ThoughtsTextColorSetting, Colors::toText(labelColor_));
-    WriteTextSetting(Settings::ThoughtsFontNameSetting, labelFont_.family());
-    WriteTextSetting(Settings::ThoughtsFontSizeSetting, QString::number(float(labelFont_.pointSizeF())));
-    WriteTextSetting(Settings::ThoughtsFontBoldSetting, truthText(labelFont_.bold()));
-    WriteTextSetting(Settings::ThoughtsFontItalicSetting, truthText(labelFont_.italic()));
+    QMap<int, QString> texts;
+    for (const auto &[setting, text] : records)
+        texts.insert(setting.record, text);
+    HINFO1::ReportFailedSave(OpenSettingsFile(records.first().first.file).WriteTextRecords(texts), windowTitle());
 }
 
 void Form11::CopyThought()
