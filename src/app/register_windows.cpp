@@ -6,6 +6,8 @@
 #include "activities/quotes/quotes_window.h"
 #include "activities/scrambler/scrambler_window.h"
 #include "activities/tictactoe/tictactoe_window.h"
+#include "plus/birthyear/birthyear_window.h"
+#include "plus/calendar/date_function_window.h"
 #include "plus/thoughts/thoughts_window.h"
 #include "shared/stand_in_window.h"
 #include "shared/window_catalogue.h"
@@ -13,6 +15,7 @@
 #include "shell/family_names.h"
 #include "shell/sound_information.h"
 #include "shell/startfrm.h"
+#include "utilities/backup/backup_window.h"
 
 void registerAllWindows()
 {
@@ -28,5 +31,8 @@ void registerAllWindows()
     WindowCatalogue::bindFactory(QStringLiteral("Form9"), [] { return ActivityWindow::create<Form9>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Form44"), [] { return ActivityWindow::create<Form44>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Form6"), [] { return ActivityWindow::create<Form6>(); });
+    WindowCatalogue::bindFactory(QStringLiteral("Backup1"), [] { return new Backup1; });
+    WindowCatalogue::bindFactory(QStringLiteral("DateF"), [] { return ActivityWindow::create<DateF>(); });
+    WindowCatalogue::bindFactory(QStringLiteral("Bday"), [] { return ActivityWindow::create<Bday>(); });
     WindowCatalogue::registerAll([](const WindowRow &row) { return ActivityWindow::create<StandInWindow>(row); });
 }

@@ -5,6 +5,7 @@
 #include "platform/twips.h"
 #include "platform/whole_file.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QValidator>
@@ -132,6 +134,10 @@ FlexGrid::FlexGrid(QWidget *parent)
     horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 5);
+    // The corner where the heading row meets the fixed column: its cell's text, as a heading.
+    corner_ = findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+    if (corner_)
+        corner_->installEventFilter(this);
     connect(verticalScrollBar(), &QScrollBar::sliderMoved, this, &FlexGrid::showScrollTip);
     connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [] { QToolTip::hideText(); });
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
@@ -205,6 +211,8 @@ QString FlexGrid::textAt(int row, int col) const
 void FlexGrid::setTextAt(int row, int col, const QString &text)
 {
     model_->setText(row, col, text);
+    if (row == 0 && col == 0 && corner_)
+        corner_->update();
 }
 
 void FlexGrid::setRow(int row)
@@ -333,6 +341,8 @@ void FlexGrid::setHeadingAlignment(int col, Qt::Alignment horizontal)
         return;
     model_->format(col).heading = horizontal & Qt::AlignHorizontal_Mask;
     model_->formatChanged(col);
+    if (col == 0 && corner_)
+        corner_->update();
 }
 
 bool FlexGrid::isDateColumn(int col) const
@@ -547,6 +557,10 @@ int FlexGrid::dropRowAt(int y) const
 
 bool FlexGrid::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == corner_ && event->type() == QEvent::Paint) {
+        paintCorner();
+        return true;
+    }
     const bool heading = watched == horizontalHeader()->viewport();
     const bool fixedColumn = watched == verticalHeader()->viewport();
     if (!heading && !fixedColumn)
@@ -661,4 +675,26 @@ void FlexGrid::showScrollTip(int sliderValue)
     at.setY(qBound(at.y(), QCursor::pos().y(), at.y() + bar->height()));
     at.rx() -= QFontMetrics(QToolTip::font()).horizontalAdvance(scrollTipText_) + 20;
     QToolTip::showText(at, scrollTipText_, bar);
+}
+
+void FlexGrid::paintCorner()
+{
+    // As Qt draws the corner button, with the heading's text and placing added.
+    QStyleOptionHeader opt;
+    opt.initFrom(corner_);
+    // The button itself stays disabled (a click selects nothing); its heading reads as the others.
+    opt.palette = horizontalHeader()->palette();
+    opt.palette.setCurrentColorGroup(isEnabled() ? QPalette::Active : QPalette::Disabled);
+    opt.state = QStyle::State_None;
+    if (isEnabled())
+        opt.state |= QStyle::State_Enabled;
+    if (isActiveWindow())
+        opt.state |= QStyle::State_Active;
+    opt.rect = corner_->rect();
+    opt.position = QStyleOptionHeader::OnlyOneSection;
+    opt.text = fixedCols() > 0 ? textAt(0, 0) : QString();
+    opt.textAlignment = headingAlignment(0) | Qt::AlignVCenter;
+    QPainter painter(corner_);
+    painter.setFont(horizontalHeader()->font());
+    corner_->style()->drawControl(QStyle::CE_Header, &opt, &painter, corner_);
 }

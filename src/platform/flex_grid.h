@@ -14,8 +14,8 @@ class FlexGridModel;
 // report and hall of fame, the Matching Game's report.
 //
 // Rows and columns are numbered as the windows number them: row 0 is the heading row, which
-// stays in view when the grid scrolls; column 0 may be a fixed column (no text of its own here,
-// the handle a row is dragged by). Every cell holds text and is reached either by (row, column)
+// stays in view when the grid scrolls; column 0 may be a fixed column (the handle a row is dragged
+// by), whose heading cell shows in the corner where the heading row meets it. Every cell holds text and is reached either by (row, column)
 // or, as the windows' routines do, by making it the current cell and reading or writing text().
 //
 // Writes from code never raise a signal; the signals report only what the user does.
@@ -177,8 +177,10 @@ private:
     bool fixedColumnMouse(QMouseEvent *event);
     int dropRowAt(int y) const;
     void showScrollTip(int sliderValue);
+    void paintCorner();
 
     FlexGridModel *model_;
+    QWidget *corner_ = nullptr;
     std::vector<int> widthsTwips_;
     int row_ = 0;
     int col_ = 0;

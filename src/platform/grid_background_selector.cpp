@@ -2,12 +2,14 @@
 
 #include "platform/colors.h"
 #include "platform/flex_grid.h"
+#include "platform/fonts.h"
 #include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/vb.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -53,13 +55,14 @@ protected:
 
 } // namespace
 
-// A picture drawn stretched inside a single border, raised or flat.
+// A picture drawn stretched inside a single border, raised or flat; the keyboard reaches it too.
 class Thumbnail : public QFrame {
 public:
     Thumbnail(QWidget *parent, std::function<void()> onClick)
         : QFrame(parent), onClick_(std::move(onClick))
     {
         setFlat(false);
+        setFocusPolicy(Qt::StrongFocus);
     }
     void setPicture(const QPixmap &picture)
     {
@@ -81,11 +84,38 @@ protected:
         if (!picture_.isNull())
             QPainter(this).drawPixmap(contentsRect(), picture_);
         QFrame::paintEvent(event);
+        if (hasFocus()) {
+            QStylePainter p(this);
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = contentsRect().adjusted(2, 2, -2, -2);
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
             onClick_();
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const int key = event->key();
+        if (event->modifiers() == Qt::NoModifier
+            && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            onClick_();
+            return;
+        }
+        QFrame::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QFrame::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QFrame::focusOutEvent(event);
+        update();
     }
 
 private:
@@ -128,6 +158,19 @@ GridBackgroundSelector::Layout GridBackgroundSelector::toDoLayout()
     return l;
 }
 
+GridBackgroundSelector::Layout GridBackgroundSelector::birthyearLayout()
+{
+    Layout l = plannerLayout();
+    l.panel = QSize(5445, 6285);
+    l.thumbnail = QSize(1200, 1190);
+    l.rowTops = {396, 1745, 3035, 4324};
+    l.marker = QSize(1260, 1249);
+    l.buttonTop = 5653;
+    l.buttonHeight = 496;
+    l.captionFont = Fonts::serif(11.25, true);
+    return l;
+}
+
 GridBackgroundSelector::GridBackgroundSelector(FlexGrid *grid, const Layout &layout,
                                                QWidget *parent)
     : Panel3D(parent), grid_(grid), layout_(layout), marker_(new QFrame(this)),
@@ -137,9 +180,11 @@ GridBackgroundSelector::GridBackgroundSelector(FlexGrid *grid, const Layout &lay
     resize(Twips::toPx(layout.panel.width()), Twips::toPx(layout.panel.height()));
     setCaption(layout.caption);
     setAlignment(CenterTop);
-    QFont bold = font();
-    bold.setBold(true);
-    setFont(bold);
+    QFont plain = font();
+    plain.setBold(false);
+    QFont caption = font();
+    caption.setBold(true);
+    setFont(layout.captionFont.value_or(caption));
 
     marker_->setObjectName(QStringLiteral("Shape2"));
     marker_->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -162,8 +207,6 @@ GridBackgroundSelector::GridBackgroundSelector(FlexGrid *grid, const Layout &lay
     const std::array<void (GridBackgroundSelector::*)(), 4> actions{
         &GridBackgroundSelector::selectColor, &GridBackgroundSelector::useDefault,
         &GridBackgroundSelector::useAbove, &GridBackgroundSelector::cancel};
-    QFont plain = font();
-    plain.setBold(false);
     for (int i = 0; i < 4; ++i) {
         auto *b = new WrappedButton(captions[i], this);
         b->setObjectName(QStringLiteral("Command16_%1").arg(i));
@@ -248,10 +291,18 @@ void GridBackgroundSelector::open()
         markThumbnail(value_.mid(2).toInt() - 1);
     if (placement_) {
         const QPoint at = placement_();
-        move(Twips::toPx(at.x()), Twips::toPx(at.y()));
+        if (place_)
+            place_(at);
+        else
+            move(Twips::toPx(at.x()), Twips::toPx(at.y()));
     }
     raise();
     show();
+    // The keyboard starts at the picture in force, else at the first.
+    const int marked = int(std::find_if(thumbnails_.begin(), thumbnails_.end(),
+                                        [](const Thumbnail *t) { return t->isFlat(); })
+                           - thumbnails_.begin());
+    thumbnails_[size_t(marked < 16 ? marked : 0)]->setFocus(Qt::OtherFocusReason);
     Services::cursor().set(PointerShape::Default);
 }
 
@@ -272,11 +323,15 @@ void GridBackgroundSelector::markThumbnail(int index)
 {
     if (index < 0 || index > 15)
         return;
-    thumbnails_[size_t(index)]->setFlat(true);
-    const QRect r = thumbnailRect(index);
-    const int offset = Twips::toPx(kMarkerOffsetTwips);
-    marker_->setGeometry(r.x() - offset, r.y() - offset, Twips::toPx(layout_.marker.width()),
-                         Twips::toPx(layout_.marker.height()));
+    Thumbnail *t = thumbnails_[size_t(index)];
+    t->setFlat(true);
+    // Measured on the thumbnail as it stands, which a window's scaler may have enlarged.
+    const double x = double(t->width()) / Twips::toPx(layout_.thumbnail.width());
+    const double y = double(t->height()) / Twips::toPx(layout_.thumbnail.height());
+    marker_->setGeometry(t->x() - qRound(Twips::toPx(kMarkerOffsetTwips) * x),
+                         t->y() - qRound(Twips::toPx(kMarkerOffsetTwips) * y),
+                         qRound(Twips::toPx(layout_.marker.width()) * x),
+                         qRound(Twips::toPx(layout_.marker.height()) * y));
     marker_->raise();
     marker_->show();
 }

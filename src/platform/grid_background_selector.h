@@ -2,6 +2,7 @@
 
 #include "platform/panel3d.h"
 
+#include <QFont>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -22,7 +23,8 @@ class Thumbnail;
 // as text. The kind says what the last button chose and what the window saves:
 // 0 nothing, 1 a colour, 2 the default, 3 a picture.
 //
-// A thumbnail click only previews its picture on the grid; the buttons apply a choice (and
+// A thumbnail click (or Space or Enter on the thumbnail with the focus) only previews its
+// picture on the grid; the buttons apply a choice (and
 // raise applied()) or put the value back ("&Cancel", a cancelled colour dialog), which leaves
 // the kind as it was. Pictures are looked for in the program folder, then the content folder;
 // only "WP1" to "WP16" (any case) name a picture, anything else shows none.
@@ -46,18 +48,26 @@ public:
         int buttonHeight = 0;
         std::array<int, 4> buttonLefts;
         std::array<int, 4> buttonWidths;
+        // The caption's font; by default the window's, in bold.
+        std::optional<QFont> captionFont;
     };
-    // The Daily Planner's month grid and the To Do list's grid.
+    // The Daily Planner's month grid, the To Do list's grid and the Birthyear price chart.
     static Layout plannerLayout();
     static Layout toDoLayout();
+    static Layout birthyearLayout();
 
     GridBackgroundSelector(FlexGrid *grid, const Layout &layout, QWidget *parent);
 
     // The colour "Default" stands for (the system's window background unless the window says).
     void setReferenceColor(quint32 color) { referenceColor_ = color; }
     quint32 referenceColor() const { return referenceColor_; }
-    // Where the panel goes when it opens, in its parent's twips; by default it stays put.
-    void setPlacement(std::function<QPoint()> placeTwips) { placement_ = std::move(placeTwips); }
+    // Where the panel goes when it opens, in its parent's twips; by default it stays put. `place`
+    // puts it there (through the window's scaler, say); without it the panel is moved unscaled.
+    void setPlacement(std::function<QPoint()> placeTwips, std::function<void(const QPoint &)> place = {})
+    {
+        placement_ = std::move(placeTwips);
+        place_ = std::move(place);
+    }
 
     // The window's load: the stored value puts its picture or colour on the grid.
     void applyStoredValue(const QString &stored);
@@ -108,6 +118,7 @@ private:
     std::array<QPushButton *, 4> buttons_;
     QFrame *marker_;
     std::function<QPoint()> placement_;
+    std::function<void(const QPoint &)> place_;
     quint32 referenceColor_;
     QString value_;
     int kind_ = KindNone;

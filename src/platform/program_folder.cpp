@@ -72,7 +72,7 @@ QString findForRead(const QString &name)
     return p;
 }
 
-QString pathForWrite(const QString &name)
+QString pathForWrite(const QString &name, QString *reason)
 {
     if (!isBareName(name) || g_programDir.isEmpty())
         return {};
@@ -81,11 +81,18 @@ QString pathForWrite(const QString &name)
         return own;
     const QString target = QDir(g_programDir).filePath(name);
     const QString shipped = findInFolder(g_contentDir, name);
-    if (!shipped.isEmpty()) {
-        if (const auto bytes = RegularFile::read(shipped, FileLimits::RecordFile))
-            SaveWholeFile(target, *bytes);
-    }
-    return target;
+    if (shipped.isEmpty())
+        return target;
+    // Without the copy, a record written in place would make a new file of that record alone.
+    QString why;
+    const auto bytes = RegularFile::read(shipped, FileLimits::RecordFile, &why);
+    if (bytes && SaveWholeFile(target, *bytes, &why))
+        return target;
+    if (why.isEmpty())
+        why = QStringLiteral("Unknown error");
+    if (reason)
+        *reason = why;
+    return {};
 }
 
 QString backgroundPictureFile(const QString &value)

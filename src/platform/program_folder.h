@@ -22,8 +22,9 @@ bool isBareName(const QString &name);
 // whatever its kind; empty when neither has it or the name is not bare.
 QString findForRead(const QString &name);
 // The path to write `name` in the program folder: the existing spelling when there is one,
-// else the given spelling. A shipped file is copied in first. Empty when the name is not bare.
-QString pathForWrite(const QString &name);
+// else the given spelling. A shipped file is copied in first. Empty when the name is not bare,
+// or when the shipped file could not be copied (`reason` then says why).
+QString pathForWrite(const QString &name, QString *reason = nullptr);
 // The picture a background value names: "WP1" to "WP16", in any case, name "WP1.jpg" to
 // "WP16.jpg"; any other value names no file (empty).
 QString backgroundPictureFile(const QString &value);

@@ -17,7 +17,6 @@
 #include "shared/window_registry.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,7 +55,7 @@ ActivityWindow::ActivityWindow(const QString &name, QWidget *parent) : ActivityW
 ActivityWindow::ActivityWindow(const WindowRow &row, QWidget *parent)
     : ProgramWindow(parent), row_(row), controls_(nullptr, {})
 {
-    // A fixed single border: no maximise button.
+    // A fixed single border: no maximise button. Set here only: every window has this border.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setObjectName(QString::fromLatin1(row.name));
@@ -95,6 +94,15 @@ void ActivityWindow::setUpFrame()
     vsElasticLight1->exclude(Image1);
     vsElasticLight1->exclude(menuBar());
     controls_ = ControlFactory(vsElasticLight1, [this](QWidget *w) { AddPopupControl(w); });
+
+    // F1 shows the window's help topic as it stands (a panel may have its own), and Esc goes
+    // through the window's Esc steps to its Exit button: one shortcut each for the whole window.
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, [this] { ShowHelpTopic(helpTopic()); });
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &ActivityWindow::EscapePressed);
 }
 
 ActivityWindow::~ActivityWindow() = default;
@@ -146,7 +154,10 @@ void ActivityWindow::Load()
     YieldEvents();
     DisableOwnButtons(ownButtons());
     ApplyToolbarStates();
-    LoadPanelColor(panelColorValues());
+    if (!values.colorsOnActivate) {
+        LoadPanelColor(panelColorValues());
+        LoadColorRecords();
+    }
     afterLoad();
     if (!values.keepsPrintFontEffects) {
         HINFO1::PrintFontUnderline = false;
@@ -240,6 +251,10 @@ void ActivityWindow::Activate()
     if (values.restoresOnActivate)
         RestoreMainToolbar();
     CentreContentPanel(contentPanel(), values.bottomReserve, values.leftOffset);
+    if (values.colorsOnActivate) {
+        LoadColorRecords();
+        LoadPanelColor(panelColorValues());
+    }
     layOutOnActivate();
     ApplyBackgroundActivate();
     if (isClosing())
@@ -276,23 +291,21 @@ void ActivityWindow::CentreContentPanel(QWidget *panel, double bottomReserve, do
     // In full screen the scaler keeps the panel in proportion: centre its design rectangle on
     // the design size, else centre what is on screen.
     const bool scaled = vsElasticLight1->isEnabled() && vsElasticLight1->isCaptured(panel);
-    const QSizeF panelPx = scaled ? vsElasticLight1->designGeometry(panel).size() : QSizeF(panel->size());
-    const QSizeF mainPx = scaled ? QSizeF(vsElasticLight1->designSize()) : QSizeF(mainRect.size());
+    const TwipsRect panelTwips = scaled
+                                     ? controls_.twips(panel)
+                                     : TwipsRect{0, 0, Twips::fromPx(panel->width()), Twips::fromPx(panel->height())};
+    const QSize mainPx = scaled ? vsElasticLight1->designSize() : mainRect.size();
     const bool toolbarShown = Toolbar1->isVisibleTo(this);
-    const PanelPlace place = CentredPanelPlace(
-        float(mainPx.width() * Twips::kPerPixel), float(mainPx.height() * Twips::kPerPixel),
-        float(panelPx.width() * Twips::kPerPixel), float(panelPx.height() * Twips::kPerPixel),
-        toolbarShown, float(Toolbar1->topTwips()), float(Toolbar1->heightTwips()),
-        float(bottomReserve), float(leftOffset));
+    const PanelPlace place =
+        CentredPanelPlace(float(Twips::fromPx(mainPx.width())), float(Twips::fromPx(mainPx.height())),
+                          float(panelTwips.width), float(panelTwips.height), toolbarShown, float(Toolbar1->topTwips()),
+                          float(Toolbar1->heightTwips()), float(bottomReserve), float(leftOffset));
     if (toolbarShown)
         HINFO1::PositionText = QString::number(double(place.s));
-    if (scaled) {
-        QRectF d = vsElasticLight1->designGeometry(panel);
-        d.moveTo(place.left / Twips::kPerPixel, place.top / Twips::kPerPixel);
-        vsElasticLight1->setDesignGeometry(panel, d);
-    } else {
+    if (scaled)
+        controls_.move(panel, place.left, place.top);
+    else
         panel->move(Twips::toPx(place.left), Twips::toPx(place.top));
-    }
 }
 
 void ActivityWindow::HideMainWindow()
@@ -329,10 +342,16 @@ void ActivityWindow::ReturnToMainWindow()
     }
 }
 
-bool ActivityWindow::Unload()
+bool ActivityWindow::confirmClose()
 {
+    return confirmExitOrStay(ExitRoute::CloseBox);
+}
+
+void ActivityWindow::Unload()
+{
+    beforeUnload();
+    ColorsChanged = 0;
     ReturnToMainWindow();
-    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -382,17 +401,20 @@ void ActivityWindow::ShowHelpTopic(int topic)
 
 void ActivityWindow::CloseOnEscape(QPushButton *exitButton)
 {
-    // One shortcut for the window: two on one key would make Esc ambiguous and neither would fire,
-    // so a later call hands Esc to another button.
     escapeButton_ = exitButton;
-    if (escape_)
+}
+
+QPushButton *ActivityWindow::escapeButton() const
+{
+    return escapeButton_;
+}
+
+void ActivityWindow::EscapePressed()
+{
+    if (isClosing() || escapeStep())
         return;
-    escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape_->setContext(Qt::WindowShortcut);
-    connect(escape_, &QShortcut::activated, this, [this] {
-        if (escapeButton_ && escapeButton_->isEnabled() && escapeButton_->isVisible())
-            escapeButton_->animateClick();
-    });
+    if (escapeButton_ && escapeButton_->isEnabled() && escapeButton_->isVisible())
+        escapeButton_->animateClick();
 }
 
 void ActivityWindow::CentreOnMainWindow(QWidget *dialog, double offset)
@@ -434,8 +456,8 @@ void ActivityWindow::changeEvent(QEvent *e)
 void ActivityWindow::MainToolbarClick(int index)
 {
     HINFO1::SwitchCode = index;
-    if (index >= 1 && index <= 15)
-        ExitCommand();
+    if ((index >= 1 && index <= 15) || index == 20)
+        (void)LeaveWindow(ExitRoute::Toolbar);
     else if (index == 16)
         FamilyNamesCommand();
     else if (index == 17)
@@ -444,16 +466,54 @@ void ActivityWindow::MainToolbarClick(int index)
         OpenWebSite();
     else if (index == 19)
         HelpCommand();
-    else if (index == 20)
-        ExitCommand();
 }
+
+// ---------------------------------------------------------------------------------------------
+// The way out
 
 void ActivityWindow::ExitCommand()
 {
-    close();
-    // A cancelled Exit asks for no window afterwards.
-    if (!isClosing())
+    (void)LeaveWindow(ExitRoute::Command);
+}
+
+bool ActivityWindow::confirmExitOrStay(ExitRoute route)
+{
+    emit exitAsked(route);
+    bool leave = false;
+    if (!survives([&] { leave = confirmExit(route); }))
+        return false;
+    // A window that stays asks for no window afterwards (a later plain close opens nothing).
+    if (!leave)
         HINFO1::SwitchCode = 0;
+    return leave;
+}
+
+bool ActivityWindow::LeaveWindow(ExitRoute route)
+{
+    if (isClosing() || !confirmExitOrStay(route))
+        return false;
+    closeConfirmed();
+    close();
+    return true;
+}
+
+bool ActivityWindow::confirmExit(ExitRoute route)
+{
+    if (route == ExitRoute::CloseBox)
+        return true;
+    HINFO1::ScratchNumber = 0;
+    const bool saved = ColorsChanged != 1 || AskSaveColors();
+    HINFO1::ScratchNumber = 0;
+    return saved;
+}
+
+bool ActivityWindow::HandOverToBackup(int mode, int setCode, std::optional<double> scratchNumber)
+{
+    HINFO1::BackupMode = mode;
+    HINFO1::BackupSetCode = setCode;
+    if (scratchNumber)
+        HINFO1::ScratchNumber = *scratchNumber;
+    return survives([this] { openModal(QStringLiteral("Backup1")); });
 }
 
 void ActivityWindow::HelpCommand()
@@ -463,10 +523,8 @@ void ActivityWindow::HelpCommand()
 
 void ActivityWindow::FamilyNamesCommand()
 {
-    if (!row_.opensFamilyNames)
-        return;
-    if (auto *dialog = qobject_cast<QDialog *>(WindowRegistry::load(QStringLiteral("Form12"))))
-        runModal(dialog);
+    if (row_.opensFamilyNames)
+        openModal(QStringLiteral("Form12"));
 }
 
 void ActivityWindow::OpenWebSite()
@@ -478,107 +536,7 @@ void ActivityWindow::ShowSoundWindow()
 {
     const int saved = HINFO1::ScratchInteger;
     HINFO1::ScratchInteger = 0;
-    if (auto *dialog = qobject_cast<QDialog *>(WindowRegistry::load(QStringLiteral("Form2"))))
-        runModal(dialog);
+    openModal(QStringLiteral("Form2"));
     HINFO1::ScratchInteger = saved;
 }
 
-// ---------------------------------------------------------------------------------------------
-// Panel colour
-
-void ActivityWindow::SetBackColor(QWidget *w, quint32 color)
-{
-    if (!w)
-        return;
-    if (auto *panel = qobject_cast<Panel3D *>(w)) {
-        panel->setBackColor(color);
-        return;
-    }
-    w->setProperty("kestrovaBackColor", QVariant::fromValue(color));
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Colors::toQColor(color));
-    pal.setColor(QPalette::Button, Colors::toQColor(color));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-quint32 ActivityWindow::BackColor(const QWidget *w)
-{
-    if (auto *panel = qobject_cast<const Panel3D *>(w))
-        return panel->backColor();
-    const QVariant v = w->property("kestrovaBackColor");
-    return v.isValid() ? v.value<quint32>() : Colors::fromQColor(w->palette().color(QPalette::Window));
-}
-
-void ActivityWindow::LoadPanelColor(const PanelColorValues &values)
-{
-    if (values.targets.isEmpty())
-        return;
-    const QString text = Vb::RTrim(ReadTextSetting(Settings::ActivityPanelColorSetting).value_or(QString()));
-    quint32 color = values.fallback;
-    QList<QWidget *> panels = values.fallbackTargets.isEmpty() ? values.targets : values.fallbackTargets;
-    if (text == QLatin1String("Default")) {
-        color = values.reference;
-        panels = values.targets;
-    } else {
-        bool ok = false;
-        const quint32 number = Colors::fromText(text, &ok);
-        if (ok) {
-            color = number;
-            panels = values.targets;
-        }
-    }
-    for (QWidget *panel : panels)
-        SetBackColor(panel, color);
-}
-
-void ActivityWindow::ChoosePanelColor(const PanelColorValues &values, int recordIndex)
-{
-    if (values.targets.isEmpty())
-        return;
-    const int answer = Services::dialogs().messageBox(
-        QStringLiteral("Select New Color or Use System Default Color?\r\rYes = Color Selection Panel "
-                       "will appear.\rNo = Current System Default Color will be selected."),
-        StyleYesNoCancel | IconInformation, QStringLiteral("Panel Color"));
-    if (answer == AnswerCancel)
-        return;
-    quint32 color;
-    int defaultMark;
-    if (answer == AnswerYes) {
-        const std::optional<quint32> chosen = Services::dialogs().chooseColor(BackColor(values.targets.first()));
-        if (!chosen)
-            return;
-        color = *chosen;
-        defaultMark = 0;
-    } else {
-        color = values.reference;
-        defaultMark = 1;
-    }
-    if (values.conflicts.contains(color)) {
-        HINFO1::ShowColorConflict();
-        return;
-    }
-    for (QWidget *panel : values.targets)
-        SetBackColor(panel, color);
-    ColorsChanged = 1;
-    while (UsesDefaultColor.size() <= recordIndex)
-        UsesDefaultColor.append(0);
-    UsesDefaultColor[recordIndex] = defaultMark;
-}
-
-void ActivityWindow::AskSaveColors(const PanelColorValues &values)
-{
-    const int answer = Services::dialogs().messageBox(values.savePrompt, StyleYesNo | IconQuestion,
-                                                      QStringLiteral("Color Changes"));
-    if (answer != AnswerYes)
-        return;
-    // The colours of one file are saved together or not at all.
-    QMap<SettingsFile, QMap<int, QString>> files;
-    for (int i = 0; i < values.records.size(); ++i) {
-        const PanelColorValues::Record &r = values.records.at(i);
-        const bool isDefault = i < UsesDefaultColor.size() && UsesDefaultColor.at(i) == 1;
-        files[r.file].insert(r.record, isDefault ? QStringLiteral("Default") : Colors::toText(BackColor(r.panel)));
-    }
-    for (auto it = files.cbegin(); it != files.cend(); ++it)
-        HINFO1::ReportFailedSave(OpenSettingsFile(it.key()).WriteTextRecords(it.value()), windowTitle());
-}

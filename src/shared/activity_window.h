@@ -1,13 +1,14 @@
 #pragma once
 // The behaviour every activity and Zivu window shares around its own content: placement by the
 // display mode, background, the main toolbar, centring, hiding and giving back the main window,
-// the Options pop-up, help, Esc, switching, and the panel colour. The frame runs the shared Load
-// and Activate itself and calls the window's hooks; a window supplies its controls, its values
-// and its own steps (docs/adding-a-window.md).
+// the Options pop-up, help and F1, Esc, the one way out (confirmExit), switching, the panel
+// colour and the window's own colour records. The frame runs the shared Load and Activate
+// itself and calls the window's hooks; a window supplies its controls, its values and its own
+// steps (docs/adding-a-window.md).
 
+#include "shared/color_records.h"
 #include "shared/control_factory.h"
 #include "shared/program_window.h"
-#include "shared/settings_store.h"
 #include "shared/window_catalogue.h"
 
 #include <QPointer>
@@ -20,21 +21,11 @@ class QMenu;
 class QPushButton;
 class QShortcut;
 
-// What a window gives the panel-colour operations.
-struct PanelColorValues {
-    QList<QWidget *> targets;       // the first is the lead panel
-    quint32 reference = 0x8000000Fu; // the system button face that "Default" stands for
-    quint32 fallback = 0xC0C0C0u;
-    // The panels the fallback goes to when the setting is no colour; empty: every target.
-    QList<QWidget *> fallbackTargets;
-    QList<quint32> conflicts;
-    QString savePrompt;
-    struct Record {
-        SettingsFile file;
-        int record;
-        QWidget *panel;
-    };
-    QList<Record> records;
+// How the user leaves a window.
+enum class ExitRoute {
+    Command,  // the Exit button, the Options menu's Exit, Esc
+    Toolbar,  // main-toolbar buttons 1 to 15 and 20 (SwitchCode holds the button)
+    CloseBox, // the title bar's close box
 };
 
 class ActivityWindow : public ProgramWindow {
@@ -55,7 +46,8 @@ public:
         return w;
     }
     // The shared Load: the design (buildControls), placement, background, own buttons, toolbar
-    // state, panel colour, then afterLoad. Runs once; showing a window that skipped it runs it.
+    // state, panel colour and colour records, then afterLoad. Runs once; showing a window that
+    // skipped it runs it.
     void Load();
     const WindowRow &catalogueRow() const { return row_; }
     // The buttons DisableOwnButtons disables at Load: the window's button, 16 unless the window
@@ -94,28 +86,52 @@ public:
     // releases on other controls go no further.
     void AddPopupControl(QWidget *control);
     void ShowHelpTopic(int topic);
-    // Esc presses this button (the window's Exit button).
+    // Esc runs the window's own Esc steps (escapeStep), else presses this button: the window's
+    // Exit button, or the button of a panel that takes the cancel role for a while.
     void CloseOnEscape(QPushButton *exitButton);
+    QPushButton *escapeButton() const;
     // Centres a dialog on the main window, `offset` twips lower; the dialog has its size already.
     static void CentreOnMainWindow(QWidget *dialog, double offset);
 
     // Main toolbar inside the window.
     void MainToolbarClick(int index);
     static void OpenWebSite();
-    void ShowSoundWindow();
+    // Sound Information, modal; the window's ScratchInteger is the same afterwards.
+    virtual void ShowSoundWindow();
 
-    // Panel colour.
+    // The window's Exit command (Exit button, Options menu, Esc): leaves through confirmExit.
+    void ExitCommand();
+    // Leaves the window by a route: confirmExit, then the close. False when the window stays
+    // open (SwitchCode is then 0) or was closed meanwhile.
+    bool LeaveWindow(ExitRoute route);
+
+    // Hands a backup or restore over to the backup window: sets BackupMode and BackupSetCode
+    // (and ScratchNumber), shows Backup1 modally and returns once it has closed, at once while
+    // none is registered. Whether the window is still there.
+    [[nodiscard]] bool HandOverToBackup(int mode, int setCode, std::optional<double> scratchNumber = {});
+
+    // Panel colour and the window's colour records.
     void LoadPanelColor(const PanelColorValues &values);
-    void ChoosePanelColor(const PanelColorValues &values, int recordIndex = 0);
-    void AskSaveColors(const PanelColorValues &values);
+    // The three-way question, the colour dialog or the reference colour, the conflict test; true
+    // when the panels took a colour (ColorsChanged is then 1).
+    bool ChoosePanelColor(const PanelColorCommand &command);
+    // Applies every colour record that the window reads back (colorRecords).
+    void LoadColorRecords();
+    // The window's colour question; Yes writes its records, all or none. The answer stays in
+    // ScratchNumber. False when the records could not be written (the window has said so) or
+    // the window closed meanwhile: its colours stay changed.
+    bool AskSaveColors();
     int ColorsChanged = 0;
-    QList<int> UsesDefaultColor;
 
     // The main window (or null when it is gone).
     static QWidget *mainWindow();
     // Gives a panel or control its background colour number.
     static void SetBackColor(QWidget *w, quint32 color);
     static quint32 BackColor(const QWidget *w);
+
+signals:
+    // A way out has reached confirmExit (tests follow every route with it).
+    void exitAsked(ExitRoute route);
 
 protected:
     // ---- The window's hooks, in the order the frame calls them.
@@ -125,7 +141,9 @@ protected:
     virtual QWidget *contentPanel() const = 0;
     // What LoadPanelColor gives the panels (no targets: the step is skipped).
     virtual PanelColorValues panelColorValues() const { return {}; }
-    // The window's own Load steps, after the panel colour.
+    // The settings records of the window's own colours and its question (none: no question).
+    virtual ColorRecords colorRecords() { return {}; }
+    // The window's own Load steps, after the colours.
     virtual void afterLoad() {}
     // The window's own layout at Activate, after the centring and before the background.
     virtual void layOutOnActivate() {}
@@ -138,24 +156,37 @@ protected:
         bool restoresOnResize = true;
         bool restoresOnActivate = true;
         bool keepsPrintFontEffects = false; // PrintFontUnderline and PrintFontStrikethru stay
+        // The colours (panel colour and colour records) load at every Activate, not at Load.
+        bool colorsOnActivate = false;
     };
     virtual FrameValues frameValues() const { return {}; }
 
     // The shared Activate; a window whose Part orders it differently overrides it.
     void Activate() override;
-    // The window's Exit command: closes the window; a window may ask first and cancel.
-    virtual void ExitCommand();
-    // The window's Help command.
+    // Every way out passes here first: the window's questions before it closes. False keeps the
+    // window open. The frame's asks the colour question after a colour change, on the Exit
+    // command and the toolbar (the close box asks nothing); a window asks its own questions
+    // first and then calls this.
+    virtual bool confirmExit(ExitRoute route);
+    // The window's own closing steps, however it closes, once the close is certain: resets, a
+    // question that cannot keep it open. The frame then gives the main window back.
+    virtual void beforeUnload() {}
+    // Esc: the window's own steps in front of the Exit button ("close the panel on show");
+    // true when one of them acted.
+    virtual bool escapeStep() { return false; }
+    // The window's Help command (the Help menu, toolbar button 19).
     virtual void HelpCommand();
     // Button 16: Family Names Entry, modal, where the catalogue says the window opens it.
     virtual void FamilyNamesCommand();
-    // The window's help topic: the catalogue's, unless a panel of the window has its own.
+    // The window's help topic, which F1 and Help show: the catalogue's, unless a panel of the
+    // window has its own (1014 while a print preview shows).
     virtual int helpTopic() const { return row_.helpTopic; }
 
     // Makes the window's controls (buildControls) in twips, through the window's scaler.
     ControlFactory &controls() { return controls_; }
 
-    bool Unload() override;
+    bool confirmClose() final;
+    void Unload() final;
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void changeEvent(QEvent *e) override;
@@ -171,6 +202,8 @@ protected:
 private:
     void layOutToolbar();
     void setUpFrame();
+    void EscapePressed();
+    bool confirmExitOrStay(ExitRoute route);
 
     WindowRow row_;
     ControlFactory controls_;
@@ -178,6 +211,5 @@ private:
     QWidget *client_ = nullptr;
     PopupControls *popupControls_ = nullptr;
     bool restoringToolbar_ = false;
-    QShortcut *escape_ = nullptr;
     QPointer<QPushButton> escapeButton_;
 };

@@ -116,9 +116,29 @@ void ControlFactory::placeExact(QWidget *w, const TwipsRect &r)
     scaler_->setDesignGeometry(w, QRectF(r.left / k, r.top / k, r.width / k, r.height / k));
 }
 
+QRectF ControlFactory::designPx(QWidget *w) const
+{
+    return scaler_->isCaptured(w) ? scaler_->designGeometry(w) : QRectF(w->geometry());
+}
+
+void ControlFactory::move(QWidget *w, double left, double top)
+{
+    // The untouched edges stay as they are in pixels, not converted there and back.
+    QRectF r = designPx(w);
+    r.moveTo(left / Twips::kPerPixel, top / Twips::kPerPixel);
+    scaler_->setDesignGeometry(w, r);
+}
+
+void ControlFactory::resize(QWidget *w, double width, double height)
+{
+    QRectF r = designPx(w);
+    r.setSize(QSizeF(width / Twips::kPerPixel, height / Twips::kPerPixel));
+    scaler_->setDesignGeometry(w, r);
+}
+
 TwipsRect ControlFactory::twips(QWidget *w) const
 {
-    const QRectF r = scaler_->isCaptured(w) ? scaler_->designGeometry(w) : QRectF(w->geometry());
+    const QRectF r = designPx(w);
     const double k = Twips::kPerPixel;
     return {r.left() * k, r.top() * k, r.width() * k, r.height() * k};
 }

@@ -17,6 +17,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
+class QRectF;
 class QWidget;
 
 struct TwipsRect {
@@ -68,12 +69,18 @@ public:
     void setExactPlacement(bool exact) { exact_ = exact; }
     // Places a control at a rectangle computed at run time, kept to the twip.
     void placeExact(QWidget *w, const TwipsRect &r);
+    // Moves or resizes a control to a place computed at run time, kept to the twip; the rest of
+    // its rectangle stays as designed.
+    void move(QWidget *w, double left, double top);
+    void resize(QWidget *w, double width, double height);
     // A control's design rectangle in twips of its parent (its place on screen when the scaler
     // has not recorded it).
     TwipsRect twips(QWidget *w) const;
 
 private:
     void setUp(QWidget *w, const QString &name, const TwipsRect &r, Popup popup);
+    // The design rectangle in pixels of the parent, or the place on screen when not recorded.
+    QRectF designPx(QWidget *w) const;
 
     ElasticScaler *scaler_;
     bool exact_ = false;

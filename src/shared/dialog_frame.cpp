@@ -4,6 +4,7 @@
 #include "platform/elastic_scaler.h"
 #include "platform/popup_controls.h"
 #include "platform/twips.h"
+#include "shared/program_window.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -14,7 +15,8 @@
 
 DialogFrame::DialogFrame(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      controls_(nullptr, {})
 {
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -24,6 +26,22 @@ DialogFrame::DialogFrame(QWidget *parent)
     vsElasticLight1->setObjectName(QStringLiteral("vsElasticLight1"));
     popupControls_ = new PopupControls(this);
     AccessKeys::install(this);
+    controls_ = ControlFactory(vsElasticLight1, [this](QWidget *w) {
+        if (popupMenu_)
+            addPopupControl(w, popupMenu_);
+    });
+}
+
+bool DialogFrame::survives(const std::function<void()> &blockingStep)
+{
+    QPointer<DialogFrame> self(this);
+    blockingStep();
+    return self && !self->unloaded_;
+}
+
+bool DialogFrame::yieldEvents()
+{
+    return survives([] { YieldEvents(); });
 }
 
 QMenuBar *DialogFrame::menuBar()

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "shared/control_factory.h"
+
 #include <QDialog>
 #include <QHash>
 #include <QPointer>
+#include <functional>
 
 class ElasticScaler;
 class PopupControls;
@@ -11,9 +14,10 @@ class QMenuBar;
 class QPushButton;
 
 // What the program's modal dialogs share: a client area below an optional menu bar, on which
-// the controls are placed in twips; the automatic resizing of that area; the Options pop-up on
-// a right-button release over chosen controls; Activate at the first showing and Unload however
-// the dialog closes. A dialog is destroyed once closed, so the next opening loads it afresh.
+// the controls are made from the dialog's control table in twips; the automatic resizing of
+// that area; the Options pop-up on a right-button release over chosen controls; Activate at the
+// first showing and Unload however the dialog closes. A dialog is destroyed once closed, so the
+// next opening loads it afresh.
 class DialogFrame : public QDialog {
     Q_OBJECT
 public:
@@ -23,6 +27,16 @@ public:
     ElasticScaler *scaler() const { return vsElasticLight1; }
     // The menu bar, made on first use.
     QMenuBar *menuBar();
+    // Makes the controls, placed through the scaler; each opens the pop-up menu (when one is
+    // set) on a right-button release unless made with ControlFactory::NoPopup.
+    ControlFactory &controls() { return controls_; }
+    void setPopupMenu(QMenu *menu) { popupMenu_ = menu; }
+
+    // Each of these runs something during which the dialog may be closed (a yield, a message
+    // box, a blocking sound). They report whether the dialog is still there and open; on false
+    // the caller returns at once and touches nothing of it.
+    [[nodiscard]] bool survives(const std::function<void()> &blockingStep);
+    [[nodiscard]] bool yieldEvents();
 
     // The size the control rectangles were designed for, in twips of the client area.
     void setDesignSize(double widthTwips, double heightTwips);
@@ -57,6 +71,8 @@ private:
     QMenuBar *menuBar_ = nullptr;
     ElasticScaler *vsElasticLight1 = nullptr;
     PopupControls *popupControls_ = nullptr;
+    ControlFactory controls_;
+    QMenu *popupMenu_ = nullptr;
     QPointer<QPushButton> defaultButton_;
     bool shownOnce_ = false;
     bool unloaded_ = false;

@@ -2,6 +2,7 @@
 
 #include "shared/hinfo1.h"
 #include "shared/sound_routines.h"
+#include "shared/window_registry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -75,40 +76,67 @@ int ProgramWindow::runModal(QDialog *dialog)
     return result;
 }
 
+bool ProgramWindow::openModal(const QString &name)
+{
+    auto *dialog = qobject_cast<QDialog *>(WindowRegistry::load(name));
+    if (!dialog)
+        return false;
+    runModal(dialog);
+    return true;
+}
+
 bool ProgramWindow::survives(const std::function<void()> &blockingStep)
 {
     QPointer<ProgramWindow> self(this);
+    ++blocking_;
     blockingStep();
-    return self && !self->closing_;
+    if (!self)
+        return false;
+    if (--blocking_ == 0 && !unblockedSteps_.isEmpty())
+        QMetaObject::invokeMethod(this, [this] {
+            const QList<std::function<void()>> steps = std::exchange(unblockedSteps_, {});
+            for (const auto &step : steps)
+                whenUnblocked(step);
+        }, Qt::QueuedConnection);
+    return !closing_;
+}
+
+void ProgramWindow::whenUnblocked(std::function<void()> step)
+{
+    if (closing_)
+        return;
+    if (blocking_ > 0)
+        unblockedSteps_.append(std::move(step));
+    else
+        step();
 }
 
 bool ProgramWindow::yieldEvents()
 {
-    return yieldWith([] { YieldEvents(); });
+    return survives([] { YieldEvents(); });
 }
 
 bool ProgramWindow::letEventsRun()
 {
-    return yieldWith([] { QCoreApplication::processEvents(); });
+    return survives([] { QCoreApplication::processEvents(); });
 }
 
-bool ProgramWindow::yieldWith(const std::function<void()> &run)
+QTimer *ProgramWindow::startClock(const QString &timerName)
 {
-    QPointer<ProgramWindow> self(this);
-    ++yielding_;
-    run();
-    if (!self)
-        return false;
-    --yielding_;
-    return !closing_;
+    auto *timer = new QTimer(this);
+    timer->setObjectName(timerName);
+    timer->setInterval(1000);
+    connect(timer, &QTimer::timeout, this, &ProgramWindow::clockTick);
+    timer->start();
+    return timer;
 }
 
 void ProgramWindow::queueKey(int qtKey, std::function<void(bool)> aroundPress)
 {
-    QTimer::singleShot(yielding_ > 0 ? 10 : 0, this, [this, qtKey, aroundPress = std::move(aroundPress)] {
+    QTimer::singleShot(blocking_ > 0 ? 10 : 0, this, [this, qtKey, aroundPress = std::move(aroundPress)] {
         if (closing_)
             return;
-        if (yielding_ > 0) {
+        if (blocking_ > 0) {
             queueKey(qtKey, aroundPress);
             return;
         }
@@ -159,7 +187,13 @@ bool ProgramWindow::playAnswerSound(bool right)
 
 void ProgramWindow::closeWindow()
 {
+    closeConfirmed();
     close();
+}
+
+void ProgramWindow::closeConfirmed()
+{
+    confirmed_ = true;
 }
 
 void ProgramWindow::EndProgram()
@@ -200,15 +234,27 @@ void ProgramWindow::showEvent(QShowEvent *e)
 void ProgramWindow::closeEvent(QCloseEvent *e)
 {
     if (!unloadRan_) {
-        closing_ = true;
-        setProperty("kestrovaUnloading", true);
-        if (!Unload()) {
-            closing_ = false;
-            setProperty("kestrovaUnloading", false);
+        // A second close while the first still asks waits for that answer.
+        if (confirming_) {
             e->ignore();
             return;
         }
+        if (!std::exchange(confirmed_, false)) {
+            QPointer<ProgramWindow> self(this);
+            confirming_ = true;
+            const bool confirmed = confirmClose();
+            if (!self)
+                return;
+            confirming_ = false;
+            if (!confirmed || closing_) {
+                e->ignore();
+                return;
+            }
+        }
+        closing_ = true;
+        setProperty("kestrovaUnloading", true);
         unloadRan_ = true;
+        Unload();
     }
     e->accept();
 }

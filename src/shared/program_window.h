@@ -4,6 +4,7 @@
 #include <functional>
 
 class QDialog;
+class QTimer;
 
 // Lets pending window events run (repaints, timers, queued posts) without taking user input.
 void YieldEvents();
@@ -24,6 +25,9 @@ public:
     bool isClosing() const { return closing_; }
     // Shows a modal dialog of this window, then activates this window again.
     int runModal(QDialog *dialog);
+    // Shows the registry's dialog of that name modally over this window and returns once it has
+    // closed; false when none is registered (nothing is shown then).
+    bool openModal(const QString &name);
 
     // Each of these runs something during which the window may be closed (a yield, a wait, a
     // blocking sound, a message box). They report whether the window is still there and not
@@ -37,12 +41,23 @@ public:
     [[nodiscard]] bool paintNow();
     [[nodiscard]] bool survives(const std::function<void()> &blockingStep);
 
+    // True while one of the calls above runs: a timer tick that must not interleave with the
+    // step in hand is dropped or put off (whenUnblocked) by the window's tick handler.
+    bool stepBlocking() const { return blocking_ > 0; }
+    // Runs `step` once no step of the window blocks any more: from the event loop after the
+    // blocking one has returned, or at once when none runs. Dropped if the window closes first.
+    void whenUnblocked(std::function<void()> step);
+
+    // The window's one-second clock for its life (the main window's notice clock, the planner's
+    // clock): clockTick() every second from now on. The timer carries the window's name for it.
+    QTimer *startClock(const QString &timerName);
+
     // Presses and releases a key on the control that has the focus once the running handler
     // has returned to the event loop; while the window yields, the key waits. `aroundPress`,
     // when given, runs with true just before the press and with false after it.
     void queueKey(int qtKey, std::function<void(bool)> aroundPress = {});
 
-    // Marks the window as closing and closes it (destroying it).
+    // Closes the window (destroying it) without asking it first, as when its load failed.
     void closeWindow();
 
     // Ends the program at once: every window goes without running its own closing handling.
@@ -53,23 +68,29 @@ public:
 
 signals:
     void activated();
+    void clockTick();
 
 protected:
     // The window's own activation handling.
     virtual void Activate() {}
-    // The window's own closing handling; returning false keeps it open.
-    virtual bool Unload() { return true; }
+    // Asked when the window is closed by anything but its own exit (the close box): false keeps
+    // it open.
+    virtual bool confirmClose() { return true; }
+    // The window's own closing handling, once the close is certain.
+    virtual void Unload() {}
+    // The window's own exit has asked already: the close that follows asks nothing more.
+    void closeConfirmed();
 
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    // Runs a yield, counting it for queueKey; whether the window survived.
-    bool yieldWith(const std::function<void()> &run);
-
     bool shownOnce_ = false;
     bool activationPending_ = false;
     bool closing_ = false;
     bool unloadRan_ = false;
-    int yielding_ = 0;
+    bool confirmed_ = false;
+    bool confirming_ = false;
+    int blocking_ = 0;
+    QList<std::function<void()>> unblockedSteps_;
 };

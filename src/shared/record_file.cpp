@@ -186,10 +186,10 @@ QString RecordFile::pathForReading() const
     return ProgramFolder::findInFolder(folder_, name_);
 }
 
-QString RecordFile::pathForWriting() const
+QString RecordFile::pathForWriting(QString *reason) const
 {
     if (folder_.isEmpty())
-        return ProgramFolder::pathForWrite(name_);
+        return ProgramFolder::pathForWrite(name_, reason);
     if (!ProgramFolder::isBareName(name_))
         return {};
     const QString existing = ProgramFolder::findInFolder(folder_, name_);
@@ -233,12 +233,12 @@ WriteResult RecordFile::writeRecord(int n, const QByteArray &value) const
 {
     if (!usable(n) || value.size() > length_)
         return result(WriteResult::Refused);
-    const QString path = pathForWriting();
+    QString why;
+    const QString path = pathForWriting(&why);
     if (path.isEmpty())
-        return result(WriteResult::Failed, QStringLiteral("No file name."));
+        return result(WriteResult::Failed, why.isEmpty() ? QStringLiteral("No file name.") : why);
     // Unbuffered, so a write that fails does so here and not later in a close.
     QFile file;
-    QString why;
     if (!RegularFile::open(file, path, QIODevice::ReadWrite | QIODevice::Unbuffered, FileLimits::RecordFile, &why))
         return result(WriteResult::Failed, why);
     const qint64 oldSize = file.size();
@@ -287,7 +287,10 @@ WriteResult RecordFile::writeRecords(const QMap<int, QByteArray> &values) const
         bytes.replace(offset, value.size(), value);
     }
     QString reason;
-    if (!SaveWholeFile(pathForWriting(), bytes, &reason))
+    const QString path = pathForWriting(&reason);
+    if (path.isEmpty() && !reason.isEmpty())
+        return result(WriteResult::Failed, reason);
+    if (!SaveWholeFile(path, bytes, &reason))
         return result(WriteResult::Failed, reason);
     return result(WriteResult::Written);
 }

@@ -106,7 +106,7 @@ public:
 private:
     RecordFile(const QString &folder, const QString &name, int recordLength);
     QString pathForReading() const;
-    QString pathForWriting() const;
+    QString pathForWriting(QString *reason = nullptr) const;
     std::optional<QByteArray> readRecord(int n) const;
     WriteResult writeRecord(int n, const QByteArray &value) const;
     WriteResult writeRecords(const QMap<int, QByteArray> &values) const;

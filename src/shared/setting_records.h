@@ -20,6 +20,10 @@ inline constexpr SettingRecord CorrectSoundSetting{SettingsFile::SWR2, 3};
 inline constexpr SettingRecord IncorrectSoundSetting{SettingsFile::SWR2, 4};
 inline constexpr SettingRecord OpeningClosingSoundsSetting{SettingsFile::SWR2, 6};
 
+// Famous Quotes: its upper and lower panels. Texts: "Default" or a colour number.
+inline constexpr SettingRecord QuotesUpperPanelColorSetting{SettingsFile::GColor1, 48};
+inline constexpr SettingRecord QuotesLowerPanelColorSetting{SettingsFile::GColor1, 49};
+
 // Thoughts: the display style of General Thoughts and the two panels of Humorous Thoughts.
 // Texts: "Default" or a colour number; a font name; a size ("13.5"); "True" or "False".
 inline constexpr SettingRecord ThoughtsAreaColorSetting{SettingsFile::GColor2, 1};
@@ -30,6 +34,23 @@ inline constexpr SettingRecord ThoughtsFontBoldSetting{SettingsFile::GColor2, 31
 inline constexpr SettingRecord ThoughtsFontItalicSetting{SettingsFile::GColor2, 32};
 inline constexpr SettingRecord HumorousUpperPanelColorSetting{SettingsFile::GColor2, 7};
 inline constexpr SettingRecord HumorousLowerPanelColorSetting{SettingsFile::GColor2, 8};
+
+// Daily Planner. Texts: the boxes' text colour number; the month grid's background, "WP" and a
+// picture number, "Default" or a colour number.
+inline constexpr SettingRecord PlannerTextColorSetting{SettingsFile::GColor2, 21};
+inline constexpr SettingRecord PlannerGridBackgroundSetting{SettingsFile::GColor2, 33};
+
+// To Do List. Texts: the content panel's colour number (written, never read back); the grid's
+// background as the planner's; the grid's text colour number.
+inline constexpr SettingRecord ToDoPanelColorSetting{SettingsFile::GColor1, 32};
+inline constexpr SettingRecord ToDoGridBackgroundSetting{SettingsFile::GColor1, 33};
+inline constexpr SettingRecord ToDoGridTextColorSetting{SettingsFile::GColor1, 34};
+
+// Birthyear Information. Texts: the content panel's colour number (written, never read back);
+// the reading texts' colour number; the price grid's background as the planner's.
+inline constexpr SettingRecord BirthyearPanelColorSetting{SettingsFile::GColor2, 5};
+inline constexpr SettingRecord BirthyearTextColorSetting{SettingsFile::GColor2, 6};
+inline constexpr SettingRecord BirthyearGridBackgroundSetting{SettingsFile::GColor2, 60};
 
 // Shared by the print previews of Thoughts and the To Do List
 // Text: "0" no guide lines, "1" guide lines shown.

@@ -68,9 +68,8 @@ void StandInWindow::afterActivate()
     Command1->setFocus();
 }
 
-bool StandInWindow::Unload()
+void StandInWindow::beforeUnload()
 {
     if (objectName() == QLatin1String("Form3"))
         HINFO1::MatchingLevel = 0;
-    return ActivityWindow::Unload();
 }

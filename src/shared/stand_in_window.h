@@ -20,7 +20,7 @@ protected:
     PanelColorValues panelColorValues() const override;
     FrameValues frameValues() const override;
     void afterActivate() override;
-    bool Unload() override;
+    void beforeUnload() override;
 
 private:
     bool isCalendar() const;

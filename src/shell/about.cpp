@@ -10,7 +10,6 @@
 #include "platform/twips.h"
 #include "shared/activity_window.h"
 #include "shared/hinfo1.h"
-#include "shared/program_window.h"
 #include "shared/window_catalogue.h"
 
 #include <QKeyEvent>
@@ -67,59 +66,45 @@ About1::About1(QWidget *parent) : DialogFrame(parent)
 
     mO = new QMenu(QStringLiteral("&Options"), this);
     mO->setObjectName(QStringLiteral("mO"));
-    QAction *mOOK = mO->addAction(QStringLiteral("OK"));
-    mOOK->setObjectName(QStringLiteral("mOOK"));
-    connect(mOOK, &QAction::triggered, this, &QDialog::accept);
+    ControlFactory::item(mO, QStringLiteral("mOOK"), QStringLiteral("OK"), [this] { accept(); });
+    setPopupMenu(mO);
 
-    SSPanel1 = new Panel3D(client());
-    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
-    Twips::place(SSPanel1, 116, 100, 5284, 2730);
+    constexpr auto NoPopup = ControlFactory::NoPopup;
+    ControlFactory &make = controls();
+    SSPanel1 = make.panel(client(), QStringLiteral("SSPanel1"), {116, 100, 5284, 2730}, NoPopup);
 
-    Image2 = new QLabel(SSPanel1);
-    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2 = make.make<QLabel>(SSPanel1, QStringLiteral("Image2"), {45, 45, 5212, 2649}, NoPopup);
     Image2->setScaledContents(true);
     Image2->setFrameShape(QFrame::Box);
-    Twips::place(Image2, 45, 45, 5212, 2649);
 
-    Image1 = new QLabel(SSPanel1);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = make.make<QLabel>(SSPanel1, QStringLiteral("Image1"), {240, 195, 480, 480}, NoPopup);
     Image1->setScaledContents(true);
     Image1->setAttribute(Qt::WA_TranslucentBackground);
     Image1->setPixmap(readPixmap(ProgramFolder::contentPath(QStringLiteral("icons/kestrova-64.png"))));
-    Twips::place(Image1, 240, 195, 480, 480);
 
-    Label1 = new QLabel(SSPanel1);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    // Sized to its text at Load.
+    Label1 = make.make<QLabel>(SSPanel1, QStringLiteral("Label1"), {1080, 130, 1500, 450}, NoPopup);
     Label1->setStyleSheet(QStringLiteral("background: transparent;"));
-    Label1->move(Twips::toPx(1080), Twips::toPx(130));
 
-    Image3 = new QLabel(SSPanel1);
-    Image3->setObjectName(QStringLiteral("Image3"));
+    Image3 = make.make<QLabel>(SSPanel1, QStringLiteral("Image3"), {2930, 600, 2250, 855}, NoPopup);
     Image3->setScaledContents(true);
     Image3->setStyleSheet(QStringLiteral("background: transparent;"));
     Image3->setPixmap(readPixmap(ProgramFolder::contentPath(QStringLiteral("pictures/about-badge.png"))));
-    Twips::place(Image3, 2930, 600, 2250, 855);
 
     QFont webFont = Fonts::sans(9.75);
-    Label4 = new QLabel(QStringLiteral("Web Site:"), SSPanel1);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setFont(webFont);
+    Label4 = make.label(SSPanel1, QStringLiteral("Label4"), QStringLiteral("Web Site:"), {1080, 2364, 932, 262},
+                        webFont, NoPopup);
     Label4->setStyleSheet(QStringLiteral("background: transparent;"));
-    Twips::place(Label4, 1080, 2364, 932, 262);
 
     webFont.setBold(true);
     webFont.setUnderline(true);
-    Label5 = new QLabel(QStringLiteral("www.kestrova.example"), SSPanel1);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setFont(webFont);
+    Label5 = make.label(SSPanel1, QStringLiteral("Label5"), QStringLiteral("www.kestrova.example"),
+                        {1975, 2360, 2045, 303}, webFont, NoPopup);
     Label5->setStyleSheet(QStringLiteral("background: transparent; color: #0000FF;"));
     Label5->setCursor(Qt::PointingHandCursor);
     Label5->installEventFilter(this);
-    Twips::place(Label5, 1975, 2360, 2045, 303);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), SSPanel1);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Twips::place(Command1, 4193, 2190, 963, 451);
+    Command1 = make.button(SSPanel1, QStringLiteral("Command1"), QStringLiteral("OK"), {4193, 2190, 963, 451}, font());
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
     Command1->installEventFilter(this);
     setDefaultButton(Command1);
@@ -129,11 +114,8 @@ About1::About1(QWidget *parent) : DialogFrame(parent)
                        static_cast<QWidget *>(Image2), static_cast<QWidget *>(Image3)})
         w->setFocusPolicy(Qt::NoFocus);
 
-    auto *line = new AboutLine(client());
-    line->setObjectName(QStringLiteral("Line1"));
-    Twips::place(line, 115, 2934, 5285, 30);
+    make.make<AboutLine>(client(), QStringLiteral("Line1"), {115, 2934, 5285, 30}, NoPopup);
 
-    addPopupControl(Command1, mO);
     // The window's background stands in for the label that lies behind the panel.
     addPopupControl(client(), mO);
 
@@ -178,7 +160,7 @@ About1::About1(QWidget *parent) : DialogFrame(parent)
     Image2->setPixmap(pixmap);
 
     Command1->setFocus();
-    YieldEvents();
+    (void)yieldEvents();
 }
 
 void About1::placeBadge(double leftTwips, double topTwips)

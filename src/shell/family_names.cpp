@@ -8,7 +8,6 @@
 #include "platform/twips.h"
 #include "shared/activity_window.h"
 #include "shared/hinfo1.h"
-#include "shared/program_window.h"
 #include "shared/record_file.h"
 #include "shared/window_catalogue.h"
 
@@ -53,22 +52,14 @@ Form12::Form12(QWidget *parent) : DialogFrame(parent)
     setWindowTitle(WindowCatalogue::caption(objectName()));
     setFont(Fonts::sans(8.25));
 
-    mO = menuBar()->addMenu(QStringLiteral("&Options"));
-    mO->setObjectName(QStringLiteral("mO"));
-    QAction *save = mO->addAction(QStringLiteral("&Save and Exit"));
-    save->setObjectName(QStringLiteral("mOS"));
-    connect(save, &QAction::triggered, this, [this] { SaveCommand(); });
-    mO->addSeparator();
-    QAction *exit = mO->addAction(QStringLiteral("E&xit"));
-    exit->setObjectName(QStringLiteral("mOE"));
-    connect(exit, &QAction::triggered, this, [this] { ExitCommand(); });
-    QAction *help = menuBar()->addAction(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mH"));
-    connect(help, &QAction::triggered, this, [this] { HelpCommand(); });
+    mO = ControlFactory::menu(menuBar(), QStringLiteral("mO"), QStringLiteral("&Options"));
+    ControlFactory::item(mO, QStringLiteral("mOS"), QStringLiteral("&Save and Exit"), [this] { SaveCommand(); });
+    ControlFactory::separator(mO);
+    ControlFactory::item(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"), [this] { ExitCommand(); });
+    ControlFactory::item(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"), [this] { HelpCommand(); });
 
-    Panel3D3 = new Panel3D(client());
-    Panel3D3->setObjectName(QStringLiteral("Panel3D3"));
-    Twips::place(Panel3D3, 90, 136, 4995, 4369);
+    ControlFactory &make = controls();
+    Panel3D3 = make.panel(client(), QStringLiteral("Panel3D3"), {90, 136, 4995, 4369});
 
     const QFont boxFont = Fonts::sans(8.25, true);
     static const char *const ordinals[NameCount] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th",
@@ -76,32 +67,29 @@ Form12::Form12(QWidget *parent) : DialogFrame(parent)
     for (int i = 0; i < NameCount; ++i) {
         const bool left = i < 9;
         const int top = kBoxTops[i % 9];
-        auto *label = new QLabel(Panel3D3);
-        label->setObjectName(QStringLiteral("Label1_%1").arg(i));
         const QString ordinal = QString::fromLatin1(ordinals[i]);
-        label->setText(left ? ordinal + QStringLiteral(" Name:") : QStringLiteral(":") + ordinal + QStringLiteral(" Name"));
+        QLabel *label = make.label(Panel3D3, ControlFactory::indexed(QStringLiteral("Label1"), i),
+                                   left ? ordinal + QStringLiteral(" Name:")
+                                        : QStringLiteral(":") + ordinal + QStringLiteral(" Name"),
+                                   {left ? 100.0 : 3845.0, double(top), 1000, 340}, font());
         label->setAlignment((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        Twips::place(label, left ? 100 : 3845, top, 1000, 340);
         Label1[i] = label;
 
-        auto *box = new QLineEdit(Panel3D3);
-        box->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        auto *box = make.make<QLineEdit>(Panel3D3, ControlFactory::indexed(QStringLiteral("Text1"), i),
+                                         {left ? 1125.0 : 2645.0, double(top), 1175, 340});
         box->setMaxLength(NameLength);
         box->setFont(boxFont);
-        Twips::place(box, left ? 1125 : 2645, top, 1175, 340);
         box->installEventFilter(this);
         Text1[i] = box;
     }
 
-    Command1 = new QPushButton(QStringLiteral("&Save and Exit"), client());
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Twips::place(Command1, 945, 4647, 1450, 527);
+    Command1 = make.button(client(), QStringLiteral("Command1"), QStringLiteral("&Save and Exit"),
+                           {945, 4647, 1450, 527}, font());
     connect(Command1, &QPushButton::clicked, this, [this] { SaveCommand(); });
     Command1->installEventFilter(this);
     setDefaultButton(Command1);
-    Command2 = new QPushButton(QStringLiteral("E&xit"), client());
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Twips::place(Command2, 2775, 4647, 1450, 527);
+    Command2 =
+        make.button(client(), QStringLiteral("Command2"), QStringLiteral("E&xit"), {2775, 4647, 1450, 527}, font());
     connect(Command2, &QPushButton::clicked, this, [this] { ExitCommand(); });
 
     // Load
@@ -114,7 +102,7 @@ Form12::Form12(QWidget *parent) : DialogFrame(parent)
     setDesignSize(kDesignWidth, kDesignHeight);
     placeAndCentre();
     scaler()->setEnabled(HINFO1::DisplayMode != 9);
-    YieldEvents();
+    (void)yieldEvents();
 }
 
 void Form12::placeAndCentre()
@@ -130,7 +118,8 @@ void Form12::placeAndCentre()
 void Form12::Activate()
 {
     placeAndCentre();
-    YieldEvents();
+    if (!yieldEvents())
+        return;
     HINFO1::ShowDefaultPointer();
 }
 
@@ -167,8 +156,11 @@ void Form12::SaveCommand()
         if (!Text1[i]->text().isEmpty())
             continue;
         Services::sound().beep();
-        Services::dialogs().messageBox(QStringLiteral("All Names must be Entered\rin Order to Save."),
-                                       StyleOk + IconInformation, QStringLiteral("Save and Exit Command"));
+        if (!survives([] {
+                Services::dialogs().messageBox(QStringLiteral("All Names must be Entered\rin Order to Save."),
+                                               StyleOk + IconInformation, QStringLiteral("Save and Exit Command"));
+            }))
+            return;
         Text1[i]->setFocus(Qt::OtherFocusReason);
         HighlightNameBox(i);
         return;

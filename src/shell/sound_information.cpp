@@ -10,7 +10,6 @@
 #include "platform/twips.h"
 #include "shared/activity_window.h"
 #include "shared/hinfo1.h"
-#include "shared/program_window.h"
 #include "shared/setting_records.h"
 #include "shared/sound_routines.h"
 #include "shared/window_catalogue.h"
@@ -46,39 +45,29 @@ Form2::Form2(QWidget *parent) : DialogFrame(parent)
     setWindowTitle(WindowCatalogue::caption(objectName()));
     setFont(Fonts::sans(8.25));
 
-    mO = menuBar()->addMenu(QStringLiteral("&Options"));
-    mO->setObjectName(QStringLiteral("mO"));
-    QAction *mOSE = mO->addAction(QStringLiteral("Save &New Settings && Exit"));
-    mOSE->setObjectName(QStringLiteral("mOSE"));
-    connect(mOSE, &QAction::triggered, this, [this] { SaveCommand(); });
-    QAction *mOE = mO->addAction(QStringLiteral("E&xit Without Saving"));
-    mOE->setObjectName(QStringLiteral("mOE"));
-    connect(mOE, &QAction::triggered, this, [this] { ExitCommand(); });
-    QAction *mH = menuBar()->addAction(QStringLiteral("&Help"));
-    mH->setObjectName(QStringLiteral("mH"));
-    connect(mH, &QAction::triggered, this, [this] { HelpCommand(); });
+    mO = ControlFactory::menu(menuBar(), QStringLiteral("mO"), QStringLiteral("&Options"));
+    ControlFactory::item(mO, QStringLiteral("mOSE"), QStringLiteral("Save &New Settings && Exit"),
+                         [this] { SaveCommand(); });
+    ControlFactory::item(mO, QStringLiteral("mOE"), QStringLiteral("E&xit Without Saving"), [this] { ExitCommand(); });
+    ControlFactory::item(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"), [this] { HelpCommand(); });
+    setPopupMenu(mO);
 
     buildSide(Correct);
     buildSide(Incorrect);
 
-    SSCheck1 = new QCheckBox(QStringLiteral("Play Welcome and Exiting Comments/Sounds"), client());
-    SSCheck1->setObjectName(QStringLiteral("SSCheck1"));
-    Twips::place(SSCheck1, 240, 6600, 3735, 255);
+    ControlFactory &make = controls();
+    SSCheck1 = make.make<QCheckBox>(client(), QStringLiteral("SSCheck1"), {240, 6600, 3735, 255});
+    SSCheck1->setText(QStringLiteral("Play Welcome and Exiting Comments/Sounds"));
     connect(SSCheck1, &QCheckBox::clicked, this, [this] { CheckBoxClicked(); });
 
-    Command1 = new QPushButton(QStringLiteral("Save &New Settings && Exit"), client());
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Twips::place(Command1, 120, 6975, 2415, 416);
+    Command1 = make.button(client(), QStringLiteral("Command1"), QStringLiteral("Save &New Settings && Exit"),
+                           {120, 6975, 2415, 416}, font());
     connect(Command1, &QPushButton::clicked, this, [this] { SaveCommand(); });
-    Command2 = new QPushButton(QStringLiteral("E&xit Without Saving"), client());
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Twips::place(Command2, 2640, 6975, 2060, 416);
+    Command2 = make.button(client(), QStringLiteral("Command2"), QStringLiteral("E&xit Without Saving"),
+                           {2640, 6975, 2060, 416}, font());
     connect(Command2, &QPushButton::clicked, this, [this] { ExitCommand(); });
 
     addPopupControl(client(), mO);
-    for (QWidget *w : {static_cast<QWidget *>(SSCheck1), static_cast<QWidget *>(Command1),
-                       static_cast<QWidget *>(Command2)})
-        addPopupControl(w, mO);
 
     // Load
     const bool smaller = HINFO1::DisplayMode == 9;
@@ -120,7 +109,7 @@ Form2::Form2(QWidget *parent) : DialogFrame(parent)
 
     SSCheck1->setChecked(HINFO1::OpeningClosingSounds == QLatin1String("Yes"));
     makeChosenOptionsTheTabStops();
-    YieldEvents();
+    (void)yieldEvents();
 }
 
 void Form2::makeChosenOptionsTheTabStops()
@@ -139,56 +128,46 @@ void Form2::buildSide(Kind kind)
     Side &s = side_[kind];
     const bool right = kind == Correct;
     const QString n = right ? QStringLiteral("1") : QStringLiteral("2");
-    s.panel = new Panel3D(client());
-    s.panel->setObjectName(QStringLiteral("Panel3D") + n);
-    Twips::place(s.panel, 105, right ? 117 : 3368, 4590, 3118);
-    s.frame = new QGroupBox(right ? QStringLiteral("Sound When &Correct") : QStringLiteral("Sound When &Incorrect"), s.panel);
-    s.frame->setObjectName(QStringLiteral("Frame3D") + n);
-    Twips::place(s.frame, 75, 45, 4440, 3010);
+    ControlFactory &make = controls();
+    s.panel = make.panel(client(), QStringLiteral("Panel3D") + n, {105, right ? 117.0 : 3368.0, 4590, 3118});
+    s.frame = make.frame(s.panel, QStringLiteral("Frame3D") + n,
+                         right ? QStringLiteral("Sound When &Correct") : QStringLiteral("Sound When &Incorrect"),
+                         {75, 45, 4440, 3010}, font());
 
     const QStringList captions{right ? QStringLiteral("None") : QStringLiteral("None "), QStringLiteral("Beep"),
                                QStringLiteral("Select Sound:"), QStringLiteral("Select Random Sounds")};
     const int tops[4] = {255, 617, 983, 2505};
     const int widths[4] = {2000, 2000, 1320, 2800};
     for (int i = 0; i < 4; ++i) {
-        auto *o = new QRadioButton(captions[i], s.frame);
-        o->setObjectName(QStringLiteral("Option3D%1_%2").arg(n).arg(i));
-        Twips::place(o, 240, tops[i], widths[i], 300);
+        QRadioButton *o = make.option(s.frame, ControlFactory::indexed(QStringLiteral("Option3D") + n, i), captions[i],
+                                      {240, double(tops[i]), double(widths[i]), 300}, font());
         // Every change runs the handler, also when made by code at load.
         connect(o, &QRadioButton::toggled, this, [this, kind, i](bool on) {
             if (on)
                 OptionChosen(kind, i);
         });
         s.options[i] = o;
-        addPopupControl(o, mO);
     }
 
-    s.label = new QLabel(s.frame);
-    s.label->setObjectName(right ? QStringLiteral("Label3") : QStringLiteral("Label1"));
+    s.label =
+        make.make<QLabel>(s.frame, right ? QStringLiteral("Label3") : QStringLiteral("Label1"), {1590, 995, 2595, 300});
     s.label->setFrameShape(QFrame::Panel);
     s.label->setFrameShadow(QFrame::Sunken);
     s.label->setAutoFillBackground(true);
     s.label->setIndent(3);
-    Twips::place(s.label, 1590, 995, 2595, 300);
 
-    s.list = new QListWidget(s.frame);
-    s.list->setObjectName(right ? QStringLiteral("File1") : QStringLiteral("File2"));
+    s.list = make.make<QListWidget>(s.frame, right ? QStringLiteral("File1") : QStringLiteral("File2"),
+                                    {480, 1415, 2415, 1005});
     s.list->setSelectionMode(QAbstractItemView::SingleSelection);
     s.list->setSortingEnabled(false);
-    Twips::place(s.list, 480, 1415, 2415, 1005);
     connect(s.list, &QListWidget::itemSelectionChanged, this, [this, kind] { FileSelectionChanged(kind); });
     s.list->installEventFilter(this);
     s.list->viewport()->installEventFilter(this);
 
-    s.test = new QPushButton(right ? QStringLiteral("&Test Sound") : QStringLiteral("Test &Sound"), s.frame);
-    s.test->setObjectName(right ? QStringLiteral("Command3") : QStringLiteral("Command4"));
-    Twips::place(s.test, 3060, 1745, 1190, 416);
+    s.test = make.button(s.frame, right ? QStringLiteral("Command3") : QStringLiteral("Command4"),
+                         right ? QStringLiteral("&Test Sound") : QStringLiteral("Test &Sound"), {3060, 1745, 1190, 416},
+                         font());
     connect(s.test, &QPushButton::clicked, this, [this, kind] { TestSound(kind); });
-
-    for (QWidget *w : {static_cast<QWidget *>(s.panel), static_cast<QWidget *>(s.frame),
-                       static_cast<QWidget *>(s.label), static_cast<QWidget *>(s.list),
-                       static_cast<QWidget *>(s.test)})
-        addPopupControl(w, mO);
 }
 
 void Form2::fillFileList(Kind kind)
@@ -377,19 +356,26 @@ void Form2::SaveCommand()
 
     const QString right = HINFO1::CorrectSoundWork;
     const QString wrong = HINFO1::IncorrectSoundWork;
-    if (right == kRandom)
-        PlayRandomCorrectSound();
-    if (wrong == kRandom)
-        PlayRandomIncorrectSound();
-    if (right != kNone && right != kRandom)
-        PlayCorrectSound();
-    if (wrong != kNone && wrong != kRandom)
-        PlayIncorrectSound();
+    const bool played = survives([&] {
+        if (right == kRandom)
+            PlayRandomCorrectSound();
+        if (wrong == kRandom)
+            PlayRandomIncorrectSound();
+        if (right != kNone && right != kRandom)
+            PlayCorrectSound();
+        if (wrong != kNone && wrong != kRandom)
+            PlayIncorrectSound();
+    });
+    if (!played)
+        return;
 
     const QString text = QStringLiteral("Sound Settings are:\rIf  Correct: ") + describe(right)
         + QStringLiteral("\rIf Incorrect: ") + describe(wrong) + QStringLiteral("\r\rSave Settings?");
-    const int answer = Services::dialogs().messageBox(text, StyleYesNo + IconQuestion, QStringLiteral("Sound Settings"));
-    if (answer != AnswerYes)
+    int answer = AnswerNo;
+    if (!survives([&] {
+            answer = Services::dialogs().messageBox(text, StyleYesNo + IconQuestion, QStringLiteral("Sound Settings"));
+        })
+        || answer != AnswerYes)
         return;
 
     const QString openingClosing = SSCheck1->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No");
@@ -418,7 +404,8 @@ void Form2::HelpCommand()
 
 void Form2::Activate()
 {
-    YieldEvents();
+    if (!yieldEvents())
+        return;
     HINFO1::ShowDefaultPointer();
 }
 

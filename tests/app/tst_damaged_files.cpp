@@ -10,6 +10,7 @@
 #include "platform/regular_file.h"
 #include "platform/spell_checker.h"
 #include "platform/wave_info.h"
+#include "plus/birthyear/birthyear_record.h"
 #include "shared/activity_window.h"
 #include "shared/main_toolbar_buttons.h"
 #include "shared/planner_year_file.h"
@@ -180,6 +181,10 @@ QList<ReaderRow> readers()
         return readPicture(env.programFile(QStringLiteral("WP1.jpg"))).isNull() ? QStringLiteral("no picture")
                                                                                 : QStringLiteral("picture");
     };
+    const auto birthyear = [](TestEnvironment &, RecordingDialogs &) {
+        return BirthyearRecord::ReadYearTexts(1950) == BirthyearRecord::YearTexts{} ? QStringLiteral("blank")
+                                                                                   : QStringLiteral("texts");
+    };
     const auto window = [](int button) {
         return [button](TestEnvironment &, RecordingDialogs &dialogs) { return openWindow(button, dialogs); };
     };
@@ -192,6 +197,8 @@ QList<ReaderRow> readers()
         {"word file", QStringLiteral("WscOtxt.Fil"), FileLimits::ContentText, window(8), loadingError + QLatin1Char('+') + loadingError, FL("opened"), FL("opened")},
         {"general thoughts", QStringLiteral("Thought1.Fil"), FileLimits::ContentText, window(10), loadingError, loadingError, FL("opened")},
         {"humorous thoughts", QStringLiteral("Thought2.Fil"), FileLimits::ContentText, window(11), loadingError, loadingError, FL("opened")},
+        {"price table", QStringLiteral("Cost1.Fil"), FileLimits::ContentText, window(9), FL("opened"), FL("opened"), FL("opened")},
+        {"birthyear texts", QStringLiteral("Bhday1.FIL"), FileLimits::RecordFile, birthyear, FL("blank"), FL("blank"), FL("blank")},
         {"question file", QStringLiteral("HISTXT5.FIL"), FileLimits::ContentText, questions, FL("no question"), FL("no question"), FL("no question")},
         {"hall of fame", HallOfFame::FileName, FileLimits::RecordFile, hallOfFame, FL("no names"), FL("no names"), FL("no names")},
         {"planner year file", PlannerYearFileName(2026), FileLimits::RecordFile, plannerDay, FL("unreadable"), FL("no entries"), FL("no entries")},

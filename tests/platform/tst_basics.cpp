@@ -140,6 +140,17 @@ private slots:
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), QByteArray("shipped"));
         QCOMPARE(ProgramFolder::findForRead(QStringLiteral("Words.Fil")), own);
+
+        // A copy that fails gives no path to write to, and says why.
+        QFile big(env.contentDir() + QStringLiteral("/Big.Fil"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        big.write(QByteArray(4000, 'x'));
+        big.close();
+        NoRoomBeyond full(1000);
+        QString reason;
+        QVERIFY(ProgramFolder::pathForWrite(QStringLiteral("Big.Fil"), &reason).isEmpty());
+        QCOMPARE(reason, NoRoomBeyond::reason());
+        QVERIFY(!QFile::exists(env.programFile(QStringLiteral("Big.Fil"))));
     }
 
     void waveLength()

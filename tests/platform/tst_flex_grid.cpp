@@ -4,6 +4,7 @@
 #include "platform/flex_grid.h"
 #include "platform/twips.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -460,6 +461,38 @@ private slots:
         bar->setSliderPosition(40);
         bar->setSliderDown(false);
         QCOMPARE(asked.count(), 1);
+    }
+
+    // The fixed column's heading shows in the corner, centred as the heading row's are.
+    void cornerShowsTheFixedColumnsHeading()
+    {
+        FlexGrid grid;
+        grid.setCols(3);
+        grid.setFixedCols(1);
+        grid.setRows(4);
+        grid.setColumnWidthTwips(0, 1500);
+        grid.resize(400, 200);
+        showActive(grid);
+        QWidget *corner = grid.findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(corner && corner->isVisible());
+        // The bounding box of the pixels darker than the corner's face.
+        const auto inked = [&] {
+            const QImage img = corner->grab().toImage();
+            const QColor face = img.pixelColor(img.width() / 2, 2);
+            QRect box;
+            for (int y = 2; y < img.height() - 2; ++y)
+                for (int x = 2; x < img.width() - 2; ++x)
+                    if (img.pixelColor(x, y).lightness() < face.lightness() - 80)
+                        box |= QRect(x, y, 1, 1);
+            return box;
+        };
+        QVERIFY(inked().isEmpty());
+        grid.setTextAt(0, 0, QStringLiteral("Year"));
+        grid.setHeadingAlignment(0, Qt::AlignHCenter);
+        const QRect text = inked();
+        QVERIFY(text.width() > 10 && text.height() > 4);
+        QVERIFY(qAbs(text.center().x() - corner->width() / 2) <= 3);
+        QVERIFY(qAbs(text.center().y() - corner->height() / 2) <= 3);
     }
 
     void scrolling()

@@ -2,6 +2,7 @@
 #include "fakes.h"
 #include "platform/colors.h"
 #include "platform/flex_grid.h"
+#include "platform/fonts.h"
 #include "platform/grid_background_selector.h"
 #include "platform/twips.h"
 
@@ -262,6 +263,46 @@ private slots:
         QCOMPARE(f.env.dialogs->colorInitials,
                  QList<quint32>({Colors::fromQColor(Colors::toQColor(0x80000005))}));
         QVERIFY(!f.selector->isOpen());
+    }
+
+    // The Birthyear chart's selector: its own sizes and caption, placed by the window (which
+    // scales it in full screen), and usable from the keyboard.
+    void birthyearLayoutPlacedByTheWindowAndKeyboard()
+    {
+        Fixture f(GridBackgroundSelector::birthyearLayout());
+        QPoint asked;
+        f.selector->setPlacement([] { return QPoint(2690, 255); },
+                                 [&](const QPoint &at) {
+                                     asked = at;
+                                     f.selector->move(10, 20);
+                                 });
+        f.selector->applyStoredValue("WP12");
+        f.selector->toggle();
+        QCOMPARE(asked, QPoint(2690, 255));
+        QCOMPARE(f.selector->pos(), QPoint(10, 20));
+        QCOMPARE(f.selector->size(), QSize(Twips::toPx(5445), Twips::toPx(6285)));
+        QCOMPARE(f.selector->font().family(), Fonts::serif(11.25, true).family());
+        QVERIFY(f.selector->font().bold() && f.selector->font().pointSizeF() == 11.25);
+        QVERIFY(!f.selector->button(0)->font().bold());
+        QCOMPARE(f.selector->thumbnail(6)->geometry(), Twips::rect(2760, 1745, 1200, 1190));
+        QCOMPARE(f.selector->button(1)->geometry(), Twips::rect(1410, 5653, 1410, 496));
+        QCOMPARE(marked(*f.selector), 11);
+        // The keyboard starts at the marked picture; Tab moves on, Space previews.
+        QTRY_VERIFY(f.selector->thumbnail(11)->hasFocus());
+        QTest::keyClick(f.selector->thumbnail(11), Qt::Key_Tab);
+        QVERIFY(f.selector->thumbnail(12)->hasFocus());
+        QTest::keyClick(f.selector->thumbnail(12), Qt::Key_Space);
+        QCOMPARE(shownPicture(*f.grid), 13);
+        QCOMPARE(marked(*f.selector), 12);
+        QTest::keyClick(f.selector->thumbnail(12), Qt::Key_Return);
+        QVERIFY(f.selector->button(2)->isEnabled());
+
+        // A thumbnail the window's scaler has enlarged gets an enlarged marker around it.
+        QWidget *t = f.selector->thumbnail(3);
+        t->setGeometry(t->x(), t->y(), t->width() * 2, t->height() * 2);
+        QTest::mouseClick(t, Qt::LeftButton);
+        QCOMPARE(f.selector->marker()->geometry(),
+                 QRect(t->x() - 4, t->y() - 4, Twips::toPx(1260) * 2, Twips::toPx(1249) * 2));
     }
 };
 

@@ -240,52 +240,45 @@ private slots:
         TestEnvironment env;
         StubbornWindow w;
         auto *panel = new Panel3D(w.client());
-        PanelColorValues values;
-        values.targets = {panel};
-        values.conflicts = {0x00FFFF};
-        values.savePrompt = QStringLiteral("Save changes made to Panel Colors?");
-        values.records = {{SettingsFile::GColor2, 12, panel}};
+        int usesDefault = 0;
+        const PanelColorCommand command{{panel}, Colors::kButtonFace, &usesDefault,
+                                        [](quint32 color, bool) { return color == 0x00FFFF; }};
+        w.records = {ColorQuestion::PanelColors,
+                     {ColorRecord::panel({SettingsFile::GColor2, 12}, panel, Colors::kButtonFace, 0xC0C0C0, &usesDefault)},
+                     {}};
         const QString prompt = QStringLiteral(
             "Select New Color or Use System Default Color?\r\rYes = Color Selection Panel will appear.\r"
             "No = Current System Default Color will be selected.");
+        const QString question = QStringLiteral("Save changes made to Panel Colors?");
 
+        env.dialogs->expectMessage(prompt, QStringLiteral("Panel Color"), 67, AnswerCancel);
+        QVERIFY(!w.ChoosePanelColor(command));
         env.dialogs->expectMessage(prompt, QStringLiteral("Panel Color"), 67, AnswerYes);
         env.dialogs->expectColor(0x00FFFF);
         env.dialogs->expectMessage(QStringLiteral("Selected Color would cause a conflict with Text and Background Colors!"),
                                    QStringLiteral("Color Conflict"), 16);
-        w.ChoosePanelColor(values);
+        QVERIFY(!w.ChoosePanelColor(command));
         QCOMPARE(w.ColorsChanged, 0);
 
         env.dialogs->expectMessage(prompt, QStringLiteral("Panel Color"), 67, AnswerNo);
-        w.ChoosePanelColor(values);
+        QVERIFY(w.ChoosePanelColor(command));
         QCOMPARE(w.ColorsChanged, 1);
+        QCOMPARE(usesDefault, 1);
         QCOMPARE(panel->backColor(), Colors::kButtonFace);
-        env.dialogs->expectMessage(QStringLiteral("Save changes made to Panel Colors?"), QStringLiteral("Color Changes"), 36, AnswerYes);
-        w.AskSaveColors(values);
+        env.dialogs->expectMessage(question, QStringLiteral("Color Changes"), 36, AnswerYes);
+        QVERIFY(w.AskSaveColors());
         QCOMPARE(ReadTextSetting(SettingsFile::GColor2, 12).value_or(QString()), QStringLiteral("Default"));
 
         env.dialogs->expectMessage(prompt, QStringLiteral("Panel Color"), 67, AnswerYes);
         env.dialogs->expectColor(0x123456);
-        w.ChoosePanelColor(values);
-        env.dialogs->expectMessage(QStringLiteral("Save changes made to Panel Colors?"), QStringLiteral("Color Changes"), 36, AnswerYes);
-        w.AskSaveColors(values);
+        QVERIFY(w.ChoosePanelColor(command));
+        QCOMPARE(usesDefault, 0);
+        env.dialogs->expectMessage(question, QStringLiteral("Color Changes"), 36, AnswerNo);
+        QVERIFY(w.AskSaveColors());
+        QCOMPARE(ReadTextSetting(SettingsFile::GColor2, 12).value_or(QString()), QStringLiteral("Default"));
+        env.dialogs->expectMessage(question, QStringLiteral("Color Changes"), 36, AnswerYes);
+        QVERIFY(w.AskSaveColors());
         QCOMPARE(ReadTextSetting(SettingsFile::GColor2, 12).value_or(QString()), QString::number(0x123456));
-
-        // No room: the colours of the file are saved together or not at all, and the window says so.
-        const QString path = ProgramFolder::findForRead(QStringLiteral("GColor2.Fil"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray before = file.readAll();
-        file.close();
-        values.records << PanelColorValues::Record{SettingsFile::GColor2, 30, panel};
-        w.setWindowTitle(QStringLiteral("Stubborn"));
-        NoRoomBeyond full(before.size());
-        env.dialogs->expectMessage(QStringLiteral("Save changes made to Panel Colors?"), QStringLiteral("Color Changes"), 36, AnswerYes);
-        env.dialogs->expectMessage(FileNotSavedText(QStringLiteral("GColor2.Fil"), NoRoomBeyond::reason()),
-                                   QStringLiteral("Stubborn"), IconStop);
-        w.AskSaveColors(values);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), before);
     }
 
     void optionsPopupOnRightRelease()

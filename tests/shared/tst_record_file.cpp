@@ -320,6 +320,26 @@ private slots:
         QCOMPARE(fileBytes(env.contentDir() + QStringLiteral("/Shipped.FIL")).mid(128), QByteArray("\x03\x00two", 5));
     }
 
+    // A shipped file that cannot be copied fails the write with the copy's reason: no file of
+    // the one record written, and the shipped file as it was.
+    void failedCopyOfTheShippedFileFailsTheWrite()
+    {
+        TestEnvironment env;
+        const QByteArray shipped = le16(3) + "one" + QByteArray(1200, 'x');
+        writeBytes(env.contentDir() + QStringLiteral("/Shipped.FIL"), shipped);
+        const RecordFile file(QStringLiteral("Shipped.FIL"), 100);
+        NoRoomBeyond full(400);
+        for (const WriteResult &r : {file.WriteTextRecord(2, QStringLiteral("two")),
+                                     file.WriteTextRecords({{2, QStringLiteral("two")}})}) {
+            QVERIFY(r.failed());
+            QCOMPARE(r.fileName, QStringLiteral("Shipped.FIL"));
+            QCOMPARE(r.reason, NoRoomBeyond::reason());
+        }
+        QVERIFY(!QFile::exists(env.programFile(QStringLiteral("Shipped.FIL"))));
+        QCOMPARE(fileBytes(env.contentDir() + QStringLiteral("/Shipped.FIL")), shipped);
+        QCOMPARE(*file.ReadTextRecord(1), QStringLiteral("one"));
+    }
+
     void fileInAnotherFolder()
     {
         TestEnvironment env;

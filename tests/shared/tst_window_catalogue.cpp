@@ -18,17 +18,6 @@
 
 namespace {
 
-// Keeps a window open against any close, as a cancelled save prompt does.
-struct CloseRefuser : QObject {
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() != QEvent::Close)
-            return false;
-        e->ignore();
-        return true;
-    }
-};
-
 bool enabled(ActivityWindow *w, int index)
 {
     return w->toolbar()->isButtonEnabled(QString::number(index));
@@ -99,14 +88,6 @@ private slots:
         QTest::mouseRelease(w, Qt::RightButton, {}, background);
         QTRY_VERIFY(w->optionsMenu()->isVisible());
         w->optionsMenu()->hide();
-
-        // An Exit that does not close the window asks for no window afterwards.
-        CloseRefuser refuser;
-        w->installEventFilter(&refuser);
-        w->toolbar()->button(QStringLiteral("1"))->trigger();
-        QVERIFY(w->isVisible());
-        QCOMPARE(HINFO1::SwitchCode, 0);
-        w->removeEventFilter(&refuser);
 
         // Esc closes it, and the main window comes back opening nothing else.
         QTest::keyClick(w, Qt::Key_Escape);

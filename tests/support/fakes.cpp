@@ -93,8 +93,10 @@ std::optional<FontChoice> FakeDialogs::chooseFont(const FontChoice &initial, con
     return a;
 }
 
-std::optional<QString> FakeDialogs::chooseFolder(const QString &, const QString &)
+std::optional<QString> FakeDialogs::chooseFolder(const QString &title, const QString &start)
 {
+    folderTitles << title;
+    folderStarts << start;
     if (folders_.empty()) {
         fail(QStringLiteral("Unexpected folder dialog"));
         return std::nullopt;

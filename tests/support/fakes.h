@@ -48,6 +48,8 @@ public:
     // Every box shown so far, in order.
     QList<ShownMessage> shown;
     QStringList inputPrompts;
+    QStringList folderTitles;
+    QStringList folderStarts;
     QList<std::optional<QPoint>> inputPlaces;
     QList<quint32> colorInitials;
     // What each font dialog was opened with.

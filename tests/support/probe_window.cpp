@@ -36,11 +36,10 @@ void ProbeWindow::afterActivate()
     Command1->setFocus();
 }
 
-bool ProbeWindow::Unload()
+bool ProbeWindow::confirmExit(ExitRoute route)
 {
-    if (cancelsExit)
-        return false;
-    return ActivityWindow::Unload();
+    exitRoutes << route;
+    return !cancelsExit && ActivityWindow::confirmExit(route);
 }
 
 WindowRow probeRow()

@@ -14,17 +14,20 @@ public:
 
     Panel3D *panel() const { return SSPanel1; }
     QPushButton *exitButton() const { return Command1; }
-    // The window's own Unload keeps it open, as a cancelled save prompt would.
+    // The window's own question keeps it open, as a cancelled save prompt would.
     bool cancelsExit = false;
-
-    using ActivityWindow::ExitCommand;
+    // Every route that reached confirmExit, in order.
+    QList<ExitRoute> exitRoutes;
+    // The colour records the probe declares.
+    ColorRecords records;
 
 protected:
     void buildControls() override;
     QWidget *contentPanel() const override;
     PanelColorValues panelColorValues() const override;
+    ColorRecords colorRecords() override { return records; }
     void afterActivate() override;
-    bool Unload() override;
+    bool confirmExit(ExitRoute route) override;
 
 private:
     Panel3D *SSPanel1 = nullptr;

@@ -114,11 +114,10 @@ void Form25::afterActivate()
         focusTo(Command1);
 }
 
-bool Form25::Unload()
+void Form25::beforeUnload()
 {
     ResetCrosswordState();
     setRoundMark(QString());
-    return ActivityWindow::Unload();
 }
 
 void Form25::ResetCrosswordState()

@@ -115,7 +115,7 @@ protected:
     void afterLoad() override;
     void layOutOnActivate() override;
     void afterActivate() override;
-    bool Unload() override;
+    void beforeUnload() override;
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -2,7 +2,6 @@
 
 #include "activities/hangman/hangman_figure.h"
 #include "platform/colors.h"
-#include "platform/elastic_scaler.h"
 #include "platform/fonts.h"
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
@@ -323,10 +322,9 @@ void Hangman::afterLoad()
     HINFO1::ShowDefaultPointer();
 }
 
-bool Hangman::Unload()
+void Hangman::beforeUnload()
 {
     game_.ClearHangmanState();
-    return ActivityWindow::Unload();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -412,10 +410,7 @@ void Hangman::moveFigure(double left, double top)
 {
     figureLeft_ = left;
     figureTop_ = top;
-    QRectF design = vsElasticLight1->isCaptured(SSPanel1) ? vsElasticLight1->designGeometry(SSPanel1)
-                                                          : QRectF(SSPanel1->geometry());
-    design.moveTo(left / Twips::kPerPixel, top / Twips::kPerPixel);
-    vsElasticLight1->setDesignGeometry(SSPanel1, design);
+    controls().move(SSPanel1, left, top);
 }
 
 bool Hangman::carryOn(int serial)

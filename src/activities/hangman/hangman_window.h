@@ -47,7 +47,7 @@ protected:
     PanelColorValues panelColorValues() const override;
     void afterLoad() override;
     FrameValues frameValues() const override;
-    bool Unload() override;
+    void beforeUnload() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -43,9 +43,6 @@ CardDesign cardDesign(int i)
 
 Form3::Form3(QWidget *parent) : ActivityWindow(QStringLiteral("Form3"), parent)
 {
-    // A fixed single border: no maximise button, no resizing by the user.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(Fonts::sans(8.25, true));
     // This window calls its background picture Image3; Image1 is the match picture.
     backgroundImage()->setObjectName(QStringLiteral("Image3"));

@@ -4,9 +4,7 @@
 #include "activities/matching/matching_window.h"
 
 #include "platform/colors.h"
-#include "platform/elastic_scaler.h"
 #include "platform/panel3d.h"
-#include "platform/twips.h"
 #include "shared/hinfo1.h"
 #include "shared/record_file.h"
 
@@ -59,21 +57,6 @@ ActivityWindow::FrameValues Form3::frameValues() const
 }
 
 // ---------------------------------------------------------------------------------------------
-// Geometry in design twips
-
-TwipsRect Form3::rectOf(QWidget *w) const
-{
-    const QRectF d = scaler()->isCaptured(w) ? scaler()->designGeometry(w) : QRectF(w->geometry());
-    const double k = Twips::kPerPixel;
-    return {d.x() * k, d.y() * k, d.width() * k, d.height() * k};
-}
-
-void Form3::setRect(QWidget *w, const TwipsRect &r)
-{
-    controls().place(w, r);
-}
-
-// ---------------------------------------------------------------------------------------------
 // Load
 
 void Form3::afterLoad()
@@ -123,25 +106,26 @@ void Form3::LoadCardStep(int i)
     Panel3D *card = Panel3D6[size_t(i)];
     if (game_.level() == 1) {
         if (i < 20) {
-            setRect(card, {rectOf(card).left, rectOf(card).top, 1590, rectOf(card).height});
-            TwipsRect b = rectOf(cmdCommand[size_t(i)]);
+            controls().place(
+                card, {controls().twips(card).left, controls().twips(card).top, 1590, controls().twips(card).height});
+            TwipsRect b = controls().twips(cmdCommand[size_t(i)]);
             b.width = 1445;
-            setRect(cmdCommand[size_t(i)], b);
-            TwipsRect p = rectOf(Image2[size_t(i)]);
+            controls().place(cmdCommand[size_t(i)], b);
+            TwipsRect p = controls().twips(Image2[size_t(i)]);
             p.left = 545;
-            setRect(Image2[size_t(i)], p);
+            controls().place(Image2[size_t(i)], p);
         } else {
             card->hide();
             label->hide();
         }
     }
-    TwipsRect l = rectOf(label);
-    l.width = rectOf(card).width;
+    TwipsRect l = controls().twips(label);
+    l.width = controls().twips(card).width;
     if (game_.level() != 1) {
-        l.left = rectOf(card).left;
-        l.top = rectOf(card).top + 190;
+        l.left = controls().twips(card).left;
+        l.top = controls().twips(card).top + 190;
     }
-    setRect(label, l);
+    controls().place(label, l);
 }
 
 void Form3::LayoutLevel1Grid()
@@ -149,14 +133,14 @@ void Form3::LayoutLevel1Grid()
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 5; ++c) {
             const int i = 5 * r + c;
-            TwipsRect card = rectOf(Panel3D6[size_t(i)]);
+            TwipsRect card = controls().twips(Panel3D6[size_t(i)]);
             card.top = 275 + 775 * r;
             card.left = 275 + 1790 * c;
-            setRect(Panel3D6[size_t(i)], card);
-            TwipsRect label = rectOf(Label2[size_t(i)]);
+            controls().place(Panel3D6[size_t(i)], card);
+            TwipsRect label = controls().twips(Label2[size_t(i)]);
             label.left = card.left;
             label.top = card.top + 190;
-            setRect(Label2[size_t(i)], label);
+            controls().place(Label2[size_t(i)], label);
         }
     }
     setWindowTitle(QStringLiteral("Matching Game - Level 1"));
@@ -166,12 +150,12 @@ void Form3::LayoutLevel1Grid()
 void Form3::LayoutLevel1SidePanel()
 {
     auto set = [this](QWidget *w, double left, double top, double width, double height) {
-        TwipsRect r = rectOf(w);
+        TwipsRect r = controls().twips(w);
         r.left = left < 0 ? r.left : left;
         r.top = top < 0 ? r.top : top;
         r.width = width < 0 ? r.width : width;
         r.height = height < 0 ? r.height : height;
-        setRect(w, r);
+        controls().place(w, r);
     };
     set(Panel3D7, 3400, 260, 2460, 1145);
     set(Panel3D8, 3400, 1475, 2460, 1075);
@@ -182,18 +166,18 @@ void Form3::LayoutLevel1SidePanel()
     set(Frame3D1[1], -1, -1, 2315, -1);
     set(Frame3D1[2], -1, -1, 2315, 930);
     Option3D3[2]->setText(QStringLiteral("Pictures (Icons)"));
-    TwipsRect option = rectOf(Option3D3[2]);
+    TwipsRect option = controls().twips(Option3D3[2]);
     option.width = 2000;
-    setRect(Option3D3[2], option);
+    controls().place(Option3D3[2], option);
 }
 
 void Form3::PlaceLevel2SidePanel()
 {
-    const TwipsRect board = rectOf(Panel3D1);
-    TwipsRect side = rectOf(Panel3D10);
+    const TwipsRect board = controls().twips(Panel3D1);
+    TwipsRect side = controls().twips(Panel3D10);
     side.top = board.top + 1975;
     side.left = board.left + 3145;
-    setRect(Panel3D10, side);
+    controls().place(Panel3D10, side);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -201,46 +185,46 @@ void Form3::PlaceLevel2SidePanel()
 
 void Form3::PlacePlayerPanels()
 {
-    const TwipsRect players = rectOf(Panel3D4);
+    const TwipsRect players = controls().twips(Panel3D4);
     const double pw = players.width;
     const double ph = players.height;
-    TwipsRect first = rectOf(Panel3D3[0]);
+    TwipsRect first = controls().twips(Panel3D3[0]);
     if (game_.PlayerCount < 2) {
         first.top = 0.16 * ph;
         first.left = 0.265 * pw;
-        setRect(Panel3D3[0], first);
-        TwipsRect accuracy = rectOf(Panel3D3[4]);
+        controls().place(Panel3D3[0], first);
+        TwipsRect accuracy = controls().twips(Panel3D3[4]);
         accuracy.left = first.left;
         accuracy.top = first.top + first.height - 15;
-        setRect(Panel3D3[4], accuracy);
+        controls().place(Panel3D3[4], accuracy);
         Panel3D3[4]->show();
     } else {
         first.left = 0.03 * pw;
         first.top = 0.25 * ph;
-        setRect(Panel3D3[0], first);
-        TwipsRect second = rectOf(Panel3D3[1]);
+        controls().place(Panel3D3[0], first);
+        TwipsRect second = controls().twips(Panel3D3[1]);
         second.top = first.top;
-        setRect(Panel3D3[1], second);
-        TwipsRect third = rectOf(Panel3D3[2]);
+        controls().place(Panel3D3[1], second);
+        TwipsRect third = controls().twips(Panel3D3[2]);
         third.left = first.left;
         third.top = first.top + first.height - 15;
-        setRect(Panel3D3[2], third);
-        TwipsRect fourth = rectOf(Panel3D3[3]);
+        controls().place(Panel3D3[2], third);
+        TwipsRect fourth = controls().twips(Panel3D3[3]);
         fourth.top = third.top;
-        setRect(Panel3D3[3], fourth);
+        controls().place(Panel3D3[3], fourth);
         Panel3D3[4]->hide();
     }
 }
 
 void Form3::layOutOnActivate()
 {
-    const TwipsRect content = rectOf(SSPanel1);
+    const TwipsRect content = controls().twips(SSPanel1);
     const double w = content.width;
     const double h = content.height;
-    TwipsRect board = rectOf(Panel3D1);
+    TwipsRect board = controls().twips(Panel3D1);
     if (game_.level() == 1) {
         board.width = 0.953 * w;
-        setRect(Panel3D1, board);
+        controls().place(Panel3D1, board);
     }
     if (QWidget *main = mainWindow())
         backgroundImage()->setGeometry(0, 0, main->width(), main->height());
@@ -263,89 +247,89 @@ void Form3::layOutOnActivate()
     if (game_.level() == 1) {
         board.height = 0.52 * h;
         board.top = 0.04 * h;
-        setRect(Panel3D1, board);
+        controls().place(Panel3D1, board);
         LayOutLevel1OnActivate();
     } else {
         board.left = 0.065 * w;
-        setRect(Panel3D1, board);
-        TwipsRect side = rectOf(Panel3D10);
+        controls().place(Panel3D1, board);
+        TwipsRect side = controls().twips(Panel3D10);
         side.top = 0.311 * board.height;
         side.left = 0.412 * board.width;
-        setRect(Panel3D10, side);
+        controls().place(Panel3D10, side);
     }
     CentreCardParts();
 }
 
 void Form3::LayOutLevel1OnActivate()
 {
-    const TwipsRect board = rectOf(Panel3D1);
+    const TwipsRect board = controls().twips(Panel3D1);
     const double b = board.width;
-    const TwipsRect side{board.left, board.top + board.height - 15, b, 0.4 * rectOf(SSPanel1).height};
-    setRect(Panel3D10, side);
+    const TwipsRect side{board.left, board.top + board.height - 15, b, 0.4 * controls().twips(SSPanel1).height};
+    controls().place(Panel3D10, side);
     const double sw = side.width;
     const double sh = side.height;
 
     auto move = [this](QWidget *w, double left, double top) {
-        TwipsRect r = rectOf(w);
+        TwipsRect r = controls().twips(w);
         r.left = left;
         r.top = top;
-        setRect(w, r);
+        controls().place(w, r);
     };
     // The number-of-players panel first, so the status panel lines up with where it now is.
     move(Panel3D5, 0.655 * b, 0.08 * sh);
     move(Panel3D4, 0.02 * b, 0.38 * sh);
-    move(Panel3D2, rectOf(Panel3D4).left, rectOf(Panel3D5).top);
+    move(Panel3D2, controls().twips(Panel3D4).left, controls().twips(Panel3D5).top);
 
-    const TwipsRect exchange{0.36 * b, rectOf(Panel3D5).top, 0.27 * sw, 0.42 * sh};
-    setRect(Panel3D7, exchange);
+    const TwipsRect exchange{0.36 * b, controls().twips(Panel3D5).top, 0.27 * sw, 0.42 * sh};
+    controls().place(Panel3D7, exchange);
     for (int k : {1, 2}) {
-        TwipsRect frame = rectOf(Frame3D1[size_t(k)]);
+        TwipsRect frame = controls().twips(Frame3D1[size_t(k)]);
         frame.width = exchange.width - 160;
         frame.height = exchange.height - 160;
-        setRect(Frame3D1[size_t(k)], frame);
+        controls().place(Frame3D1[size_t(k)], frame);
     }
-    setRect(Panel3D8, {exchange.left, 0.54 * sh, exchange.width, exchange.height});
+    controls().place(Panel3D8, {exchange.left, 0.54 * sh, exchange.width, exchange.height});
 
-    const TwipsRect exitRect{0.82 * sw, 0.65 * sh, 0.15 * sw, rectOf(Command1).height};
-    setRect(Command1, exitRect);
-    setRect(Command2, {0.65 * sw, exitRect.top, exitRect.width, rectOf(Command2).height});
-    setRect(Command4, {0.673 * sw, 0.4 * sh, 0.28 * sw, rectOf(Command4).height});
+    const TwipsRect exitRect{0.82 * sw, 0.65 * sh, 0.15 * sw, controls().twips(Command1).height};
+    controls().place(Command1, exitRect);
+    controls().place(Command2, {0.65 * sw, exitRect.top, exitRect.width, controls().twips(Command2).height});
+    controls().place(Command4, {0.673 * sw, 0.4 * sh, 0.28 * sw, controls().twips(Command4).height});
 
-    TwipsRect match = rectOf(Panel3D19);
+    TwipsRect match = controls().twips(Panel3D19);
     match.width = 2330;
     match.height = 960;
-    setRect(Panel3D19, match);
-    TwipsRect picture = rectOf(matchImage);
+    controls().place(Panel3D19, match);
+    TwipsRect picture = controls().twips(matchImage);
     picture.top = 115;
     picture.left = (match.width - picture.width) / 2;
-    setRect(matchImage, picture);
+    controls().place(matchImage, picture);
 
     const double cardWidth = 0.17 * sw;
     for (int i = 0; i < 20; ++i) {
         Label2[size_t(i)]->hide();
-        TwipsRect card = rectOf(Panel3D6[size_t(i)]);
+        TwipsRect card = controls().twips(Panel3D6[size_t(i)]);
         card.width = cardWidth;
         if (i % 5 != 0)
-            card.left = rectOf(Panel3D6[size_t(i - 1)]).left + cardWidth + 0.025 * sw;
+            card.left = controls().twips(Panel3D6[size_t(i - 1)]).left + cardWidth + 0.025 * sw;
         if (i >= 5)
-            card.top = rectOf(Panel3D6[size_t(i / 5 * 5 - 5)]).top + card.height + 0.05 * sh;
-        setRect(Panel3D6[size_t(i)], card);
-        TwipsRect back = rectOf(cmdCommand[size_t(i)]);
+            card.top = controls().twips(Panel3D6[size_t(i / 5 * 5 - 5)]).top + card.height + 0.05 * sh;
+        controls().place(Panel3D6[size_t(i)], card);
+        TwipsRect back = controls().twips(cmdCommand[size_t(i)]);
         back.left = 75;
         back.width = cardWidth - 150;
-        setRect(cmdCommand[size_t(i)], back);
+        controls().place(cmdCommand[size_t(i)], back);
     }
 }
 
 void Form3::CentreCardParts()
 {
     for (int i = 0; i < MatchingGame::PositionCount; ++i) {
-        const TwipsRect card = rectOf(Panel3D6[size_t(i)]);
+        const TwipsRect card = controls().twips(Panel3D6[size_t(i)]);
         for (QWidget *part : {static_cast<QWidget *>(cmdCommand[size_t(i)]), static_cast<QWidget *>(Image2[size_t(i)])}) {
-            TwipsRect r = rectOf(part);
+            TwipsRect r = controls().twips(part);
             r.top = (card.height - r.height) / 2;
             r.left = (card.width - r.width) / 2;
-            setRect(part, r);
+            controls().place(part, r);
         }
     }
 }
@@ -378,12 +362,11 @@ void Form3::FamilyNamesCommand()
     ActivityWindow::FamilyNamesCommand();
 }
 
-bool Form3::Unload()
+void Form3::beforeUnload()
 {
     game_.ClearGameState();
     waitingClicks_.clear();
     HINFO1::MatchingLevel = 0;
-    return ActivityWindow::Unload();
 }
 
 bool Form3::eventFilter(QObject *watched, QEvent *event)

@@ -12,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -203,17 +202,13 @@ void Form3::CardClick(int index)
         waitingClicks_.append(index);
         return;
     }
-    QPointer<Form3> self(this);
     resolving_ = true;
-    resolvePick(index);
-    if (!self || isClosing())
+    if (!survives([this, index] { resolvePick(index); }))
         return;
     resolving_ = false;
-    while (!waitingClicks_.isEmpty()) {
-        CardClick(waitingClicks_.takeFirst());
-        if (!self || isClosing())
+    while (!waitingClicks_.isEmpty())
+        if (!survives([this] { CardClick(waitingClicks_.takeFirst()); }))
             return;
-    }
 }
 
 void Form3::RevealCard(int i)
@@ -255,8 +250,7 @@ void Form3::resolvePick(int i)
         if (playsAClip(HINFO1::CorrectSound))
             Services::cursor().set(PointerShape::IBeam);
         ShowStatus(QStringLiteral("A Match"), Blue);
-        ShowMatch();
-        if (isClosing())
+        if (!survives([this] { ShowMatch(); }))
             return;
         for (int card : game_.PickedCard) {
             cmdCommand[size_t(card)]->hide();
@@ -316,15 +310,15 @@ void Form3::resolvePick(int i)
 
 void Form3::ShowMatch()
 {
-    const TwipsRect source = rectOf(Panel3D8);
+    const TwipsRect source = controls().twips(Panel3D8);
     TwipsRect panel{0, 0, source.width - 160, source.height - 130};
     panel.top = source.height / 2 - panel.height / 2;
     panel.left = source.width / 2 - panel.width / 2 - 15;
-    setRect(Panel3D19, panel);
-    TwipsRect picture = rectOf(matchImage);
+    controls().place(Panel3D19, panel);
+    TwipsRect picture = controls().twips(matchImage);
     picture.left = (panel.width - picture.width) / 2;
     picture.top = (panel.height - picture.height) / 2;
-    setRect(matchImage, picture);
+    controls().place(matchImage, picture);
     if (!yieldEvents())
         return;
     Panel3D19->setCaption(QStringLiteral("   "));

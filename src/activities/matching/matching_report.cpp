@@ -51,11 +51,11 @@ void Form3::OpenReport()
 {
     ToggleReportCheck();
     setCancelButton(Command5);
-    TwipsRect place = rectOf(Panel3D18);
-    const TwipsRect board = rectOf(Panel3D1);
+    TwipsRect place = controls().twips(Panel3D18);
+    const TwipsRect board = controls().twips(Panel3D1);
     place.top = board.top + (game_.level() == 1 ? 45 : 430);
     place.left = 0.265 * board.width;
-    setRect(Panel3D18, place);
+    controls().place(Panel3D18, place);
 
     // Three columns of 0.34 of the grid as shown, as the report always had them.
     const int width = int(Grid1->width() * Twips::kPerPixel);

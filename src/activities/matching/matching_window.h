@@ -49,7 +49,7 @@ protected:
     void afterActivate() override;
     FrameValues frameValues() const override;
     void FamilyNamesCommand() override;
-    bool Unload() override;
+    void beforeUnload() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -63,8 +63,6 @@ private:
                              const TwipsRect &r, const std::function<void(int)> &procedure);
 
     // Layout (matching_layout.cpp), in twips of the design.
-    TwipsRect rectOf(QWidget *w) const;
-    void setRect(QWidget *w, const TwipsRect &r);
     void LoadCardStep(int i);
     void LayoutLevel1Grid();
     void LayoutLevel1SidePanel();

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -112,11 +111,9 @@ bool Form44::boxKey(QLabel *label, QKeyEvent *key)
         if (upper) {
             ClickUpperBox(i);
         } else {
-            const QPointer<Form44> self(this);
-            ClickLowerBox(i); // its answer sound lets events run, and the window may close
             // A lower box whose text was taken goes away: the focus goes up to the box at its
             // place above, where the text is to be put.
-            if (self && !Label2[size_t(i)]->isVisible() && Label1[size_t(i)]->isVisible()
+            if (survives([this, i] { ClickLowerBox(i); }) && !Label2[size_t(i)]->isVisible() && Label1[size_t(i)]->isVisible()
                 && Label1[size_t(i)]->focusPolicy() != Qt::NoFocus)
                 Label1[size_t(i)]->setFocus(Qt::OtherFocusReason);
         }
@@ -263,7 +260,7 @@ void Form44::RoundButtonGotFocus()
     if (Panel3D12->isVisible()) {
         Panel3D12->hide();
         mORep->setChecked(false);
-        setEscapeButton(Command2);
+        CloseOnEscape(Command2);
     }
     if (game_.RoundButton == QuotesGame::NextCaption && game_.GameOption == WordEntry && game_.EntryErrorCount > 0)
         Panel3D6->show();
@@ -273,7 +270,7 @@ bool Form44::roundButtonKey(QKeyEvent *key)
 {
     if (key->key() == Qt::Key_Escape && Panel3D27->isVisible()) {
         Panel3D27->hide();
-        setEscapeButton(Command2);
+        CloseOnEscape(Command2);
         return false;
     }
     // The Word Entry warning stands only while the Check button reads "&Cont."; otherwise the

@@ -203,13 +203,13 @@ void Form44::ViewErrors()
 {
     Panel3D7->show();
     Panel3D7->raise();
-    setEscapeButton(Command18);
+    CloseOnEscape(Command18);
     Command18->setFocus();
 }
 
 void Form44::CloseErrors()
 {
     Panel3D7->hide();
-    setEscapeButton(Command2);
+    CloseOnEscape(Command2);
     Command1->setFocus();
 }

@@ -89,8 +89,8 @@ void Form44::RestartGameOption()
     Panel3D12->hide();
     Panel3D26->setCaption(QStringLiteral("1"));
     Panel3D7->hide();
-    if (escapeButton_ == Command18 || escapeButton_ == Command4)
-        setEscapeButton(Command2);
+    if (escapeButton() == Command18 || escapeButton() == Command4)
+        CloseOnEscape(Command2);
 }
 
 void Form44::ApplyGameOption()
@@ -112,7 +112,7 @@ void Form44::ApplyGameOption()
     Command3->setEnabled(false);
     if (Panel3D27->isVisible()) {
         Panel3D27->hide();
-        setEscapeButton(Command2);
+        CloseOnEscape(Command2);
     }
     game_.ResultCountsShown = false;
     UncheckGameOptions();

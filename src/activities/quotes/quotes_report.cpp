@@ -94,17 +94,15 @@ void Form44::CheckCommand()
             OpenReport();
         return;
     }
-    const QPointer<Form44> self(this);
     const ScoreResult result = game_.ScoreRound();
     showGame();
     if (result.complete) {
-        FinishWonRound();
-        if (!self)
+        if (!survives([this] { FinishWonRound(); }))
             return;
     } else {
         Option3D1[0]->setEnabled(true);
     }
-    if (game_.WrongCount > 0 && !answerSound(false))
+    if (game_.WrongCount > 0 && !playAnswerSound(false))
         return;
     game_.DragSource = 0;
     game_.CancelBoxDrags();
@@ -119,7 +117,7 @@ void Form44::CheckCommand()
 void Form44::OpenReport()
 {
     mORep->setChecked(true);
-    setEscapeButton(Command4);
+    CloseOnEscape(Command4);
     if (game_.GameOption == WordEntry)
         Panel3D6->hide();
     BuildPerformanceReport();
@@ -136,7 +134,7 @@ void Form44::CloseReport()
         return;
     }
     mORep->setChecked(false);
-    setEscapeButton(Command2);
+    CloseOnEscape(Command2);
     Panel3D12->hide();
     FocusRoundButton();
 }
@@ -208,7 +206,7 @@ void Form44::ShowHallOfFame()
 void Form44::DeleteAllEntries()
 {
     int answer = AnswerNo;
-    if (!blocking([&] {
+    if (!survives([&] {
             Services::sound().beep();
             answer = Services::dialogs().messageBox(QStringLiteral("Do you Really Want to Delete\rAll Hall of Fame Entries!"),
                                                     StyleYesNo | IconStop | DefaultSecond,
@@ -237,7 +235,7 @@ void Form44::OfferHallOfFame()
     if (!HallOfFame::Wins(stored, int(Vb::Val(game_.ReportAccuracy)), game_.ReportTime))
         return;
     std::optional<QString> answer;
-    if (!blocking([&] {
+    if (!survives([&] {
             Services::sound().beep();
             answer = Services::dialogs().inputBox(
                 QStringLiteral("CONGRATULATIONS!\rYou have established yourself as a Hall of Fame Inductee for this "

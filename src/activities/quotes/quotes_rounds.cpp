@@ -20,26 +20,9 @@
 
 #include <utility>
 
-bool Form44::blocking(const std::function<void()> &step)
-{
-    ++busy_;
-    const QPointer<Form44> self(this);
-    const bool survived = survives(step);
-    if (!self)
-        return false;
-    if (--busy_ == 0 && timeUpPending_)
-        QMetaObject::invokeMethod(this, [this] { RunTimeUp(); }, Qt::QueuedConnection);
-    return survived;
-}
-
-bool Form44::answerSound(bool right)
-{
-    return blocking([right] { PlayAnswerSound(right); });
-}
-
 void Form44::warn(const QString &text)
 {
-    (void)blocking([&] {
+    (void)survives([&] {
         Services::sound().beep();
         Services::dialogs().messageBox(text, StyleOk | IconWarning, QStringLiteral("Activity Directions"));
     });
@@ -90,7 +73,7 @@ void Form44::CloseRoundPanels()
     mOOpt->menuAction()->setEnabled(false);
     if (Panel3D27->isVisible()) {
         Panel3D27->hide();
-        setEscapeButton(Command2);
+        CloseOnEscape(Command2);
     }
     Panel3D27->setCaption(QString());
 }
@@ -104,7 +87,7 @@ void Form44::applyEffect(const QuotesEffect &effect)
     case QuotesEffect::NoWarning: break;
     }
     if (effect.sound != QuotesEffect::NoSound)
-        (void)answerSound(effect.sound == QuotesEffect::RightSound);
+        (void)playAnswerSound(effect.sound == QuotesEffect::RightSound);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -123,7 +106,7 @@ void Form44::RoundButtonClick()
     if (Panel3D12->isVisible()) {
         Panel3D12->hide();
         mORep->setChecked(false);
-        setEscapeButton(Command2);
+        CloseOnEscape(Command2);
     }
     mOChk->setEnabled(true);
     mORep->setEnabled(false);
@@ -151,7 +134,7 @@ void Form44::StartRound()
         if (timer.AskTimerSeconds == 9) {
             HINFO1::ShowDefaultPointer();
             std::optional<QString> answer;
-            if (!blocking([&] {
+            if (!survives([&] {
                     answer = Services::dialogs().inputBox(
                         QStringLiteral("There are 2 choices: To count down to 0 and then check your selections, "
                                        "enter total number of Seconds (From 10 to 300) and click OK or press "
@@ -170,7 +153,7 @@ void Form44::StartRound()
         if (bar >= 0)
             Panel3D5->setFloodPercent(bar);
     }
-    if (game_.StartNewCycleIfDone() && !blocking([] { HINFO1::ShowAllDisplayed(QStringLiteral("Quotes")); }))
+    if (game_.StartNewCycleIfDone() && !survives([] { HINFO1::ShowAllDisplayed(QStringLiteral("Quotes")); }))
         return;
 
     game_.BeginRound(int(Vb::Round(Twips::fromPx(Panel3D1->width()))),
@@ -246,7 +229,7 @@ void Form44::EndRound()
         FinishWonRound();
     else if (result.beep)
         Services::sound().beep();
-    if (game_.WrongCount > 0 && !answerSound(false))
+    if (game_.WrongCount > 0 && !playAnswerSound(false))
         return;
     if (game_.GameOption == WordEntry) {
         if (game_.WrongCount > 0)
@@ -298,14 +281,10 @@ void Form44::FinishWonRound()
     mOChk->setEnabled(false);
     mORep->setEnabled(true);
     showGame();
-    if (!answerSound(true))
+    if (!playAnswerSound(true))
         return;
-    if (game_.timer.TimerOption == 2 && game_.timer.CountingDown == 0) {
-        const QPointer<Form44> self(this);
-        OfferHallOfFame();
-        if (!self)
-            return;
-    }
+    if (game_.timer.TimerOption == 2 && game_.timer.CountingDown == 0 && !survives([this] { OfferHallOfFame(); }))
+        return;
     FocusRoundButton();
 }
 
@@ -324,11 +303,9 @@ void Form44::TickRoundTimer()
     if (!shown.timeUp)
         return;
     Timer1->stop();
-    if (busy_ > 0) {
-        timeUpPending_ = true;
-        return;
-    }
-    RunTimeUp();
+    // Its steps run once the handler that has a dialog or a sound open has ended.
+    timeUpPending_ = true;
+    whenUnblocked([this] { RunTimeUp(); });
 }
 
 void Form44::RunTimeUp()
@@ -339,9 +316,7 @@ void Form44::RunTimeUp()
     const bool won = status == QLatin1String("Correct!") || status == QLatin1String("Well Done!")
                      || status == QLatin1String("Perfect!");
     if (!won && game_.RoundButton == QuotesGame::EndCaption) {
-        const QPointer<Form44> self(this);
-        RoundButtonClick();
-        if (!self)
+        if (!survives([this] { RoundButtonClick(); }))
             return;
     } else {
         game_.timer.TimedOut = 0;
@@ -373,7 +348,7 @@ void Form44::OpenDisplayOptions()
     directionsSteppedAside_ = directions->isVisible() && text.intersects(Panel3D25->geometry());
     if (directionsSteppedAside_)
         directions->hide();
-    setEscapeButton(Command6);
+    CloseOnEscape(Command6);
     Panel3D12->hide();
     mORep->setChecked(false);
     EnableOptionControls(false);
@@ -385,7 +360,7 @@ void Form44::OpenDisplayOptions()
 void Form44::CloseDisplayOptions()
 {
     mODOpt->setChecked(false);
-    setEscapeButton(Command2);
+    CloseOnEscape(Command2);
     if (game_.RoundButton != QuotesGame::StartCaption)
         Command3->setEnabled(true);
     Panel3D25->hide();

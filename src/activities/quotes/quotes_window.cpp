@@ -18,7 +18,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -26,9 +25,6 @@ namespace {
 constexpr auto NoPopup = ControlFactory::NoPopup;
 constexpr quint32 kGreen = 0x8000u;
 constexpr quint32 kTeal = 0x808000u;
-
-const SettingRecord QuotesUpperPanelColorSetting{SettingsFile::GColor1, 48};
-const SettingRecord QuotesLowerPanelColorSetting{SettingsFile::GColor1, 49};
 
 QString indexed(const char *name, int i)
 {
@@ -44,8 +40,6 @@ int Form44::LowerUsesDefault = 0;
 
 Form44::Form44(QWidget *parent) : ActivityWindow(QStringLiteral("Form44"), parent)
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(Fonts::sans(8.25, true));
 }
 
@@ -122,13 +116,6 @@ void Form44::buildControls()
     buildPanels();
     buildMenus();
 
-    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WindowShortcut);
-    connect(esc, &QShortcut::activated, this, [this] {
-        if (escapeButton_ && escapeButton_->isEnabled() && escapeButton_->isVisible())
-            escapeButton_->animateClick();
-    });
-
     Timer1 = new QTimer(this);
     connect(Timer1, &QTimer::timeout, this, [this] { TickRoundTimer(); });
     installEventFilter(this);
@@ -156,7 +143,7 @@ void Form44::buildStrip()
     connect(Command2, &QPushButton::clicked, this, [this] { ExitCommand(); });
     connect(Command5, &QPushButton::clicked, this, [this] { OpenDisplayOptions(); });
     connect(Command3, &QPushButton::clicked, this, [this] { CheckCommand(); });
-    setEscapeButton(Command2);
+    CloseOnEscape(Command2);
 
     Panel3D10 = make.panel(Panel3D3, QStringLiteral("Panel3D10"), {1900, 75, 3000, 860});
     Panel3D10->setBevelOuter(Panel3D::BevelInset);
@@ -357,9 +344,26 @@ ActivityWindow::FrameValues Form44::frameValues() const
 // ---------------------------------------------------------------------------------------------
 // Load, Activate, Unload
 
+PanelColorValues Form44::panelColorValues() const
+{
+    PanelColorValues values;
+    values.targets = {SSPanel1};
+    values.reference = BackColor(Label3);
+    values.fallback = kGreen;
+    return values;
+}
+
+ColorRecords Form44::colorRecords()
+{
+    const quint32 reference = BackColor(Label3);
+    return {ColorQuestion::PanelColors,
+            {ColorRecord::panel(Settings::QuotesUpperPanelColorSetting, Panel3D1, reference, kGreen, &UpperUsesDefault),
+             ColorRecord::panel(Settings::QuotesLowerPanelColorSetting, Panel3D2, reference, kTeal, &LowerUsesDefault)},
+            [] { UpperUsesDefault = LowerUsesDefault = 0; }};
+}
+
 void Form44::afterLoad()
 {
-    LoadQuotesPanelColors();
     Timer1->stop();
     SetTimerOption(0);
     setOptionSilently(Option3D1[0]);
@@ -381,48 +385,21 @@ void Form44::afterLoad()
     }
 }
 
-void Form44::LoadQuotesPanelColors()
-{
-    const quint32 reference = BackColor(Label3);
-    auto load = [&](SettingRecord record, Panel3D *panel, quint32 fallback) {
-        const QString text = Vb::RTrim(ReadTextSetting(record).value_or(QString()));
-        quint32 color = fallback;
-        if (text == QLatin1String("Default")) {
-            color = reference;
-        } else {
-            bool ok = false;
-            const quint32 number = Colors::fromText(text, &ok);
-            if (ok)
-                color = number;
-        }
-        panel->setBackColor(color);
-    };
-    load(Settings::ActivityPanelColorSetting, SSPanel1, kGreen);
-    load(QuotesUpperPanelColorSetting, Panel3D1, kGreen);
-    load(QuotesLowerPanelColorSetting, Panel3D2, kTeal);
-}
-
 namespace {
 
-// A control's height in twips: its design height while the window is not scaled, so that
-// fractions of a pixel are kept, else what it measures now.
-double heightTwips(ElasticScaler *scaler, QWidget *w)
+// A control's height in twips as it shows: its design height while the window is not scaled, so
+// that fractions of a pixel are kept, else what it measures now.
+double heightTwips(ControlFactory &controls, const ElasticScaler *scaler, QWidget *w)
 {
-    if (!scaler->isEnabled() && scaler->isCaptured(w))
-        return scaler->designGeometry(w).height() * Twips::kPerPixel;
-    return Twips::fromPx(w->height());
+    return scaler->isEnabled() ? Twips::fromPx(w->height()) : controls.twips(w).height;
 }
 
-void setHeightTwips(ElasticScaler *scaler, QWidget *w, double twips)
+// Gives a control the height in twips it is to show at the present scale.
+void setHeightTwips(ControlFactory &controls, const ElasticScaler *scaler, QWidget *w, double twips)
 {
-    QRectF design = scaler->designGeometry(w);
-    if (!scaler->isCaptured(w) || design.isEmpty()) {
-        w->resize(w->width(), Twips::toPx(twips));
-        return;
-    }
-    const double scale = scaler->isEnabled() && design.height() > 0 ? w->height() / design.height() : 1.0;
-    design.setHeight(twips / Twips::kPerPixel / (scale > 0 ? scale : 1.0));
-    scaler->setDesignGeometry(w, design);
+    const TwipsRect design = controls.twips(w);
+    const double scale = scaler->isEnabled() && design.height > 0 ? Twips::fromPx(w->height()) / design.height : 1.0;
+    controls.resize(w, design.width, twips / (scale > 0 ? scale : 1.0));
 }
 
 } // namespace
@@ -431,16 +408,16 @@ void Form44::FitOnePanelLayout()
 {
     if (TwoPanelFrameHeight != 0)
         return;
-    TwoPanelFrameHeight = int(Vb::Round(heightTwips(scaler(), Panel3D19)));
-    const double one = heightTwips(scaler(), Panel3D19) + heightTwips(scaler(), Panel3D20) - 15;
+    TwoPanelFrameHeight = int(Vb::Round(heightTwips(controls(), scaler(), Panel3D19)));
+    const double one = heightTwips(controls(), scaler(), Panel3D19) + heightTwips(controls(), scaler(), Panel3D20) - 15;
     setFrameHeight(int(Vb::Round(one)));
-    OnePanelFrameHeight = int(Vb::Round(heightTwips(scaler(), Panel3D19)));
+    OnePanelFrameHeight = int(Vb::Round(heightTwips(controls(), scaler(), Panel3D19)));
 }
 
 void Form44::setFrameHeight(int height)
 {
-    setHeightTwips(scaler(), Panel3D19, height);
-    setHeightTwips(scaler(), Panel3D1, height - 145);
+    setHeightTwips(controls(), scaler(), Panel3D19, height);
+    setHeightTwips(controls(), scaler(), Panel3D1, height - 145);
 }
 
 void Form44::layOutOnActivate()
@@ -455,7 +432,7 @@ void Form44::afterActivate()
         Command1->setFocus();
 }
 
-bool Form44::Unload()
+void Form44::beforeUnload()
 {
     Timer1->stop();
     endPointerDrag();
@@ -464,9 +441,6 @@ bool Form44::Unload()
     TwoPanelFrameHeight = OnePanelFrameHeight = 0;
     HINFO1::ScratchInteger = 0;
     HINFO1::CorrectFilePicked = 0;
-    const bool closed = ActivityWindow::Unload();
-    ColorsChanged = 0;
-    return closed;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -474,71 +448,12 @@ bool Form44::Unload()
 
 void Form44::UpperPanelColor()
 {
-    PanelColorValues values;
-    values.targets = {Panel3D1};
-    values.reference = BackColor(Label3);
-    UsesDefaultColor = {UpperUsesDefault};
-    const int before = ColorsChanged;
-    ColorsChanged = 0;
-    ChoosePanelColor(values, 0);
-    if (ColorsChanged == 1)
-        UpperUsesDefault = UsesDefaultColor.value(0);
-    ColorsChanged = qMax(before, ColorsChanged);
+    (void)ChoosePanelColor({{Panel3D1}, BackColor(Label3), &UpperUsesDefault, {}});
 }
 
 void Form44::LowerPanelColor()
 {
-    PanelColorValues values;
-    values.targets = {Panel3D2};
-    values.reference = BackColor(Label3);
-    UsesDefaultColor = {LowerUsesDefault};
-    const int before = ColorsChanged;
-    ColorsChanged = 0;
-    ChoosePanelColor(values, 0);
-    if (ColorsChanged == 1)
-        LowerUsesDefault = UsesDefaultColor.value(0);
-    ColorsChanged = qMax(before, ColorsChanged);
-}
-
-bool Form44::SaveQuotesPanelColors()
-{
-    // Both records or neither: a failed save leaves the file as it was and the window open.
-    const RecordFile file = OpenSettingsFile(QuotesUpperPanelColorSetting.file);
-    const QString upper = UpperUsesDefault == 1 ? QStringLiteral("Default") : Colors::toText(BackColor(Panel3D1));
-    const QString lower = LowerUsesDefault == 1 ? QStringLiteral("Default") : Colors::toText(BackColor(Panel3D2));
-    bool reported = false;
-    if (!survives([&] {
-            reported = HINFO1::ReportFailedSave(
-                file.WriteTextRecords({{QuotesUpperPanelColorSetting.record, upper},
-                                       {QuotesLowerPanelColorSetting.record, lower}}),
-                windowTitle());
-        }))
-        return false;
-    if (reported) {
-        HINFO1::ScratchNumber = 0;
-        HINFO1::SwitchCode = 0;
-        return false;
-    }
-    UpperUsesDefault = LowerUsesDefault = 0;
-    return true;
-}
-
-void Form44::ExitCommand()
-{
-    HINFO1::ScratchNumber = 0;
-    if (ColorsChanged == 1) {
-        int answer = AnswerNo;
-        if (!survives([&] {
-                answer = Services::dialogs().messageBox(QStringLiteral("Save changes made to Panel Colors?"),
-                                                        StyleYesNo | IconQuestion, QStringLiteral("Color Changes"));
-            }))
-            return;
-        HINFO1::ScratchNumber = answer;
-        if (answer == AnswerYes && !SaveQuotesPanelColors())
-            return;
-    }
-    HINFO1::ScratchNumber = 0;
-    ActivityWindow::ExitCommand();
+    (void)ChoosePanelColor({{Panel3D2}, BackColor(Label3), &LowerUsesDefault, {}});
 }
 
 // ---------------------------------------------------------------------------------------------

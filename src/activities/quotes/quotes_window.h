@@ -59,12 +59,13 @@ public:
 protected:
     void buildControls() override;
     QWidget *contentPanel() const override;
+    PanelColorValues panelColorValues() const override;
+    ColorRecords colorRecords() override;
     void afterLoad() override;
     void layOutOnActivate() override;
     void afterActivate() override;
     FrameValues frameValues() const override;
-    void ExitCommand() override;
-    bool Unload() override;
+    void beforeUnload() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -74,8 +75,6 @@ private:
     void buildKeyboard();
     void buildPanels();
     void buildMenus();
-    void LoadQuotesPanelColors();
-    bool SaveQuotesPanelColors();
     void FitOnePanelLayout();
     void setFrameHeight(int height);
 
@@ -104,10 +103,6 @@ private:
     void WarnClickNext();
     void WarnCloseErrors();
     void warn(const QString &text);
-    // A message box or a sound of a handler: ticks meanwhile count on, and a countdown that runs
-    // out waits for the handler's end. False when the window went away.
-    [[nodiscard]] bool blocking(const std::function<void()> &step);
-    [[nodiscard]] bool answerSound(bool right);
     void RunTimeUp();
     void FinishWonRound(); // the window's part of a check that completed the quote
     void OpenReport();
@@ -147,13 +142,8 @@ private:
     static void setOptionSilently(QRadioButton *option);
     void setOption(QRadioButton *option, const std::function<void()> &click);
 
-    // Esc presses one button at a time: Exit, or the Close or OK of an open panel.
-    void setEscapeButton(QPushButton *button) { escapeButton_ = button; }
-    QPushButton *escapeButton_ = nullptr;
-
     QuotesGame game_;
     bool timeUpPending_ = false; // a countdown ran out while a dialog or sound had the window
-    int busy_ = 0;               // handlers with a dialog or a sound open
 
     // Controls, by their design names.
     Panel3D *SSPanel1 = nullptr;

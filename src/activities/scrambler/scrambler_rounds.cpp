@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace {
@@ -81,7 +80,7 @@ void Form6::stopCountdown()
 
 void Form6::StartCommand()
 {
-    if (game_.RoundActive == 1 || checking_)
+    if (game_.RoundActive == 1 || stepBlocking())
         return;
     // A word that cannot be scrambled is passed over before anything is locked.
     const ScramblerWords::NextWord next = game_.drawNextWord();
@@ -181,7 +180,7 @@ void Form6::TypeKey(int code)
 
 void Form6::attemptBoxClicked(AttemptBox *box)
 {
-    if (game_.RoundActive != 1 || checking_)
+    if (game_.RoundActive != 1 || stepBlocking())
         return;
     box->setCaption(game_.TypedText);
     CheckWord();
@@ -189,8 +188,8 @@ void Form6::attemptBoxClicked(AttemptBox *box)
 
 void Form6::Timer1Tick()
 {
-    // A tick that falls due during a check is dropped.
-    if (checking_ || game_.RoundActive != 1)
+    // A tick that falls due while a check waits or plays its sound is dropped.
+    if (stepBlocking() || game_.RoundActive != 1)
         return;
     const ScramblerGame::CountdownStep step = game_.countdownTick();
     Label3->setText(step.figures);
@@ -224,14 +223,14 @@ void Form6::showTurn()
 
 void Form6::CheckWord()
 {
-    if (checking_)
+    // One check at a time: a second one cannot start while the first waits or plays its sound.
+    if (stepBlocking())
         return;
     const int attempt = game_.AttemptNumber;
     const std::optional<ScramblerGame::CheckOutcome> out =
         game_.CheckWord(game_.CurrentPlayer, Command3D1->caption(), Command3D2->caption());
     if (!out)
         return;
-    QScopedValueRollback busy(checking_, true);
     using Kind = ScramblerGame::CheckOutcome::Kind;
 
     if (out->kind == Kind::Right) {

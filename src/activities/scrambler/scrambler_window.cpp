@@ -413,7 +413,7 @@ void Form6::afterActivate()
     }
 }
 
-bool Form6::Unload()
+void Form6::beforeUnload()
 {
     Timer1->stop();
     ResetScrambler();
@@ -421,7 +421,6 @@ bool Form6::Unload()
     game_.OtherWordsChosen = 0;
     game_.HelpDisplayOn = 0;
     game_.PanelsHidden = 0;
-    return ActivityWindow::Unload();
 }
 
 void Form6::ResetScrambler()

@@ -53,7 +53,7 @@ protected:
     void layOutOnActivate() override;
     void afterActivate() override;
     FrameValues frameValues() const override;
-    bool Unload() override;
+    void beforeUnload() override;
 
 private:
     void buildContentPanel();
@@ -80,8 +80,6 @@ private:
     void focusAfterSwitch();
 
     ScramblerGame game_;
-    // Set while a check runs: its countdown ticks are dropped, and no second check starts.
-    bool checking_ = false;
 
     // Controls, by their design names.
     Panel3D *SSPanel1 = nullptr;

@@ -8,9 +8,7 @@
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "shared/hinfo1.h"
-#include "shared/window_registry.h"
 
-#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -29,19 +27,7 @@ const QString kQuestionPanelHint = QStringLiteral("Questions Will Be Displayed i
 
 Form9::Form9(QWidget *parent) : ActivityWindow(QStringLiteral("Form9"), parent)
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(Fonts::sans(8.25));
-    // Button 17 shows Sound Information without keeping the shared scratch value around it.
-    disconnect(Toolbar1, &MainToolbar::buttonClicked, this, &ActivityWindow::MainToolbarClick);
-    connect(Toolbar1, &MainToolbar::buttonClicked, this, [this](int index) {
-        if (index == 17) {
-            HINFO1::SwitchCode = index;
-            soundFromToolbar();
-        } else {
-            MainToolbarClick(index);
-        }
-    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -295,7 +281,8 @@ void Form9::buildMenus()
     mOY->setVisible(false);
     mONo->setVisible(false);
     ControlFactory::separator(mO, QStringLiteral("mO5"));
-    mOSO = ControlFactory::item(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"), [this] { ShowSoundWindow(); });
+    mOSO = ControlFactory::item(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"),
+                                [this] { ActivityWindow::ShowSoundWindow(); });
     ControlFactory::separator(mO, QStringLiteral("mO6"));
     mOExit = ControlFactory::item(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), [this] { ExitCommand(); });
     mH = ControlFactory::item(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"), [this] { HelpCommand(); });
@@ -377,43 +364,33 @@ void Form9::SetDefaultGameOptions()
 void Form9::layOutOnActivate()
 {
     // In design units: the scaler keeps them in proportion in full-screen display.
-    const QRectF board = vsElasticLight1->isCaptured(Panel3D1) ? vsElasticLight1->designGeometry(Panel3D1)
-                                                               : QRectF(Panel3D1->geometry());
-    const double h = board.height() * Twips::kPerPixel;
-    const double w = board.width() * Twips::kPerPixel;
-    auto designOf = [this](QWidget *c) {
-        return vsElasticLight1->isCaptured(c) ? vsElasticLight1->designGeometry(c) : QRectF(c->geometry());
-    };
-    const QRectF first = designOf(Panel3D4[0]);
+    const TwipsRect board = controls().twips(Panel3D1);
+    const double h = board.height;
+    const double w = board.width;
+    const TwipsRect first = controls().twips(Panel3D4[0]);
     const double top0 = h * 0.686;
     const double left0 = w * 0.113;
-    const double width = first.width() * Twips::kPerPixel;
-    const double height = first.height() * Twips::kPerPixel;
+    const double width = first.width;
+    const double height = first.height;
     const double tops[] = {top0, top0, top0 + height - 15, top0 + height - 15};
     const double lefts[] = {left0, left0 + width - 15, left0, left0 + width - 15};
     for (int i = 0; i < 4; ++i)
-        vsElasticLight1->setDesignGeometry(Panel3D4[size_t(i)],
-                                           QRectF(lefts[i] / Twips::kPerPixel, tops[i] / Twips::kPerPixel,
-                                                  width / Twips::kPerPixel, height / Twips::kPerPixel));
+        controls().placeExact(Panel3D4[size_t(i)], {lefts[i], tops[i], width, height});
     for (QPushButton *b : Command4) {
-        QRectF r = designOf(b);
-        r.moveTop(h * 0.735 / Twips::kPerPixel);
-        vsElasticLight1->setDesignGeometry(b, r);
+        controls().move(b, controls().twips(b).left, h * 0.735);
         b->raise();
     }
 }
 
-bool Form9::Unload()
+void Form9::beforeUnload()
 {
     game_.ResetGameState();
     HINFO1::CorrectFilePicked = 0;
-    return ActivityWindow::Unload();
 }
 
-void Form9::soundFromToolbar()
+void Form9::ShowSoundWindow()
 {
-    if (auto *dialog = qobject_cast<QDialog *>(WindowRegistry::load(QStringLiteral("Form2"))))
-        runModal(dialog);
+    openModal(QStringLiteral("Form2"));
 }
 
 // ---------------------------------------------------------------------------------------------

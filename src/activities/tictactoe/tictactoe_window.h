@@ -45,8 +45,11 @@ protected:
     void afterLoad() override;
     void layOutOnActivate() override;
     FrameValues frameValues() const override;
-    bool Unload() override;
+    void beforeUnload() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Sound Information from toolbar button 17: the shared scratch value is not kept around it
+    // (the menu's So&und keeps it).
+    void ShowSoundWindow() override;
 
 private:
     void buildBoard();
@@ -78,8 +81,6 @@ private:
     void setScaledFont(QWidget *w, const QFont &font);
     quint32 referenceColor() const;
     void selectOption(QRadioButton *button, const std::function<void()> &onSelected);
-    // Sound Information from toolbar button 17: the shared scratch value is not kept around it.
-    void soundFromToolbar();
 
     TicTacToeGame game_;
     bool loadingErrorShown_ = false;

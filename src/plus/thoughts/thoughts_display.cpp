@@ -6,7 +6,6 @@
 #include "platform/fonts.h"
 #include "platform/panel3d.h"
 #include "platform/services.h"
-#include "platform/vb.h"
 #include "shared/hinfo1.h"
 #include "shared/setting_records.h"
 
@@ -21,16 +20,6 @@ int LowerUsesDefault = 0;
 
 const quint32 kDefaultColor = Colors::kButtonFace;
 constexpr quint32 kLightYellow = 0x80FFFF;
-
-// A stored panel colour: "Default", a colour number, or nothing usable.
-std::optional<quint32> storedColor(const QString &text)
-{
-    if (text == QLatin1String("Default"))
-        return kDefaultColor;
-    bool ok = false;
-    const quint32 color = Colors::fromText(text, &ok);
-    return ok ? std::optional<quint32>(color) : std::nullopt;
-}
 
 std::optional<bool> storedTruth(const QString &text)
 {
@@ -131,108 +120,67 @@ void Form11::ChooseDisplayFont()
 void Form11::ChoosePanelColor(int target)
 {
     ColorTarget = target;
-    int answer = 0;
-    if (!survives([&] {
-            answer = Services::dialogs().messageBox(
-                QStringLiteral("Select New Color or Use System Default Color?\r\rYes = Color Selection Panel will "
-                               "appear.\rNo = Current System Default Color will be selected."),
-                StyleYesNoCancel | IconInformation, QStringLiteral("Panel Color"));
-        }))
-        return;
-    HINFO1::ScratchNumber = answer;
-    Panel3D *panel = ColorTarget == 1 ? Panel3D4 : Panel3D2;
-    int &usesDefault = ColorTarget == 1 ? LowerUsesDefault : AreaUsesDefault;
-    if (answer == AnswerCancel) {
-        HINFO1::ScratchNumber = 0;
-        return;
-    }
-    quint32 color = kDefaultColor;
-    if (answer == AnswerNo) {
-        if (kDefaultColor == labelColor_) {
-            (void)survives([] { HINFO1::ShowColorConflict(); });
-            return;
-        }
-    } else {
-        std::optional<quint32> chosen;
-        if (!survives([&] { chosen = Services::dialogs().chooseColor(panel->backColor()); }) || !chosen)
-            return;
-        const quint32 text = ColorTarget == 1 ? Panel3D4->foreColor() : labelColor_;
-        if (*chosen == text) {
-            (void)survives([] { HINFO1::ShowColorConflict(); });
-            return;
-        }
-        color = *chosen;
-    }
-    panel->setBackColor(color);
-    ColorsChanged = 1;
-    usesDefault = answer == AnswerNo ? 1 : 0;
-    ColorTarget = 0;
+    Panel3D *panel = target == 1 ? Panel3D4 : Panel3D2;
+    // The default colour may not be the display text's colour, a chosen one not its own panel's.
+    const quint32 ownText = target == 1 ? Panel3D4->foreColor() : labelColor_;
+    const PanelColorCommand command{{panel}, kDefaultColor, target == 1 ? &LowerUsesDefault : &AreaUsesDefault,
+                                    [this, ownText](quint32 color, bool isReference) {
+                                        return color == (isReference ? labelColor_ : ownText);
+                                    }};
+    if (ActivityWindow::ChoosePanelColor(command))
+        ColorTarget = 0;
 }
 
-void Form11::LoadPanelColor()
+ColorRecords Form11::colorRecords()
 {
-    auto read = [](SettingRecord r) { return Vb::RTrim(ReadTextSetting(r).value_or(QString())); };
-    if (kind_ == 1) {
-        Panel3D2->setBackColor(storedColor(read(Settings::HumorousUpperPanelColorSetting)).value_or(kLightYellow));
-        Panel3D4->setBackColor(storedColor(read(Settings::HumorousLowerPanelColorSetting)).value_or(kLightYellow));
-    } else {
-        Panel3D2->setBackColor(storedColor(read(Settings::ThoughtsAreaColorSetting)).value_or(Colors::QBColor(15)));
-        bool ok = false;
-        const quint32 text = Colors::fromText(read(Settings::ThoughtsTextColorSetting), &ok);
-        setLabelColor(ok ? text : Colors::QBColor(0));
-        QFont f = labelFont_;
-        const QFont own = font();
-        f.setFamily(Fonts::printerFontName(read(Settings::ThoughtsFontNameSetting)).value_or(own.family()));
-        f.setBold(storedTruth(read(Settings::ThoughtsFontBoldSetting)).value_or(own.bold()));
-        f.setItalic(storedTruth(read(Settings::ThoughtsFontItalicSetting)).value_or(own.italic()));
-        const double size = read(Settings::ThoughtsFontSizeSetting).toDouble(&ok);
-        f.setPointSizeF(ok && size > 0 && size <= 400 ? size : 14);
-        setLabelFont(f);
-    }
-    PanelColorValues content;
-    content.targets = {SSPanel1};
-    content.reference = kDefaultColor;
-    content.fallback = 0xC0C0C0;
-    ActivityWindow::LoadPanelColor(content);
-}
-
-void Form11::AskSaveColors()
-{
-    const QString prompt = kind_ == 1 ? QStringLiteral("Save changes made to Panel Colors?")
-                                      : QStringLiteral("Save changes made to Panel and or Display Font or Color?");
-    int answer = 0;
-    if (!survives([&] {
-            answer = Services::dialogs().messageBox(prompt, StyleYesNo | IconQuestion, QStringLiteral("Color Changes"));
-        }))
-        return;
-    HINFO1::ScratchNumber = answer;
-    if (answer == AnswerYes)
-        SaveThoughtsDisplay();
-}
-
-void Form11::SaveThoughtsDisplay()
-{
-    // The records of the display style are written all or none, and a failure is reported; a
-    // value too long for its record is not written and the record keeps what it held.
-    auto colorText = [](int usesDefault, const Panel3D *panel) {
-        return usesDefault == 1 ? QStringLiteral("Default") : Colors::toText(panel->backColor());
+    if (kind_ == 1)
+        return {ColorQuestion::PanelColors,
+                {ColorRecord::panel(Settings::HumorousUpperPanelColorSetting, Panel3D2, kDefaultColor, kLightYellow,
+                                    &AreaUsesDefault),
+                 ColorRecord::panel(Settings::HumorousLowerPanelColorSetting, Panel3D4, kDefaultColor, kLightYellow,
+                                    &LowerUsesDefault)},
+                {}};
+    // The display font: a record that cannot be applied leaves the window's own value.
+    auto fontRecord = [this](SettingRecord setting, std::function<void(QFont &, const QString &)> apply,
+                             std::function<QString(const QFont &)> text) {
+        return ColorRecord{setting,
+                           [this, apply](const QString &stored) {
+                               QFont f = labelFont_;
+                               apply(f, stored);
+                               setLabelFont(f);
+                           },
+                           [this, text]() -> std::optional<QString> { return text(labelFont_); }};
     };
-    QList<std::pair<SettingRecord, QString>> records;
-    if (kind_ == 1) {
-        records = {{Settings::HumorousUpperPanelColorSetting, colorText(AreaUsesDefault, Panel3D2)},
-                   {Settings::HumorousLowerPanelColorSetting, colorText(LowerUsesDefault, Panel3D4)}};
-    } else {
-        records = {{Settings::ThoughtsAreaColorSetting, colorText(AreaUsesDefault, Panel3D2)},
-                   {Settings::ThoughtsTextColorSetting, Colors::toText(labelColor_)},
-                   {Settings::ThoughtsFontNameSetting, labelFont_.family()},
-                   {Settings::ThoughtsFontSizeSetting, QString::number(float(labelFont_.pointSizeF()))},
-                   {Settings::ThoughtsFontBoldSetting, truthText(labelFont_.bold())},
-                   {Settings::ThoughtsFontItalicSetting, truthText(labelFont_.italic())}};
-    }
-    QMap<int, QString> texts;
-    for (const auto &[setting, text] : records)
-        texts.insert(setting.record, text);
-    HINFO1::ReportFailedSave(OpenSettingsFile(records.first().first.file).WriteTextRecords(texts), windowTitle());
+    const QFont own = font();
+    return {ColorQuestion::PanelAndDisplayFont,
+            {ColorRecord::panel(Settings::ThoughtsAreaColorSetting, Panel3D2, kDefaultColor, Colors::QBColor(15),
+                                &AreaUsesDefault),
+             ColorRecord::textColor(
+                 Settings::ThoughtsTextColorSetting, [this] { return labelColor_; },
+                 [this](quint32 color) { setLabelColor(color); }, Colors::QBColor(0)),
+             fontRecord(
+                 Settings::ThoughtsFontNameSetting,
+                 [own](QFont &f, const QString &stored) {
+                     f.setFamily(Fonts::printerFontName(stored).value_or(own.family()));
+                 },
+                 [](const QFont &f) { return f.family(); }),
+             fontRecord(
+                 Settings::ThoughtsFontBoldSetting,
+                 [own](QFont &f, const QString &stored) { f.setBold(storedTruth(stored).value_or(own.bold())); },
+                 [](const QFont &f) { return truthText(f.bold()); }),
+             fontRecord(
+                 Settings::ThoughtsFontItalicSetting,
+                 [own](QFont &f, const QString &stored) { f.setItalic(storedTruth(stored).value_or(own.italic())); },
+                 [](const QFont &f) { return truthText(f.italic()); }),
+             fontRecord(
+                 Settings::ThoughtsFontSizeSetting,
+                 [](QFont &f, const QString &stored) {
+                     bool ok = false;
+                     const double size = stored.toDouble(&ok);
+                     f.setPointSizeF(ok && size > 0 && size <= 400 ? size : 14);
+                 },
+                 [](const QFont &f) { return QString::number(float(f.pointSizeF())); })},
+            {}};
 }
 
 void Form11::CopyThought()

@@ -33,8 +33,7 @@ void Form11::StartOrNext()
     }
     if (table_.cycleComplete()) {
         table_.startNewCycle();
-        ShowThoughtsAllDisplayed();
-        if (isClosing())
+        if (!survives([this] { ShowThoughtsAllDisplayed(); }))
             return;
     }
     table_.draw([] { return Services::random().uniform(); });
@@ -102,7 +101,7 @@ void Form11::ToggleSearchPanel()
         a->setEnabled(false);
     Panel3D3_4->show();
     Panel3D3_4->raise();
-    cancelButton_ = Command6;
+    CloseOnEscape(Command6);
     Text1->show();
     Command5->setText(QStringLiteral("&New"));
     Command5->setFocus();
@@ -121,7 +120,7 @@ void Form11::CloseSearchPanel()
     Command1->setEnabled(true);
     mON->setEnabled(true);
     mOS->setEnabled(true);
-    cancelButton_ = Command3;
+    CloseOnEscape(Command3);
     Panel3D2->setCaption(QString());
     // The focus left with the panel; on Search it would make the next Enter open the panel again.
     if (!Command1->hasFocus() && Command1->isVisible())

@@ -37,9 +37,6 @@ constexpr double kButtonHeight = 495;
 
 Form11::Form11(QWidget *parent) : ActivityWindow(QStringLiteral("Form11"), parent)
 {
-    // Fixed single border, no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(Fonts::sans(8.25, true));
     kind_ = HINFO1::ThoughtsKind == 1 ? 1 : 0;
 }
@@ -103,7 +100,7 @@ void Form11::buildControls()
     Command2 = button("Command2", "&Print", 5737);
     Command2->setEnabled(false);
     Command3 = button("Command3", "E&xit", 7902);
-    connect(Command3, &QPushButton::clicked, this, [this] { Exit(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { ExitCommand(); });
 
     buildSearchPanel();
     PrintPreviewValues preview;
@@ -178,7 +175,7 @@ void Form11::buildMenus()
     mON = ControlFactory::item(mO, QStringLiteral("mON"), QStringLiteral("&Next"), [this] { StartOrNext(); });
     mON->setVisible(false);
     mO3 = ControlFactory::separator(mO, QStringLiteral("mO3"));
-    mOEx = ControlFactory::item(mO, QStringLiteral("mOEx"), QStringLiteral("E&xit"), [this] { Exit(); });
+    mOEx = ControlFactory::item(mO, QStringLiteral("mOEx"), QStringLiteral("E&xit"), [this] { ExitCommand(); });
 
     mEdit = ControlFactory::menu(menuBar(), QStringLiteral("mEdit"), QStringLiteral("&Edit"));
     mOCop = ControlFactory::item(mEdit, QStringLiteral("mOCop"), QStringLiteral("&Copy"), [this] { CopyThought(); });
@@ -220,6 +217,22 @@ void Form11::place(QWidget *w, const TwipsRect &r)
 QWidget *Form11::contentPanel() const
 {
     return SSPanel1;
+}
+
+ActivityWindow::FrameValues Form11::frameValues() const
+{
+    FrameValues values;
+    // The display style is read again at every activation.
+    values.colorsOnActivate = true;
+    return values;
+}
+
+PanelColorValues Form11::panelColorValues() const
+{
+    PanelColorValues values;
+    values.targets = {SSPanel1};
+    values.reference = Colors::kButtonFace;
+    return values;
 }
 
 int Form11::helpTopic() const
@@ -363,7 +376,6 @@ void Form11::ShowThoughtsLoadingError()
 void Form11::layOutOnActivate()
 {
     SSPanel80->PlaceForActivation(HINFO1::DisplayMode == 0 ? 30 : 115);
-    LoadPanelColor();
     const TwipsRect content = twips(SSPanel1);
     const double w = content.width;
     const double h = content.height;
@@ -490,26 +502,14 @@ void Form11::setMessage(const QString &text)
 // ---------------------------------------------------------------------------------------------
 // Exit, Unload, keys
 
-void Form11::ExitCommand()
+bool Form11::confirmExit(ExitRoute route)
 {
-    Exit();
-}
-
-void Form11::Exit()
-{
-    HINFO1::ScratchNumber = 0;
-    if (ColorsChanged == 1) {
-        AskSaveColors();
-        if (isClosing())
-            return;
-    }
-    HINFO1::ScratchNumber = 0;
-    ClosingMark = 9;
-    close();
-    if (!isClosing()) {
-        ClosingMark = 0;
-        HINFO1::SwitchCode = 0;
-    }
+    if (!ActivityWindow::confirmExit(route))
+        return false;
+    // The pop-up whose Exit closes the window leaves its Copy item alone.
+    if (route != ExitRoute::CloseBox)
+        ClosingMark = 9;
+    return true;
 }
 
 void Form11::resizeEvent(QResizeEvent *e)
@@ -519,36 +519,35 @@ void Form11::resizeEvent(QResizeEvent *e)
         Command1->setFocus();
 }
 
-bool Form11::Unload()
+void Form11::beforeUnload()
 {
     ResetThoughtsState();
-    ColorsChanged = 0;
-    return ActivityWindow::Unload();
 }
 
-void Form11::EscapePressed()
+bool Form11::escapeStep()
 {
-    if (cancelButton_ && cancelButton_->isVisible() && cancelButton_->isEnabled()) {
-        cancelButton_->click();
-        return;
+    QPushButton *cancel = escapeButton();
+    if (cancel && cancel->isVisible() && cancel->isEnabled()) {
+        cancel->click();
+        return true;
     }
     // Under the print preview the cancel button is out of the keyboard's reach, yet Esc still
     // presses it.
-    if (cancelButton_ && SSPanel80->isVisible() && SSPanel80->covers(cancelButton_)) {
-        emit cancelButton_->clicked();
-        if (!isClosing() && SSPanel80->isVisible())
+    if (cancel && SSPanel80->isVisible() && SSPanel80->covers(cancel)) {
+        if (survives([cancel] { emit cancel->clicked(); }) && SSPanel80->isVisible())
             SSPanel80->ShutOutCoveredControls();
-        return;
+        return true;
     }
     if (SSPanel80->isVisible() && SSPanel80->isEnlarged()) {
         SSPanel80->PreviewZoom();
-        return;
+        return true;
     }
     if (SSPanel80->isVisible()) {
         SSPanel80->PreviewCommand(2);
-        return;
+        return true;
     }
-    Exit();
+    ExitCommand();
+    return true;
 }
 
 void Form11::EnterPressed(QWidget *focus)
@@ -575,16 +574,8 @@ bool Form11::eventFilter(QObject *watched, QEvent *event)
         if (watched == focus || watched == this) {
             auto *key = static_cast<QKeyEvent *>(event);
             const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-            if (plain && key->key() == Qt::Key_Escape) {
-                EscapePressed();
-                return true;
-            }
             if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
                 EnterPressed(focus);
-                return true;
-            }
-            if (key->key() == Qt::Key_F1) {
-                HelpCommand();
                 return true;
             }
         }

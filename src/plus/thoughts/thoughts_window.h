@@ -6,7 +6,6 @@
 #include "shared/activity_window.h"
 
 #include <QFont>
-#include <QPointer>
 
 class Panel3D;
 class PrintPreviewPanel;
@@ -34,7 +33,6 @@ public:
     void CloseSearchPanel();
     void SearchButtonClick();
     void SearchThoughtsStep();
-    void Exit();
     void ChooseDisplayFont();
     // ColorTarget 0 the display area (the upper panel), 1 the lower panel.
     void ChoosePanelColor(int target);
@@ -58,9 +56,13 @@ protected:
     void afterLoad() override;
     void layOutOnActivate() override;
     void afterActivate() override;
-    void ExitCommand() override;
+    FrameValues frameValues() const override;
+    PanelColorValues panelColorValues() const override;
+    ColorRecords colorRecords() override;
+    bool confirmExit(ExitRoute route) override;
+    void beforeUnload() override;
+    bool escapeStep() override;
     int helpTopic() const override;
-    bool Unload() override;
     void resizeEvent(QResizeEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -77,13 +79,9 @@ private:
     void EndSearchDisplay();
     void ShowNoMatch();
     void ToggleSearchCheck();
-    void EscapePressed();
     void EnterPressed(QWidget *focus);
 
     // Display font and colours.
-    void LoadPanelColor();
-    void AskSaveColors();
-    void SaveThoughtsDisplay();
     void ShowFontColorConflict();
     void setLabelColor(quint32 color);
     // The label's size in twips for its text in the display font.
@@ -108,10 +106,6 @@ private:
     quint32 labelColor_ = 0;
     int ColorTarget = 0;
     float LastFontSize = 0;
-    // The button Esc presses: none when the window opens, then the search panel's Close while
-    // it is open and Exit once it has closed.
-    QPointer<QPushButton> cancelButton_;
-
     // Controls, by their design names.
     Panel3D *SSPanel1 = nullptr;
     Panel3D *Panel3D1 = nullptr;

@@ -206,8 +206,8 @@ private slots:
         QTRY_VERIFY(!WindowRegistry::find(QStringLiteral("Form11")));
     }
 
-    // A display style that cannot be saved is reported under the window's title and writes no
-    // record at all.
+    // A display style that cannot be saved is reported under the window's title, writes no record
+    // at all and keeps the window open with its changes.
     void failedSaveWritesNothing()
     {
         TestEnvironment env;
@@ -228,9 +228,12 @@ private slots:
         env.dialogs->expectMessage(kGeneralPrompt, QStringLiteral("Color Changes"), 36, AnswerYes);
         env.dialogs->expectMessage(FileNotSavedText(QStringLiteral("GColor2.Fil"), NoRoomBeyond::reason()),
                                    QStringLiteral("General Thoughts"), IconStop);
-        d.exit();
+        d.action("mOEx")->trigger();
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
+        // The window stays with the changes still marked, as a cancelled Exit does.
+        QVERIFY(d.w);
+        QCOMPARE(d.w->ColorsChanged, 1);
     }
 
     void humorousPanelsKeepTheirOwnDefault()

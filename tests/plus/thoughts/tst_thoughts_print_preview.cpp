@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QApplication>
 
 namespace {
 
@@ -82,9 +83,6 @@ private slots:
         QVERIFY(sample->font().bold());
         QVERIFY(!p.menusEnabled());
         QVERIFY(p.button(QStringLiteral("SSCommand80_2"))->hasFocus());
-        // The right button offers no Options pop-up meanwhile.
-        p.w->ShowOptionsPopup(Qt::RightButton, p.w->mapToGlobal(QPoint(5, 60)));
-        QTRY_VERIFY(!p.w->optionsMenu()->isVisible());
         // The thought as printed, in the print font.
         const PrintPage &page = p.doc().page(1);
         QCOMPARE(page.items.size(), 3);
@@ -93,8 +91,13 @@ private slots:
         // Help shows the preview's topic while it shows.
         QTest::keyClick(p.w, Qt::Key_F1);
         p.w->findChild<QAction *>(QStringLiteral("mH"))->trigger();
+        // The right button offers no Options pop-up meanwhile.
+        p.w->ShowOptionsPopup(Qt::RightButton, p.w->mapToGlobal(QPoint(5, 60)));
+        QTRY_VERIFY(!p.w->optionsMenu()->isVisible());
         p.command(2);
         QVERIFY(!p.panel()->isVisible() && p.menusEnabled());
+        p.w->activateWindow(); // back from the pop-up
+        QTRY_COMPARE(QGuiApplication::focusWindow(), p.w->windowHandle());
         QTest::keyClick(p.w, Qt::Key_F1);
         QCOMPARE(env.help->topics, (QList<int>{1014, 1014, 2007}));
     }

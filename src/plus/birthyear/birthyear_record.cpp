@@ -1,0 +1,74 @@
+#include "plus/birthyear/birthyear_record.h"
+
+#include "platform/vb.h"
+
+namespace BirthyearRecord {
+
+namespace {
+
+constexpr int FillerLength = 100;
+const FixedLayout kLayout{TextLength, TextLength, FillerLength};
+
+RecordFile textFile()
+{
+    return RecordFile(TextFileName, 2 * TextLength + FillerLength);
+}
+
+bool inRange(int year)
+{
+    return year >= FirstYear && year <= LastYear;
+}
+
+} // namespace
+
+std::optional<int> ParseYear(const QString &text)
+{
+    const double value = Vb::Val(text);
+    if (value < FirstYear || value > LastYear)
+        return std::nullopt;
+    return int(Vb::Round(value));
+}
+
+QString TextFromField(const QString &field)
+{
+    QString text = field.left(field.indexOf(QChar(0)));
+    text = Vb::RTrim(text);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+    return text;
+}
+
+QString FieldFromText(const QString &text)
+{
+    QString field = text;
+    field.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+    field.replace(QLatin1String("\r"), QLatin1String("\r\n"));
+    return field;
+}
+
+int StoredLength(const QString &text)
+{
+    return int(FieldFromText(text).size());
+}
+
+YearTexts ReadYearTexts(int year)
+{
+    if (!inRange(year))
+        return {};
+    const std::optional<FixedRecord> record = textFile().ReadFixedRecord(year - FirstYear + 1, kLayout);
+    if (!record)
+        return {};
+    return {TextFromField(record->field(0)), TextFromField(record->field(1))};
+}
+
+WriteResult WriteYearTexts(int year, const YearTexts &texts)
+{
+    if (!inRange(year))
+        return {WriteResult::Refused, TextFileName, {}};
+    FixedRecord record(kLayout);
+    record.setField(0, FieldFromText(texts.serious));
+    record.setField(1, FieldFromText(texts.lighter));
+    record.setField(2, QString());
+    return textFile().WriteFixedRecord(year - FirstYear + 1, record);
+}
+
+} // namespace BirthyearRecord

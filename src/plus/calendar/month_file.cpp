@@ -1,0 +1,138 @@
+#include "plus/calendar/month_file.h"
+
+#include "platform/colors.h"
+#include "platform/english_dates.h"
+#include "platform/program_folder.h"
+#include "platform/services.h"
+#include "platform/vb.h"
+#include "plus/calendar/month_page.h"
+#include "shared/hinfo1.h"
+#include "shared/sequential_file.h"
+
+#include <QFile>
+#include <cmath>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Calendar Maker");
+const QString kSaveTitle = QStringLiteral("Save Option");
+// The largest size the print engine draws; a file holding more was not written by us.
+constexpr double kLargestFontSize = 400;
+
+QString withoutQuotes(const QString &text)
+{
+    QString t = text;
+    return t.replace(QLatin1Char('"'), QLatin1Char('\''));
+}
+
+bool readFlag(const QString &item)
+{
+    const QString t = Vb::Trim(item);
+    return !t.isEmpty() && TaggedValue(t).toBool();
+}
+
+void readPrintGroup(SequentialReader &reader)
+{
+    const QString name = reader.readItem();
+    HINFO1::PrintFontName = Vb::Trim(name).isEmpty() ? QStringLiteral("Times New Roman") : name;
+
+    const double size = Vb::Val(Vb::Trim(reader.readItem()));
+    if (size < 1 || !std::isfinite(size) || size > kLargestFontSize)
+        HINFO1::PrintFontSize = qint32(9);
+    else
+        HINFO1::PrintFontSize = size;
+
+    HINFO1::PrintFontBold = readFlag(reader.readItem());
+    HINFO1::PrintFontItalic = readFlag(reader.readItem());
+    HINFO1::PrintFontUnderline = readFlag(reader.readItem());
+    HINFO1::PrintFontStrikethru = readFlag(reader.readItem());
+
+    bool number = false;
+    const quint32 color = Colors::fromText(Vb::Trim(reader.readItem()), &number);
+    HINFO1::PrintColor = qint32(number ? color : Colors::kWindowText);
+}
+
+SequentialWriter monthWriter(const CalendarMonth &month)
+{
+    SequentialWriter w;
+    for (int d = 1; d <= CalendarMonth::Days; ++d)
+        for (int k = 1; k <= CalendarMonth::LinesPerDay; ++k)
+            w.writeLine({withoutQuotes(month.DayLines[d][k])});
+    w.writeLine({withoutQuotes(HINFO1::PrintFontName.toText())});
+    w.writeLine({HINFO1::PrintFontSize.toDouble()});
+    w.writeLine({HINFO1::PrintFontBold.toBool()});
+    w.writeLine({HINFO1::PrintFontItalic.toBool()});
+    w.writeLine({HINFO1::PrintFontUnderline.toBool()});
+    w.writeLine({HINFO1::PrintFontStrikethru.toBool()});
+    w.writeLine({HINFO1::PrintColor.toInt()});
+    return w;
+}
+
+} // namespace
+
+bool ReadMonthFile(CalendarMonth &month)
+{
+    month.MonthKey = MonthKeyOf(month.SelectedDate);
+    std::optional<SequentialReader> reader = SequentialReader::fromName(MonthFileName(month.MonthKey));
+    if (!reader) {
+        CalendarPrintGroup::SetDefaults();
+        return false;
+    }
+    for (int d = 1; d <= CalendarMonth::Days; ++d)
+        for (int k = 1; k <= CalendarMonth::LinesPerDay; ++k)
+            month.DayLines[d][k] = reader->readItem();
+    readPrintGroup(*reader);
+    return true;
+}
+
+QByteArray MonthFileBytes(const CalendarMonth &month)
+{
+    return monthWriter(month).bytes();
+}
+
+bool WriteMonthFile(CalendarMonth &month)
+{
+    HINFO1::ShowBusyPointer();
+    const QString name = MonthFileName(month.MonthKey);
+    QString reason;
+    if (!monthWriter(month).saveAs(ProgramFolder::pathForWrite(name), &reason)) {
+        HINFO1::ReportFailedSave({WriteResult::Failed, name, reason}, kTitle);
+        return false;
+    }
+    month.ChangedFlag = 0;
+    HINFO1::ShowDefaultPointer();
+    return true;
+}
+
+bool DeleteMonthFile(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes)
+{
+    const QString question = QStringLiteral("Delete ") + EnglishDates::format(month.SelectedDate, QStringLiteral("mmmm yyyy"))
+        + QStringLiteral(" calendar entries and file?");
+    const int answer = Services::dialogs().messageBox(question, StyleYesNo | IconQuestion | DefaultSecond, kSaveTitle);
+    HINFO1::ScratchNumber = answer;
+    if (answer != AnswerYes)
+        return false;
+    const QString file = ProgramFolder::findInFolder(ProgramFolder::programDir(), month.MonthKey + QStringLiteral(".fil"));
+    if (!file.isEmpty())
+        QFile::remove(file);
+    month.clearLines();
+    month.LoadedFlag = false;
+    DrawMonthPage(month, page, boxes);
+    if (boxes)
+        for (int i = 0; i < CalendarMonth::LinesPerDay; ++i)
+            boxes->setText(i, QString());
+    month.LoadedFlag = true;
+    return true;
+}
+
+int AskSaveMonth(CalendarMonth &month)
+{
+    int answer = Services::dialogs().messageBox(QStringLiteral("Save changes made to data before next action?"),
+                                                StyleYesNoCancel | IconQuestion, kSaveTitle);
+    if (answer == AnswerNo)
+        month.ChangedFlag = 0;
+    else if (answer == AnswerYes && !WriteMonthFile(month))
+        answer = AnswerCancel;
+    HINFO1::ScratchNumber = answer;
+    return answer;
+}

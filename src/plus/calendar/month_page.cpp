@@ -1,0 +1,157 @@
+#include "plus/calendar/month_page.h"
+
+#include "platform/colors.h"
+#include "platform/english_dates.h"
+#include "platform/vb.h"
+#include "plus/calendar/month_file.h"
+#include "shared/hinfo1.h"
+#include "shared/sequential_file.h"
+
+namespace {
+
+constexpr int kAutoSizeItems = 500;
+constexpr int kLargestAutoSize = 72;
+
+const QString kTableFontName = QStringLiteral("Times New Roman");
+
+void prepare(PrintDocument &page)
+{
+    const PageLayout wanted = MonthPage::layout();
+    if (!(page.layout() == wanted))
+        page.setLayout(wanted);
+    // A line that would cross the bottom is cut there; the page never grows a second one.
+    page.setAutoPageBreak(false);
+}
+
+PrintTable weekTable(const CalendarMonth &month, const WeekGrid &grid)
+{
+    using Range = PrintTable::Range;
+    QList<QStringList> body;
+    for (int r = 0; r < grid.rows; ++r) {
+        QStringList row;
+        for (int day : grid.cells[std::size_t(r)])
+            row << (day > 0 ? QString::number(day) : QString());
+        body << row;
+    }
+    const PrintFont cellFont{kTableFontName, 24, false, true, false, false};
+    const QStringList head = QStringLiteral("Sun|Mon|Tue|Wed|Thu|Fri|Sat").split(QLatin1Char('|'));
+    PrintTable table(QList<double>(WeekGrid::Columns, MonthPage::kColumnWidth), head, body, cellFont);
+
+    // In this order: a later setting wins for the cells it names.
+    table.setRowHeights(Range::all(), MonthPage::kBodyRowHeight);
+    table.setAlignment(Range::all(), month.NumberAlignment == 0 ? CellAlignment::TopLeft : CellAlignment::TopRight);
+    table.setFont(Range::all(), cellFont);
+    table.setTextColor(Range::all(), Colors::QBColor(0));
+    table.setBackground(Range::column(0), MonthPage::kSundayColor);
+    table.setRowHeights(Range::row(0), MonthPage::kHeadRowHeight);
+    table.setBold(Range::row(0), true);
+    table.setItalic(Range::row(0), false);
+    table.setBackground(Range::row(0), MonthPage::kHeadColor);
+    table.setAlignment(Range::row(0), CellAlignment::Centre);
+    const auto selected = Range::cell(grid.selectedRow + 1, grid.selectedColumn);
+    table.setBold(selected, true);
+    table.setBackground(selected, MonthPage::kSelectedColor);
+    return table;
+}
+
+} // namespace
+
+PageLayout MonthPage::layout()
+{
+    PageLayout l;
+    l.paper = QPageSize(QPageSize::Letter);
+    l.orientation = PageOrientation::Portrait;
+    l.marginLeft = l.marginTop = l.marginRight = l.marginBottom = kMargin;
+    return l;
+}
+
+WeekGrid DrawMonthPage(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes)
+{
+    const WeekGrid grid = BuildWeekGrid(month.SelectedDate);
+    month.SelectedDay = grid.selectedDay;
+    prepare(page);
+    page.startDoc();
+
+    page.setFont(PrintFont{kTableFontName, 26, true, true, false, false});
+    page.setTextColor(Colors::QBColor(0));
+    const QString title = EnglishDates::format(month.SelectedDate, QStringLiteral("mmmm yyyy"));
+    page.setCurrentX(page.pageWidth() / 2 - page.textWidth(title) / 2);
+    page.printLine(title);
+
+    page.setCurrentY(TableTop(grid.rows));
+    page.printTable(weekTable(month, grid));
+
+    if (!month.LoadedFlag) {
+        if (ReadMonthFile(month))
+            PlaceDayLines(month, grid, page, boxes, true);
+    } else {
+        PlaceDayLines(month, grid, page, boxes, false);
+    }
+    month.LoadedFlag = true;
+    page.endDoc();
+    return grid;
+}
+
+void PlaceDayLines(const CalendarMonth &month, const WeekGrid &grid, PrintDocument &page,
+                   DayEntryBoxes *boxes, bool fillBoxes)
+{
+    const quint32 color = CalendarPrintGroup::color();
+    page.setFont(CalendarPrintGroup::font());
+    page.setTextColor(color);
+    if (boxes)
+        boxes->setTextColor(color);
+
+    const double lineHeight = page.lineHeight();
+    for (int r = 0; r < grid.rows; ++r) {
+        for (int c = 0; c < WeekGrid::Columns; ++c) {
+            const int day = grid.cells[std::size_t(r)][std::size_t(c)];
+            if (day == 0)
+                continue;
+            page.setCurrentY(page.pageHeight() / RowDivisor(grid.rows, r));
+            for (int k = 1; k <= CalendarMonth::LinesPerDay; ++k) {
+                const QString text = Vb::Trim(month.DayLines[std::size_t(day)][std::size_t(k)]);
+                // One line down whatever the text's width: a long line runs on, it never wraps.
+                const double y = page.currentY();
+                if (!text.isEmpty()) {
+                    page.setCurrentX(page.pageWidth() / ColumnDivisor(c));
+                    page.printField(text);
+                }
+                page.setCurrentX(page.marginLeft());
+                page.setCurrentY(y + lineHeight);
+            }
+        }
+    }
+
+    if (fillBoxes && boxes && month.SelectedDay >= 1 && month.SelectedDay <= CalendarMonth::Days)
+        for (int k = 1; k <= CalendarMonth::LinesPerDay; ++k)
+            boxes->setText(k - 1, month.DayLines[std::size_t(month.SelectedDay)][std::size_t(k)]);
+}
+
+bool AutoSizeFont(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes)
+{
+    month.MonthKey = MonthKeyOf(month.SelectedDate);
+    std::optional<SequentialReader> reader = SequentialReader::fromName(MonthFileName(month.MonthKey));
+    if (!reader)
+        return false;
+    QString longest;
+    for (int i = 0; i < kAutoSizeItems && !reader->atEnd(); ++i) {
+        const QString item = reader->readItem();
+        month.DayLines[std::size_t(i / 10 + 1)][std::size_t(i % 10 + 1)] = item;
+        // Later items win ties.
+        if (Vb::Trim(item).size() >= longest.size())
+            longest = item;
+    }
+
+    prepare(page);
+    PrintFont font = page.font();
+    font.size = qBound(1.0, font.size, double(kLargestAutoSize));
+    const int size = qBound(1, fitFontSizeToWidth(font, longest, page.pageWidth() / 7), kLargestAutoSize);
+    page.setFontSize(size);
+    HINFO1::PrintFontSize = qint32(size);
+    if (boxes) {
+        boxes->setFont(CalendarPrintGroup::font());
+        boxes->setTextColor(CalendarPrintGroup::color());
+    }
+    DrawMonthPage(month, page, boxes);
+    return true;
+}

@@ -1,0 +1,200 @@
+#include "utilities/backup/backup_set.h"
+
+#include "platform/cp1252.h"
+#include "platform/program_folder.h"
+#include "platform/regular_file.h"
+#include "platform/vb.h"
+#include "shared/planner_year_file.h"
+#include "shared/sequential_file.h"
+
+
+namespace {
+
+const QString kToDoListName = QStringLiteral("ToDoActv.Fil");
+// The To Do List's own spelling, for a list file that is not there yet.
+const QString kToDoListNewName = QStringLiteral("TODOActv.FIL");
+const QString kFormatTag = QStringLiteral("T1");
+constexpr int kLastEndRecord = BackupSet::YearRecords + 1;
+
+// Blanks only, as the original's trimming.
+QString trimBlanks(const QString &text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && text.at(from) == QLatin1Char(' '))
+        ++from;
+    while (to > from && text.at(to - 1) == QLatin1Char(' '))
+        --to;
+    return text.mid(from, to - from);
+}
+
+bool isFourDigitYear(const QString &text)
+{
+    const QString digits = text.trimmed();
+    return digits.size() == 4 && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+               return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+           });
+}
+
+} // namespace
+
+BackupSet BackupSet::toDoList()
+{
+    return BackupSet(ToDoList, 0);
+}
+
+BackupSet BackupSet::plannerYear(int year)
+{
+    return BackupSet(PlannerYear, year);
+}
+
+QString BackupSet::setName() const
+{
+    return kind_ == ToDoList ? QStringLiteral("ToDo") : QStringLiteral("DPlan");
+}
+
+QString BackupSet::markerName() const
+{
+    return kind_ == ToDoList ? QStringLiteral("DiskInfo.Tbk") : QStringLiteral("Disk%1.Bbk").arg(year_);
+}
+
+QString BackupSet::dataName() const
+{
+    return kind_ == ToDoList ? QStringLiteral("ToDoActv.Tb1") : Vb::Str(year_) + QStringLiteral(".Bb1");
+}
+
+QString BackupSet::setTitle() const
+{
+    return kind_ == ToDoList ? QStringLiteral("To Do Files") : QString::number(year_) + QStringLiteral(" Daily Planner File");
+}
+
+QString BackupSet::setWord() const
+{
+    return kind_ == ToDoList ? QStringLiteral("To Do") : Vb::Str(year_) + QStringLiteral(" Daily Planner");
+}
+
+QString BackupSet::writingStatus(int disk) const
+{
+    return (kind_ == ToDoList ? QStringLiteral("Making To Do Backup Disk #") : QStringLiteral("Making Daily Planner Backup Disk #"))
+        + QString::number(disk);
+}
+
+QString BackupSet::restoringStatus() const
+{
+    return kind_ == ToDoList ? QStringLiteral("Restoring To Do Files") : QStringLiteral("Restoring Daily Planner Files");
+}
+
+QString BackupSet::restoreQuestion() const
+{
+    return QStringLiteral("This utility will first Delete all existing %1 files\rlocated in Kestrova Program!\r\rProceed?")
+        .arg(kind_ == ToDoList ? QStringLiteral("To Do") : QStringLiteral("Daily Planner"));
+}
+
+bool BackupSet::isOldMarker(const QString &fileName) const
+{
+    if (kind_ == ToDoList)
+        return fileName.endsWith(QLatin1String(".Tbk"), Qt::CaseInsensitive);
+    return fileName.compare(markerName(), Qt::CaseInsensitive) == 0;
+}
+
+bool BackupSet::isOldData(const QString &fileName) const
+{
+    if (kind_ == ToDoList)
+        return fileName.endsWith(QLatin1String(".Tb1"), Qt::CaseInsensitive);
+    return fileName.compare(dataName(), Qt::CaseInsensitive) == 0;
+}
+
+BackupMarkerFile BackupSet::marker(int disk, int next, int endRecord) const
+{
+    BackupMarkerFile m;
+    m.setRecord(1, setName());
+    m.setRecord(2, QString::number(disk));
+    m.setRecord(3, QString::number(next));
+    if (kind_ == PlannerYear && endRecord > 0) {
+        m.setRecord(4, Vb::Str(endRecord));
+        m.setRecord(5, Vb::Str(year_));
+    }
+    m.setRecord(6, kFormatTag);
+    return m;
+}
+
+BackupSet::MarkerFit BackupSet::checkMarker(const BackupMarkerFile &marker, int expected, int startRecord,
+                                            DiskMarker *out) const
+{
+    if (marker.record(1).trimmed() != setName() || MarkerNumber(marker.record(2)) != expected)
+        return MarkerFit::OtherDisk;
+    DiskMarker d;
+    d.disk = expected;
+    d.next = MarkerNumber(marker.record(3));
+    if (d.next != d.disk && d.next != d.disk + 1)
+        return MarkerFit::Damaged;
+    if (kind_ == PlannerYear) {
+        d.endRecord = MarkerNumber(marker.record(4));
+        const bool endFits = d.last() ? d.endRecord == kLastEndRecord
+                                      : d.endRecord >= startRecord && d.endRecord < kLastEndRecord;
+        if (!endFits || !isFourDigitYear(marker.record(5)))
+            return MarkerFit::Damaged;
+    }
+    if (out)
+        *out = d;
+    return MarkerFit::Fits;
+}
+
+QString BackupSet::sourceName() const
+{
+    return kind_ == ToDoList ? kToDoListName : PlannerYearFileName(year_);
+}
+
+std::optional<QList<QByteArray>> BackupSet::readSource() const
+{
+    const QString path = ProgramFolder::findForRead(sourceName());
+    QList<QByteArray> units;
+    if (kind_ == ToDoList) {
+        auto reader = SequentialReader::fromPath(path, FileLimits::UserText);
+        if (!reader)
+            return std::nullopt;
+        while (!reader->atEnd())
+            units.append(itemLine(trimBlanks(reader->readItem())));
+        return units;
+    }
+    const auto bytes = path.isEmpty() ? std::nullopt : RegularFile::read(path, FileLimits::RecordFile);
+    if (!bytes)
+        return std::nullopt;
+    units.reserve(YearRecords);
+    for (int r = 0; r < YearRecords; ++r)
+        units.append(bytes->mid(qsizetype(r) * YearRecordLength, YearRecordLength).leftJustified(YearRecordLength, '\0'));
+    return units;
+}
+
+std::optional<QList<QByteArray>> BackupSet::unitsOnDisk(const QByteArray &data, int count) const
+{
+    QList<QByteArray> units;
+    if (kind_ == PlannerYear) {
+        if (count < 0 || data.size() < qsizetype(count) * YearRecordLength)
+            return std::nullopt;
+        units.reserve(count);
+        for (int r = 0; r < count; ++r)
+            units.append(data.mid(qsizetype(r) * YearRecordLength, YearRecordLength));
+        return units;
+    }
+    qsizetype whole = data.size();
+    if (!data.endsWith('\n') && !data.endsWith('\r')) {
+        const qsizetype lastEnd = qMax(data.lastIndexOf('\n'), data.lastIndexOf('\r'));
+        whole = lastEnd + 1;
+    }
+    SequentialReader reader(data.left(whole));
+    while (!reader.atEnd())
+        units.append(itemLine(reader.readItem()));
+    return units;
+}
+
+QString BackupSet::restorePath() const
+{
+    return ProgramFolder::pathForWrite(kind_ == ToDoList ? kToDoListNewName : PlannerYearFileName(year_));
+}
+
+QByteArray BackupSet::itemLine(const QString &item)
+{
+    QString text = item;
+    text.replace(QLatin1Char('"'), QLatin1Char('\''));
+    return '"' + Cp1252::encode(text) + "\"\r\n";
+}

@@ -1,0 +1,93 @@
+#pragma once
+// What tells the two backup sets apart: the To Do List's file copied item by item, and one
+// Daily Planner year file copied record by record. The disk machinery is one for both and
+// asks the set for its names, texts, units and checks.
+
+#include "utilities/backup/backup_marker.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+class BackupSet {
+public:
+    enum Kind { ToDoList, PlannerYear };
+    static constexpr int YearRecords = 431;
+    static constexpr int YearRecordLength = 900;
+
+    static BackupSet toDoList();
+    static BackupSet plannerYear(int year);
+
+    Kind kind() const { return kind_; }
+    int year() const { return year_; }
+
+    // "ToDo" or "DPlan", record 1 of every marker.
+    QString setName() const;
+    // "DiskInfo.Tbk", or "Disk2013.Bbk" for 2013.
+    QString markerName() const;
+    // "ToDoActv.Tb1", or " 2013.Bb1".
+    QString dataName() const;
+    // "To Do Files", or "2013 Daily Planner File": what captions and texts call the set.
+    QString setTitle() const;
+    // The set in the backup's delete question: "To Do", or " 2013 Daily Planner".
+    QString setWord() const;
+    // "Making To Do Backup Disk #" + n, or "Making Daily Planner Backup Disk #" + n.
+    QString writingStatus(int disk) const;
+    QString restoringStatus() const;
+    // The restore's delete question.
+    QString restoreQuestion() const;
+
+    // Files a new disk loses before it is written: every ".Tbk" or every ".Tb1" file, or this
+    // year's marker or data file (names without regard to case).
+    bool isOldMarker(const QString &fileName) const;
+    bool isOldData(const QString &fileName) const;
+
+    // The progress bar's maximum during the copy; 0 when the set shows none there.
+    int copyProgressMaximum() const { return kind_ == PlannerYear ? YearRecords : 0; }
+    // The To Do routines end with the completion bar.
+    bool runsCompletionBar() const { return kind_ == ToDoList; }
+
+    // The marker of a disk: `next` is 0 while the disk is being written; `endRecord` (the
+    // first year record not on the disk) goes in the planner set's markers only, 0 leaves it out.
+    BackupMarkerFile marker(int disk, int next, int endRecord) const;
+
+    // What a restore learnt from a disk's marker.
+    struct DiskMarker {
+        int disk = 0;
+        int next = 0;
+        int endRecord = 0; // planner set
+        bool last() const { return next == disk; }
+    };
+    enum class MarkerFit { OtherDisk, Damaged, Fits };
+    // Whether the marker names disk `expected` of this set, and whether what it says holds
+    // together: the next disk this one or one more, a four-digit year, and in the planner set
+    // an end record from `startRecord` on, 432 on the last disk.
+    MarkerFit checkMarker(const BackupMarkerFile &marker, int expected, int startRecord,
+                          DiskMarker *out) const;
+
+    // The program folder's file: "ToDoActv.Fil" (matched without regard to case) or " 2013.Cal".
+    QString sourceName() const;
+    // The units a backup copies, in order: each item of the list trimmed, as a quoted line, or
+    // the year's 431 records of 900 bytes, those past the file's end as bytes of 0. Nothing
+    // when the file is missing or cannot be read.
+    std::optional<QList<QByteArray>> readSource() const;
+
+    // The units of one disk's data file, nothing when it does not hold what its marker
+    // promises (`count` records of the year). A To Do item the disk has only part of (a
+    // line without its end) is left out: the next disk holds it whole.
+    std::optional<QList<QByteArray>> unitsOnDisk(const QByteArray &data, int count) const;
+    // Where the restored file is written in the program folder: the file's existing spelling,
+    // or "TODOActv.FIL" / " 2013.Cal".
+    QString restorePath() const;
+
+    // One item as a line of the set's files: quoted, a double quote inside turned into an
+    // apostrophe so that the file reads back aligned, CR LF.
+    static QByteArray itemLine(const QString &item);
+
+private:
+    BackupSet(Kind kind, int year) : kind_(kind), year_(year) {}
+
+    Kind kind_;
+    int year_;
+};
