@@ -1,14 +1,6 @@
 #include "platform/english_dates.h"
 
-#include <QLocale>
-
 namespace {
-
-const QLocale &english()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
 
 // How many times the character at `i` repeats, case-blind.
 int runLength(const QString &pattern, int i)
@@ -26,18 +18,24 @@ QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char
 
 namespace EnglishDates {
 
+const QLocale &locale()
+{
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return english;
+}
+
 QString monthName(int month)
 {
     if (month < 1 || month > 12)
         return {};
-    return english().monthName(month, QLocale::LongFormat);
+    return locale().monthName(month, QLocale::LongFormat);
 }
 
 QString dayName(int weekday)
 {
     if (weekday < 1 || weekday > 7)
         return {};
-    return english().dayName(weekday, QLocale::LongFormat);
+    return locale().dayName(weekday, QLocale::LongFormat);
 }
 
 QString longDate(QDate date) { return format(date, QStringLiteral("dddd, mmmm d, yyyy")); }
@@ -81,7 +79,7 @@ QString format(const QDateTime &moment, const QString &pattern)
             else if (n == 2)
                 out += twoDigits(date.day());
             else if (n == 3)
-                out += english().dayName(date.dayOfWeek(), QLocale::ShortFormat);
+                out += locale().dayName(date.dayOfWeek(), QLocale::ShortFormat);
             else
                 out += dayName(date.dayOfWeek());
             afterHour = false;
@@ -94,7 +92,7 @@ QString format(const QDateTime &moment, const QString &pattern)
             } else if (n == 2) {
                 out += twoDigits(date.month());
             } else if (n == 3) {
-                out += english().monthName(date.month(), QLocale::ShortFormat);
+                out += locale().monthName(date.month(), QLocale::ShortFormat);
             } else {
                 out += monthName(date.month());
             }

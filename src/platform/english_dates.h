@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QTime>
 
@@ -19,6 +20,10 @@ QString clockTime(QTime time);
 // "March", "Saturday"; month 1-12, weekday 1 (Monday) to 7 (Sunday). Empty out of range.
 QString monthName(int month);
 QString dayName(int weekday);
+
+// The locale these texts come from, for a widget that names months and days itself (the month
+// calendar).
+const QLocale &locale();
 
 // A date or time in one of the original's format texts: d, dd, ddd, dddd; m, mm, mmm, mmmm
 // (minutes instead when right after an hour); yy, yyyy; h, hh; n, nn; s, ss; AM/PM and am/pm

@@ -1,6 +1,7 @@
 #include "platform/month_view.h"
 
 #include "platform/colors.h"
+#include "platform/english_dates.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 
@@ -41,11 +42,10 @@ MonthView::MonthView(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
     for (int i = 0; i < 2; ++i) {
         auto *cal = new QCalendarWidget(this);
         cal->setObjectName(QStringLiteral("MonthViewCalendar%1").arg(i + 1));
-        cal->setLocale(english);
+        cal->setLocale(EnglishDates::locale());
         cal->setDateRange(kFirstDate, kLastDate);
         cal->setFirstDayOfWeek(Qt::Sunday);
         cal->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
@@ -139,7 +139,7 @@ void MonthView::setShowToday(bool shown)
 QString MonthView::todayText() const
 {
     return QStringLiteral("Today: ")
-        + Services::clock().today().toString(QStringLiteral("M/d/yyyy"));
+        + EnglishDates::shortDate(Services::clock().today());
 }
 
 void MonthView::refreshToday()

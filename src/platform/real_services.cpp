@@ -12,6 +12,7 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -166,6 +167,17 @@ std::optional<QString> QtDialogs::chooseFolder(const QString &title, const QStri
     if (dir.isEmpty())
         return std::nullopt;
     return dir;
+}
+
+std::optional<QString> QtDialogs::chooseSaveFile(const QString &title, const QString &folder,
+                                                 const QString &fileName, const QString &filter)
+{
+    // The program asks about a file it would replace in its own words.
+    const QString path = QFileDialog::getSaveFileName(dialogParent(), title, QDir(folder).filePath(fileName), filter,
+                                                      nullptr, QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
 }
 
 bool QtSound::playFile(const QString &path)

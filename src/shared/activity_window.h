@@ -54,6 +54,8 @@ public:
     // opens Family Names Entry, 17 in the Zivu windows.
     QList<int> ownButtons() const;
 
+    // The panel that holds all of the window's content; shown by the first activation.
+    virtual QWidget *contentPanel() const = 0;
     // The window's client area: every control is placed on it in twips, the toolbar at its top.
     QWidget *client() const { return client_; }
     MainToolbar *toolbar() const { return Toolbar1; }
@@ -111,6 +113,10 @@ public:
     [[nodiscard]] bool HandOverToBackup(int mode, int setCode, std::optional<double> scratchNumber = {});
 
     // Panel colour and the window's colour records.
+    // What LoadPanelColor gives the panels (no targets: the step is skipped).
+    virtual PanelColorValues panelColorValues() const { return {}; }
+    // The settings records of the window's own colours and its question (none: no question).
+    virtual ColorRecords colorRecords() { return {}; }
     void LoadPanelColor(const PanelColorValues &values);
     // The three-way question, the colour dialog or the reference colour, the conflict test; true
     // when the panels took a colour (ColorsChanged is then 1).
@@ -137,12 +143,6 @@ protected:
     // ---- The window's hooks, in the order the frame calls them.
     // The design: every control and menu, made through controls() from the window's table.
     virtual void buildControls() = 0;
-    // The panel that holds all of the window's content; shown by the first activation.
-    virtual QWidget *contentPanel() const = 0;
-    // What LoadPanelColor gives the panels (no targets: the step is skipped).
-    virtual PanelColorValues panelColorValues() const { return {}; }
-    // The settings records of the window's own colours and its question (none: no question).
-    virtual ColorRecords colorRecords() { return {}; }
     // The window's own Load steps, after the colours.
     virtual void afterLoad() {}
     // The window's own layout at Activate, after the centring and before the background.

@@ -104,6 +104,9 @@ void ActivityWindow::LoadColorRecords()
 bool ActivityWindow::AskSaveColors()
 {
     const ColorRecords own = colorRecords();
+    // A window that keeps no colours has nothing to ask about.
+    if (own.question.isEmpty())
+        return true;
     int answer = AnswerNo;
     if (!survives([&] {
             answer = Services::dialogs().messageBox(own.question, StyleYesNo | IconQuestion,

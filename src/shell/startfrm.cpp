@@ -1,6 +1,7 @@
 #include "shell/startfrm.h"
 
 #include "platform/colors.h"
+#include "platform/english_dates.h"
 #include "platform/fonts.h"
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
@@ -20,7 +21,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -57,11 +57,8 @@ Startfrm::Startfrm(QWidget *parent) : ProgramWindow(parent)
     buildNotice();
 
     // The clock ticks for the whole run, whether the notice is shown or not.
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(1000);
-    connect(Timer2, &QTimer::timeout, this, &Startfrm::ClockTick);
-    Timer2->start();
+    Timer2 = startClock(QStringLiteral("Timer2"));
+    connect(this, &ProgramWindow::clockTick, this, &Startfrm::ClockTick);
 
     StartupSequence();
 }
@@ -701,7 +698,7 @@ void Startfrm::CheckTodaysAppointment()
         return;
     AppointmentChecked = 1;
     const QDate today = Services::clock().today();
-    Label2->setText(QLocale(QLocale::English).toString(today, QStringLiteral("MMMM d, yyyy")));
+    Label2->setText(EnglishDates::format(today, QStringLiteral("mmmm d, yyyy")));
     TodayKey = PlannerDayKey(today);
     const std::optional<PlannerDayRecord> record = ReadPlannerDay(today.year(), TodayKey);
     if (!record || !record->isSaved())
@@ -728,6 +725,5 @@ void Startfrm::CloseAppointment()
 
 void Startfrm::ClockTick()
 {
-    Label4->setText(QLocale(QLocale::English).toString(Services::clock().now().time(),
-                                                       QStringLiteral("h:mm AP")));
+    Label4->setText(EnglishDates::clockTime(Services::clock().now().time()));
 }

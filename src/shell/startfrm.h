@@ -2,7 +2,6 @@
 
 #include "shared/program_window.h"
 
-#include <QPointer>
 
 class MainToolbar;
 class Panel3D;

@@ -17,6 +17,7 @@
 #include "shell/startfrm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -243,6 +244,11 @@ private slots:
         int usesDefault = 0;
         const PanelColorCommand command{{panel}, Colors::kButtonFace, &usesDefault,
                                         [](quint32 color, bool) { return color == 0x00FFFF; }};
+        // A window that keeps no colours has nothing to ask.
+        w.ColorsChanged = 1;
+        QVERIFY(w.AskSaveColors());
+        QVERIFY(env.dialogs->shown.isEmpty());
+        w.ColorsChanged = 0;
         w.records = {ColorQuestion::PanelColors,
                      {ColorRecord::panel({SettingsFile::GColor2, 12}, panel, Colors::kButtonFace, 0xC0C0C0, &usesDefault)},
                      {}};
@@ -330,6 +336,32 @@ private slots:
         w.MainToolbarClick(4);
         QVERIFY(w.isVisible());
         QCOMPARE(HINFO1::SwitchCode, 0);
+    }
+
+    // The planner and the To Do List hand a backup over: nothing shows while no backup window is
+    // registered and the command goes on; a registered one is shown modally with the codes, and
+    // the window goes on once it has closed.
+    void handOverToBackup()
+    {
+        TestEnvironment env;
+        Program p;
+        ProbeWindow *w = p.open(13);
+        QVERIFY(w->HandOverToBackup(0, 30));
+        QCOMPARE(HINFO1::BackupMode, 0);
+        QCOMPARE(HINFO1::BackupSetCode, 30);
+
+        FakeBackup backup;
+        backup.setStep([&] { QVERIFY(QApplication::activeModalWidget()); });
+        int activations = 0;
+        connect(w, &ProgramWindow::activated, this, [&] { ++activations; });
+        QVERIFY(w->HandOverToBackup(99, 33, 2026));
+        QCOMPARE(backup.handOvers().size(), 1);
+        QCOMPARE(backup.handOvers().first().mode, 99);
+        QCOMPARE(backup.handOvers().first().setCode, 33);
+        QCOMPARE(backup.handOvers().first().scratchNumber, 2026.0);
+        QCOMPARE(HINFO1::BackupSetCode, 0);
+        // Closing it activates the window again, as any of the program's dialogs does.
+        QTRY_COMPARE(activations, 1);
     }
 
     void soundWindowKeepsScratchInteger()

@@ -1,16 +1,24 @@
 // Every window of the catalogue, real or stand-in, opened through the main window by each of its
-// toolbar buttons: the frame's shared behaviour holds whatever the window's own content is.
+// toolbar buttons: the frame's shared behaviour holds whatever the window's own content is: the
+// toolbar, help, Esc, every way out through confirmExit, the panel colour for all activities and
+// the window's own colour records, loaded and saved all or none.
 #include "fakes.h"
 #include "window_helpers.h"
+#include "platform/colors.h"
 #include "platform/main_toolbar.h"
+#include "platform/panel3d.h"
+#include "platform/program_folder.h"
 #include "shared/activity_window.h"
 #include "shared/help_topics.h"
 #include "shared/hinfo1.h"
+#include "shared/setting_records.h"
 #include "shared/window_catalogue.h"
 #include "shared/window_registry.h"
 #include "shell/startfrm.h"
 
+#include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSet>
@@ -21,6 +29,77 @@ namespace {
 bool enabled(ActivityWindow *w, int index)
 {
     return w->toolbar()->isButtonEnabled(QString::number(index));
+}
+
+// One row per window: each of its toolbar buttons.
+void addButtonRows()
+{
+    QTest::addColumn<int>("button");
+    for (const WindowRow &row : WindowCatalogue::rows())
+        for (const CatalogueButton &b : row.buttons)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(b.index).arg(QLatin1String(row.name)))) << b.index;
+}
+
+QString windowName(int button)
+{
+    return QString::fromLatin1(WindowCatalogue::ofButton(button)->name);
+}
+
+// The Options menu's Exit, whatever its access key.
+QAction *exitItem(ActivityWindow *w)
+{
+    for (QAction *a : w->optionsMenu()->actions())
+        if (a->text().remove(QLatin1Char('&')) == QLatin1String("Exit"))
+            return a;
+    return nullptr;
+}
+
+// The panels the colour for all activities goes to, as each window's Part lists them, and the
+// colour they take when the setting is no colour (on the panels named last, when only those).
+struct PanelColourTargets {
+    QStringList panels;
+    quint32 fallback = 0xC0C0C0u;
+    QStringList fallbackPanels;
+};
+
+PanelColourTargets panelColourTargets(const QString &window)
+{
+    static const QHash<QString, PanelColourTargets> parts{
+        {"Form25", {{"SSPanel1"}, 0xC0C0C0u, {}}},
+        {"Form44", {{"SSPanel1"}, 0x8000u, {}}},
+        {"Hangman", {{"Panel3D1", "SSPanel17", "SSPanel1", "SSPanel4", "SSPanel7", "SSPanel18"}, 0xC0C0C0u, {}}},
+        {"Form9", {{"Panel3D1", "SSPanel5"}, 0x808000u, {}}},
+        {"Form3", {{"Panel3D1", "SSPanel1", "Panel3D10", "Panel3D18"}, 0x808000u, {}}},
+        {"Form6", {{"Panel3D4", "SSPanel1"}, 0x808000u, {"Panel3D4"}}},
+        {"Form11", {{"SSPanel1"}, 0xC0C0C0u, {}}},
+    };
+    // The windows still to come carry the stand-in's content panel.
+    return parts.value(window, {{"SSPanel1"}, 0xC0C0C0u, {}});
+}
+
+QByteArray bytesOf(SettingsFile file)
+{
+    QFile f(ProgramFolder::findForRead(QString::fromLatin1(SettingsFileTable[size_t(file)].name)));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString stored(const ColorRecord &r)
+{
+    return ReadTextSetting(r.setting).value_or(QStringLiteral("<unreadable>"));
+}
+
+// Another value of the same kind: another colour or size, the other truth value; a name stays.
+QString otherValue(const QString &text)
+{
+    bool number = false;
+    const qlonglong n = text.toLongLong(&number);
+    if (number)
+        return QString::number(n ^ 1);
+    if (text == QLatin1String("True"))
+        return QStringLiteral("False");
+    if (text == QLatin1String("False"))
+        return QStringLiteral("True");
+    return text;
 }
 
 } // namespace
@@ -51,13 +130,7 @@ private slots:
                      qPrintable(topic.window));
     }
 
-    void everyWindowSharesTheFrame_data()
-    {
-        QTest::addColumn<int>("button");
-        for (const WindowRow &row : WindowCatalogue::rows())
-            for (const CatalogueButton &b : row.buttons)
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(b.index).arg(QLatin1String(row.name)))) << b.index;
-    }
+    void everyWindowSharesTheFrame_data() { addButtonRows(); }
     void everyWindowSharesTheFrame()
     {
         QFETCH(int, button);
@@ -97,6 +170,147 @@ private slots:
         QCOMPARE(p.main->windowTitle(), QStringLiteral("Kestrova"));
         if (name == QLatin1String("Form3"))
             QCOMPARE(HINFO1::MatchingLevel, 0);
+    }
+
+    // The Exit command, a switch by the toolbar and the close box all ask the window first.
+    void everyWayOutAsksFirst_data() { addButtonRows(); }
+    void everyWayOutAsksFirst()
+    {
+        QFETCH(int, button);
+        TestEnvironment env;
+        WindowFixture p;
+        const QString name = windowName(button);
+        const int other = button == 2 ? 3 : 2;
+        const QList<std::pair<ExitRoute, std::function<void(ActivityWindow *)>>> ways{
+            {ExitRoute::Command, [](ActivityWindow *w) { exitItem(w)->trigger(); }},
+            {ExitRoute::Toolbar, [other](ActivityWindow *w) { w->toolbar()->button(QString::number(other))->trigger(); }},
+            {ExitRoute::CloseBox, [](ActivityWindow *w) { w->close(); }},
+        };
+        for (const auto &[route, leave] : ways) {
+            ActivityWindow *w = p.open(button);
+            QVERIFY(w);
+            QList<int> asked;
+            connect(w, &ActivityWindow::exitAsked, this, [&asked](ExitRoute r) { asked << int(r); });
+            leave(w);
+            QTRY_VERIFY(!WindowRegistry::find(name));
+            QCOMPARE(asked, QList<int>{int(route)});
+            // The switch opens the other window; the others give the main window back.
+            if (route == ExitRoute::Toolbar) {
+                QTRY_VERIFY(p.visibleWindow());
+                QCOMPARE(p.visibleWindow()->objectName(), windowName(other));
+                p.visibleWindow()->close();
+            }
+            QTRY_VERIFY(p.main->isVisible());
+        }
+    }
+
+    // The colour for all activities goes to the panels the window's Part names: "Default" is
+    // the system button face, a number its colour, anything else the window's fallback.
+    void panelColourForAllActivities_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("setting");
+        for (const WindowRow &row : WindowCatalogue::rows()) {
+            if (row.buttons.isEmpty())
+                continue;
+            for (const char *setting : {"", "Default", "255", "default"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 \"%2\"").arg(QLatin1String(row.name), QLatin1String(setting))))
+                    << row.buttons.first().index << QString::fromLatin1(setting);
+        }
+    }
+    void panelColourForAllActivities()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, setting);
+        TestEnvironment env;
+        if (!setting.isEmpty())
+            WriteTextSetting(Settings::ActivityPanelColorSetting, setting);
+        WindowFixture p;
+        ActivityWindow *w = p.open(button);
+        QVERIFY(w);
+        const PanelColourTargets part = panelColourTargets(w->objectName());
+        QStringList declared;
+        for (QWidget *panel : w->panelColorValues().targets)
+            declared << panel->objectName();
+        QCOMPARE(declared, part.panels);
+        QStringList panels = part.panels;
+        quint32 colour = part.fallback;
+        if (setting == QLatin1String("Default")) {
+            colour = Colors::kButtonFace;
+        } else if (setting == QLatin1String("255")) {
+            colour = 0xFFu;
+        } else if (!part.fallbackPanels.isEmpty()) {
+            panels = part.fallbackPanels;
+        }
+        for (const QString &panel : panels)
+            QVERIFY2(ActivityWindow::BackColor(w->findChild<QWidget *>(panel)) == colour, qPrintable(panel));
+    }
+
+    // A window's own colour records: what it saves comes back at the next opening and is saved
+    // again as it was; a save that cannot be written writes none of them, says so under the
+    // window's title and keeps the window open with its colours changed.
+    void colourRecordsLoadAndSaveAllOrNone_data() { addButtonRows(); }
+    void colourRecordsLoadAndSaveAllOrNone()
+    {
+        QFETCH(int, button);
+        TestEnvironment env;
+        WindowFixture p;
+        const QString name = windowName(button);
+        ActivityWindow *w = p.open(button);
+        QVERIFY(w);
+        const ColorRecords declared = w->colorRecords();
+        if (declared.records.isEmpty())
+            QSKIP("The window keeps no colours of its own.");
+        QVERIFY(!declared.question.isEmpty());
+        const SettingsFile file = declared.records.first().setting.file;
+        for (const ColorRecord &r : declared.records)
+            QCOMPARE(r.setting.file, file);
+        const auto leaveSaving = [&](ActivityWindow *window) {
+            window->ColorsChanged = 1;
+            env.dialogs->expectMessage(declared.question, QStringLiteral("Color Changes"), 36, AnswerYes);
+            exitItem(window)->trigger();
+        };
+
+        leaveSaving(w);
+        QTRY_VERIFY(!WindowRegistry::find(name));
+        QList<std::pair<ColorRecord, QString>> written;
+        for (const ColorRecord &r : declared.records) {
+            if (!r.save || !r.save())
+                continue;
+            QVERIFY2(!stored(r).isEmpty(), qPrintable(QString::number(r.setting.record)));
+            // The arrangement of Thoughts sets its display size at every activation.
+            const bool loadsBack = r.load && r.setting.record != Settings::ThoughtsFontSizeSetting.record;
+            if (loadsBack)
+                written.append({r, otherValue(stored(r))});
+        }
+        for (const auto &[r, value] : written)
+            QVERIFY(WriteTextSetting(r.setting, value));
+
+        w = p.open(button);
+        leaveSaving(w);
+        QTRY_VERIFY(!WindowRegistry::find(name));
+        for (const auto &[r, value] : written)
+            QVERIFY2(stored(r) == value, qPrintable(QString::number(r.setting.record)));
+
+        w = p.open(button);
+        const QByteArray before = bytesOf(file);
+        {
+            NoRoomBeyond noRoom(0);
+            w->ColorsChanged = 1;
+            env.dialogs->expectMessage(declared.question, QStringLiteral("Color Changes"), 36, AnswerYes);
+            env.dialogs->expectMessage(
+                FileNotSavedText(QString::fromLatin1(SettingsFileTable[size_t(file)].name), NoRoomBeyond::reason()),
+                w->windowTitle(), IconStop);
+            HINFO1::SwitchCode = 7;
+            exitItem(w)->trigger();
+            QVERIFY(w->isVisible());
+        }
+        QCOMPARE(bytesOf(file), before);
+        QCOMPARE(HINFO1::SwitchCode, 0);
+        QCOMPARE(w->ColorsChanged, 1);
+        env.dialogs->expectMessage(declared.question, QStringLiteral("Color Changes"), 36, AnswerYes);
+        exitItem(w)->trigger();
+        QTRY_VERIFY(!WindowRegistry::find(name));
     }
 };
 

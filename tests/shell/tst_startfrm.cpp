@@ -436,7 +436,11 @@ private slots:
         Startfrm *w = fx.start();
         QCOMPARE(w->noticePanel()->isVisible(), shown);
         QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("March 21, 2026"));
-        w->ClockTick();
+        // The frame's one-second clock drives the notice's time.
+        const auto *clock = w->findChild<QTimer *>(QStringLiteral("Timer2"));
+        QVERIFY(clock && clock->isActive());
+        QCOMPARE(clock->interval(), 1000);
+        emit w->clockTick();
         QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label4"))->text(), QStringLiteral("2:05 PM"));
         if (shown) {
             auto *text = w->findChild<QLabel *>(QStringLiteral("Label3"));

@@ -1,17 +1,21 @@
 #include "window_helpers.h"
 
 #include "app/register_windows.h"
+#include "fakes.h"
 #include "platform/program_folder.h"
 #include "probe_window.h"
+#include "shared/hinfo1.h"
 #include "shared/window_catalogue.h"
 #include "shared/window_registry.h"
 #include "shell/startfrm.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTest>
+#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -102,24 +106,81 @@ RunningProgram::~RunningProgram()
     WindowRegistry::clear();
 }
 
+namespace {
+
+// Sees which controls of a window have painted themselves.
+class PaintSeen : public QObject {
+public:
+    explicit PaintSeen(QString window) : window_(std::move(window)) { qApp->installEventFilter(this); }
+    ~PaintSeen() override { qApp->removeEventFilter(this); }
+    QSet<const QObject *> painted;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && o->isWidgetType()
+            && static_cast<QWidget *>(o)->window()->objectName() == window_)
+            painted.insert(o);
+        return false;
+    }
+
+private:
+    QString window_;
+};
+
+// More than one colour in the picture: the window drew more than its background.
+bool drawsSomething(QWidget *w)
+{
+    const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb first = image.isNull() ? 0 : image.pixel(0, 0);
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            if (image.pixel(x, y) != first)
+                return true;
+    return false;
+}
+
+} // namespace
+
 ActivityWindow *WindowFixture::open(int button)
 {
     const WindowRow *row = WindowCatalogue::ofButton(button);
     if (!row || !main)
         return nullptr;
-    main->OpenWindowOfButton(button);
-    ActivityWindow *w = nullptr;
     const QString name = QString::fromLatin1(row->name);
+    PaintSeen paint(name);
+    main->OpenWindowOfButton(button);
+    // A window may close as soon as it has come (its load failed).
+    QPointer<ActivityWindow> w;
     (void)QTest::qWaitFor([&] {
         w = qobject_cast<ActivityWindow *>(WindowRegistry::find(name));
         return w && w->isVisible();
     });
-    if (!w)
+    if (!w) {
+        qWarning("%s did not open", qPrintable(name));
         return nullptr;
+    }
     w->activateWindow();
     (void)QTest::qWaitForWindowActive(w);
     settle();
+    QWidget *content = w ? w->contentPanel() : nullptr;
+    if (!content || !QTest::qWaitFor([&] { return !w || paint.painted.contains(content); }) || !w
+        || !content->isVisible() || !drawsSomething(content)) {
+        qWarning("%s did not paint its content", qPrintable(name));
+        return nullptr;
+    }
     return w;
+}
+
+void WindowFixture::scriptAnswerSounds(const TestEnvironment &env)
+{
+    for (const char *name : {"right.wav", "wrong.wav"}) {
+        QFile f(env.programFile(QLatin1String(name)));
+        if (!f.open(QIODevice::WriteOnly))
+            qWarning("cannot write %s", name);
+    }
+    HINFO1::CorrectSound = QStringLiteral("right.wav");
+    HINFO1::IncorrectSound = QStringLiteral("wrong.wav");
 }
 
 ActivityWindow *WindowFixture::visibleWindow() const
@@ -141,4 +202,35 @@ void WindowFixture::useProbes()
             return ActivityWindow::create<ProbeWindow>(*WindowCatalogue::find(name));
         });
     }
+}
+
+FakeBackup::FakeBackup()
+{
+    // Bound to the catalogue's row as the backup window's own class is, for as long as the fake
+    // lives; the registry then opens it from the row.
+    const QString name = QStringLiteral("Backup1");
+    if (const WindowRow *row = WindowCatalogue::find(name))
+        previous_ = row->factory;
+    WindowCatalogue::bindFactory(name, [state = state_] {
+        auto *dialog = new QDialog;
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QTimer::singleShot(0, dialog, [state, dialog] {
+            state->handOvers.append({HINFO1::BackupMode, HINFO1::BackupSetCode, HINFO1::ScratchNumber});
+            if (state->step)
+                state->step();
+            HINFO1::BackupMode = 0;
+            HINFO1::BackupSetCode = 0;
+            dialog->accept();
+        });
+        return dialog;
+    });
+    WindowRegistry::registerWindow(name, WindowCatalogue::find(name)->factory);
+}
+
+FakeBackup::~FakeBackup()
+{
+    const QString name = QStringLiteral("Backup1");
+    WindowCatalogue::bindFactory(name, previous_);
+    if (previous_)
+        WindowRegistry::registerWindow(name, previous_);
 }

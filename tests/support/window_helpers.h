@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 // Lets pending events run a few rounds: posted activations, deferred deletes, repaints.
 void settle();
@@ -35,16 +36,79 @@ struct RunningProgram {
 
 class ActivityWindow;
 class Panel3D;
+class QAction;
 class QPushButton;
+class TestEnvironment;
 struct WindowRow;
 
 // The program started, with helpers to open its windows as a user does and wait for them.
+// Every window test opens its window here, through the window's catalogue row.
 struct WindowFixture : RunningProgram {
     // Opens the window of a toolbar button (2..15) through the main window and waits until it is
-    // shown and active; null when it did not come.
+    // shown, active and painted (its content panel has drawn itself, in more than one colour);
+    // null, with the reason as a warning, when it did not come or did not paint.
     ActivityWindow *open(int button);
+    template <class W>
+    W *open(int button)
+    {
+        return qobject_cast<W *>(open(button));
+    }
     // The activity or Zivu window on show, if any.
     ActivityWindow *visibleWindow() const;
     // From now on every activity and Zivu row opens a ProbeWindow (tests of the shared frame).
     void useProbes();
+    // Answer sounds the fake sound tells apart: "right.wav" and "wrong.wav" of the program
+    // folder are the right- and wrong-answer sounds, so FakeSound::events says "play:right.wav"
+    // or "play:wrong.wav".
+    static void scriptAnswerSounds(const TestEnvironment &env);
+};
+
+// A test's window of one class, opened through the fixture, with the look-ups window tests use;
+// find() looks for a Control unless told another type.
+template <class W, class Control = QWidget>
+struct OpenedWindow : WindowFixture {
+    QPointer<W> w;
+
+    bool openAt(int button)
+    {
+        w = open<W>(button);
+        return w;
+    }
+    template <class T = Control>
+    T *find(const QString &name) const
+    {
+        T *found = w->template findChild<T *>(name);
+        if (!found)
+            qWarning("no control %s", qPrintable(name));
+        return found;
+    }
+    QAction *action(const QString &name) const { return find<QAction>(name); }
+    QPushButton *button(const QString &name) const { return find<QPushButton>(name); }
+};
+
+// Backup1 as the planner and the To Do List hand over to it: once made (after the program has
+// started), the catalogue's Backup1 row, and so the registry, opens this modal dialog. Each
+// opening records the codes it came with, runs the test's step (rewriting a file, say), closes,
+// and sets both codes back to 0 as the backup window does when it unloads.
+class FakeBackup {
+public:
+    struct HandOver {
+        int mode;
+        int setCode;
+        double scratchNumber;
+    };
+    FakeBackup();
+    ~FakeBackup();
+    FakeBackup(const FakeBackup &) = delete;
+    FakeBackup &operator=(const FakeBackup &) = delete;
+    QList<HandOver> handOvers() const { return state_->handOvers; }
+    void setStep(std::function<void()> step) { state_->step = std::move(step); }
+
+private:
+    struct State {
+        QList<HandOver> handOvers;
+        std::function<void()> step;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+    std::function<QWidget *()> previous_;
 };

@@ -454,7 +454,12 @@ void Hangman::StartHangmanWord()
         SSPanel18->show();
         if (!yieldEvents())
             return;
-        game_.Words.DrawHangmanWord(game_.Words.levelOfNewWord());
+        const int level = game_.Words.levelOfNewWord();
+        if (game_.Words.DrawHangmanWord(level) && !survives([level] {
+                Services::dialogs().messageBox(HangmanWords::wordsUsedMessage(QStringLiteral("Level %1").arg(level)),
+                                               StyleOk + IconInformation, QStringLiteral("Word Usage"));
+            }))
+            return;
         if (!yieldEvents())
             return;
         for (Panel3D *slot : SSPanel3) {

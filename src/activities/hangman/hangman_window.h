@@ -5,7 +5,6 @@
 #include "activities/hangman/hangman_game.h"
 #include "shared/activity_window.h"
 
-#include <QPointer>
 #include <array>
 
 class HangmanFigurePanel;

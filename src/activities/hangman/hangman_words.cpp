@@ -48,21 +48,21 @@ int HangmanWords::levelOfNewWord() const
     return LevelChoice + 1;
 }
 
-void HangmanWords::DrawHangmanWord(int level)
+bool HangmanWords::DrawHangmanWord(int level)
 {
     if (!isLevel(level))
-        return;
+        return false;
     const int size = ListSize[level];
     std::vector<int> &used = WordUsed[level];
     if (size < 1 || int(used.size()) != size + 1) {
         // Nothing loaded for this level: an empty word, never an index outside the list.
         CurrentWord.clear();
         WordLength = 0;
-        return;
+        return false;
     }
 
-    if (UsedCount[level] >= size) {
-        ShowWordsUsedMessage(QStringLiteral("Level %1").arg(level));
+    const bool newCycle = UsedCount[level] >= size;
+    if (newCycle) {
         std::fill(used.begin(), used.end(), 0);
         UsedCount[level] = 0;
     }
@@ -78,6 +78,7 @@ void HangmanWords::DrawHangmanWord(int level)
     CurrentWord = Lists[level].at(position);
     WordLength = int(CurrentWord.size());
     PenaltyStep = hangmanLevelRule(level).penaltyStart;
+    return newCycle;
 }
 
 void HangmanWords::clear()
@@ -101,11 +102,8 @@ QString HangmanWords::wordSetTitle()
     return QStringLiteral("Other Words");
 }
 
-void HangmanWords::ShowWordsUsedMessage(const QString &levelName)
+QString HangmanWords::wordsUsedMessage(const QString &levelName)
 {
-    Services::dialogs().messageBox(QStringLiteral("All ") + levelName
-                                       + QStringLiteral(" Words have been used!\r")
-                                       + QStringLiteral("The program will begin using ") + levelName
-                                       + QStringLiteral(" Words again."),
-                                   StyleOk + IconInformation, QStringLiteral("Word Usage"));
+    return QStringLiteral("All ") + levelName + QStringLiteral(" Words have been used!\r")
+         + QStringLiteral("The program will begin using ") + levelName + QStringLiteral(" Words again.");
 }

@@ -43,9 +43,10 @@ public:
     void chooseLevel(int index);
     // Level of the next word: drawn at random for "C.S.", else the chosen level.
     int levelOfNewWord() const;
-    // Draws a word of the level not drawn yet in the level's cycle (a new cycle, announced,
-    // once the list is used up) and sets CurrentWord, WordLength and PenaltyStep.
-    void DrawHangmanWord(int level);
+    // Draws a word of the level not drawn yet in the level's cycle (a new cycle once the list is
+    // used up) and sets CurrentWord, WordLength and PenaltyStep. True when a new cycle began:
+    // the window then says so (wordsUsedMessage).
+    bool DrawHangmanWord(int level);
     // Everything empty and 0, as the window's close leaves it.
     void clear();
 
@@ -53,8 +54,8 @@ public:
     static QString levelDescription(int index);
     // The title of the word set, shown while the lists are loaded.
     static QString wordSetTitle();
-    // The used-up message for "Level 1" to "Level 5".
-    static void ShowWordsUsedMessage(const QString &levelName);
+    // The used-up message for "Level 1" to "Level 5", shown under the title "Word Usage".
+    static QString wordsUsedMessage(const QString &levelName);
 
     std::array<HangmanWordList, HangmanLevelCount + 1> Lists;   // by level
     std::array<int, HangmanLevelCount + 1> ListSize{};          // by level

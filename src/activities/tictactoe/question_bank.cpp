@@ -4,7 +4,6 @@
 
 #include "platform/services.h"
 #include "platform/vb.h"
-#include "shared/hinfo1.h"
 #include "shared/sequential_file.h"
 
 namespace {
@@ -131,7 +130,7 @@ bool TopicQuestions::hasUsableQuestion(int level, bool skipKindOne) const
     return false;
 }
 
-bool TopicQuestions::DrawTopicQuestion(int level, QString &question, QString &answerField)
+bool TopicQuestions::DrawTopicQuestion(int level, QString &question, QString &answerField, int *newCycles)
 {
     question.clear();
     answerField.clear();
@@ -153,7 +152,8 @@ bool TopicQuestions::DrawTopicQuestion(int level, QString &question, QString &an
         const int count = qBound(1, l.QuestionCount, last);
         if (l.UsedCount >= count) {
             std::fill(l.UsedFlags.begin(), l.UsedFlags.end(), 0);
-            ShowLevelAllDisplayed(10 * level);
+            if (newCycles)
+                ++*newCycles;
             l.UsedCount = 0;
         }
         int index = 0;
@@ -183,8 +183,9 @@ bool TopicQuestions::DrawTopicQuestion(int level, QString &question, QString &an
     return false;
 }
 
-void TopicQuestions::ShowLevelAllDisplayed(int tenTimesLevel)
+QString TopicQuestions::allDisplayedItem(int level)
 {
-    const QString digit = QString::number(tenTimesLevel).left(1);
-    HINFO1::ShowAllDisplayed(QStringLiteral("Level ") + digit + QStringLiteral(" questions for this Topic"));
+    // The original took the first digit of ten times the level.
+    const QString digit = QString::number(10 * level).left(1);
+    return QStringLiteral("Level ") + digit + QStringLiteral(" questions for this Topic");
 }

@@ -44,9 +44,9 @@ public:
     // is damaged: no level of it offers a question.
     void LoadTopicQuestions();
     // Draws a question of `level` not drawn yet in the level's cycle; a used-up cycle starts
-    // again after the level's "all displayed" box. An empty entry reads the file once more.
-    // False (both texts empty) when the level has nothing to offer.
-    bool DrawTopicQuestion(int level, QString &question, QString &answerField);
+    // again, counted in `newCycles` for the window's "all displayed" box. An empty entry reads
+    // the file once more. False (both texts empty) when the level has nothing to offer.
+    bool DrawTopicQuestion(int level, QString &question, QString &answerField, int *newCycles = nullptr);
     // Whether the level holds a question with both texts; with `skipKindOne` (the None
     // difficulty) a question of kind 1 does not count.
     bool hasUsableQuestion(int level, bool skipKindOne) const;
@@ -57,7 +57,8 @@ public:
     // How often the file has been read since construction (tests).
     int fileReads() const { return fileReads_; }
 
-    static void ShowLevelAllDisplayed(int tenTimesLevel);
+    // The item of the level's "all displayed" box.
+    static QString allDisplayedItem(int level);
 
 private:
     void readFileOnce();

@@ -55,7 +55,7 @@ int TicTacToeGame::chooseLevel()
     return QuestionLevel;
 }
 
-bool TicTacToeGame::drawQuestion(int topicNumber)
+bool TicTacToeGame::drawQuestion(int topicNumber, int *newCycles)
 {
     Round.clearSlots();
     if (topicNumber < 1 || topicNumber > TopicCount)
@@ -63,7 +63,7 @@ bool TicTacToeGame::drawQuestion(int topicNumber)
     TopicQuestions &t = topic(topicNumber);
     if (!t.hasUsableQuestion(QuestionLevel, QuestionDifficulty == DifficultyNone))
         return false;
-    if (!t.DrawTopicQuestion(QuestionLevel, Round.QuestionSlots[1], Round.AnswerItems[0]))
+    if (!t.DrawTopicQuestion(QuestionLevel, Round.QuestionSlots[1], Round.AnswerItems[0], newCycles))
         return false;
     Round.SplitAndShuffleAnswers(QuestionDifficulty);
     return true;

@@ -30,8 +30,8 @@ public:
     // The level of the next question: drawn anew with Computer Selects.
     int chooseLevel();
     // Draws the question of `topic` at QuestionLevel into the round and splits it; false when
-    // the level has no question to offer.
-    bool drawQuestion(int topic);
+    // the level has no question to offer. `newCycles` counts the level's cycles begun anew.
+    bool drawQuestion(int topic, int *newCycles = nullptr);
 
     TicTacToeBoard Board;
     AnswerRound Round;

@@ -132,10 +132,13 @@ void Form9::SquareClick(int square)
         if (multipleChoice)
             for (Panel3D *p : Panel3D4)
                 p->show();
-        bool drawn = false;
-        // The draw may announce a new cycle in a message box.
-        if (!survives([&] { drawn = game_.drawQuestion(topic); }))
-            return;
+        int newCycles = 0;
+        const bool drawn = game_.drawQuestion(topic, &newCycles);
+        for (int i = 0; i < newCycles; ++i)
+            if (!survives([this] {
+                    HINFO1::ShowAllDisplayed(TopicQuestions::allDisplayedItem(game_.QuestionLevel));
+                }))
+                return;
         if (!drawn || ++skipped > kMaxSkippedQuestions) {
             giveUpQuestion();
             return;

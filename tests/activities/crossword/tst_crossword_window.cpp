@@ -50,25 +50,14 @@ void loadKnownPuzzle(CrosswordPuzzle &p)
 }
 
 // The program with puzzles from the two given in full, unless a test wants the catalogue.
-struct Program : RunningProgram {
+struct Program : WindowFixture {
     explicit Program(bool knownPuzzles = true)
     {
         if (knownPuzzles)
             Form25::setPuzzleLoader(loadKnownPuzzle);
     }
     ~Program() { Form25::setPuzzleLoader({}); }
-    Form25 *open()
-    {
-        main->OpenWindowOfButton(2);
-        settle();
-        auto *w = qobject_cast<Form25 *>(WindowRegistry::find(QStringLiteral("Form25")));
-        if (w) {
-            w->activateWindow();
-            (void)QTest::qWaitForWindowActive(w);
-            settle();
-        }
-        return w;
-    }
+    Form25 *open() { return WindowFixture::open<Form25>(2); }
 };
 
 template <typename T>

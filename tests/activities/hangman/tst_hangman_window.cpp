@@ -42,35 +42,21 @@ int letterIndex(QChar c)
     return c.unicode() - 'A';
 }
 
-// A window opened on its own, with answer sounds the fake can play.
-struct Board {
+// The window opened from its toolbar button, with answer sounds the fake tells apart.
+struct Board : OpenedWindow<Hangman, Panel3D> {
     TestEnvironment &env;
-    QPointer<Hangman> w;
 
     explicit Board(TestEnvironment &e) : env(e)
     {
-        for (const char *name : {"right.wav", "wrong.wav"}) {
-            QFile f(env.programFile(QLatin1String(name)));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-        }
-        HINFO1::CorrectSound = QStringLiteral("right.wav");
-        HINFO1::IncorrectSound = QStringLiteral("wrong.wav");
-        w = new Hangman;
-        w->show();
-        settle();
-    }
-    ~Board()
-    {
-        delete w.data();
+        scriptAnswerSounds(env);
+        QVERIFY(openAt(4));
     }
 
-    template <class T = Panel3D> T *find(const QString &name) const { return w->findChild<T *>(name); }
     Panel3D *slot(int i) const { return find(QStringLiteral("SSPanel3_%1").arg(i)); }
     QPushButton *letter(QChar c) const
     {
         return find<QPushButton>(QStringLiteral("SSCommand1_%1").arg(letterIndex(c)));
     }
-    QAction *action(const QString &name) const { return w->findChild<QAction *>(name); }
     QString message() const { return find(QStringLiteral("SSPanel8"))->caption(); }
     HangmanFigurePanel *figure() const { return find<HangmanFigurePanel>(QStringLiteral("SSPanel1")); }
     QList<int> shownShapes() const
@@ -210,25 +196,13 @@ private slots:
         QCOMPARE(env.help->topics, QList<int>({2005, 2005}));
     }
 
-    void panelColours_data()
+    // The boxes take the system button face whatever the colour for all activities (which the
+    // catalogue's table follows to the window's panels).
+    void boxesKeepTheButtonFace()
     {
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<quint32>("panels");
-        QTest::newRow("first run") << QString() << 0xC0C0C0u;
-        QTest::newRow("Default") << "Default" << Colors::kButtonFace;
-        QTest::newRow("chosen") << "8421376" << 0x808000u;
-    }
-    void panelColours()
-    {
-        QFETCH(QString, stored);
-        QFETCH(quint32, panels);
         TestEnvironment env;
-        if (!stored.isEmpty())
-            WriteTextSetting(Settings::ActivityPanelColorSetting, stored);
+        WriteTextSetting(Settings::ActivityPanelColorSetting, QStringLiteral("255"));
         Board b(env);
-        for (const char *name : {"Panel3D1", "SSPanel17", "SSPanel1", "SSPanel4", "SSPanel7", "SSPanel18", "SSPanel19"})
-            QVERIFY2(b.find(QLatin1String(name))->backColor() == panels, name);
-        // The boxes take the system button face whatever the setting says.
         for (const char *name : {"Panel3D6", "Panel3D13", "SSPanel2_1", "SSPanel10", "SSPanel11", "SSPanel12",
                                  "SSPanel9", "SSPanel13", "SSPanel14", "SSPanel15", "SSPanel16", "SSPanel8"})
             QVERIFY2(b.find(QLatin1String(name))->backColor() == Colors::kButtonFace, name);
@@ -621,8 +595,7 @@ private slots:
         env.sound->whilePlaying = [&] { w->close(); };
         b.guess(u'Z');
         QVERIFY(!w || w->isClosing());
-        settle();
-        QVERIFY(!w);
+        QTRY_VERIFY(!w);
     }
 };
 

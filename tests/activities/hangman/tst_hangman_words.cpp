@@ -128,18 +128,14 @@ private slots:
 
         const QStringList cycle = drawMany(words, 1, 174);
         QCOMPARE(QSet<QString>(cycle.begin(), cycle.end()).size(), 174);
-        QVERIFY(env.dialogs->shown.isEmpty());
 
-        // The 175th draw announces the new cycle before it draws, and may bring back the word
-        // drawn last.
-        env.dialogs->expectMessage(usedUp(1), QStringLiteral("Word Usage"), 64, AnswerOk,
-                                   [&] { QCOMPARE(words.UsedCount[1], 174); });
+        // The 175th draw begins a new cycle and says so, and may bring back the word drawn last.
         const int lastPosition = int(words.Lists[1].words().indexOf(cycle.last())) + 1;
         env.random->script = {drawing(lastPosition, 174)};
-        words.DrawHangmanWord(1);
+        QVERIFY(words.DrawHangmanWord(1));
         QCOMPARE(words.CurrentWord, cycle.last());
         QCOMPARE(words.UsedCount[1], 1);
-        QVERIFY(env.dialogs->allUsed());
+        QCOMPARE(HangmanWords::wordsUsedMessage(QStringLiteral("Level 1")), usedUp(1));
     }
 
     void drawSkipsWordsAlreadyUsed()
@@ -217,8 +213,7 @@ private slots:
 
         words.chooseLevel(HangmanWords::ComputerSelects);
         env.random->script = {0.5}; // level 3, whose list is used up
-        env.dialogs->expectMessage(usedUp(3), QStringLiteral("Word Usage"), 64);
-        words.DrawHangmanWord(words.levelOfNewWord());
+        QVERIFY(words.DrawHangmanWord(words.levelOfNewWord()));
         QCOMPARE(words.UsedCount[3], 1);
         QCOMPARE(words.UsedCount[2], 1);
         QCOMPARE(words.UsedCount[1], 0);

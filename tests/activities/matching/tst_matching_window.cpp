@@ -40,32 +40,20 @@ bool paintsIn(QWidget *control, quint32 colour)
     return false;
 }
 
-// A window opened on its own at a level, with answer sounds the fake can play.
-struct Board {
+// The window opened from the button of its level in the smaller display, with answer sounds
+// the fake tells apart.
+struct Board : OpenedWindow<Form3, Panel3D> {
     TestEnvironment &env;
-    QPointer<Form3> w;
 
     Board(TestEnvironment &e, int matchingLevel) : env(e)
     {
-        for (const char *name : {"right.wav", "wrong.wav"}) {
-            QFile f(env.programFile(QLatin1String(name)));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-        }
-        HINFO1::CorrectSound = QStringLiteral("right.wav");
-        HINFO1::IncorrectSound = QStringLiteral("wrong.wav");
+        scriptAnswerSounds(env);
         HINFO1::DisplayMode = 9;
-        HINFO1::MatchingLevel = matchingLevel;
-        w = ActivityWindow::create<Form3>();
-        w->show();
-        settle();
+        QVERIFY(openAt(matchingLevel == 1 ? 6 : 7));
     }
-    ~Board() { delete w.data(); }
 
-    template <class T = Panel3D> T *find(const QString &name) const { return w->findChild<T *>(name); }
     QPushButton *card(int i) const { return find<QPushButton>(QStringLiteral("cmdCommand_%1").arg(i)); }
     Panel3D *place(int i) const { return find(QStringLiteral("Panel3D6_%1").arg(i)); }
-    QAction *action(const QString &name) const { return w->findChild<QAction *>(name); }
-    QPushButton *button(const QString &name) const { return find<QPushButton>(name); }
     QString status() const { return find(QStringLiteral("Panel3D2"))->caption(); }
     quint32 statusColour() const { return find(QStringLiteral("Panel3D2"))->foreColor(); }
     QString turn() const { return find(QStringLiteral("Panel3D4"))->caption(); }
@@ -583,8 +571,7 @@ private slots:
         b.startSideBySide();
         env.sound->whilePlaying = [&] { b.w->close(); };
         b.pick(0, 2);
-        settle();
-        QVERIFY(!b.w);
+        QTRY_VERIFY(!b.w);
         QCOMPARE(HINFO1::MatchingLevel, 0);
     }
 };

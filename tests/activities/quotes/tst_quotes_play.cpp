@@ -22,26 +22,13 @@
 
 namespace {
 
-struct Quotes {
-    WindowFixture program;
-    QPointer<Form44> w;
-
+struct Quotes : OpenedWindow<Form44, Panel3D> {
     explicit Quotes(const TestEnvironment &env)
     {
         HINFO1::DisplayMode = 9;
-        w = qobject_cast<Form44 *>(program.open(3));
-        // Answer sounds of their own names, so that right and wrong can be told apart.
-        for (const char *name : {"right.wav", "wrong.wav"}) {
-            QFile file(env.programFile(QString::fromLatin1(name)));
-            file.open(QIODevice::WriteOnly);
-            file.write("RIFF");
-        }
-        HINFO1::CorrectSound = QStringLiteral("right.wav");
-        HINFO1::IncorrectSound = QStringLiteral("wrong.wav");
+        openAt(3);
+        scriptAnswerSounds(env);
     }
-    template <class T = Panel3D> T *find(const QString &name) const { return w->findChild<T *>(name); }
-    QAction *action(const QString &name) const { return find<QAction>(name); }
-    QPushButton *button(const QString &name) const { return find<QPushButton>(name); }
     QLabel *upper(int i) const { return find<QLabel>(QStringLiteral("Label1_%1").arg(i)); }
     QLabel *lower(int i) const { return find<QLabel>(QStringLiteral("Label2_%1").arg(i)); }
     const QuotesGame &game() const { return w->game(); }
@@ -430,35 +417,6 @@ private slots:
         QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, QPoint(5, 5));
         QTRY_VERIFY(menu->isVisible());
         menu->hide();
-    }
-
-    void coloursSaveBothOrNeither()
-    {
-        TestEnvironment env;
-        Quotes q(env);
-        env.dialogs->expectMessage(QStringLiteral("Select New Color or Use System Default Color?\r\rYes = "
-                                                  "Color Selection Panel will appear.\rNo = Current System "
-                                                  "Default Color will be selected."),
-                                   QStringLiteral("Panel Color"), 67, AnswerYes);
-        env.dialogs->expectColor(0x00FF00u);
-        q.action("mOPUp")->trigger();
-        const QString path = env.programFile(QStringLiteral("GColor1.Fil"));
-        QFile::remove(path);
-        QVERIFY(QDir().mkdir(path)); // a folder in the way
-        env.dialogs->expectMessage(QStringLiteral("Save changes made to Panel Colors?"),
-                                   QStringLiteral("Color Changes"), 36, AnswerYes);
-        env.dialogs->expectMessage(QStringLiteral("The file GColor1.Fil could not be saved.\rNot a regular file."),
-                                   QStringLiteral("Famous Quotes"), 16);
-        q.button("Command2")->click();
-        settle();
-        QVERIFY(q.w && q.w->isVisible()); // nothing saved, so the window stays
-        QVERIFY(QDir().rmdir(path));
-        env.dialogs->expectMessage(QStringLiteral("Save changes made to Panel Colors?"),
-                                   QStringLiteral("Color Changes"), 36, AnswerYes);
-        q.button("Command2")->click();
-        QTRY_VERIFY(!q.w);
-        QCOMPARE(ReadTextSetting(SettingsFile::GColor1, 48).value_or(QString()), QStringLiteral("65280"));
-        QCOMPARE(ReadTextSetting(SettingsFile::GColor1, 49).value_or(QString()), QStringLiteral("8421376"));
     }
 };
 

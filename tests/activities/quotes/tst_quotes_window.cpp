@@ -20,18 +20,12 @@
 
 namespace {
 
-struct Quotes {
-    WindowFixture program;
-    QPointer<Form44> w;
-
+struct Quotes : OpenedWindow<Form44, Panel3D> {
     Quotes()
     {
         HINFO1::DisplayMode = 9;
-        w = qobject_cast<Form44 *>(program.open(3));
+        openAt(3);
     }
-    template <class T = Panel3D> T *find(const QString &name) const { return w->findChild<T *>(name); }
-    QAction *action(const QString &name) const { return find<QAction>(name); }
-    QPushButton *button(const QString &name) const { return find<QPushButton>(name); }
     int heightTwips(const QString &name) const { return int(Twips::fromPx(find<QWidget>(name)->height()) + 0.5); }
 };
 

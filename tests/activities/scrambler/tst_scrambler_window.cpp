@@ -69,38 +69,23 @@ bool paintsIn(QWidget *control, quint32 colour)
     return false;
 }
 
-// The window opened on its own with the given words and answer sounds the fake can play.
-struct Board {
+// The window opened from its toolbar button with the given words, and answer sounds the fake
+// tells apart.
+struct Board : OpenedWindow<Form6, Panel3D> {
     TestEnvironment &env;
-    QPointer<Form6> w;
 
     Board(TestEnvironment &e, const QList<QStringList> &levels) : env(e)
     {
-        writeFile(env, QStringLiteral("right.wav"), {});
-        writeFile(env, QStringLiteral("wrong.wav"), {});
-        HINFO1::CorrectSound = QStringLiteral("right.wav");
-        HINFO1::IncorrectSound = QStringLiteral("wrong.wav");
+        scriptAnswerSounds(env);
         if (!levels.isEmpty())
             writeFile(env, QStringLiteral("WscOtxt.Fil"), wordFile(levels));
-        w = ActivityWindow::create<Form6>();
-        w->show();
-        settle();
+        QVERIFY(openAt(8));
     }
-    ~Board() { delete w.data(); }
 
-    template <class T = Panel3D> T *find(const QString &name) const
-    {
-        T *found = w->findChild<T *>(name);
-        if (!found)
-            qWarning("no control %s", qPrintable(name));
-        return found;
-    }
-    QAction *action(const QString &name) const { return w->findChild<QAction *>(name); }
     AttemptBox *box(int n) const { return find<AttemptBox>(QStringLiteral("Command3D%1").arg(n)); }
     QString message() const { return find(QStringLiteral("Panel3D3"))->caption(); }
     QString hint() const { return find(QStringLiteral("Panel3D2"))->caption(); }
     QString scrambled() const { return find(QStringLiteral("Panel3D1"))->caption(); }
-    QPushButton *button(const QString &name) const { return find<QPushButton>(name); }
     QRadioButton *option(const char *name, int i) const
     {
         return find<QRadioButton>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
@@ -543,7 +528,8 @@ private slots:
         whenModal([](QWidget *dialog) { dialog->close(); });
         b.action(QStringLiteral("mOSO"))->trigger();
         QCOMPARE(HINFO1::ScratchInteger, 7);
-        QVERIFY(b.button(QStringLiteral("Command2"))->hasFocus());
+        // The activation that follows the dialog gives the focus back to Start.
+        QTRY_COMPARE(b.w->focusWidget(), b.button(QStringLiteral("Command2")));
     }
 };
 

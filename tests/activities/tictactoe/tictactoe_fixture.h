@@ -1,6 +1,6 @@
 #pragma once
-// A Knowledge Tic-Tac-Toe window opened on its own over small question files whose texts name
-// their topic and level, with answer sounds the fake can play.
+// A Knowledge Tic-Tac-Toe window opened from its toolbar button over small question files whose
+// texts name their topic and level, with answer sounds the fake tells apart.
 
 #include "activities/tictactoe/tictactoe_window.h"
 #include "fakes.h"
@@ -11,6 +11,7 @@
 #include "shared/hinfo1.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -78,9 +79,9 @@ inline quint32 qb(int n)
     return Colors::QBColor(n);
 }
 
-struct Board {
+// The window opened from its toolbar button, with answer sounds the fake tells apart.
+struct Board : OpenedWindow<Form9, Panel3D> {
     TestEnvironment &env;
-    QPointer<Form9> w;
 
     // Question files for every topic unless told otherwise: `files` maps a topic to its bytes,
     // and an empty value leaves that topic's file missing.
@@ -91,18 +92,14 @@ struct Board {
             const QByteArray bytes = files.contains(topic) ? files.value(topic) : topicBytes(topic);
             if (!bytes.isEmpty())
                 writeFile(env.programFile(QLatin1String(names[topic - 1])), bytes);
+            else // not the shipped file either
+                QFile::remove(QDir(env.contentDir()).filePath(QLatin1String(names[topic - 1])));
         }
-        for (const char *name : {"right.wav", "wrong.wav"})
-            writeFile(env.programFile(QLatin1String(name)), QByteArray());
-        HINFO1::CorrectSound = QStringLiteral("right.wav");
-        HINFO1::IncorrectSound = QStringLiteral("wrong.wav");
-        w = new Form9;
-        w->show();
-        settle();
+        scriptAnswerSounds(env);
+        QVERIFY(openAt(5));
+        env.clock->slept = 0; // the program's start waits in the splash
     }
-    ~Board() { delete w.data(); }
 
-    template <class T = Panel3D> T *find(const QString &name) const { return w->findChild<T *>(name); }
     Panel3D *square(int i) const { return find(QStringLiteral("SSPanel1_%1").arg(i)); }
     Panel3D *answerPanel(int i) const { return find(QStringLiteral("Panel3D4_%1").arg(i)); }
     Panel3D *turn() const { return find(QStringLiteral("SSPanel2")); }
@@ -110,9 +107,7 @@ struct Board {
     Panel3D *questionPanel() const { return find(QStringLiteral("Panel3D3")); }
     Panel3D *answerArea() const { return find(QStringLiteral("Panel3D7")); }
     QLabel *score(int i) const { return find<QLabel>(QStringLiteral("Label1_%1").arg(i)); }
-    QPushButton *button(const QString &name) const { return find<QPushButton>(name); }
     QRadioButton *option(const QString &name) const { return find<QRadioButton>(name); }
-    QAction *action(const QString &name) const { return w->findChild<QAction *>(name); }
     QStringList captions() const
     {
         QStringList out;

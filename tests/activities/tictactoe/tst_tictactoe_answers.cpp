@@ -376,8 +376,7 @@ private slots:
         b.w->SquareClick(0);
         env.sound->whilePlaying = [&] { b.w->close(); };
         QTest::mouseClick(b.answerPanel((b.correctPanel() + 1) % 4), Qt::LeftButton);
-        settle();
-        QVERIFY(!b.w);
+        QTRY_VERIFY(!b.w);
         QCOMPARE(HINFO1::CorrectFilePicked, 0);
     }
 };

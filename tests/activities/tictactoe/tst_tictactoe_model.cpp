@@ -66,10 +66,6 @@ void deal(FakeRandom &random, std::array<int, 4> panels)
         random.script.push_back((p + 0.5) / 4);
 }
 
-const QString kLevel1AllShown = QStringLiteral(
-    "All Level 1 questions for this Topic have been displayed!\rProgram will begin randomly selecting "
-    "\rfrom all Level 1 questions for this Topic again.");
-
 } // namespace
 
 class TestTicTacToeModel : public QObject {
@@ -171,11 +167,13 @@ private slots:
         }
         QCOMPARE(drawn, (QStringList{"Q 2?", "Q 3?", "Q 1?"}));
         QCOMPARE(a, QStringLiteral("0*Right 1*W1*W2*W3*"));
-        QVERIFY(env.dialogs->shown.isEmpty());
 
-        env.dialogs->expectMessage(kLevel1AllShown, QStringLiteral("Activity Information"), IconInformation);
+        // The fourth draw begins the cycle anew and tells its caller, which has the box to show.
+        int newCycles = 0;
         env.random->script = {pick(3, 3)};
-        QVERIFY(anything.DrawTopicQuestion(1, q, a));
+        QVERIFY(anything.DrawTopicQuestion(1, q, a, &newCycles));
+        QCOMPARE(newCycles, 1);
+        QCOMPARE(TopicQuestions::allDisplayedItem(1), QStringLiteral("Level 1 questions for this Topic"));
         QCOMPARE(q, QStringLiteral("Q 3?"));
         QCOMPARE(anything.level(1).UsedCount, 1);
         QCOMPARE(history.level(1).UsedCount, 1);

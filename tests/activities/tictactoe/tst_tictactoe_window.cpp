@@ -93,25 +93,13 @@ private slots:
         QVERIFY(w->findChild<QPushButton *>(QStringLiteral("Command2"))->isEnabled());
     }
 
-    void panelColours_data()
+    // The boxes keep the system button face whatever the colour for all activities (which the
+    // catalogue's table follows to the window's panels).
+    void boxesKeepTheButtonFace()
     {
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<quint32>("panels");
-        QTest::newRow("first run") << QString() << 0x808000u;
-        QTest::newRow("not a number") << "teal" << 0x808000u;
-        QTest::newRow("Default") << "Default" << Colors::kButtonFace;
-        QTest::newRow("chosen") << "255" << 0x0000FFu;
-    }
-    void panelColours()
-    {
-        QFETCH(QString, stored);
-        QFETCH(quint32, panels);
         TestEnvironment env;
-        if (!stored.isEmpty())
-            WriteTextSetting(Settings::ActivityPanelColorSetting, stored);
+        WriteTextSetting(Settings::ActivityPanelColorSetting, QStringLiteral("255"));
         Board b(env);
-        for (const char *name : {"Panel3D1", "SSPanel5"})
-            QVERIFY2(b.find(QLatin1String(name))->backColor() == panels, name);
         for (const char *name : {"SSPanel2", "SSPanel3", "SSPanel4", "Panel3D3", "Panel3D5", "Panel3D7", "Panel3D12",
                                  "Panel3D13", "SSPanel1_0", "SSPanel1_8", "Panel3D4_0", "Panel3D4_3"})
             QVERIFY2(b.find(QLatin1String(name))->backColor() == Colors::kButtonFace, name);
