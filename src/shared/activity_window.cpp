@@ -1,4 +1,5 @@
 #include "shared/activity_window.h"
+#include "shared/access_keys.h"
 
 #include "platform/colors.h"
 #include "platform/elastic_scaler.h"
@@ -16,9 +17,11 @@
 #include "shared/window_catalogue.h"
 #include "shared/window_registry.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
@@ -77,6 +80,7 @@ void ActivityWindow::setUpFrame()
     mO = menuBar()->addMenu(QStringLiteral("&Options"));
     popupControls_ = new PopupControls(this);
     mO->setObjectName(QStringLiteral("mO"));
+    AccessKeys::install(this);
 
     // The toolbar sits at the top of the client area, as every window measures from there.
     Toolbar1 = new MainToolbar(MainToolbarButtons(), client_);
@@ -381,6 +385,21 @@ void ActivityWindow::mouseReleaseEvent(QMouseEvent *e)
     if (client_->rect().contains(inClient) && (!under || under == Image1))
         ShowOptionsPopup(e->button(), e->globalPosition().toPoint());
     ProgramWindow::mouseReleaseEvent(e);
+}
+
+void ActivityWindow::keyPressEvent(QKeyEvent *e)
+{
+    // Enter that no control and no handler of the window took presses the focused button (one an
+    // access key moved the focus to, say); buttons of a main window do not take it themselves.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        if (button && button->window() == this && button->isVisible() && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
+    ProgramWindow::keyPressEvent(e);
 }
 
 void ActivityWindow::ShowHelpTopic(int topic)

@@ -333,7 +333,7 @@ void PrintPreviewPanel::SetPreviewGuideLines(int index)
         HINFO1::ScratchNumber = 0;
         return;
     }
-    WriteTextSetting(values_.guideLinesRecord, QString::number(index));
+    HINFO1::ReportFailedSave(WriteTextSetting(values_.guideLinesRecord, QString::number(index)), window()->windowTitle());
 }
 
 void PrintPreviewPanel::SelectStoredGuideLines()

@@ -395,6 +395,37 @@ private slots:
         QCOMPARE(HINFO1::ScratchInteger, 19);
         QVERIFY(WindowRegistry::find(QStringLiteral("Form44")));
     }
+
+    // Before a wait or a blocking sound the screen catches up with what is queued for it: a menu
+    // that has just closed over the window must not stay drawn there while the window waits. The
+    // zero timer stands for the window system's expose that repaints under the closed menu.
+    void waitsAndSoundsLetTheScreenCatchUpFirst()
+    {
+        TestEnvironment env;
+        StubbornWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QFile wave(env.programFile(QStringLiteral("Right.wav")));
+        QVERIFY(wave.open(QIODevice::WriteOnly) && wave.write("RIFF") == 4);
+        wave.close();
+        HINFO1::CorrectSound = QStringLiteral("Right.wav");
+
+        int queued = 0;
+        auto queueForTheScreen = [&] {
+            ++queued;
+            QTimer::singleShot(0, &w, [&] { --queued; });
+        };
+        QList<int> queuedWhileBlocked;
+        env.clock->whileSleeping = [&] { queuedWhileBlocked << queued; };
+        env.sound->whilePlaying = [&] { queuedWhileBlocked << queued; };
+
+        queueForTheScreen();
+        QVERIFY(w.waitSeconds(1));
+        queueForTheScreen();
+        QVERIFY(w.playAnswerSound(true));
+        QVERIFY(!queuedWhileBlocked.isEmpty());
+        QCOMPARE(queuedWhileBlocked, QList<int>(queuedWhileBlocked.size(), 0));
+    }
 };
 
 QTEST_MAIN(TestActivityWindow)
