@@ -6,6 +6,7 @@
 //
 //   kestrova_calendar_bench [runs]
 
+#include "bench_dialogs.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "plus/calendar/calendar_window.h"
@@ -95,29 +96,6 @@ bool importMonth(int month, PrintDocument &page)
     return true;
 }
 
-// The window's question is answered Yes (trim); any other box is reported.
-class TrimmingDialogs : public Dialogs {
-public:
-    int messageBox(const QString &text, int, const QString &title) override
-    {
-        if (title == QLatin1String("Import Selection"))
-            return AnswerYes;
-        std::fprintf(stderr, "unexpected message box: %s: %s\n", qPrintable(title), qPrintable(text));
-        return AnswerOk;
-    }
-    std::optional<QString> inputBox(const QString &, const QString &, const QString &, std::optional<QPoint>) override
-    {
-        return {};
-    }
-    std::optional<quint32> chooseColor(quint32) override { return {}; }
-    std::optional<FontChoice> chooseFont(const FontChoice &, const FontDialogOptions &) override { return {}; }
-    std::optional<QString> chooseFolder(const QString &, const QString &) override { return {}; }
-    std::optional<QString> chooseSaveFile(const QString &, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
-};
-
 // A clock on 14 March of the bench's year.
 class MarchClock : public Clock {
 public:
@@ -163,7 +141,13 @@ int main(int argc, char *argv[])
     }
 
     // The window, shown, picking "Month: March 2026 With Times" and answering Yes.
-    Services::setDialogs(std::make_shared<TrimmingDialogs>());
+    // The window's question is answered Yes (trim); any other box is reported.
+    Services::setDialogs(std::make_shared<BenchDialogs>([](const QString &text, int, const QString &title) {
+        if (title == QLatin1String("Import Selection"))
+            return int(AnswerYes);
+        std::fprintf(stderr, "unexpected message box: %s: %s\n", qPrintable(title), qPrintable(text));
+        return int(AnswerOk);
+    }));
     Services::setClock(std::make_shared<MarchClock>());
     Calendar *window = ActivityWindow::create<Calendar>();
     window->show();

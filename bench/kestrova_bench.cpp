@@ -18,6 +18,7 @@
 //                              the Daily Planner ("planner_switch_ms <ms>" each), then N times a
 //                              month of 31 full days listed and painted ("month_view_ms <ms>")
 
+#include "bench_dialogs.h"
 #include "app/register_windows.h"
 #include "platform/flex_grid.h"
 #include "platform/month_view.h"
@@ -62,27 +63,6 @@ class SilentSound : public Sound {
 public:
     bool playFile(const QString &) override { return true; }
     void beep() override {}
-};
-
-// No box may stop a measurement; any that shows up is reported.
-class AnsweringDialogs : public Dialogs {
-public:
-    int messageBox(const QString &text, int, const QString &title) override
-    {
-        std::fprintf(stderr, "unexpected message box: %s: %s\n", qPrintable(title), qPrintable(text));
-        return AnswerNo;
-    }
-    std::optional<QString> inputBox(const QString &, const QString &, const QString &, std::optional<QPoint>) override
-    {
-        return {};
-    }
-    std::optional<quint32> chooseColor(quint32) override { return {}; }
-    std::optional<FontChoice> chooseFont(const FontChoice &, const FontDialogOptions &) override { return {}; }
-    std::optional<QString> chooseFolder(const QString &, const QString &) override { return {}; }
-    std::optional<QString> chooseSaveFile(const QString &, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
 };
 
 // Calls back, from the main event loop, once a visible top-level window of a name has painted.
@@ -309,7 +289,11 @@ int main(int argc, char *argv[])
         Services::setSound(std::make_shared<QtSound>());
     else
         Services::setSound(std::make_shared<SilentSound>());
-    Services::setDialogs(std::make_shared<AnsweringDialogs>());
+    // No box may stop a measurement; any that shows up is reported.
+    Services::setDialogs(std::make_shared<BenchDialogs>([](const QString &text, int, const QString &title) {
+        std::fprintf(stderr, "unexpected message box: %s: %s\n", qPrintable(title), qPrintable(text));
+        return int(AnswerNo);
+    }));
 
     FirstFrame firstFrame;
     app.installEventFilter(&firstFrame);
