@@ -6,6 +6,7 @@
 //   kestrova_backup_bench N    prints N lines each of "year_backup_ms", "year_restore_ms",
 //                              "todo_backup_ms" and "todo_restore_ms"
 
+#include "bench_dialogs.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "shared/planner_year_file.h"
@@ -27,21 +28,6 @@ public:
 
 private:
     QDateTime now_ = QDateTime::currentDateTime();
-};
-
-class YesDialogs : public Dialogs {
-public:
-    int messageBox(const QString &, int style, const QString &) override
-    {
-        return (style & 7) == StyleYesNoCancel ? AnswerYes : AnswerOk;
-    }
-    std::optional<QString> inputBox(const QString &, const QString &, const QString &, std::optional<QPoint>) override
-    {
-        return std::nullopt;
-    }
-    std::optional<quint32> chooseColor(quint32) override { return std::nullopt; }
-    std::optional<FontChoice> chooseFont(const FontChoice &, const FontDialogOptions &) override { return std::nullopt; }
-    std::optional<QString> chooseFolder(const QString &, const QString &) override { return std::nullopt; }
 };
 
 class QuietView : public BackupView {
@@ -108,7 +94,9 @@ int main(int argc, char *argv[])
         return 1;
     ProgramFolder::setFolders(program.path(), program.path());
     Services::setClock(std::make_shared<InstantClock>());
-    Services::setDialogs(std::make_shared<YesDialogs>());
+    Services::setDialogs(std::make_shared<BenchDialogs>([](const QString &, int style, const QString &) {
+        return int((style & 7) == StyleYesNoCancel ? AnswerYes : AnswerOk);
+    }));
     if (!writeFile(program.filePath(PlannerYearFileName(2013)), fullYear())
         || !writeFile(program.filePath(QStringLiteral("TODOActv.FIL")), fullList()))
         return 1;

@@ -1,11 +1,15 @@
 // Calendar Maker figures: the twelve pages of a year drawn from full month files (ten lines on
 // every day) and each written as a PDF; and the model's part of a month import from the Daily
 // Planner (31 days of ten long entries, trimmed, the month file written after every day, then
-// the page drawn). Prints one "<name> <ms>" line per run.
+// the page drawn), and the same import picked in the window, its yields and boxes included.
+// Prints one "<name> <ms>" line per run.
 //
 //   kestrova_calendar_bench [runs]
 
+#include "bench_dialogs.h"
 #include "platform/program_folder.h"
+#include "platform/services.h"
+#include "plus/calendar/calendar_window.h"
 #include "plus/calendar/month_file.h"
 #include "plus/calendar/month_page.h"
 #include "plus/calendar/planner_import.h"
@@ -92,6 +96,13 @@ bool importMonth(int month, PrintDocument &page)
     return true;
 }
 
+// A clock on 14 March of the bench's year.
+class MarchClock : public Clock {
+public:
+    QDateTime now() const override { return QDateTime(QDate(kYear, 3, 14), QTime(10, 0)); }
+    void sleepMs(int) override {}
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -128,5 +139,30 @@ int main(int argc, char *argv[])
         if (i > 0)
             std::printf("import_ms %.2f\nimport_cpu_ms %.2f\n", msSince(t), cpuMs() - cpu);
     }
+
+    // The window, shown, picking "Month: March 2026 With Times" and answering Yes.
+    // The window's question is answered Yes (trim); any other box is reported.
+    Services::setDialogs(std::make_shared<BenchDialogs>([](const QString &text, int, const QString &title) {
+        if (title == QLatin1String("Import Selection"))
+            return int(AnswerYes);
+        std::fprintf(stderr, "unexpected message box: %s: %s\n", qPrintable(title), qPrintable(text));
+        return int(AnswerOk);
+    }));
+    Services::setClock(std::make_shared<MarchClock>());
+    Calendar *window = ActivityWindow::create<Calendar>();
+    window->show();
+    QApplication::processEvents();
+    for (int i = 0; i <= runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const double cpu = cpuMs();
+        window->StartImport(2);
+        if (window->month().DayLines[31][1].isEmpty())
+            return 1;
+        if (i > 0)
+            std::printf("window_import_ms %.2f\nwindow_import_cpu_ms %.2f\n", msSince(t), cpuMs() - cpu);
+    }
+    window->closeWindow();
+    QApplication::processEvents();
     return 0;
 }

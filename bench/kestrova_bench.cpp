@@ -1,18 +1,36 @@
-// Measures the program as a user meets it: the time from process start to the main window
-// painted (the splash's two-second waits and every sound faked away), the peak memory, and the
-// time from a toolbar click in one window to the next window painted.
+// Measures the program as a user meets it: the time from process start to the first frame (the
+// splash) and to the main window painted (the splash's two-second waits faked away), the peak
+// memory, the time from a toolbar click in one window to the next window painted, and the
+// longest stretch the GUI thread handles no timer over a walk through every built window.
 //
-//   kestrova_bench startup     prints "startup_ms <ms since main()> maxrss_kb <kB>"
+//   kestrova_bench startup     prints "first_frame_ns <epoch ns> main_ns <epoch ns>
+//                              startup_ms <ms since main()> maxrss_kb <kB>"
+//   kestrova_bench walk        opens every built window twice from the previous one's toolbar
+//                              with the real sound player and plays the first sound after the
+//                              first window; prints "open <n> <window> <ms>", the RSS with every
+//                              window opened once and after 30 switches more, and each GUI-thread
+//                              freeze over 50 ms with the step it fell in
 //   kestrova_bench switch N    prints one "switch_ms <ms>" line per switch, then the peak
 //                              memory and the count of top-level widgets left
 //   kestrova_bench creep A B   switches through every built window in turn and prints
 //                              "rss_kb <switches> <kB> heap_kb <kB>" after A and after B switches
+//   kestrova_bench planner N   with a year file of 366 full days: N switches from Thoughts into
+//                              the Daily Planner ("planner_switch_ms <ms>" each), then N times a
+//                              month of 31 full days listed and painted ("month_view_ms <ms>")
 
+#include "bench_dialogs.h"
 #include "app/register_windows.h"
+#include "platform/flex_grid.h"
+#include "platform/month_view.h"
+#include "plus/planner/planner_window.h"
+#include "shared/planner_year_file.h"
+#include "app/program.h"
 #include "platform/main_toolbar.h"
 #include "platform/program_folder.h"
+#include "platform/real_services.h"
 #include "platform/services.h"
 #include "shared/activity_window.h"
+#include "shared/sound_routines.h"
 #include "shared/window_registry.h"
 #include "shell/startfrm.h"
 
@@ -22,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <malloc.h>
 #include <unistd.h>
@@ -44,27 +63,6 @@ class SilentSound : public Sound {
 public:
     bool playFile(const QString &) override { return true; }
     void beep() override {}
-};
-
-// No box may stop a measurement; any that shows up is reported.
-class AnsweringDialogs : public Dialogs {
-public:
-    int messageBox(const QString &text, int, const QString &title) override
-    {
-        std::fprintf(stderr, "unexpected message box: %s: %s\n", qPrintable(title), qPrintable(text));
-        return AnswerNo;
-    }
-    std::optional<QString> inputBox(const QString &, const QString &, const QString &, std::optional<QPoint>) override
-    {
-        return {};
-    }
-    std::optional<quint32> chooseColor(quint32) override { return {}; }
-    std::optional<FontChoice> chooseFont(const FontChoice &, const FontDialogOptions &) override { return {}; }
-    std::optional<QString> chooseFolder(const QString &, const QString &) override { return {}; }
-    std::optional<QString> chooseSaveFile(const QString &, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
 };
 
 // Calls back, from the main event loop, once a visible top-level window of a name has painted.
@@ -103,6 +101,56 @@ ActivityWindow *visibleActivityWindow()
     return nullptr;
 }
 
+long long epochNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+// Notes the time of the first paint of any top-level window: the program's first frame.
+class FirstFrame : public QObject {
+public:
+    long long at = 0;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (at == 0 && e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget *>(o)->isWindow())
+            QTimer::singleShot(0, this, [this] {
+                if (at == 0)
+                    at = epochNs();
+            });
+        return false;
+    }
+};
+
+// A timer on the GUI thread that should fire every 2 ms: each gap over 50 ms is a freeze the
+// user would feel, reported with the step of the walk it fell in.
+class FreezeProbe : public QObject {
+public:
+    QString step = QStringLiteral("start");
+    double longest = 0;
+
+    FreezeProbe()
+    {
+        timer_.setTimerType(Qt::PreciseTimer);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            const double gap = since_.nsecsElapsed() / 1e6;
+            since_.start();
+            longest = qMax(longest, gap);
+            if (gap > 50)
+                std::printf("freeze_ms %.1f %s\n", gap, qPrintable(step));
+        });
+        since_.start();
+        timer_.start(2);
+    }
+
+private:
+    QTimer timer_;
+    QElapsedTimer since_;
+};
+
 long peakMemoryKb()
 {
     rusage usage{};
@@ -128,7 +176,93 @@ long heapInUseKb()
     return long(mallinfo2().uordblks / 1024);
 }
 
+// Every day of the year saved with all 14 lines filled, February 29 included.
+void writeFullYear(int year)
+{
+    DayBoxes boxes;
+    for (int i = 0; i < DayBoxes::Rows; ++i) {
+        boxes.times[i] = QStringLiteral("10:30 AM");
+        boxes.entries[i] = QStringLiteral("Appointment number %1 with a note of some length").arg(i + 1);
+    }
+    const PlannerDayRecord record = FillDayRecord(boxes);
+    for (int month = 1; month <= 12; ++month) {
+        const int days = month == 2 ? 29 : QDate(year, month, 1).daysInMonth();
+        for (int day = 1; day <= days; ++day)
+            WritePlannerDay(year, PlannerDayKey(month, day), record);
+    }
+}
+
+// The month view of January (31 full days, 434 lines) opened and painted, `runs` times.
+void measureMonthView(int runs)
+{
+    auto *planner = qobject_cast<Zcalandar1 *>(WindowRegistry::find(QStringLiteral("Zcalandar1")));
+    if (!planner)
+        return;
+    auto *calendar = planner->findChild<MonthView *>(QStringLiteral("MonthView1"));
+    auto *grid = planner->findChild<FlexGrid *>(QStringLiteral("VSGd1"));
+    const QDate january(calendar->year(), 1, 15);
+    calendar->setSelectedDate(january);
+    emit calendar->selectionChanged(january);
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        planner->ViewMonthCommand();
+        grid->repaint();
+        std::printf("month_view_ms %.2f rows %d\n", t.nsecsElapsed() / 1e6, grid->rows() - 1);
+        planner->CloseMonthView();
+    }
+}
+
 } // namespace
+
+// Every built window in turn, each from the previous one's toolbar: the first round opens each
+// for the first time, the second round again, then 30 switches more to see whether memory stays.
+void walk(Startfrm *main, PaintWatch &watch, QTimer &watchdog)
+{
+    static const QList<std::pair<int, QString>> windows{
+        {2, QStringLiteral("Form25")}, {3, QStringLiteral("Form44")}, {4, QStringLiteral("Hangman")},
+        {5, QStringLiteral("Form9")},  {6, QStringLiteral("Form3")},  {8, QStringLiteral("Form6")},
+        {10, QStringLiteral("Form11")}};
+    const int rounds = int(windows.size());
+    const int total = 2 * rounds + 30;
+    auto *probe = new FreezeProbe;
+    auto *sinceClick = new QElapsedTimer;
+    auto done = std::make_shared<int>(0);
+    auto next = std::make_shared<std::function<void()>>();
+    *next = [=, &watch, &watchdog] {
+        const int k = *done;
+        if (k > 0) {
+            const QString &name = windows[(k - 1) % rounds].second;
+            std::printf("open %d %s %.2f\n", k - 1, qPrintable(name), sinceClick->nsecsElapsed() / 1e6);
+        }
+        if (k == 1) {
+            // The user's first answer: the first sound of the run.
+            probe->step = QStringLiteral("first sound");
+            PlayNamedSound(kDefaultSoundFile);
+        }
+        if (k == rounds || k == 2 * rounds || k == total)
+            std::printf("rss_kb %d %ld heap_kb %ld\n", k, residentKb(), heapInUseKb());
+        if (k == total) {
+            std::printf("longest_gap_ms %.1f\n", probe->longest);
+            std::printf("maxrss_kb %ld\n", peakMemoryKb());
+            QApplication::exit(0);
+            return;
+        }
+        const auto &[button, name] = windows[k % rounds];
+        probe->step = QStringLiteral("opening %1 (%2)").arg(name, k < rounds ? QStringLiteral("first") : QStringLiteral("again"));
+        ++*done;
+        watchdog.start(20000);
+        watch.expect(name, *next);
+        sinceClick->start();
+        if (k == 0)
+            main->ToolbarClick(button);
+        else if (ActivityWindow *from = visibleActivityWindow())
+            from->MainToolbarClick(button);
+        else
+            QApplication::exit(1);
+    };
+    (*next)();
+}
 
 int main(int argc, char *argv[])
 {
@@ -140,7 +274,10 @@ int main(int argc, char *argv[])
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("startup");
     const int switches = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 20;
     const int firstReport = argc > 3 && mode == QLatin1String("creep") ? switches : -1;
-    const int total = firstReport >= 0 ? QString::fromLocal8Bit(argv[3]).toInt() : switches;
+    // The planner's run ends in the planner: N switches into it, N - 1 back to Thoughts.
+    const int total = firstReport >= 0 ? QString::fromLocal8Bit(argv[3]).toInt()
+                      : mode == QLatin1String("planner") ? 2 * switches - 1
+                                                         : switches;
 
     // A first run: an empty program folder, the shipped content beside the binary.
     QTemporaryDir programDir;
@@ -148,10 +285,18 @@ int main(int argc, char *argv[])
     ProgramFolder::setFolders(programDir.path(), ProgramFolder::contentDir());
     MainToolbar::setSettingsFile(QDir(programDir.path()).filePath(QStringLiteral("Toolbar1.ini")));
     Services::setClock(std::make_shared<InstantClock>());
-    Services::setSound(std::make_shared<SilentSound>());
-    Services::setDialogs(std::make_shared<AnsweringDialogs>());
-    registerAllWindows();
+    if (mode == QLatin1String("walk"))
+        Services::setSound(std::make_shared<QtSound>());
+    else
+        Services::setSound(std::make_shared<SilentSound>());
+    // No box may stop a measurement; any that shows up is reported.
+    Services::setDialogs(std::make_shared<BenchDialogs>([](const QString &text, int, const QString &title) {
+        std::fprintf(stderr, "unexpected message box: %s: %s\n", qPrintable(title), qPrintable(text));
+        return int(AnswerNo);
+    }));
 
+    FirstFrame firstFrame;
+    app.installEventFilter(&firstFrame);
     PaintWatch watch;
     app.installEventFilter(&watch);
     // Each window has 20 seconds to paint.
@@ -162,7 +307,7 @@ int main(int argc, char *argv[])
         QApplication::exit(1);
     });
     watchdog.start(20000);
-    auto *main = qobject_cast<Startfrm *>(WindowRegistry::show(QStringLiteral("Startfrm")));
+    auto *main = qobject_cast<Startfrm *>(StartProgram());
     if (!main)
         return 1;
 
@@ -170,6 +315,12 @@ int main(int argc, char *argv[])
     // every built window, the two forms of a window never one after the other.
     QList<int> buttons{10, 8};
     QStringList names{QStringLiteral("Form11"), QStringLiteral("Form6")};
+    const bool planner = mode == QLatin1String("planner");
+    if (planner) {
+        writeFullYear(Services::clock().today().year());
+        buttons = {12, 10};
+        names = {QStringLiteral("Zcalandar1"), QStringLiteral("Form11")};
+    }
     if (firstReport >= 0) {
         buttons = {2, 6, 3, 7, 4, 10, 5, 11, 8};
         names = {QStringLiteral("Form25"), QStringLiteral("Form3"),   QStringLiteral("Form44"),
@@ -179,8 +330,15 @@ int main(int argc, char *argv[])
     int done = 0;
     QElapsedTimer sinceClick;
     std::function<void()> nextSwitch = [&] {
-        if (done > 0 && firstReport < 0)
+        if (planner && done > 0 && done % 2 == 1)
+            std::printf("planner_switch_ms %.2f\n", sinceClick.nsecsElapsed() / 1e6);
+        else if (!planner && done > 0 && firstReport < 0)
             std::printf("switch_ms %.2f\n", sinceClick.nsecsElapsed() / 1e6);
+        if (planner && done == total) {
+            measureMonthView(switches);
+            QApplication::exit(0);
+            return;
+        }
         if (done == firstReport || (firstReport >= 0 && done == total))
             std::printf("rss_kb %d %ld heap_kb %ld\n", done, residentKb(), heapInUseKb());
         if (done == total) {
@@ -202,9 +360,13 @@ int main(int argc, char *argv[])
     };
     watch.expect(QStringLiteral("Startfrm"), [&] {
         if (mode == QLatin1String("startup")) {
-            std::printf("startup_ms %lld maxrss_kb %ld\n", static_cast<long long>(sinceMain.elapsed()),
-                        peakMemoryKb());
+            std::printf("first_frame_ns %lld main_ns %lld startup_ms %lld maxrss_kb %ld\n", firstFrame.at, epochNs(),
+                        static_cast<long long>(sinceMain.elapsed()), peakMemoryKb());
             QApplication::exit(0);
+            return;
+        }
+        if (mode == QLatin1String("walk")) {
+            walk(main, watch, watchdog);
             return;
         }
         watch.expect(names.last(), nextSwitch);

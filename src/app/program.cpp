@@ -4,10 +4,23 @@
 #include "platform/fonts.h"
 #include "platform/program_folder.h"
 #include "shared/window_registry.h"
+#include "shell/splash.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QWidget>
+
+QWidget *StartProgram()
+{
+    // The user's first sight of the program comes before anything the splash does not need.
+    Splash1::showFirst();
+    registerAllWindows();
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(ProgramFolder::contentPath(QStringLiteral("icons/kestrova-%1.png").arg(size)));
+    QApplication::setWindowIcon(icon);
+    return WindowRegistry::show(QStringLiteral("Startfrm"));
+}
 
 int RunProgram(QApplication &app)
 {
@@ -17,13 +30,7 @@ int RunProgram(QApplication &app)
     QApplication::setQuitOnLastWindowClosed(false);
     Fonts::registerSubstitutions();
     ProgramFolder::initialise();
-    registerAllWindows();
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(ProgramFolder::contentPath(QStringLiteral("icons/kestrova-%1.png").arg(size)));
-    QApplication::setWindowIcon(icon);
-
-    QWidget *main = WindowRegistry::show(QStringLiteral("Startfrm"));
+    QWidget *main = StartProgram();
     QObject::connect(main, &QObject::destroyed, &app, [] { QApplication::quit(); });
     return app.exec();
 }

@@ -7,7 +7,9 @@
 #include "activities/scrambler/scrambler_window.h"
 #include "activities/tictactoe/tictactoe_window.h"
 #include "plus/birthyear/birthyear_window.h"
+#include "plus/calendar/calendar_window.h"
 #include "plus/calendar/date_function_window.h"
+#include "plus/planner/planner_window.h"
 #include "plus/thoughts/thoughts_window.h"
 #include "shared/stand_in_window.h"
 #include "shared/window_catalogue.h"
@@ -31,8 +33,10 @@ void registerAllWindows()
     WindowCatalogue::bindFactory(QStringLiteral("Form9"), [] { return ActivityWindow::create<Form9>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Form44"), [] { return ActivityWindow::create<Form44>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Form6"), [] { return ActivityWindow::create<Form6>(); });
+    WindowCatalogue::bindFactory(QStringLiteral("Zcalandar1"), [] { return ActivityWindow::create<Zcalandar1>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Backup1"), [] { return new Backup1; });
     WindowCatalogue::bindFactory(QStringLiteral("DateF"), [] { return ActivityWindow::create<DateF>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Bday"), [] { return ActivityWindow::create<Bday>(); });
+    WindowCatalogue::bindFactory(QStringLiteral("Calendar"), [] { return ActivityWindow::create<Calendar>(); });
     WindowCatalogue::registerAll([](const WindowRow &row) { return ActivityWindow::create<StandInWindow>(row); });
 }

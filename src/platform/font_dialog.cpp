@@ -20,10 +20,16 @@
 
 namespace {
 
-const char *const kColorNames[16] = {"Black", "Maroon", "Green", "Olive", "Navy", "Purple", "Teal", "Silver",
-                                     "Gray", "Blue", "Lime", "Yellow", "Red", "Fuchsia", "Aqua", "White"};
-// The palette's order of the classic colour list.
-constexpr int kPaletteOrder[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+// The classic colour list in its order, each name with its own palette index, so a name can never
+// drift from its colour.
+struct NamedColor {
+    int palette;
+    const char *name;
+};
+constexpr NamedColor kColors[16] = {{0, "Black"}, {4, "Maroon"},   {2, "Green"},  {6, "Olive"},
+                                    {1, "Navy"},  {5, "Purple"},   {3, "Teal"},   {7, "Silver"},
+                                    {8, "Gray"},  {12, "Red"},     {10, "Lime"},  {14, "Yellow"},
+                                    {9, "Blue"},  {13, "Fuchsia"}, {11, "Aqua"},  {15, "White"}};
 
 QIcon swatch(quint32 color)
 {
@@ -98,8 +104,9 @@ FontDialog::FontDialog(const FontChoice &initial, const FontDialogOptions &optio
     underline_->setObjectName(QStringLiteral("underline"));
     color_ = new QComboBox;
     color_->setObjectName(QStringLiteral("color"));
-    for (int i : kPaletteOrder)
-        color_->addItem(swatch(Colors::QBColor(i)), QLatin1String(kColorNames[i]), QVariant::fromValue(Colors::QBColor(i)));
+    for (const NamedColor &c : kColors)
+        color_->addItem(swatch(Colors::QBColor(c.palette)), QLatin1String(c.name),
+                        QVariant::fromValue(Colors::QBColor(c.palette)));
     effectsBox->addWidget(strikeout_);
     effectsBox->addWidget(underline_);
     auto *colorLabel = new QLabel(QStringLiteral("&Color:"));

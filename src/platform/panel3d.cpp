@@ -125,6 +125,12 @@ void Panel3D::setFloodShowPct(bool show)
     update();
 }
 
+void Panel3D::setFloodTextSplit(bool split)
+{
+    floodTextSplit_ = split;
+    update();
+}
+
 QString Panel3D::shownText() const
 {
     if (floodType_ != FloodNone && floodShowPct_)
@@ -208,7 +214,7 @@ void Panel3D::paintEvent(QPaintEvent *)
     const QColor disabled = palette().color(QPalette::Disabled, QPalette::WindowText);
     p.setPen(isEnabled() ? Colors::toQColor(foreColor_) : disabled);
     const QRect textRect = r.adjusted(1, 0, -1, 0);
-    if (floodShowPct_ && !bar.isEmpty()) {
+    if (floodShowPct_ && floodTextSplit_ && !bar.isEmpty()) {
         // Over the bar the figures take the panel's own colour, so they stay readable.
         p.setClipRegion(QRegion(r).subtracted(bar));
         p.drawText(textRect, flags, text);

@@ -59,6 +59,11 @@ public:
     // With a flood bar, shows "<percent>%" centred in place of the caption.
     void setFloodShowPct(bool show);
     bool floodShowPct() const { return floodShowPct_; }
+    // True (the classic look): the figures over the bar take the panel's back colour, so a
+    // percentage across the bar's edge is drawn in two colours. False: one text colour
+    // throughout, for a fill light enough to read it on.
+    void setFloodTextSplit(bool split);
+    bool floodTextSplit() const { return floodTextSplit_; }
 
     // The text drawn on the panel: the caption, or the percentage of a flood bar that shows it.
     QString shownText() const;
@@ -92,5 +97,6 @@ private:
     quint32 floodColor_ = 0xFF0000; // blue
     int floodPercent_ = 0;
     bool floodShowPct_ = true;
+    bool floodTextSplit_ = true;
     bool pressed_ = false;
 };

@@ -20,15 +20,33 @@ QStringList paragraphLines(const QString &text)
     return text.split(breaks);
 }
 
-} // namespace
-
-QFont PrintFont::toQFont() const
+// The classic names resolve to installed faces before any font is made by them.
+void registerSubstitutionsOnce()
 {
     static const bool registered = [] {
         Fonts::registerSubstitutions();
         return true;
     }();
     Q_UNUSED(registered);
+}
+
+} // namespace
+
+QFont PrintFont::toPointFont() const
+{
+    registerSubstitutionsOnce();
+    QFont f(name);
+    f.setPointSizeF(size);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    f.setStrikeOut(strikethrough);
+    return f;
+}
+
+QFont PrintFont::toQFont() const
+{
+    registerSubstitutionsOnce();
     QFont f(name);
     f.setPixelSize(qMax(1, qRound(size * kTwipsPerPoint)));
     f.setBold(bold);

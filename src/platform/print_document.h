@@ -39,6 +39,8 @@ struct PrintFont {
 
     // The face to draw and measure with: pixel size in twips, no hinting.
     QFont toQFont() const;
+    // The same face in points, as controls and the font dialog take it.
+    QFont toPointFont() const;
     bool operator==(const PrintFont &) const = default;
 };
 

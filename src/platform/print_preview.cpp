@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kGap = 8; // pixels round the whole page
+constexpr int kGap = 8; // pixels round the whole page, and above and below the page as wide as the preview
 
 } // namespace
 
@@ -122,7 +122,7 @@ QRectF PrintPreview::pageRect() const
     const double s = pageScale();
     const QSizeF size(doc.pageWidth() * s, doc.pageHeight() * s);
     if (zoom_ == FitWidth)
-        return QRectF(QPointF(0, -verticalScrollBar()->value()), size);
+        return QRectF(QPointF(0, kGap - verticalScrollBar()->value()), size);
     const QSize v = viewport()->size();
     return QRectF(QPointF((v.width() - size.width()) / 2, (v.height() - size.height()) / 2), size);
 }
@@ -141,7 +141,8 @@ void PrintPreview::updateScrollRange()
         bar->setRange(0, 0);
         return;
     }
-    const int pageHeight = qCeil(document().pageHeight() * pageScale());
+    // The gaps let the page's top and bottom edges scroll into view clear of the page bar.
+    const int pageHeight = qCeil(document().pageHeight() * pageScale()) + 2 * kGap;
     const int viewHeight = viewport()->height();
     bar->setRange(0, qMax(0, pageHeight - viewHeight));
     bar->setPageStep(viewHeight);

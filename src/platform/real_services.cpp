@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSoundEffect>
 #include <QThread>
 #include <QTimer>
 
@@ -180,31 +181,78 @@ std::optional<QString> QtDialogs::chooseSaveFile(const QString &title, const QSt
     return path;
 }
 
+void QtSound::prepare()
+{
+    if (!effect_)
+        effect_ = new QSoundEffect(QCoreApplication::instance());
+}
+
+namespace {
+
+// Runs a clip's event loop until `done` quits it, never longer than the clip's own length (plus
+// a little slack): a machine without an audio device must not hang here.
+void waitForClip(QEventLoop &loop, const WaveInfo &info)
+{
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bound.start(info.durationMs + 400);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool isPcm(const WaveInfo &info)
+{
+    return info.format == 1 || info.format == 3 || info.format == 0xFFFE;
+}
+
+} // namespace
+
 bool QtSound::playFile(const QString &path)
 {
     const WaveInfo info = readWaveInfo(path);
     if (!info.valid)
         return false;
+    const QUrl source = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    QEventLoop loop;
 
-    // Played to its end, but never longer than the clip's own length (plus a little slack):
-    // a machine without an audio device must not hang here.
+    if (isPcm(info)) {
+        prepare();
+        QSoundEffect &effect = *effect_;
+        // A clip that ends, or one that cannot be played, ends the wait.
+        const QMetaObject::Connection ended =
+            QObject::connect(&effect, &QSoundEffect::playingChanged, &loop, [&] {
+                if (!effect.isPlaying())
+                    loop.quit();
+            });
+        const QMetaObject::Connection failed =
+            QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, [&] {
+                if (effect.status() == QSoundEffect::Error)
+                    loop.quit();
+            });
+        effect.setSource(source);
+        if (effect.status() != QSoundEffect::Error) {
+            effect.play();
+            waitForClip(loop, info);
+        }
+        QObject::disconnect(ended);
+        QObject::disconnect(failed);
+        effect.stop();
+        return true;
+    }
+
+    // Other encodings go through a media player of their own.
     QMediaPlayer player;
     QAudioOutput output;
     player.setAudioOutput(&output);
-    QEventLoop loop;
     QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &loop,
                      [&loop](QMediaPlayer::MediaStatus s) {
                          if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia)
                              loop.quit();
                      });
     QObject::connect(&player, &QMediaPlayer::errorOccurred, &loop, [&loop] { loop.quit(); });
-    QTimer bound;
-    bound.setSingleShot(true);
-    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    bound.start(info.durationMs + 400);
-    player.setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    player.setSource(source);
     player.play();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    waitForClip(loop, info);
     player.stop();
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "platform/services.h"
 
+#include <QPointer>
 #include <random>
 
 class QtDialogs : public Dialogs {
@@ -18,10 +19,19 @@ public:
                                           const QString &filter) override;
 };
 
+class QSoundEffect;
+
 class QtSound : public Sound {
 public:
     bool playFile(const QString &path) override;
     void beep() override;
+    // Loads the audio backend: the first one costs a GUI-thread stall of a good tenth of a second.
+    void prepare() override;
+
+private:
+    // Made once and kept for the run (it goes with the application): the clips are short PCM
+    // waves, which it plays without a media pipeline.
+    QPointer<QSoundEffect> effect_;
 };
 
 class SystemClock : public Clock {

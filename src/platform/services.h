@@ -75,6 +75,8 @@ public:
     // Plays a wave file to its end; returns false when it cannot be found or read.
     virtual bool playFile(const QString &path) = 0;
     virtual void beep() = 0;
+    // Gets the player ready ahead of the first sound, so no click waits for it.
+    virtual void prepare() {}
 };
 
 class Clock {

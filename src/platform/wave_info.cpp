@@ -25,12 +25,14 @@ WaveInfo parseWaveInfo(const QByteArray &bytes, qint64 fileSize)
     if (view.size() < 12 || !view.startsWith("RIFF") || view.sliced(8, 4) != "WAVE")
         return info;
     quint32 byteRate = 0;
+    int format = 0;
     qint64 dataSize = -1;
     qsizetype at = 12;
     while (at + 8 <= view.size()) {
         const QByteArrayView id = view.sliced(at, 4);
         const quint32 size = le32(bytes, at + 4);
         if (id == "fmt " && at + 8 + 12 <= view.size()) {
+            format = int(le32(bytes, at + 8) & 0xFFFF);
             byteRate = le32(bytes, at + 8 + 8);
         } else if (id == "data") {
             dataSize = qMin<qint64>(size, fileSize - (at + 8));
@@ -44,6 +46,7 @@ WaveInfo parseWaveInfo(const QByteArray &bytes, qint64 fileSize)
     if (byteRate == 0 || dataSize < 0)
         return info;
     info.valid = true;
+    info.format = format;
     info.durationMs = int(qMin<qint64>(dataSize * 1000 / byteRate, kLongestClipMs));
     return info;
 }

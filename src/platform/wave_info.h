@@ -6,6 +6,8 @@
 struct WaveInfo {
     bool valid = false;
     int durationMs = 0;
+    // The format tag of the fmt chunk: 1 integer PCM, 3 float PCM, 0xFFFE extensible.
+    int format = 0;
 };
 
 WaveInfo readWaveInfo(const QString &path);

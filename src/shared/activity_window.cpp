@@ -1,4 +1,5 @@
 #include "shared/activity_window.h"
+#include "shared/access_keys.h"
 
 #include "platform/colors.h"
 #include "platform/elastic_scaler.h"
@@ -13,11 +14,14 @@
 #include "shared/hinfo1.h"
 #include "shared/main_toolbar_buttons.h"
 #include "shared/setting_records.h"
+#include "shared/window_catalogue.h"
 #include "shared/window_registry.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
@@ -76,6 +80,7 @@ void ActivityWindow::setUpFrame()
     mO = menuBar()->addMenu(QStringLiteral("&Options"));
     popupControls_ = new PopupControls(this);
     mO->setObjectName(QStringLiteral("mO"));
+    AccessKeys::install(this);
 
     // The toolbar sits at the top of the client area, as every window measures from there.
     Toolbar1 = new MainToolbar(MainToolbarButtons(), client_);
@@ -329,6 +334,13 @@ void ActivityWindow::ReturnToMainWindow()
             target -= main->geometry().topLeft() - main->frameGeometry().topLeft();
         main->move(target);
     }
+    // A switch to another window opens it from the hidden main window: shown in between, the
+    // main window would only flash up (mapped and painted, then maximised) and hide again.
+    auto *hub = qobject_cast<ProgramWindow *>(main);
+    if (hub && WindowCatalogue::button(HINFO1::SwitchCode) && !main->isVisible()) {
+        hub->requestActivation(true);
+        return;
+    }
     main->show();
     // Coming back is an activation of the main window: it serves a pending switch request.
     if (auto *pw = qobject_cast<ProgramWindow *>(main)) {
@@ -373,6 +385,21 @@ void ActivityWindow::mouseReleaseEvent(QMouseEvent *e)
     if (client_->rect().contains(inClient) && (!under || under == Image1))
         ShowOptionsPopup(e->button(), e->globalPosition().toPoint());
     ProgramWindow::mouseReleaseEvent(e);
+}
+
+void ActivityWindow::keyPressEvent(QKeyEvent *e)
+{
+    // Enter that no control and no handler of the window took presses the focused button (one an
+    // access key moved the focus to, say); buttons of a main window do not take it themselves.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        if (button && button->window() == this && button->isVisible() && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
+    ProgramWindow::keyPressEvent(e);
 }
 
 void ActivityWindow::ShowHelpTopic(int topic)

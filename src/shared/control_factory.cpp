@@ -9,9 +9,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcutEvent>
+#include <QApplication>
 
 namespace {
 
@@ -64,6 +67,28 @@ protected:
         return chosen != nullptr;
     }
 };
+
+// Option buttons set their caption close after the circle, so that the caption of a narrow
+// option (the levels "1" to "4", 400 twips apart) ends clear of the next option's circle.
+class OptionStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_RadioButtonLabelSpacing)
+            return 3;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QStyle *optionStyle()
+{
+    static QPointer<OptionStyle> style;
+    if (!style) {
+        style = new OptionStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
 
 } // namespace
 
@@ -154,6 +179,7 @@ QRadioButton *ControlFactory::option(QWidget *parent, const QString &name, const
                                      const TwipsRect &r, const QFont &font, Popup popup)
 {
     auto *o = make<QRadioButton>(parent, name, r, popup);
+    o->setStyle(optionStyle());
     o->setText(caption);
     o->setFont(font);
     o->installEventFilter(new ChosenOptionTakesTab(o));

@@ -1,4 +1,5 @@
 #include "shared/dialog_frame.h"
+#include "shared/access_keys.h"
 
 #include "platform/elastic_scaler.h"
 #include "platform/popup_controls.h"
@@ -24,6 +25,7 @@ DialogFrame::DialogFrame(QWidget *parent)
     vsElasticLight1 = new ElasticScaler(client_);
     vsElasticLight1->setObjectName(QStringLiteral("vsElasticLight1"));
     popupControls_ = new PopupControls(this);
+    AccessKeys::install(this);
     controls_ = ControlFactory(vsElasticLight1, [this](QWidget *w) {
         if (popupMenu_)
             addPopupControl(w, popupMenu_);

@@ -41,15 +41,22 @@ void ShowNoDropPointer() { Services::cursor().set(PointerShape::NoDrop); }
 
 namespace {
 
-// Waits until the clock's second is `steps` past the starting one (wrapping at the minute).
-// Sleeps to each second boundary rather than spinning; "at least", never "exactly", so a late
-// wake-up cannot make it wait for the next minute.
 void waitSeconds(int steps)
 {
+    HINFO1::WaitSecondsFrom(Services::clock().now(), steps);
+}
+
+} // namespace
+
+void WaitOneSecond() { waitSeconds(1); }
+void WaitTwoSeconds() { waitSeconds(2); }
+
+// Sleeps to each second boundary rather than spinning; "at least", never "exactly", so a late
+// wake-up cannot make it wait for the next minute.
+void WaitSecondsFrom(const QDateTime &start, int seconds)
+{
     Clock &clock = Services::clock();
-    const QDateTime start = clock.now();
-    const QDateTime startSecond = start.addMSecs(-start.time().msec());
-    const QDateTime target = startSecond.addSecs(steps);
+    const QDateTime target = start.addMSecs(-start.time().msec()).addSecs(seconds);
     for (int guard = 0; guard < 1000; ++guard) {
         const qint64 left = clock.now().msecsTo(target);
         if (left <= 0)
@@ -57,11 +64,6 @@ void waitSeconds(int steps)
         clock.sleepMs(int(qMin<qint64>(left, 1000)));
     }
 }
-
-} // namespace
-
-void WaitOneSecond() { waitSeconds(1); }
-void WaitTwoSeconds() { waitSeconds(2); }
 
 int AccuracyPercent(double part, double whole)
 {

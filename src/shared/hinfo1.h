@@ -5,6 +5,7 @@
 #include "shared/record_file.h"
 #include "shared/tagged_value.h"
 
+#include <QDateTime>
 #include <QString>
 #include <array>
 
@@ -73,6 +74,9 @@ void ShowNoDropPointer();
 // Busy waits until the clock's second has moved on by one or two; no events are handled.
 void WaitOneSecond();
 void WaitTwoSeconds();
+// Waits as `seconds` one-second steps begun at `start` would have: to the clock's second that
+// many past the second of `start`. Time spent since `start` counts.
+void WaitSecondsFrom(const QDateTime &start, int seconds);
 
 // The whole part of ((part / whole + 0.005) x 100), the rounding every score share uses; 0 when
 // the whole is not above 0.

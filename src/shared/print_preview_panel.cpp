@@ -130,6 +130,17 @@ PrintFont PrintPreviewPanel::printFont()
     return f;
 }
 
+void PrintPreviewPanel::takePrintGroup(const FontChoice &chosen)
+{
+    HINFO1::PrintFontName = chosen.font.family();
+    HINFO1::PrintFontSize = chosen.font.pointSizeF();
+    HINFO1::PrintFontBold = chosen.font.bold();
+    HINFO1::PrintFontItalic = chosen.font.italic();
+    HINFO1::PrintFontUnderline = chosen.font.underline();
+    HINFO1::PrintFontStrikethru = chosen.font.strikeOut();
+    HINFO1::PrintColor = qint32(chosen.color);
+}
+
 bool PrintPreviewPanel::isEnlarged() const
 {
     return SSCommand1->text() == QLatin1String("Normal");
@@ -165,13 +176,9 @@ void PrintPreviewPanel::ShowPrintFont()
 {
     Panel3D80[0]->setCaption(boxText(HINFO1::PrintFontName));
     Panel3D80[1]->setCaption(boxText(HINFO1::PrintFontSize));
-    const PrintFont f = printFont();
-    QFont sample(f.name);
-    sample.setPointSizeF(f.size > 0 ? f.size : 24);
-    sample.setBold(f.bold);
-    sample.setItalic(f.italic);
-    sample.setUnderline(f.underline);
-    sample.setStrikeOut(f.strikethrough);
+    PrintFont f = printFont();
+    f.size = f.size > 0 ? f.size : 24;
+    const QFont sample = f.toPointFont();
     Panel3d82->setFont(sample);
     Panel3d82->setForeColor(quint32(HINFO1::PrintColor.toInt()));
 }
@@ -238,24 +245,13 @@ void PrintPreviewPanel::PreviewCommand(int index)
     case 0: {
         FontDialogOptions options;
         options.flags = 8450;
-        const PrintFont f = printFont();
-        QFont initial(f.name);
-        initial.setPointSizeF(f.size > 0 ? f.size : 24);
-        initial.setBold(f.bold);
-        initial.setItalic(f.italic);
-        initial.setUnderline(f.underline);
-        initial.setStrikeOut(f.strikethrough);
+        PrintFont f = printFont();
+        f.size = f.size > 0 ? f.size : 24;
         const std::optional<FontChoice> chosen =
-            Services::dialogs().chooseFont({initial, quint32(HINFO1::PrintColor.toInt())}, options);
+            Services::dialogs().chooseFont({f.toPointFont(), quint32(HINFO1::PrintColor.toInt())}, options);
         if (!chosen)
             return;
-        HINFO1::PrintFontName = chosen->font.family();
-        HINFO1::PrintFontSize = chosen->font.pointSizeF();
-        HINFO1::PrintFontBold = chosen->font.bold();
-        HINFO1::PrintFontItalic = chosen->font.italic();
-        HINFO1::PrintFontUnderline = chosen->font.underline();
-        HINFO1::PrintFontStrikethru = chosen->font.strikeOut();
-        HINFO1::PrintColor = qint32(chosen->color);
+        takePrintGroup(*chosen);
         ShowPrintFont();
         if (values_.rebuild)
             values_.rebuild();
@@ -337,7 +333,7 @@ void PrintPreviewPanel::SetPreviewGuideLines(int index)
         HINFO1::ScratchNumber = 0;
         return;
     }
-    WriteTextSetting(values_.guideLinesRecord, QString::number(index));
+    HINFO1::ReportFailedSave(WriteTextSetting(values_.guideLinesRecord, QString::number(index)), window()->windowTitle());
 }
 
 void PrintPreviewPanel::SelectStoredGuideLines()

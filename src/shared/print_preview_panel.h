@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 
+struct FontChoice;
 class PrintPreview;
 class QGroupBox;
 class QPushButton;
@@ -77,6 +78,8 @@ public:
 
     // The print group as a font.
     static PrintFont printFont();
+    // The print group takes a choice of the font dialog: font and colour.
+    static void takePrintGroup(const FontChoice &chosen);
 
     // The controls under the shown panel leave the keyboard: no Tab stop, access key or Enter
     // may reach a button the user cannot see. Run again after a window step that enabled one.

@@ -44,17 +44,17 @@ ProgramWindow::ProgramWindow(QWidget *parent) : QMainWindow(parent)
     });
 }
 
-void ProgramWindow::requestActivation()
+void ProgramWindow::requestActivation(bool evenHidden)
 {
     if (activationPending_ || closing_)
         return;
     activationPending_ = true;
     QPointer<ProgramWindow> self(this);
-    QTimer::singleShot(0, this, [self] {
+    QTimer::singleShot(0, this, [self, evenHidden] {
         if (!self)
             return;
         self->activationPending_ = false;
-        if (!self->closing_ && self->isVisible())
+        if (!self->closing_ && (evenHidden || self->isVisible()))
             self->activateNow();
     });
 }
@@ -157,9 +157,18 @@ void ProgramWindow::queueKey(int qtKey, std::function<void(bool)> aroundPress)
     });
 }
 
-bool ProgramWindow::waitSeconds(int seconds)
+bool ProgramWindow::paintNow()
 {
     repaint();
+    // A menu or box that has just closed over the window stays drawn there until the window
+    // system's expose events have been handled; a wait handles none.
+    return yieldEvents();
+}
+
+bool ProgramWindow::waitSeconds(int seconds)
+{
+    if (!paintNow())
+        return false;
     return survives([seconds] {
         if (seconds >= 2)
             HINFO1::WaitTwoSeconds();
@@ -171,7 +180,8 @@ bool ProgramWindow::waitSeconds(int seconds)
 bool ProgramWindow::playAnswerSound(bool right)
 {
     // What was just set shows while the sound plays.
-    repaint();
+    if (!paintNow())
+        return false;
     return survives([right] { PlayAnswerSound(right); });
 }
 

@@ -17,8 +17,9 @@ class ProgramWindow : public QMainWindow {
 public:
     explicit ProgramWindow(QWidget *parent = nullptr);
 
-    // Runs Activate once the current handler has returned to the event loop.
-    void requestActivation();
+    // Runs Activate once the current handler has returned to the event loop; a hidden window is
+    // activated only when asked to be (the main window serving a switch between two windows).
+    void requestActivation(bool evenHidden = false);
     // Runs Activate now (tests, and code that must see the activation's effects at once).
     void activateNow();
     // True from the start of the window's closing: handlers that yielded or waited stop then.
@@ -35,7 +36,10 @@ public:
     [[nodiscard]] bool yieldEvents();    // pending events without user input
     [[nodiscard]] bool letEventsRun();   // user input included, where a Part lets clicks in
     [[nodiscard]] bool waitSeconds(int seconds); // paints first, then waits one or two seconds
-    [[nodiscard]] bool playAnswerSound(bool right);
+    [[nodiscard]] bool playAnswerSound(bool right); // paints first, then plays to the end
+    // Paints what was just set and lets the screen catch up (a closed menu's expose) without
+    // taking user input, as before a wait or a blocking sound.
+    [[nodiscard]] bool paintNow();
     [[nodiscard]] bool survives(const std::function<void()> &blockingStep);
 
     // True while one of the calls above runs: a timer tick that must not interleave with the

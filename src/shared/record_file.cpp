@@ -311,6 +311,14 @@ WriteResult RecordFile::WriteIntegerRecords(const QMap<int, qint16> &integers) c
     return writeRecords(values);
 }
 
+WriteResult RecordFile::WriteFixedRecords(const QMap<int, FixedRecord> &records) const
+{
+    QMap<int, QByteArray> values;
+    for (auto it = records.begin(); it != records.end(); ++it)
+        values.insert(it.key(), it.value().bytes());
+    return writeRecords(values);
+}
+
 std::optional<QString> RecordFile::ReadTextRecord(int n) const
 {
     const auto record = readRecord(n);

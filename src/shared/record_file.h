@@ -101,6 +101,7 @@ public:
     // its record keeps that record's old value, as a single write would.
     WriteResult WriteTextRecords(const QMap<int, QString> &texts) const;
     WriteResult WriteIntegerRecords(const QMap<int, qint16> &integers) const;
+    WriteResult WriteFixedRecords(const QMap<int, FixedRecord> &records) const;
 
 private:
     RecordFile(const QString &folder, const QString &name, int recordLength);

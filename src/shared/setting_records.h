@@ -39,6 +39,13 @@ inline constexpr SettingRecord HumorousLowerPanelColorSetting{SettingsFile::GCol
 // picture number, "Default" or a colour number.
 inline constexpr SettingRecord PlannerTextColorSetting{SettingsFile::GColor2, 21};
 inline constexpr SettingRecord PlannerGridBackgroundSetting{SettingsFile::GColor2, 33};
+// Integers, written together when the Calendar Options panel closes: 0 one month, 1 two; 0 week
+// numbers shown, 1 hidden; the first day of the week, 1 Sunday to 7 Saturday (0 never written,
+// taken as Sunday); 1 today's date shown, 0 not.
+inline constexpr SettingRecord PlannerMonthsSetting{SettingsFile::SWR2, 14};
+inline constexpr SettingRecord PlannerWeekNumbersSetting{SettingsFile::SWR2, 15};
+inline constexpr SettingRecord PlannerFirstDaySetting{SettingsFile::SWR2, 16};
+inline constexpr SettingRecord PlannerShowTodaySetting{SettingsFile::SWR2, 17};
 
 // To Do List. Texts: the content panel's colour number (written, never read back); the grid's
 // background as the planner's; the grid's text colour number.
@@ -55,5 +62,7 @@ inline constexpr SettingRecord BirthyearGridBackgroundSetting{SettingsFile::GCol
 // Shared by the print previews of Thoughts and the To Do List
 // Text: "0" no guide lines, "1" guide lines shown.
 inline constexpr SettingRecord GuideLinesSetting{SettingsFile::GColor3, 10};
+// Daily Planner. Text: "0" no guide lines in the print preview, "1" guide lines shown.
+inline constexpr SettingRecord PlannerGuideLinesSetting{SettingsFile::GColor3, 11};
 
 } // namespace Settings

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -98,10 +99,51 @@ void Splash1::GotFocus()
         return;
     done_ = true;
     showPainted();
-    HINFO1::WaitTwoSeconds();
-    HINFO1::WaitTwoSeconds();
+    waitsFrom_ = Services::clock().now();
+    finishWaits();
+}
+
+void Splash1::finishWaits()
+{
+    // The player's backend loads while the picture shows anyway, not at the first click.
+    Services::sound().prepare();
+    // Two two-second waits, begun when the splash was painted.
+    HINFO1::WaitSecondsFrom(waitsFrom_, 4);
     YieldEvents();
     accept();
+}
+
+namespace {
+
+QPointer<Splash1> &shownFirst()
+{
+    static QPointer<Splash1> splash;
+    return splash;
+}
+
+} // namespace
+
+void Splash1::showFirst()
+{
+    auto *splash = new Splash1;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    // Its got-focus handling waits for the start-up's splash step instead.
+    splash->done_ = true;
+    splash->show();
+    splash->showPainted();
+    splash->waitsFrom_ = Services::clock().now();
+    shownFirst() = splash;
+}
+
+void Splash1::runOnce()
+{
+    if (Splash1 *splash = shownFirst()) {
+        shownFirst() = nullptr;
+        splash->finishWaits();
+        return;
+    }
+    Splash1 splash;
+    splash.exec();
 }
 
 void Splash1::showPainted()

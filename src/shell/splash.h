@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QDialog>
 
 // The splash window shown once per run while the program starts.
@@ -8,11 +9,20 @@ class Splash1 : public QDialog {
 public:
     explicit Splash1(QWidget *parent = nullptr);
 
+    // Puts the splash on screen, painted, before the rest of the program is built: its waits
+    // then count from here and the main window is built during them.
+    static void showFirst();
+    // The start-up's splash step: a splash shown first ends its waits and closes; without one,
+    // the splash is shown now and the step waits until it has closed.
+    static void runOnce();
+
 protected:
     void showEvent(QShowEvent *e) override;
 
 private:
     void GotFocus();
     void showPainted();
+    void finishWaits();
     bool done_ = false;
+    QDateTime waitsFrom_;
 };

@@ -18,6 +18,7 @@
 #include "shared/window_registry.h"
 #include "shell/splash.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -269,8 +270,7 @@ void Startfrm::StartupSequence()
     LoadBackgroundAndToolbar();
 
     if (HINFO1::SplashShown == 0) {
-        Splash1 splash;
-        splash.exec();
+        Splash1::runOnce();
         YieldEvents();
         HINFO1::SplashShown = 99;
     }
@@ -345,6 +345,12 @@ void Startfrm::storeMainSize()
     HINFO1::MainHeight = toTwips(frameGeometry().height());
 }
 
+bool Startfrm::otherWindowVisible() const
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [this](QWidget *w) { return w != this && w->isVisible(); });
+}
+
 void Startfrm::Activate()
 {
     const int code = HINFO1::SwitchCode;
@@ -354,6 +360,14 @@ void Startfrm::Activate()
             HINFO1::SwitchCode = 0;
         setWindowTitle(QString::fromLatin1(button->caption));
         OpenWindowOfButton(code);
+        // A switch served while hidden that put no window up brings the hub back.
+        if (!isVisible() && !otherWindowVisible()) {
+            HINFO1::SwitchCode = 0;
+            show();
+            raise();
+            activateWindow();
+            requestActivation();
+        }
         return;
     }
 

@@ -78,6 +78,7 @@ private:
     void SaveBackgroundSetting();
     void runModalWindow(const QString &name);
     void displayModeResize();
+    bool otherWindowVisible() const;
 
     MainToolbar *Toolbar1 = nullptr;
     QWidget *central_ = nullptr;

@@ -25,7 +25,7 @@ namespace {
 
 // The windows in toolbar order, the two forms of a window never one after the other; then the
 // main window, whose Exit ends the program.
-const int kWalk[] = {2, 6, 3, 7, 4, 10, 5, 9, 11, 8, 1};
+const int kWalk[] = {2, 6, 3, 7, 4, 10, 5, 9, 11, 12, 8, 1};
 constexpr int kExitButton = 20;
 
 QWidget *shownWindow(const QString &name)

@@ -164,6 +164,11 @@ private slots:
         const WaveInfo info = parseWaveInfo(wav, wav.size());
         QVERIFY(info.valid);
         QCOMPARE(info.durationMs, 500);
+        // The format tag picks the player: PCM goes to the kept sound effect, others do not.
+        QCOMPARE(info.format, 1);
+        QByteArray adpcm = wav;
+        adpcm[20] = 2;
+        QCOMPARE(parseWaveInfo(adpcm, adpcm.size()).format, 2);
         QVERIFY(!parseWaveInfo("not a wave", 10).valid);
         QVERIFY(!parseWaveInfo(wav.left(30), 30).valid);
     }

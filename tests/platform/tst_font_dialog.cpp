@@ -59,6 +59,43 @@ private slots:
             QCOMPARE(dialog.choice().font.pointSizeF(), typed.toDouble());
     }
 
+    // Each name gives its own colour and its own swatch, and a colour given in shows its name, in the
+    // printer-font (8450) and the screen-font (8451) dialogs alike.
+    void everyColourNameGivesItsColour_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("expected");
+        const std::pair<const char *, QColor> colours[16] = {
+            {"Black", QColor(0, 0, 0)},        {"Maroon", QColor(128, 0, 0)},   {"Green", QColor(0, 128, 0)},
+            {"Olive", QColor(128, 128, 0)},    {"Navy", QColor(0, 0, 128)},     {"Purple", QColor(128, 0, 128)},
+            {"Teal", QColor(0, 128, 128)},     {"Silver", QColor(192, 192, 192)}, {"Gray", QColor(128, 128, 128)},
+            {"Red", QColor(255, 0, 0)},        {"Lime", QColor(0, 255, 0)},     {"Yellow", QColor(255, 255, 0)},
+            {"Blue", QColor(0, 0, 255)},       {"Fuchsia", QColor(255, 0, 255)}, {"Aqua", QColor(0, 255, 255)},
+            {"White", QColor(255, 255, 255)}};
+        for (int flags : {8450, 8451})
+            for (const auto &[name, colour] : colours)
+                QTest::addRow("%d %s", flags, name) << flags << QString::fromLatin1(name) << colour;
+    }
+    void everyColourNameGivesItsColour()
+    {
+        QFETCH(int, flags);
+        QFETCH(QString, name);
+        QFETCH(QColor, expected);
+        FontDialog dialog({QFont(QStringLiteral("Arial")), 0}, {flags, 4, 72, true});
+        auto *color = dialog.findChild<QComboBox *>(QStringLiteral("color"));
+        QCOMPARE(color->count(), 16);
+        const int index = color->findText(name);
+        QVERIFY(index >= 0);
+        color->setCurrentIndex(index);
+        QCOMPARE(Colors::toQColor(dialog.choice().color), expected);
+        QCOMPARE(color->itemIcon(index).pixmap(16, 12).toImage().pixelColor(8, 6), expected);
+
+        const quint32 bgr = Colors::RGB(expected.red(), expected.green(), expected.blue());
+        FontDialog given({QFont(QStringLiteral("Arial")), bgr}, {flags, 4, 72, true});
+        QCOMPARE(given.findChild<QComboBox *>(QStringLiteral("color"))->currentText(), name);
+    }
+
     void effectsAndColours()
     {
         QFont initial(QStringLiteral("Times New Roman"));

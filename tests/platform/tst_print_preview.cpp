@@ -162,8 +162,14 @@ private slots:
         QTRY_VERIFY(preview.verticalScrollBar()->isVisible());
         QCOMPARE(preview.pageRect().width(), double(preview.viewport()->width()));
         QVERIFY(preview.verticalScrollBar()->maximum() > 0);
+        // Scrolled either way, the page's edge shows with some surround beyond it, and the page
+        // bar lies below the scrolled area, never over the page.
+        QVERIFY(preview.pageRect().top() >= 4);
         preview.verticalScrollBar()->setValue(preview.verticalScrollBar()->maximum());
-        QVERIFY(qAbs(preview.pageRect().bottom() - preview.viewport()->height()) <= 1);
+        QVERIFY(preview.pageRect().bottom() <= preview.viewport()->height() - 4);
+        QVERIFY(preview.pageRect().bottom() >= preview.viewport()->height() - 16);
+        QVERIFY(preview.findChild<QWidget *>(QStringLiteral("PageBar"))->geometry().top()
+                > preview.viewport()->geometry().bottom());
 
         preview.setZoom(7); // not a zoom the preview has
         QCOMPARE(preview.zoom(), int(PrintPreview::FitWidth));

@@ -36,6 +36,17 @@ struct Program : WindowFixture {
     ProbeWindow *visibleWindow() const { return qobject_cast<ProbeWindow *>(WindowFixture::visibleWindow()); }
 };
 
+// Counts the times a window is shown.
+struct ShowCounter : QObject {
+    explicit ShowCounter(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        shows += e->type() == QEvent::Show;
+        return false;
+    }
+    int shows = 0;
+};
+
 // A window whose Exit the user cancels.
 struct StubbornWindow : ProbeWindow {
     StubbornWindow() : ProbeWindow(probeRow()) { cancelsExit = true; }
@@ -62,11 +73,14 @@ private slots:
         QStringList captions;
         connect(p.main, &QWidget::windowTitleChanged, this, [&](const QString &t) { captions << t; });
         const QPoint corner = scrambler->pos();
+        ShowCounter mainShown(p.main);
         scrambler->toolbar()->button(QStringLiteral("4"))->trigger();
         QWidget *hangman = nullptr;
         QTRY_VERIFY((hangman = WindowRegistry::find(QStringLiteral("Hangman"))) && hangman->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(hangman));
         runPostedEvents();
+        // The main window serves the request hidden: it never flashes up between the two.
+        QCOMPARE(mainShown.shows, 0);
         QVERIFY(!WindowRegistry::find(QStringLiteral("Form6")));
         QVERIFY(captions.contains(QStringLiteral("Hangman")));
         QCOMPARE(p.main->pos(), corner);
@@ -337,18 +351,13 @@ private slots:
         QCOMPARE(HINFO1::SwitchCode, 0);
     }
 
-    // The planner and the To Do List hand a backup over: nothing shows while no backup window is
-    // registered and the command goes on; a registered one is shown modally with the codes, and
-    // the window goes on once it has closed.
+    // The planner and the To Do List hand a backup over: the catalogue's Backup1 is shown modally
+    // with the codes, and the window goes on once it has closed.
     void handOverToBackup()
     {
         TestEnvironment env;
         Program p;
         ProbeWindow *w = p.open(13);
-        QVERIFY(w->HandOverToBackup(0, 30));
-        QCOMPARE(HINFO1::BackupMode, 0);
-        QCOMPARE(HINFO1::BackupSetCode, 30);
-
         FakeBackup backup;
         backup.setStep([&] { QVERIFY(QApplication::activeModalWidget()); });
         int activations = 0;
@@ -384,6 +393,37 @@ private slots:
         QCOMPARE(seenInside, 0);
         QCOMPARE(HINFO1::ScratchInteger, 19);
         QVERIFY(WindowRegistry::find(QStringLiteral("Form44")));
+    }
+
+    // Before a wait or a blocking sound the screen catches up with what is queued for it: a menu
+    // that has just closed over the window must not stay drawn there while the window waits. The
+    // zero timer stands for the window system's expose that repaints under the closed menu.
+    void waitsAndSoundsLetTheScreenCatchUpFirst()
+    {
+        TestEnvironment env;
+        StubbornWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QFile wave(env.programFile(QStringLiteral("Right.wav")));
+        QVERIFY(wave.open(QIODevice::WriteOnly) && wave.write("RIFF") == 4);
+        wave.close();
+        HINFO1::CorrectSound = QStringLiteral("Right.wav");
+
+        int queued = 0;
+        auto queueForTheScreen = [&] {
+            ++queued;
+            QTimer::singleShot(0, &w, [&] { --queued; });
+        };
+        QList<int> queuedWhileBlocked;
+        env.clock->whileSleeping = [&] { queuedWhileBlocked << queued; };
+        env.sound->whilePlaying = [&] { queuedWhileBlocked << queued; };
+
+        queueForTheScreen();
+        QVERIFY(w.waitSeconds(1));
+        queueForTheScreen();
+        QVERIFY(w.playAnswerSound(true));
+        QVERIFY(!queuedWhileBlocked.isEmpty());
+        QCOMPARE(queuedWhileBlocked, QList<int>(queuedWhileBlocked.size(), 0));
     }
 };
 

@@ -1,6 +1,7 @@
 // Every window in the smaller display (its design size) and in full screen on screens from
 // 800 x 600 to 2560 x 1440: each button, option button, check box and one-line label shows its
-// whole caption inside its own rectangle. The scaler shrinks fonts by the smaller of the two
+// whole caption inside its own rectangle, and an option's caption ends a little before the
+// next option beside it. The scaler shrinks fonts by the smaller of the two
 // ratios, but the style's indicators and margins keep their size, so a caption that only just
 // fits at one size can be cut at another.
 #include "fakes.h"
@@ -53,6 +54,26 @@ int captionReach(QWidget *c, QString &caption)
     return l->contentsRect().left() + advance(c, caption);
 }
 
+// The room an option or check box has for its caption: up to the next control beside it on
+// its right less a gap, so that a caption never runs into the next option's circle; its own
+// width when nothing stands close beside it.
+constexpr int kGapBeforeNext = 3;
+int roomOf(QWidget *c)
+{
+    if (!qobject_cast<QRadioButton *>(c) && !qobject_cast<QCheckBox *>(c))
+        return c->width();
+    int room = c->width();
+    for (QWidget *next : c->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = next->geometry();
+        const bool beside = next != c && next->isVisibleTo(c->window()) && g.left() > c->x()
+                            && g.left() <= c->geometry().right() + kGapBeforeNext && g.top() < c->geometry().bottom()
+                            && g.bottom() > c->y();
+        if (beside && (qobject_cast<QRadioButton *>(next) || qobject_cast<QCheckBox *>(next)))
+            room = qMin(room, g.left() - c->x() - kGapBeforeNext);
+    }
+    return room;
+}
+
 // The controls of `w` whose caption needs more room than they have.
 QStringList cutCaptions(QWidget *w)
 {
@@ -60,11 +81,11 @@ QStringList cutCaptions(QWidget *w)
     for (QWidget *c : w->findChildren<QWidget *>()) {
         QString caption;
         const int reach = c->isVisibleTo(w) ? captionReach(c, caption) : 0;
-        if (reach > c->width())
+        if (reach > 0 && reach > roomOf(c))
             cut << QStringLiteral("%1 \"%2\" needs %3 px, has %4")
                        .arg(c->objectName(), caption)
                        .arg(reach)
-                       .arg(c->width());
+                       .arg(roomOf(c));
     }
     return cut;
 }

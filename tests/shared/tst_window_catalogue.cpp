@@ -72,6 +72,10 @@ PanelColourTargets panelColourTargets(const QString &window)
         {"Form3", {{"Panel3D1", "SSPanel1", "Panel3D10", "Panel3D18"}, 0x808000u, {}}},
         {"Form6", {{"Panel3D4", "SSPanel1"}, 0x808000u, {"Panel3D4"}}},
         {"Form11", {{"SSPanel1"}, 0xC0C0C0u, {}}},
+        {"Calendar", {{"Panel3D1"}, 0xC0C0C0u, {}}},
+        {"Zcalandar1", {{"Panel3D1", "SSPanel1", "SSPanel3", "SSPanel4", "SSPanel5", "SSPanel6", "SSPanel80"}, 0xC0C0C0u, {}}},
+        {"DateF", {{"Panel3D1"}, 0xFFFF00u, {}}},
+        {"Bday", {{"Panel3D1", "Panel3D2"}, 0xC0C0C0u, {}}},
     };
     // The windows still to come carry the stand-in's content panel.
     return parts.value(window, {{"SSPanel1"}, 0xC0C0C0u, {}});
@@ -303,6 +307,12 @@ private slots:
                 w->windowTitle(), IconStop);
             HINFO1::SwitchCode = 7;
             exitItem(w)->trigger();
+            // The Daily Planner closes after the message, as its design has it.
+            if (name == QLatin1String("Zcalandar1")) {
+                QTRY_VERIFY(!WindowRegistry::find(name));
+                QCOMPARE(bytesOf(file), before);
+                return;
+            }
             QVERIFY(w->isVisible());
         }
         QCOMPARE(bytesOf(file), before);

@@ -9,9 +9,11 @@
 #include "shared/program_window.h"
 #include "shared/setting_records.h"
 #include "shared/window_registry.h"
+#include "shell/splash.h"
 #include "shell/startfrm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -110,6 +112,28 @@ private slots:
         QVERIFY(w->toolbar()->isButtonEnabled(QStringLiteral("2")));
         // The splash stays 3 to 4 seconds: two two-second waits from the middle of a second.
         QVERIFY2(env.clock->slept >= 3000 && env.clock->slept <= 4000, qPrintable(QString::number(env.clock->slept)));
+    }
+
+    void splashShownFirstCountsItsWaitsFromItself()
+    {
+        TestEnvironment env;
+        Splash1::showFirst();
+        QPointer<QWidget> splash;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Splash1") && w->isVisible())
+                splash = w;
+        QVERIFY(splash);
+        QCOMPARE(env.sound->prepared, 0);
+        // The main window's build takes 2.5 s of the splash's 4.
+        env.clock->set(env.clock->now().addMSecs(2500));
+        MainWindowFixture fx;
+        Startfrm *w = fx.start();
+        QVERIFY(w->isVisible());
+        QTRY_VERIFY(!splash);
+        QCOMPARE(env.clock->slept, 1500);
+        QCOMPARE(HINFO1::SplashShown, 99);
+        // The sound player got ready during the waits, once.
+        QCOMPARE(env.sound->prepared, 1);
     }
 
     void smallerDisplayFollowsTheWindowState()

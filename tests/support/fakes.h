@@ -78,8 +78,10 @@ class FakeSound : public Sound {
 public:
     bool playFile(const QString &path) override;
     void beep() override { events << QStringLiteral("beep"); }
+    void prepare() override { ++prepared; }
     // "beep", or "play:<file name>" / "missing:<file name>".
     QStringList events;
+    int prepared = 0;
     // Runs during each play (to close a window while a sound blocks, say).
     std::function<void()> whilePlaying;
 };

@@ -69,28 +69,34 @@ QString ReadRecord(int record)
 namespace {
 
 // The text value followed by bytes of 0 to the record's end, so that every record written
-// fills its 40 bytes and the file grows by whole records.
-bool writeWhole(const RecordFile &file, int record, const QString &text)
+// fills its 40 bytes and the file grows by whole records; nullopt when the text cannot fit.
+std::optional<FixedRecord> wholeRecord(const QString &text)
 {
     QByteArray bytes = RecordCodec::encodeText(text);
     if (bytes.size() > RecordLength)
-        return false;
+        return std::nullopt;
     bytes.append(QByteArray(RecordLength - bytes.size(), '\0'));
-    return bool(file.WriteFixedRecord(record, FixedRecord::fromBytes({RecordLength}, bytes)));
+    return FixedRecord::fromBytes({RecordLength}, bytes);
 }
 
 } // namespace
 
-bool WriteRecord(int record, const QString &text)
-{
-    return writeWhole(RecordFile(FileName, RecordLength), record, text);
-}
-
-void ClearAll()
+WriteResult WriteRecord(int record, const QString &text)
 {
     const RecordFile file(FileName, RecordLength);
+    const auto whole = wholeRecord(text);
+    if (!whole)
+        return WriteResult{WriteResult::Refused, file.fileName(), {}};
+    return file.WriteFixedRecord(record, *whole);
+}
+
+WriteResult ClearAll()
+{
+    // All or none: a failure half-way must not leave a partly cleared list.
+    QMap<int, FixedRecord> cleared;
     for (int r = 1; r <= RecordCount; ++r)
-        writeWhole(file, r, ClearedEntry);
+        cleared.insert(r, *wholeRecord(ClearedEntry));
+    return RecordFile(FileName, RecordLength).WriteFixedRecords(cleared);
 }
 
 QList<Row> Rows()

@@ -2,6 +2,8 @@
 // The hall of fame file "QuotHof.Fil": 168 records of 40 bytes, one per quote and words-per-box
 // setting, each a name, "#", a three-character accuracy and a time.
 
+#include "shared/record_file.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
@@ -36,10 +38,11 @@ bool Wins(const Entry &stored, int accuracy, const QString &time);
 std::optional<QString> MakeEntry(const QString &answer, const QString &reportAccuracy,
                                  const QString &reportTime);
 
-// File access; failures are skipped as the game has always skipped them.
+// File access. A write that failed says so; the window reports it. Clearing writes every
+// record or none.
 QString ReadRecord(int record);
-bool WriteRecord(int record, const QString &text);
-void ClearAll();
+WriteResult WriteRecord(int record, const QString &text);
+WriteResult ClearAll();
 
 struct Row {
     int quote = 0;

@@ -2,6 +2,7 @@
 #include "activities/quotes/quotes_window.h"
 
 #include "platform/colors.h"
+#include "platform/elastic_scaler.h"
 #include "platform/fonts.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
@@ -167,10 +168,13 @@ void Form44::ShowPanelDirections()
         game_.Verdict = QStringLiteral("In this Panel Word(s) of the Quote\rWill Appear in Random Order.\r"
                                        "If in Drag Mode, Place the Arrow Over Label and\rDrag to Desired Box above.\r"
                                        "If in Click Mode, Click Appropriate Box\rthen Click Desired Box Above.");
-    auto place = [](QLabel *label, const QString &text, QWidget *panel, double top) {
+    auto place = [this](QLabel *label, const QString &text, QWidget *panel, double top) {
         label->setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
         label->adjustSize();
-        label->move((panel->width() - label->width()) / 2, Twips::toPx(top));
+        // The top is a design place: in the full-screen display it scales with the panel.
+        const QRectF design = scaler()->designGeometry(panel);
+        const double scale = scaler()->isEnabled() && design.height() > 0 ? panel->height() / design.height() : 1.0;
+        label->move((panel->width() - label->width()) / 2, qRound(top / Twips::kPerPixel * scale));
         label->show();
         label->raise();
     };

@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/vb.h"
+#include "shared/hinfo1.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -213,7 +214,11 @@ void Form44::DeleteAllEntries()
         }))
         return;
     if (answer == AnswerYes) {
-        HallOfFame::ClearAll();
+        // Not cleared: the list stays as it is and on show.
+        if (HINFO1::ReportFailedSave(HallOfFame::ClearAll(), windowTitle())) {
+            Command4->setFocus();
+            return;
+        }
         Grid1->setRows(1);
         Grid1->setRows(14);
         Grid1->setRow(1);
@@ -241,5 +246,5 @@ void Form44::OfferHallOfFame()
     if (!answer)
         return;
     if (const auto entry = HallOfFame::MakeEntry(*answer, game_.ReportAccuracy, game_.ReportTime))
-        HallOfFame::WriteRecord(game_.HallOfFameRecord, *entry);
+        HINFO1::ReportFailedSave(HallOfFame::WriteRecord(game_.HallOfFameRecord, *entry), windowTitle());
 }

@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <utility>
+
 void Form44::warn(const QString &text)
 {
     (void)survives([&] {
@@ -339,6 +341,13 @@ void Form44::OpenDisplayOptions()
     mODOpt->setChecked(true);
     Panel3D25->show();
     Panel3D25->raise();
+    // Where the panel would cut through the upper directions (Two Panels), they step aside while
+    // it is open rather than show half a line.
+    QLabel *directions = Label1[66];
+    const QRect text(directions->mapTo(Panel3D28, QPoint(0, 0)), directions->size());
+    directionsSteppedAside_ = directions->isVisible() && text.intersects(Panel3D25->geometry());
+    if (directionsSteppedAside_)
+        directions->hide();
     CloseOnEscape(Command6);
     Panel3D12->hide();
     mORep->setChecked(false);
@@ -355,6 +364,8 @@ void Form44::CloseDisplayOptions()
     if (game_.RoundButton != QuotesGame::StartCaption)
         Command3->setEnabled(true);
     Panel3D25->hide();
+    if (std::exchange(directionsSteppedAside_, false))
+        Label1[66]->show();
     EnableOptionControls(true);
     if (game_.GameOption != WordEntry)
         Frame3D2->setEnabled(true);

@@ -225,27 +225,26 @@ void Form44::buildPanels()
     ControlFactory &make = controls();
     const QFont bold = Fonts::sans(8.25, true);
 
-    // The display options, over the upper panel while open.
-    Panel3D25 = make.panel(Panel3D28, QStringLiteral("Panel3D25"), {2385, 700, 4800, 2250});
+    // The display options, at the top of the upper panel while open: short enough to stand above
+    // the One Panel and Word Entry directions.
+    Panel3D25 = make.panel(Panel3D28, QStringLiteral("Panel3D25"), {2385, 90, 4800, 1860});
     Panel3D25->setCaption(QStringLiteral("Display Option"));
     Panel3D25->setAlignment(Panel3D::CenterTop);
     Panel3D25->setBevelWidth(2);
     Panel3D25->hide();
-    Frame1 = make.frame(Panel3D25, QStringLiteral("Frame1"), QStringLiteral("&Qutoes"), {150, 300, 3000, 1800}, bold);
+    Frame1 = make.frame(Panel3D25, QStringLiteral("Frame1"), QStringLiteral("&Qutoes"), {150, 280, 3000, 1480}, bold);
     const char *captions[3] = {"In Order (1, 2, 3, ...)", "In Random Order (5, 2, 11, ...)", "Select:"};
     for (int i = 0; i < 3; ++i) {
         Option3D4[size_t(i)] = make.option(Frame1, indexed("Option3D4", i), QString::fromLatin1(captions[i]),
-                                           {120, 300.0 + i * 420, 2800, 300}, bold);
+                                           {120, 300.0 + i * 400, 2800, 300}, bold);
         connect(Option3D4[size_t(i)], &QRadioButton::clicked, this, [this, i] { ChooseDisplayOption(i); });
     }
-    Panel3D26 = make.panel(Frame1, QStringLiteral("Panel3D26"), {1200, 1150, 700, 330});
+    Panel3D26 = make.panel(Frame1, QStringLiteral("Panel3D26"), {1200, 1085, 700, 330});
     Panel3D26->setBevelOuter(Panel3D::BevelInset);
     Panel3D26->setCaption(QStringLiteral("1"));
-    Command7 =
-        make.button(Panel3D25, QStringLiteral("Command7"), QStringLiteral("&Increase"), {3300, 400, 1350, 400}, bold);
-    Command8 =
-        make.button(Panel3D25, QStringLiteral("Command8"), QStringLiteral("&Decrease"), {3300, 900, 1350, 400}, bold);
-    Command6 = make.button(Panel3D25, QStringLiteral("Command6"), QStringLiteral("&OK"), {3300, 1600, 1350, 450}, bold);
+    Command7 = make.button(Panel3D25, QStringLiteral("Command7"), QStringLiteral("&Increase"), {3300, 340, 1350, 400}, bold);
+    Command8 = make.button(Panel3D25, QStringLiteral("Command8"), QStringLiteral("&Decrease"), {3300, 810, 1350, 400}, bold);
+    Command6 = make.button(Panel3D25, QStringLiteral("Command6"), QStringLiteral("&OK"), {3300, 1320, 1350, 430}, bold);
     connect(Command7, &QPushButton::clicked, this, [this] {
         game_.choice.Increase();
         Panel3D26->setCaption(QString::number(game_.choice.QuoteNumber));

@@ -172,6 +172,7 @@ private:
     Panel3D *Panel3D7 = nullptr;
     Panel3D *Panel3D12 = nullptr;
     Panel3D *Panel3D25 = nullptr;
+    bool directionsSteppedAside_ = false; // the upper directions hidden while Panel3D25 is open
     Panel3D *Panel3D26 = nullptr;
     Panel3D *Panel3D27 = nullptr;
     QPushButton *Command1 = nullptr;

@@ -5,6 +5,7 @@
 #include "activities/scrambler/attempt_box.h"
 #include "platform/colors.h"
 #include "platform/elastic_scaler.h"
+#include "platform/gauge.h"
 #include "platform/panel3d.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
@@ -179,7 +180,7 @@ void Form6::ShowLevelProgress()
 {
     const int percent = game_.CurrentWordCount <= 0 ? 0 : game_.levelProgress();
     Label2->setText(QString::number(percent) + QLatin1Char('%'));
-    Gauge1->setFloodPercent(int(Vb::Val(Label2->text())));
+    Gauge1->setValue(int(Vb::Val(Label2->text())));
 }
 
 // The focus after a switch: the attempt being typed, else the Start button.

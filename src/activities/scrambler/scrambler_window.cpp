@@ -4,6 +4,7 @@
 #include "platform/colors.h"
 #include "platform/elastic_scaler.h"
 #include "platform/fonts.h"
+#include "platform/gauge.h"
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
 #include "platform/picture_file.h"
@@ -27,6 +28,7 @@ constexpr quint32 kMainPanelFallback = 0x808000u; // QBColor(3)
 constexpr quint32 kNavy = 0x800000u;
 constexpr quint32 kGreen = 0x00FF00u;
 constexpr quint32 kBlue = 0xFF0000u;
+constexpr quint32 kLightBlueFill = 0xFFC080u; // RGB 128, 192, 255
 constexpr quint32 kCyan = 0xFFFF00u;
 constexpr quint32 kWhite = 0xFFFFFFu;
 constexpr quint32 kGrey = 0xC0C0C0u;
@@ -128,12 +130,8 @@ void Form6::buildContentPanel()
     Panel3D17->setFont(Fonts::sans(8.25, true));
     Panel3D17->setForeColor(kNavy);
     Panel3D17->setAlignment(Panel3D::CenterTop);
-    Gauge1 = c.panel(Panel3D17, QStringLiteral("Gauge1"), {323, 500, 975, 788});
-    Gauge1->setBevelOuter(Panel3D::BevelInset);
-    Gauge1->setBackColor(kWhite);
-    Gauge1->setFloodType(Panel3D::BottomToTop);
-    Gauge1->setFloodColor(kNavy);
-    Gauge1->setFloodShowPct(false);
+    Gauge1 = c.make<Gauge>(Panel3D17, QStringLiteral("Gauge1"), {323, 500, 975, 788});
+    Gauge1->setFillColor(kNavy);
     Label2 = c.label(Panel3D17, QStringLiteral("Label2"), QStringLiteral("0%"), {323, 1260, 975, 300},
                      Fonts::sans(8.25, true), ControlFactory::NoPopup);
     Label2->setAlignment(Qt::AlignCenter);
@@ -161,11 +159,12 @@ void Form6::buildOptionsPanel()
     const QFont optionFont = Fonts::sans(8.25);
     const QFont frameFont = Fonts::sans(8.25, true);
 
-    Panel3D5 = c.panel(Panel3D4, QStringLiteral("Panel3D5"), {765, 5000, 8010, 2179});
+    // Ends above the picture's lower edge, so the main panel's coloured border shows all round.
+    Panel3D5 = c.panel(Panel3D4, QStringLiteral("Panel3D5"), {765, 5000, 8010, 2130});
     Panel3D5->setBevelInner(Panel3D::BevelInset);
 
     // Players and the player option.
-    Panel3D6[3] = c.panel(Panel3D5, indexed("Panel3D6", 3), {90, 83, 2640, 1050});
+    Panel3D6[3] = c.panel(Panel3D5, indexed("Panel3D6", 3), {90, 60, 2640, 1050});
     Frame3D1[0] = c.frame(Panel3D6[3], indexed("Frame3D1", 0), QStringLiteral("&Players"), {75, 45, 1050, 945}, frameFont);
     for (int i = 0; i < 4; ++i) {
         Option3D1[size_t(i)] = c.option(Frame3D1[0], indexed("Option3D1", i), QString::number(i + 1),
@@ -187,7 +186,7 @@ void Form6::buildOptionsPanel()
     }
 
     // Difficulty level.
-    Panel3D6[2] = c.panel(Panel3D5, indexed("Panel3D6", 2), {2775, 83, 1620, 1050});
+    Panel3D6[2] = c.panel(Panel3D5, indexed("Panel3D6", 2), {2775, 60, 1620, 1050});
     Frame3D1[2] = c.frame(Panel3D6[2], indexed("Frame3D1", 2), QStringLiteral("&Difficulty Level"),
                           {75, 45, 1470, 945}, frameFont);
     for (int i = 0; i < 6; ++i) {
@@ -200,7 +199,7 @@ void Form6::buildOptionsPanel()
     }
 
     // Timer and the countdown.
-    Panel3D6[1] = c.panel(Panel3D5, indexed("Panel3D6", 1), {4440, 83, 1305, 1050});
+    Panel3D6[1] = c.panel(Panel3D5, indexed("Panel3D6", 1), {4440, 60, 1305, 1050});
     Frame3D1[1] = c.frame(Panel3D6[1], indexed("Frame3D1", 1), QStringLiteral("&Timer"), {75, 45, 1155, 945}, frameFont);
     const QStringList timerOptions{QStringLiteral("Off"), QStringLiteral("On")};
     for (int i = 0; i < 2; ++i) {
@@ -226,7 +225,7 @@ void Form6::buildOptionsPanel()
     Panel3D13->hide();
 
     // Commands and the two switches.
-    Panel3D6[0] = c.panel(Panel3D5, indexed("Panel3D6", 0), {90, 1178, 5655, 918});
+    Panel3D6[0] = c.panel(Panel3D5, indexed("Panel3D6", 0), {90, 1155, 5655, 918});
     const QFont commandFont = Fonts::sans(8.25, true);
     Command1 = c.button(Panel3D6[0], QStringLiteral("Command1"), QStringLiteral("&Check"), {105, 225, 960, 465}, commandFont);
     Command1->setEnabled(false);
@@ -251,7 +250,7 @@ void Form6::buildOptionsPanel()
     connect(Check3D2, &QCheckBox::toggled, this, &Form6::ViewPanelsClicked);
 
     // The score area: four score panels, the second also holding the accuracy bar.
-    Panel3D6[4] = c.panel(Panel3D5, indexed("Panel3D6", 4), {5835, 83, 2085, 2012});
+    Panel3D6[4] = c.panel(Panel3D5, indexed("Panel3D6", 4), {5835, 60, 2085, 2012});
     Panel3D6[4]->setAlignment(Panel3D::CenterTop);
     Panel3D6[4]->setFont(Fonts::sans(8.25, true));
     Panel3D6[4]->setForeColor(kNavy);
@@ -274,7 +273,10 @@ void Form6::buildOptionsPanel()
     Panel3D18 = c.panel(Panel3D10[1], QStringLiteral("Panel3D18"), {90, 300, 780, 330});
     Panel3D18->setBevelOuter(Panel3D::BevelInset);
     Panel3D18->setFloodType(Panel3D::LeftToRight);
-    Panel3D18->setFloodColor(kBlue);
+    // A light fill, so the figures read in one dark colour across the bar's edge.
+    Panel3D18->setFloodColor(kLightBlueFill);
+    Panel3D18->setFloodTextSplit(false);
+    Panel3D18->setForeColor(kNavy);
     Panel3D18->setFont(Fonts::sans(8.25, true));
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 
 class AttemptBox;
+class Gauge;
 class Panel3D;
 class QAction;
 class QCheckBox;
@@ -94,7 +95,7 @@ private:
     Panel3D *Panel3D2 = nullptr;
     Panel3D *Panel3D3 = nullptr;
     Panel3D *Panel3D17 = nullptr;
-    Panel3D *Gauge1 = nullptr;
+    Gauge *Gauge1 = nullptr;
     QLabel *Label2 = nullptr;
     Panel3D *Panel3D19 = nullptr;
     Panel3D *Panel3D7 = nullptr;

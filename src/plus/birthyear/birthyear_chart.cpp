@@ -97,9 +97,7 @@ void Bday::ToggleCostChart()
         selectorAvailable_ = true;
         if (editPanelOpen()) {
             // Its Cancel keeps the edit panel open under the chart.
-            QPointer<Bday> self(this);
-            (void)CloseEditPanel();
-            if (!self || isClosing())
+            if (!survives([this] { (void)CloseEditPanel(); }))
                 return;
         }
         chartOpen_ = true;

@@ -11,7 +11,6 @@
 #include "shared/hinfo1.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 using namespace BirthyearRecord;

@@ -10,7 +10,6 @@
 #include "shared/hinfo1.h"
 
 #include <QLabel>
-#include <QPointer>
 
 using namespace BirthyearRecord;
 

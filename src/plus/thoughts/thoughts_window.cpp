@@ -55,8 +55,7 @@ void Form11::buildControls()
 
     Image1 = make.make<QLabel>(form, QStringLiteral("Image1"), {1064, 2474, 569, 739});
     Image1->setScaledContents(true);
-    if (const QString path = ProgramFolder::findForRead(QStringLiteral("pictures/thoughts-bulb.png")); !path.isEmpty())
-        Image1->setPixmap(readPixmap(path));
+    Image1->setPixmap(readPixmap(ProgramFolder::contentPath(QStringLiteral("pictures/thoughts-bulb.png"))));
 
     SSPanel1 = make.panel(form, QStringLiteral("SSPanel1"), {480, 615, 10825, 7335});
     SSPanel1->setBevelWidth(2);
@@ -568,19 +567,6 @@ void Form11::EnterPressed(QWidget *focus)
 
 bool Form11::eventFilter(QObject *watched, QEvent *event)
 {
-    // Search and the Edit menu share Alt+E: the button on show wins, as its underlined letter
-    // promises; the Edit menu stays on the mouse and F10.
-    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) && !isClosing()) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const bool searchKey = (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier
-                               && QKeySequence(key->key() | Qt::AltModifier) == QKeySequence::mnemonic(Command4->text());
-        if (searchKey && Command4->isVisible() && Command4->isEnabled() && !SSPanel80->isVisible()) {
-            if (event->type() == QEvent::KeyPress)
-                Command4->click();
-            event->accept();
-            return true;
-        }
-    }
     if (event->type() == QEvent::KeyPress && !isClosing()) {
         QWidget *focus = QApplication::focusWidget();
         // Each key once: at the control that has the focus, or at the window when it is sent

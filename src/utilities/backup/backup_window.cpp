@@ -23,7 +23,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 
@@ -346,7 +345,6 @@ void Backup1::StartBackup()
 {
     if (!set_)
         return;
-    QPointer<Backup1> self(this);
     running_ = true;
     int answer = 0;
     if (!survives([&] {
@@ -362,8 +360,9 @@ void Backup1::StartBackup()
         setStatusVisible(true);
         if (!yield())
             return;
-        const BackupOutcome outcome = BackupDisks(*set_, TargetFolder, *this).Backup();
-        if (outcome == BackupOutcome::WindowGone || !self)
+        BackupOutcome outcome = BackupOutcome::WindowGone;
+        if (!survives([&] { outcome = BackupDisks(*set_, TargetFolder, *this).Backup(); })
+            || outcome == BackupOutcome::WindowGone)
             return;
         switch (outcome) {
         case BackupOutcome::Complete: setStatus(QStringLiteral("Backup Complete")); break;
@@ -385,11 +384,10 @@ void Backup1::StartRestore()
 {
     if (!set_)
         return;
-    QPointer<Backup1> self(this);
     running_ = true;
     BackupDisks disks(*set_, TargetFolder, *this);
-    const RestoreOutcome outcome = disks.Restore();
-    if (outcome == RestoreOutcome::WindowGone || !self)
+    RestoreOutcome outcome = RestoreOutcome::WindowGone;
+    if (!survives([&] { outcome = disks.Restore(); }) || outcome == RestoreOutcome::WindowGone)
         return;
     if (outcome == RestoreOutcome::Completed || outcome == RestoreOutcome::NotConfirmed) {
         // The closing steps, also after an answer other than Yes.

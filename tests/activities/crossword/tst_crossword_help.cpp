@@ -26,8 +26,11 @@ private slots:
         QVERIFY(!item(w, "mOW")->isChecked());
         QVERIFY(item(w, "mOS")->isEnabled());
         QVERIFY(item(w, "mOPL")->isEnabled());
+        QVERIFY(child<QGroupBox>(w, QStringLiteral("Frame1"))->isEnabled());
+        QVERIFY(child<QGroupBox>(w, QStringLiteral("Frame3D1"))->isEnabled());
 
-        // Limit 0: no word help for the next puzzle.
+        // Limit 0: no word help for the next puzzle. While the drawn puzzle waits, the level
+        // stays locked (a new level would empty the board under it), by the menu and the frames.
         click(button(w, "Command1"));
         click(button(w, "Command10"));
         click(button(w, "Command8")); // 6 -> 0
@@ -35,6 +38,8 @@ private slots:
         QCOMPARE(w->focusWidget(), button(w, "Command5"));
         QVERIFY(item(w, "mOUse")->isEnabled());
         QVERIFY(!child<QGroupBox>(w, QStringLiteral("Frame1"))->isEnabled());
+        QVERIFY(!child<QGroupBox>(w, QStringLiteral("Frame3D1"))->isEnabled());
+        QVERIFY(!item(w, "mOPL")->isEnabled());
         click(button(w, "Command5"));
         QVERIFY(!button(w, "Command4")->isEnabled());
     }

@@ -284,6 +284,50 @@ private slots:
         QCOMPARE(grid->textAt(1, 0), QStringLiteral("8"));
     }
 
+    // Hall of fame writes that fail are reported under the window's title: the name is not
+    // stored, and Delete All leaves the file and the list whole rather than partly cleared.
+    void hallOfFameWritesThatFail()
+    {
+        TestEnvironment env;
+        Quotes q(env);
+        const QString path = env.programFile(HallOfFame::FileName);
+        const QString notSaved = FileNotSavedText(HallOfFame::FileName, NoRoomBeyond::reason());
+        q.action("mOOpt2")->trigger();
+        q.action("mOMClick")->trigger();
+        q.find<QRadioButton>("Option3D1_1")->click();
+        env.dialogs->expectInput(QStringLiteral("0"));
+        q.startQuote(8);
+        q.placeAll();
+        {
+            NoRoomBeyond full(0);
+            env.dialogs->expectInput(QStringLiteral("player"));
+            env.dialogs->expectMessage(notSaved, q.w->windowTitle(), IconStop);
+            q.button("Command3")->click();
+            QVERIFY(!HallOfFame::ReadRecord(HallOfFame::RecordFor(8, 3)).startsWith(QLatin1String("PLAYER")));
+        }
+
+        QVERIFY(HallOfFame::WriteRecord(1, QStringLiteral("FIRST#1000:03")));
+        QVERIFY(HallOfFame::WriteRecord(168, QStringLiteral("LAST#1000:04")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QCOMPARE(before.size(), 6720);
+        q.button("Command3")->click();
+        q.button("Command9")->click();
+        auto *grid = q.find<FlexGrid>("Grid1");
+        QCOMPARE(grid->textAt(1, 2), QStringLiteral("FIRST"));
+        NoRoomBeyond full(before.size() / 2);
+        env.dialogs->expectMessage(QStringLiteral("Do you Really Want to Delete\rAll Hall of Fame Entries!"),
+                                   QStringLiteral("Hall of Fame Entries"), 276, AnswerYes);
+        env.dialogs->expectMessage(notSaved, q.w->windowTitle(), IconStop);
+        q.button("Command10")->click();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(grid->textAt(1, 2), QStringLiteral("FIRST"));
+        QCOMPARE(grid->textAt(2, 2), QStringLiteral("LAST"));
+    }
+
     void wordEntryByKeys()
     {
         TestEnvironment env;

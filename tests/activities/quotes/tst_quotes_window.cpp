@@ -231,6 +231,48 @@ private slots:
         QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
     }
 
+    // The display options never cut through the direction text above the boxes: they stand clear
+    // of it, or, where the panel has no room for both (Two Panels), the text steps aside while
+    // they are open. In both display modes.
+    void displayOptionsLeaveTheDirectionsWhole_data()
+    {
+        QTest::addColumn<int>("displayMode");
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<bool>("textStays");
+        for (int mode : {9, 0}) {
+            const char *modeName = mode == 9 ? "smaller" : "full screen";
+            QTest::addRow("%s, One Panel", modeName) << mode << "mOOpt1" << true;
+            QTest::addRow("%s, Two Panels", modeName) << mode << "mOOpt2" << false;
+            QTest::addRow("%s, Word Entry", modeName) << mode << "mOOpt3A3" << true;
+        }
+    }
+    void displayOptionsLeaveTheDirectionsWhole()
+    {
+        QFETCH(int, displayMode);
+        QFETCH(QString, game);
+        QFETCH(bool, textStays);
+        TestEnvironment env;
+        WindowFixture program;
+        HINFO1::DisplayMode = displayMode;
+        auto *w = qobject_cast<Form44 *>(program.open(3));
+        QVERIFY(w);
+        w->findChild<QAction *>(game)->trigger();
+        auto *panel = w->findChild<Panel3D *>(QStringLiteral("Panel3D25"));
+        auto *direction = w->findChild<QLabel *>(QStringLiteral("Label1_66"));
+        QVERIFY(direction->isVisible());
+        w->findChild<QPushButton *>(QStringLiteral("Command5"))->click();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(direction->isVisible(), textStays);
+        const QRect text(direction->mapTo(w, QPoint(0, 0)), direction->size());
+        const QRect options(panel->mapTo(w, QPoint(0, 0)), panel->size());
+        if (textStays)
+            QVERIFY2(!text.intersects(options), qPrintable(QStringLiteral("text %1, panel bottom %2")
+                                                              .arg(text.top()).arg(options.bottom())));
+        w->findChild<QPushButton *>(QStringLiteral("Command6"))->click();
+        QVERIFY(!panel->isVisible());
+        QVERIFY(direction->isVisible());
+    }
+
     void displayOptions()
     {
         TestEnvironment env;

@@ -6,6 +6,7 @@
 #include "fakes.h"
 #include "window_helpers.h"
 #include "platform/colors.h"
+#include "platform/gauge.h"
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
 #include "shared/hinfo1.h"
@@ -26,6 +27,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+
+#include <cmath>
 
 namespace {
 
@@ -92,6 +95,13 @@ struct Board : OpenedWindow<Form6, Panel3D> {
     void submit(int n = 1) { QTest::keyClick(box(n), Qt::Key_Return); }
 };
 
+void addDisplayModes()
+{
+    QTest::addColumn<int>("displayMode");
+    QTest::newRow("smaller") << 9;
+    QTest::newRow("full screen") << 0;
+}
+
 } // namespace
 
 class TestScramblerWindow : public QObject {
@@ -140,6 +150,69 @@ private slots:
         QCOMPARE(b.w->game().OtherWordsChosen, 1);
         // The panel picture is one of the two, drawn at random.
         QVERIFY(HINFO1::ScratchNumber == 1 || HINFO1::ScratchNumber == 2);
+    }
+
+    // The looks of both displays, each reading at a glance: the options area ends inside the main
+    // panel's coloured border; the accuracy figures keep one colour across the edge of their
+    // fill; the words-used gauge follows the level's share (1 word of 40 is 3 %).
+    void optionsAreaInsideTheBorder_data() { addDisplayModes(); }
+    void optionsAreaInsideTheBorder()
+    {
+        QFETCH(int, displayMode);
+        TestEnvironment env;
+        HINFO1::DisplayMode = displayMode;
+        Board b(env, {{"CAT:pet"}});
+        auto *options = b.find<QWidget>(QStringLiteral("Panel3D5"));
+        auto *picture = b.find<QWidget>(QStringLiteral("Image2"));
+        QVERIFY2(options->geometry().bottom() <= picture->geometry().bottom(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(options->geometry().bottom()).arg(picture->geometry().bottom())));
+        for (QWidget *child : options->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(options->rect().contains(child->geometry()), qPrintable(child->objectName()));
+    }
+
+    void accuracyFiguresInOneColour_data() { addDisplayModes(); }
+    void accuracyFiguresInOneColour()
+    {
+        QFETCH(int, displayMode);
+        TestEnvironment env;
+        HINFO1::DisplayMode = displayMode;
+        Board b(env, {{"CAT:pet"}});
+        Panel3D *accuracy = b.find(QStringLiteral("Panel3D18"));
+        QVERIFY(accuracy->isVisibleTo(b.w));
+        accuracy->setFloodPercent(50);
+        const QColor text = Colors::toQColor(accuracy->foreColor());
+        const QColor fill = Colors::toQColor(accuracy->floodColor());
+        auto luminance = [](QColor c) {
+            auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+        };
+        const double lighter = qMax(luminance(text), luminance(fill));
+        const double darker = qMin(luminance(text), luminance(fill));
+        QVERIFY2((lighter + 0.05) / (darker + 0.05) >= 4.5, "the figures stand out from the fill");
+        const QImage image = accuracy->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect inner = accuracy->innerRect();
+        const int edge = inner.left() + inner.width() / 2;
+        int overFill = 0;
+        int beyond = 0;
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x)
+                if (image.pixelColor(x, y) == text)
+                    ++(x < edge ? overFill : beyond);
+        QVERIFY2(overFill > 0 && beyond > 0, qPrintable(QStringLiteral("%1 %2").arg(overFill).arg(beyond)));
+    }
+
+    void wordsUsedGaugeFollowsTheShare()
+    {
+        TestEnvironment env;
+        QStringList forty;
+        for (int i = 0; i < 40; ++i)
+            forty << QStringLiteral("%1AT%2:a hint").arg(QChar(u'B' + i / 26)).arg(QChar(u'A' + i % 26));
+        Board b(env, {forty});
+        b.start();
+        QCOMPARE(b.find<QLabel>(QStringLiteral("Label2"))->text(), QStringLiteral("3%"));
+        auto *gauge = b.w->findChild<Gauge *>(QStringLiteral("Gauge1"));
+        QVERIFY2(gauge, "a dial gauge, whose needle reads a small share at a glance");
+        QCOMPARE(gauge->value(), 3);
     }
 
     void missingWordFileShowsTheErrorTwiceAndCloses()

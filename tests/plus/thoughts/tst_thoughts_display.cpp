@@ -206,6 +206,36 @@ private slots:
         QTRY_VERIFY(!WindowRegistry::find(QStringLiteral("Form11")));
     }
 
+    // A display style that cannot be saved is reported under the window's title, writes no record
+    // at all and keeps the window open with its changes.
+    void failedSaveWritesNothing()
+    {
+        TestEnvironment env;
+        writeThoughts(env);
+        QVERIFY(WriteTextSetting(Settings::ThoughtsAreaColorSetting, QStringLiteral("Default")));
+        QFile file(env.programFile(QStringLiteral("GColor2.Fil")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        ThoughtsDisplay d;
+        QVERIFY(d.openKind(10));
+        env.dialogs->expectMessage(kPanelColor, QStringLiteral("Panel Color"), 67, AnswerYes);
+        env.dialogs->expectColor(0x00FF00);
+        d.action("mOC")->trigger();
+        env.dialogs->expectFont(FontChoice{font("Times New Roman", 13.5), 0x000080});
+        d.action("mODD")->trigger();
+        NoRoomBeyond full(before.size());
+        env.dialogs->expectMessage(kGeneralPrompt, QStringLiteral("Color Changes"), 36, AnswerYes);
+        env.dialogs->expectMessage(FileNotSavedText(QStringLiteral("GColor2.Fil"), NoRoomBeyond::reason()),
+                                   QStringLiteral("General Thoughts"), IconStop);
+        d.action("mOEx")->trigger();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        // The window stays with the changes still marked, as a cancelled Exit does.
+        QVERIFY(d.w);
+        QCOMPARE(d.w->ColorsChanged, 1);
+    }
+
     void humorousPanelsKeepTheirOwnDefault()
     {
         TestEnvironment env;

@@ -258,6 +258,20 @@ private slots:
             QCOMPARE(ReadTextSetting(Settings::GuideLinesSetting).value_or(QString()).trimmed(), QString());
             QCOMPARE(HINFO1::ScratchNumber, 0.0);
             p.print();
+            {
+                // No room: the guide lines show, and the window says the choice was not saved.
+                const QString path = env.programFile(QStringLiteral("GColor3.Fil"));
+                QFile file(path);
+                const QByteArray before = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+                file.close();
+                NoRoomBeyond full(before.size());
+                env.dialogs->expectMessage(FileNotSavedText(QStringLiteral("GColor3.Fil"), NoRoomBeyond::reason()),
+                                           p.w->windowTitle(), IconStop);
+                on->click();
+                QVERIFY(p.panel()->preview()->guideLines());
+                QVERIFY(!file.open(QIODevice::ReadOnly) || file.readAll() == before);
+            }
+            off->click();
             on->click();
             QVERIFY(p.panel()->preview()->guideLines());
             QCOMPARE(ReadTextSetting(Settings::GuideLinesSetting).value_or(QString()).trimmed(), QStringLiteral("1"));

@@ -13,8 +13,10 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -73,9 +75,15 @@ private slots:
     {
         TestEnvironment env;
         writeItems(env, QStringLiteral("Thought1.Fil"), {"One", "Two", "Three"});
+        QVERIFY(QDir(env.contentDir()).mkpath(QStringLiteral("pictures")));
+        QImage bulb(38, 49, QImage::Format_RGB32);
+        bulb.fill(Qt::yellow);
+        QVERIFY(bulb.save(env.contentDir() + QStringLiteral("/pictures/thoughts-bulb.png")));
         Thoughts t;
         QVERIFY(t.openKind(10));
         QCOMPARE(t.w->windowTitle(), QStringLiteral("General Thoughts"));
+        // The bulb picture comes from the content folder's pictures.
+        QCOMPARE(t.find<QLabel>(QStringLiteral("Image1"))->pixmap().width(), 38);
         for (int i : {10, 16, 17})
             QVERIFY(!t.toolbarEnabled(i));
         QVERIFY(t.toolbarEnabled(11));
@@ -272,9 +280,10 @@ private slots:
         QTRY_VERIFY(t.main->isVisible());
     }
 
-    // Alt+E presses Search, not the Edit menu of the same letter; after the panel closes Enter
-    // draws again instead of reopening the panel.
-    void searchByKeyboard()
+    // Search and the Edit menu share Alt+E: the menu title wins, so Copy has a key; Search is
+    // reached from the Options menu, and after its panel closes Enter draws again instead of
+    // reopening the panel.
+    void searchAndEditByKeyboard()
     {
         TestEnvironment env;
         writeItems(env, QStringLiteral("Thought1.Fil"), {"One", "Two", "Three"});
@@ -282,26 +291,26 @@ private slots:
         QVERIFY(t.openKind(10));
         t.press();
         QCOMPARE(t.w->table().ShownCount, 1);
+        QGuiApplication::clipboard()->clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
-        QVERIFY(t.panel("Panel3D3_4")->isVisible());
-        QVERIFY(!t.w->menuBar()->activeAction());
+        auto *edit = t.find<QMenu>(QStringLiteral("mEdit"));
+        QTRY_VERIFY(edit->isVisible());
+        QVERIFY(!t.panel("Panel3D3_4")->isVisible());
+        env.dialogs->expectMessage(QStringLiteral("Thought has been copied to the Windows Clipboard."),
+                                   QStringLiteral("Copy Option"), 64);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), t.w->table().currentText());
+        QTRY_VERIFY(!edit->isVisible());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(t.w->optionsMenu()->isVisible());
+        QTest::keyClick(t.w->optionsMenu(), Qt::Key_E);
+        QTRY_VERIFY(t.panel("Panel3D3_4")->isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!t.panel("Panel3D3_4")->isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!t.panel("Panel3D3_4")->isVisible());
         QCOMPARE(t.w->table().ShownCount, 2);
-
-        // The Edit menu, whose access key Search has taken, opens from F10: Copy by keyboard.
-        QGuiApplication::clipboard()->clear();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
-        QTRY_VERIFY(t.w->optionsMenu()->isVisible());
-        QTest::keyClick(t.w->optionsMenu(), Qt::Key_Right);
-        auto *edit = t.find<QMenu>(QStringLiteral("mEdit"));
-        QTRY_VERIFY(edit->isVisible());
-        env.dialogs->expectMessage(QStringLiteral("Thought has been copied to the Windows Clipboard."),
-                                   QStringLiteral("Copy Option"), 64);
-        QTest::keyClick(edit, Qt::Key_Return);
-        QTRY_COMPARE(QGuiApplication::clipboard()->text(), t.w->table().currentText());
     }
 
     void popupOffersCopyOnly()

@@ -1,0 +1,122 @@
+// The floor the program's start-up is held against: a bare Qt program that shows the splash's
+// picture and its two texts in plain labels and nothing else. Also the yardstick for opening a
+// window: a new maximised window, painted, in the same bare program.
+//
+//   kestrova_floor_bench PICTURE startup     prints "first_frame_ns <epoch ns> maxrss_kb <kB>"
+//   kestrova_floor_bench PICTURE open N      prints one "open_ms <ms>" line per new maximised
+//                                            window, each closed before the next opens
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <sys/resource.h>
+
+namespace {
+
+long long epochNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+long peakMemoryKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Calls back once, from the event loop, after a top-level window's first paint.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QWidget *window, std::function<void()> then)
+        : QObject(window), window_(window), then_(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == window_ && e->type() == QEvent::Paint && then_) {
+            QTimer::singleShot(0, this, std::exchange(then_, {}));
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    std::function<void()> then_;
+};
+
+QWidget *splashLike(const QString &picture)
+{
+    auto *w = new QWidget;
+    auto *layout = new QVBoxLayout(w);
+    auto *name = new QLabel(QStringLiteral("Kestrova"));
+    QFont nameFont(QStringLiteral("Liberation Serif"), 36, QFont::Bold, true);
+    name->setFont(nameFont);
+    name->setAlignment(Qt::AlignHCenter);
+    auto *image = new QLabel;
+    image->setPixmap(QPixmap(picture).scaled(253, 118));
+    auto *version = new QLabel(QStringLiteral("Version 6.0"));
+    version->setFont(QFont(QStringLiteral("Liberation Serif"), 21, QFont::Bold));
+    version->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(name);
+    layout->addWidget(image);
+    layout->addWidget(version);
+    return w;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 3)
+        return 2;
+    const QString picture = QString::fromLocal8Bit(argv[1]);
+    const QString mode = QString::fromLocal8Bit(argv[2]);
+    QWidget *first = splashLike(picture);
+    if (mode == QLatin1String("startup")) {
+        new FirstPaint(first, [] {
+            std::printf("first_frame_ns %lld maxrss_kb %ld\n", epochNs(), peakMemoryKb());
+            QApplication::exit(0);
+        });
+        first->show();
+        return app.exec();
+    }
+
+    const int total = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 10;
+    int done = 0;
+    QPointer<QWidget> current;
+    QElapsedTimer sinceClick;
+    std::function<void()> next = [&] {
+        if (done > 0)
+            std::printf("open_ms %.2f\n", sinceClick.nsecsElapsed() / 1e6);
+        if (done++ == total) {
+            QApplication::exit(0);
+            return;
+        }
+        sinceClick.start();
+        if (current)
+            current->deleteLater();
+        auto *w = new QWidget;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        new QLabel(QStringLiteral("Window %1").arg(done), w);
+        new FirstPaint(w, next);
+        w->showMaximized();
+        current = w;
+    };
+    new FirstPaint(first, next);
+    first->show();
+    return app.exec();
+}

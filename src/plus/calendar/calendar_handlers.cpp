@@ -1,0 +1,143 @@
+// The Calendar Maker's commands: picking a day, the boxes, alignment, entering and saving,
+// the data font, the way out, delete, zoom, Auto Size, print and copy.
+#include "plus/calendar/calendar_window.h"
+
+#include "platform/month_view.h"
+#include "platform/print_preview.h"
+#include "platform/services.h"
+#include "plus/calendar/import_list.h"
+#include "plus/calendar/month_file.h"
+#include "shared/hinfo1.h"
+#include "shared/print_preview_panel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+void Calendar::ChangeDay(QDate newDate)
+{
+    if (!newDate.isValid() || isClosing())
+        return;
+    if (MonthKeyOf(newDate) != month_.MonthKey && !MonthMayGo()) {
+        // The month view goes back to the month whose lines are held (it raises nothing).
+        if (!isClosing())
+            MonthView1->setSelectedDate(month_.SelectedDate);
+        return;
+    }
+    month_.clearLines();
+    month_.LoadedFlag = false;
+    clearBoxes();
+    month_.SelectedDate = newDate;
+    drawPage();
+    cmdPrint->setFocus();
+}
+
+bool Calendar::MonthMayGo()
+{
+    if (month_.ChangedFlag != 1)
+        return true;
+    int answer = AnswerCancel;
+    if (!survives([&] { answer = AskSaveMonth(month_); }))
+        return false;
+    if (answer != AnswerCancel)
+        return true;
+    HINFO1::ScratchNumber = 0;
+    month_.ChangedFlag = 1;
+    return false;
+}
+
+void Calendar::TextChanged(int index, const QString &text)
+{
+    (void)month_.storeBoxEdit(index, text);
+}
+
+void Calendar::AlignmentChosen(int index)
+{
+    month_.NumberAlignment = index;
+    drawPage();
+}
+
+bool Calendar::EnterDataAndSave()
+{
+    month_.ChangedFlag = 1;
+    if (!month_.ImportingFlag)
+        drawPage();
+    bool written = false;
+    if (!survives([&] { written = WriteMonthFile(month_); }))
+        return false;
+    return written;
+}
+
+void Calendar::SaveMonth()
+{
+    month_.MonthKey = MonthKeyOf(MonthView1->selectedDate());
+    (void)survives([this] { (void)WriteMonthFile(month_); });
+}
+
+void Calendar::ChooseDataFont()
+{
+    FontDialogOptions options;
+    options.flags = 8450;
+    options.minSize = 4;
+    options.maxSize = 72;
+    const FontChoice initial{CalendarPrintGroup::font().toPointFont(), CalendarPrintGroup::color()};
+    std::optional<FontChoice> chosen;
+    if (!survives([&] { chosen = Services::dialogs().chooseFont(initial, options); }) || !chosen)
+        return;
+    month_.ChangedFlag = 1;
+    PrintPreviewPanel::takePrintGroup(*chosen);
+    setFont(CalendarPrintGroup::font());
+    setTextColor(CalendarPrintGroup::color());
+    drawPage();
+}
+
+void Calendar::ExitWithPrompt()
+{
+    if (!MonthMayGo()) {
+        HINFO1::SwitchCode = 0;
+        return;
+    }
+    ExitCommand();
+}
+
+void Calendar::DeleteMonth()
+{
+    bool deleted = false;
+    if (!survives([&] { deleted = DeleteMonthFile(month_, page(), this); }))
+        return;
+    if (deleted)
+        Label3->setText(DateLabelText(month_.SelectedDate));
+}
+
+void Calendar::ToggleZoom()
+{
+    CalendarPage::ToggleZoom(previewControls(), controls());
+    (void)yieldEvents();
+}
+
+void Calendar::AutoSize()
+{
+    Combo1->hide();
+    if (!AutoSizeFont(month_, page(), this)) {
+        if (!CalendarPage::IsEnlarged(previewControls()))
+            Combo1->show();
+        return;
+    }
+    Label3->setText(DateLabelText(month_.SelectedDate));
+    vp->raise();
+    SSCommand1->raise();
+    SSCommand2->raise();
+    if (!CalendarPage::IsEnlarged(previewControls()))
+        Combo1->show();
+    Combo1->raise();
+}
+
+void Calendar::PrintPage()
+{
+    (void)survives([this] { (void)CalendarPage::PrintPage(*vp); });
+}
+
+void Calendar::CopyPage()
+{
+    (void)survives([this] { CalendarPage::CopyPage(*vp, Command1); });
+}

@@ -1,0 +1,277 @@
+// The day page: the 28 boxes, loading and saving a day, Save and Clear, the date change, the
+// time picker and the prompt before the next action.
+#include "plus/planner/planner_window.h"
+
+#include "platform/colors.h"
+#include "platform/month_view.h"
+#include "platform/panel3d.h"
+#include "platform/services.h"
+#include "shared/hinfo1.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Daily Planner");
+
+void setBoxBackground(QLineEdit *box, quint32 color)
+{
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, Colors::toQColor(color));
+    box->setPalette(pal);
+}
+
+} // namespace
+
+DayBoxes Zcalandar1::boxes() const
+{
+    DayBoxes b;
+    for (int i = 0; i < DayBoxes::Rows; ++i) {
+        b.times[i] = Text1[i]->text();
+        b.entries[i] = Text2[i]->text();
+    }
+    return b;
+}
+
+void Zcalandar1::setBoxText(QLineEdit *box, const QString &text, int limit)
+{
+    // A stored text longer than the box takes shows whole.
+    box->setMaxLength(std::max<int>(limit, text.size()));
+    box->setText(text);
+}
+
+void Zcalandar1::setBoxes(const DayBoxes &b)
+{
+    for (int i = 0; i < DayBoxes::Rows; ++i) {
+        setBoxText(Text1[i], b.times[i], 8);
+        setBoxText(Text2[i], b.entries[i], 45);
+    }
+}
+
+void Zcalandar1::ClearEntryBoxes()
+{
+    setBoxes(DayBoxes());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading and saving a day
+
+bool Zcalandar1::LoadDay()
+{
+    Combo1->hide();
+    const QDate date = MonthView1->selectedDate();
+    std::optional<PlannerDayRecord> record;
+    if (date.isValid() && date.day() > 0) {
+        LoadedDate = date;
+        DayYear = date.year();
+        DayKey = PlannerDayKey(date);
+        record = ReadPlannerDay(DayYear, DayKey);
+    }
+    if (!record) {
+        ClearEntryBoxes();
+        DisableDayCommands();
+        return true;
+    }
+    setBoxes(DayBoxesFromRecord(*record));
+    LoadedKey = DayKey;
+    LoadedYear = DayYear;
+    UnlockEntryBoxes();
+    Command3->setEnabled(record->isSaved());
+    mOClr->setEnabled(record->isSaved());
+    if (!yieldEvents())
+        return false;
+    ShowDateHeading();
+    return true;
+}
+
+WriteResult Zcalandar1::SaveDay()
+{
+    const PlannerDayRecord record = FillDayRecord(boxes());
+    const QDate date = MonthView1->selectedDate();
+    DayYear = date.year();
+    DayKey = PlannerDayKey(date);
+    return WritePlannerDay(DayYear, DayKey, record);
+}
+
+WriteResult Zcalandar1::SaveEntriesToLoadedDay()
+{
+    return WritePlannerDay(LoadedYear, LoadedKey, FillDayRecord(boxes()));
+}
+
+void Zcalandar1::SaveCommand()
+{
+    Combo1->hide();
+    bool save = AnyBoxHasText(boxes());
+    if (!save) {
+        int answer = 0;
+        if (!survives([&] {
+                answer = Services::dialogs().messageBox(
+                    QStringLiteral("There are currently No Entries to Save!\rSave anyway?"),
+                    StyleYesNo | IconInformation | DefaultSecond, QStringLiteral("Save"));
+            }))
+            return;
+        save = answer == AnswerYes;
+    }
+    if (save) {
+        const WriteResult result = SaveDay();
+        // A day that could not be written stays marked: the next action asks again.
+        if (!survives([&] { HINFO1::ReportFailedSave(result, kTitle); }))
+            return;
+        if (result)
+            EntriesChanged = 0;
+    }
+    HINFO1::ScratchNumber = 0;
+    Command2->setFocus();
+}
+
+void Zcalandar1::ClearCommand()
+{
+    Combo1->hide();
+    if (AnyBoxHasText(boxes())) {
+        int answer = 0;
+        if (!survives([&] {
+                answer = Services::dialogs().messageBox(
+                    QStringLiteral("Clear all Entries for ") + SSPanel4->caption() + QLatin1Char('?'),
+                    StyleYesNoCancel | IconQuestion, QStringLiteral("Clear Entries"));
+            }))
+            return;
+        if (answer == AnswerYes) {
+            ClearEntryBoxes();
+            EntriesChanged = 1;
+        }
+    } else if (!survives([] {
+                   Services::dialogs().messageBox(QStringLiteral("There are currently No Entries to Clear!"),
+                                                  IconInformation, QStringLiteral("Clear Entries"));
+               })) {
+        return;
+    }
+    Command2->setFocus();
+}
+
+bool Zcalandar1::AskSaveBeforeNextAction()
+{
+    int answer = 0;
+    if (!survives([&] {
+            answer = Services::dialogs().messageBox(QStringLiteral("Save changes/entries before next action?"),
+                                                    StyleYesNo | IconQuestion, kTitle);
+        }))
+        return false;
+    HINFO1::ScratchNumber = answer;
+    if (answer == AnswerYes) {
+        const WriteResult result = SaveEntriesToLoadedDay();
+        if (!survives([&] { HINFO1::ReportFailedSave(result, kTitle); }))
+            return false;
+    }
+    EntriesChanged = 0;
+    HINFO1::ScratchNumber = 0;
+    ClearEntryBoxes();
+    return yieldEvents();
+}
+
+void Zcalandar1::DateChanged(QDate date)
+{
+    if (date == LoadedDate)
+        return;
+    if (EntriesChanged == 1 && !AskSaveBeforeNextAction())
+        return;
+    if (!LoadDay())
+        return;
+    if (Command4->isEnabled())
+        Command4->setFocus();
+}
+
+void Zcalandar1::ShowDateHeading()
+{
+    SSPanel4->setCaption(DateHeadingText(MonthView1->selectedDate()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Boxes and day commands
+
+void Zcalandar1::MarkChanged()
+{
+    EntriesChanged = 1;
+    EnableDayCommands();
+}
+
+void Zcalandar1::BoxGotFocus(QLineEdit *box, int row, bool timeBox)
+{
+    setBoxBackground(box, Colors::QBColor(14));
+    if (!timeBox) {
+        Combo1->hide();
+        return;
+    }
+    TimeBoxIndex = row;
+    TwipsRect place = controls().twips(Combo1);
+    const TwipsRect at = controls().twips(box);
+    place.top = at.top;
+    place.left = at.left + 15;
+    controls().placeExact(Combo1, place);
+    Combo1->setCurrentIndex(-1);
+    Combo1->raise();
+    Combo1->show();
+    box->raise();
+}
+
+void Zcalandar1::BoxLostFocus(bool timeBox)
+{
+    const QPalette normal = Text3->palette();
+    for (QLineEdit *box : timeBox ? Text1 : Text2)
+        setBoxBackground(box, Colors::fromQColor(normal.color(QPalette::Base)));
+}
+
+void Zcalandar1::TimePicked(int index)
+{
+    if (index < 0 || TimeBoxIndex < 0 || TimeBoxIndex >= DayBoxes::Rows)
+        return;
+    setBoxText(Text1[TimeBoxIndex], Combo1->itemText(index), 8);
+    Text2[TimeBoxIndex]->setFocus(Qt::OtherFocusReason);
+    MarkChanged();
+}
+
+void Zcalandar1::LockEntryBoxes()
+{
+    if (!Text1[0]->isEnabled())
+        return;
+    if (!survives([] {
+            Services::dialogs().messageBox(QStringLiteral("Please select a Day before entering data!"),
+                                           IconInformation, QStringLiteral("Data Entry"));
+        }))
+        return;
+    for (int i = 0; i < DayBoxes::Rows; ++i) {
+        Text1[i]->setEnabled(false);
+        Text2[i]->setEnabled(false);
+    }
+    if (Command2->isVisible())
+        Command2->setFocus();
+}
+
+void Zcalandar1::UnlockEntryBoxes()
+{
+    if (Text1[0]->isEnabled())
+        return;
+    for (int i = 0; i < DayBoxes::Rows; ++i) {
+        Text1[i]->setEnabled(true);
+        Text2[i]->setEnabled(true);
+    }
+    Command2->setFocus();
+}
+
+void Zcalandar1::DisableDayCommands()
+{
+    for (QPushButton *b : {Command4, Command1, Command3})
+        b->setEnabled(false);
+    for (QAction *a : {mOCopy, mECopy, mOClr, mOS, mOV})
+        a->setEnabled(false);
+}
+
+void Zcalandar1::EnableDayCommands()
+{
+    for (QPushButton *b : {Command4, Command1, Command3})
+        b->setEnabled(true);
+    for (QAction *a : {mOCopy, mECopy, mOClr, mOS, mOV})
+        a->setEnabled(true);
+}

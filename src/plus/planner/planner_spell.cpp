@@ -1,0 +1,138 @@
+#include "plus/planner/planner_window.h"
+#include "platform/services.h"
+#include "platform/spell_checker.h"
+#include "shared/change_all_replay.h"
+#include "shared/hinfo1.h"
+#include "shared/typo_table.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+constexpr int kEntryLimit = 45;
+// While a box is checked a correction may lengthen it; the cut to the limit comes after.
+constexpr int kCheckLimit = 100;
+constexpr int kPlannerSpellHelp = 5050;
+
+int BoxInHand()
+{
+    return int(HINFO1::ScratchNumber);
+}
+
+void CutToLimit(QLineEdit *box)
+{
+    if (box->text().size() > kEntryLimit)
+        box->setText(box->text().left(kEntryLimit));
+}
+} // namespace
+
+void Zcalandar1::buildSpellChecker()
+{
+    VSSpell1 = new SpellChecker(this);
+    VSSpell1->setObjectName(QStringLiteral("VSSpell1"));
+    connect(VSSpell1, &SpellChecker::wordFound, this, &Zcalandar1::SpellWordFound);
+    connect(VSSpell1, &SpellChecker::dialogAction, this, [this](int action) {
+        if (action == SpellChangeAll)
+            PlannerChangeAllUsed = 1;
+    });
+    connect(VSSpell1, &SpellChecker::textChanged, this, &Zcalandar1::SpellTextChanged);
+    connect(VSSpell1, &SpellChecker::dialogClosed, this, &Zcalandar1::SpellDialogClosed);
+    connect(VSSpell1, &SpellChecker::helpRequested, this, [this] { ShowHelpTopic(kPlannerSpellHelp); });
+    connect(Command8, &QPushButton::clicked, this, &Zcalandar1::SpellCheckEntries);
+    connect(mOSpell, &QAction::triggered, this, &Zcalandar1::SpellCheckEntries);
+    LoadTypoTable(*VSSpell1);
+}
+
+void Zcalandar1::SpellCheckEntries()
+{
+    if (!VSSpell1->hasDictionary() && !dictionaryErrorShown_) {
+        dictionaryErrorShown_ = true;
+        HINFO1::ShowLoadingError();
+    }
+    PlannerSpellChangeCount = 0;
+    PlannerChangeAllUsed = 0;
+    for (HINFO1::ScratchNumber = 0; BoxInHand() < DayBoxes::Rows; HINFO1::ScratchNumber = BoxInHand() + 1) {
+        const int i = BoxInHand();
+        QLineEdit *box = Text2[i];
+        if (i > 0)
+            Text2[i - 1]->setSelection(0, 0);
+        box->setMaxLength(kCheckLimit);
+        VSSpell1->setCheckOption(1);
+        VSSpell1->setText(QString());
+        VSSpell1->setText(box->text());
+        if (!survives([this] { VSSpell1->check(); }))
+            return;
+        CutToLimit(box);
+        box->setMaxLength(kEntryLimit);
+    }
+    HINFO1::ScratchNumber = 0;
+    Text2[0]->setFocus(Qt::OtherFocusReason);
+    if (!survives([this] {
+            Services::dialogs().messageBox(
+                PlannerSpellChangeCount > 0
+                    ? QStringLiteral("Spelling Check has been canceled or has reached the end of your entries")
+                    : QStringLiteral("Spelling Check did not change or did not find any misspelled words!"),
+                IconInformation, QStringLiteral("Spelling Check"));
+        }))
+        return;
+    for (QLineEdit *box : Text2) {
+        box->deselect();
+        box->setCursorPosition(std::min<int>(1, int(box->text().size())));
+    }
+    // The dialogs kept the window inactive, so the boxes had no focus events: tidy them as a
+    // focus change would.
+    Combo1->hide();
+    BoxLostFocus(true);
+    BoxLostFocus(false);
+    Command2->setFocus(Qt::OtherFocusReason);
+}
+
+void Zcalandar1::SpellWordFound(int start, int length)
+{
+    const int i = BoxInHand();
+    if (i < 0 || i >= DayBoxes::Rows)
+        return;
+    // After a change earlier in the text the checker's positions are those of its own text, which
+    // the box takes at the end of the check anyway: show it now, so the right word is selected.
+    if (VSSpell1->changeCount() > 0 && Text2[i]->text() != VSSpell1->text())
+        Text2[i]->setText(VSSpell1->text());
+    Text2[i]->setSelection(start, length);
+}
+
+void Zcalandar1::SpellTextChanged()
+{
+    const int i = BoxInHand();
+    if (VSSpell1->changeCount() <= 0 || i < 0 || i >= DayBoxes::Rows)
+        return;
+    Text2[i]->setText(VSSpell1->text());
+    EntriesChanged = 1;
+    EnableDayCommands();
+    ++PlannerSpellChangeCount;
+}
+
+void Zcalandar1::SpellDialogClosed(bool cancelled)
+{
+    const int inHand = BoxInHand();
+    if (inHand < 0 || inHand >= DayBoxes::Rows)
+        return;
+    if (cancelled) {
+        CutToLimit(Text2[inHand]);
+        Text2[inHand]->setSelection(0, 0);
+        // The check ends after the box in hand, and no later box takes the replay.
+        HINFO1::ScratchNumber = DayBoxes::Rows;
+    }
+    if (PlannerChangeAllUsed == 1) {
+        for (int i = inHand + 1; !cancelled && i < DayBoxes::Rows; ++i) {
+            const QString before = Text2[i]->text();
+            const QString after = ReplayChangeAll(before, VSSpell1->pairs()).left(kEntryLimit);
+            if (after == before)
+                continue;
+            Text2[i]->setText(after);
+            EntriesChanged = 1;
+            EnableDayCommands();
+        }
+        PlannerChangeAllUsed = 0;
+    }
+    VSSpell1->setClosing(true);
+}

@@ -1,0 +1,326 @@
+// The Daily Planner opened as a user opens it: the day page, typing and the time picker, Save
+// and Clear, the date change, the ways out and a save that cannot be written.
+#include "planner_fixture.h"
+#include "platform/main_toolbar.h"
+#include "platform/month_view.h"
+#include "platform/panel3d.h"
+#include "shared/hinfo1.h"
+#include "shared/planner_year_file.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Daily Planner");
+const QString kExitQuestion = QStringLiteral("Save changes/entries before exiting?");
+const QString kNextQuestion = QStringLiteral("Save changes/entries before next action?");
+
+
+QByteArray fileBytes(const TestEnvironment &env, int year)
+{
+    QFile f(env.programFile(PlannerYearFileName(year)));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The stored day at a key, or nothing when it was never saved.
+std::optional<PlannerDayRecord> storedDay(int year, int key)
+{
+    auto day = ReadPlannerDay(year, key);
+    return day && day->isSaved() ? day : std::nullopt;
+}
+
+
+} // namespace
+
+class TestPlannerWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void opensOnToday()
+    {
+        TestEnvironment env;
+        Planner p;
+        QVERIFY(p.openPlanner());
+        QCOMPARE(p.w->windowTitle(), kTitle);
+        QCOMPARE(p.caption("SSPanel4"), QStringLiteral("March 14, 2026"));
+        QCOMPARE(p.caption("SSPanel5"), QStringLiteral("10:30 AM"));
+        for (int i : {12, 16, 17})
+            QVERIFY(!p.w->toolbar()->isButtonEnabled(QString::number(i)));
+        QCOMPARE(p.calendar()->selectedDate(), QDate(2026, 3, 14));
+        // A day never saved: nothing to clear.
+        QVERIFY(!p.button("Command3")->isEnabled() && !p.action("mOClr")->isEnabled());
+        QVERIFY(p.button("Command1")->isEnabled() && p.button("Command4")->isEnabled());
+        QCOMPARE(p.picker()->count(), 31);
+        QCOMPARE(p.picker()->itemText(0), QStringLiteral("7:00 AM"));
+        QCOMPARE(p.picker()->itemText(30), QStringLiteral("10:00 PM"));
+        QVERIFY(!p.picker()->isVisible());
+        QCOMPARE(p.w->entriesChanged(), 0);
+        // The clock follows the time.
+        env.clock->set(QDateTime(QDate(2026, 3, 14), QTime(21, 5)));
+        QTRY_COMPARE_WITH_TIMEOUT(p.caption("SSPanel5"), QStringLiteral("9:05 PM"), 3000);
+    }
+
+    void savesTypedAndPickedEntries()
+    {
+        TestEnvironment env;
+        {
+            Planner p;
+            QVERIFY(p.openPlanner());
+            p.type(p.entry(2), QStringLiteral("Dentist"));
+            QCOMPARE(p.w->entriesChanged(), 1);
+            // The picker comes beside the time box that takes the focus.
+            p.time(2)->setFocus();
+            QTRY_VERIFY(p.picker()->isVisible());
+            QCOMPARE(p.w->timeBoxIndex(), 2);
+            QCOMPARE(p.picker()->y(), p.time(2)->y());
+            emit p.picker()->activated(p.picker()->findText(QStringLiteral("9:30 AM")));
+            QCOMPARE(p.time(2)->text(), QStringLiteral("9:30 AM"));
+            QTRY_VERIFY(p.entry(2)->hasFocus());
+            QVERIFY(!p.picker()->isVisible());
+            p.type(p.entry(3), QStringLiteral("  Lunch  "));
+            p.button("Command1")->click();
+            QCOMPARE(p.w->entriesChanged(), 0);
+            QTRY_VERIFY(p.button("Command2")->hasFocus());
+        }
+        const QByteArray bytes = fileBytes(env, 2026);
+        QVERIFY(bytes.size() >= 128640 + 10);
+        QCOMPARE(bytes.mid(127820, 10), QByteArray("9:30 AM   "));
+        QCOMPARE(bytes.mid(128040, 50), QByteArray("Dentist").leftJustified(50, ' '));
+        QCOMPARE(bytes.mid(128640, 10), QByteArray("Full      "));
+        Planner again;
+        QVERIFY(again.openPlanner());
+        QCOMPARE(again.time(2)->text(), QStringLiteral("9:30 AM"));
+        QCOMPARE(again.entry(2)->text(), QStringLiteral("Dentist"));
+        QCOMPARE(again.entry(3)->text(), QStringLiteral("  Lunch"));
+        QVERIFY(again.button("Command3")->isEnabled());
+    }
+
+    void saveWithNothingAsks()
+    {
+        TestEnvironment env;
+        Planner p;
+        QVERIFY(p.openPlanner());
+        const QString ask = QStringLiteral("There are currently No Entries to Save!\rSave anyway?");
+        env.dialogs->expectMessage(ask, QStringLiteral("Save"), 324, AnswerNo);
+        p.button("Command1")->click();
+        QVERIFY(!storedDay(2026, 143));
+        env.dialogs->expectMessage(ask, QStringLiteral("Save"), 324, AnswerYes);
+        p.button("Command1")->click();
+        const auto day = storedDay(2026, 143);
+        QVERIFY(day);
+        QCOMPARE(day->entry(1), QString());
+        // Loading that day again offers Clear; a box of blanks counts as an entry for Clear.
+        p.pick(QDate(2026, 3, 15));
+        p.pick(QDate(2026, 3, 14));
+        QVERIFY(p.button("Command3")->isEnabled());
+        env.dialogs->expectMessage(QStringLiteral("There are currently No Entries to Clear!"),
+                                   QStringLiteral("Clear Entries"), 64);
+        p.button("Command3")->click();
+        p.type(p.entry(0), QStringLiteral(" "));
+        env.dialogs->expectMessage(QStringLiteral("Clear all Entries for March 14, 2026?"),
+                                   QStringLiteral("Clear Entries"), 35, AnswerYes);
+        p.button("Command3")->click();
+        QCOMPARE(p.entry(0)->text(), QString());
+        QCOMPARE(p.w->entriesChanged(), 1);
+    }
+
+    void dateChangeAsksAndSavesTheDayShown()
+    {
+        TestEnvironment env;
+        env.clock->set(QDateTime(QDate(2025, 12, 31), QTime(9, 0)));
+        Planner p;
+        QVERIFY(p.openPlanner());
+        storeDay(QDate(2026, 1, 1), {{1, QStringLiteral("New year")}});
+        // The date shown again does nothing.
+        p.type(p.entry(0), QStringLiteral("Party"));
+        p.pick(QDate(2025, 12, 31));
+        QCOMPARE(p.entry(0)->text(), QStringLiteral("Party"));
+        QStringList boxesWhileAsked;
+        env.dialogs->expectMessage(kNextQuestion, kTitle, 36, AnswerYes);
+        p.pick(QDate(2026, 1, 1));
+        const auto saved = storedDay(2025, 431);
+        QVERIFY(saved);
+        QCOMPARE(saved->entry(1), QStringLiteral("Party"));
+        QVERIFY(!storedDay(2026, 11) || storedDay(2026, 11)->entry(1) == QStringLiteral("New year"));
+        QCOMPARE(p.entry(0)->text(), QStringLiteral("New year"));
+        QCOMPARE(p.w->entriesChanged(), 0);
+        QCOMPARE(p.w->loadedYear(), 2026);
+        QCOMPARE(p.w->loadedKey(), 11);
+        QCOMPARE(p.caption("SSPanel4"), QStringLiteral("January 1, 2026"));
+        // No: nothing written, the changes dropped.
+        p.type(p.entry(1), QStringLiteral("Dropped"));
+        env.dialogs->expectMessage(kNextQuestion, kTitle, 36, AnswerNo);
+        p.pick(QDate(2026, 1, 2));
+        QCOMPARE(storedDay(2026, 11)->entry(2), QString());
+        QCOMPARE(p.entry(1)->text(), QString());
+    }
+
+    void waysOut_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("yes") << int(AnswerYes) << true << true;
+        QTest::newRow("no") << int(AnswerNo) << true << false;
+        QTest::newRow("cancel") << int(AnswerCancel) << false << false;
+    }
+    void waysOut()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QFETCH(bool, written);
+        TestEnvironment env;
+        Planner p;
+        QVERIFY(p.openPlanner());
+        p.type(p.entry(0), QStringLiteral("Swim"));
+        // From the toolbar: a Cancel asks for no window afterwards.
+        env.dialogs->expectMessage(kExitQuestion, kTitle, 35, answer);
+        p.w->toolbar()->button(QStringLiteral("3"))->trigger();
+        QCOMPARE(p.closed(), closes);
+        QCOMPARE(bool(storedDay(2026, 143)), written);
+        if (!closes) {
+            QCOMPARE(HINFO1::SwitchCode, 0);
+            QCOMPARE(p.entry(0)->text(), QStringLiteral("Swim"));
+            QCOMPARE(p.w->entriesChanged(), 1);
+            // A later Exit asks again.
+            env.dialogs->expectMessage(kExitQuestion, kTitle, 35, AnswerNo);
+            p.button("Command2")->click();
+            QVERIFY(p.closed());
+        }
+        QCOMPARE(env.dialogs->shown.size(), closes ? 1 : 2);
+    }
+
+    void closeBoxAsksOnceAndNeverAboutColours()
+    {
+        TestEnvironment env;
+        Planner p;
+        QVERIFY(p.openPlanner());
+        p.w->ColorsChanged = 1;
+        p.type(p.entry(0), QStringLiteral("Swim"));
+        env.dialogs->expectMessage(kExitQuestion, kTitle, 36, AnswerYes);
+        p.w->close();
+        QVERIFY(p.closed());
+        QCOMPARE(env.dialogs->shown.size(), 1);
+        QCOMPARE(storedDay(2026, 143)->entry(1), QStringLiteral("Swim"));
+    }
+
+    void keysRouteAndMark()
+    {
+        TestEnvironment env;
+        Planner p;
+        QVERIFY(p.openPlanner());
+        p.entry(13)->setFocus();
+        QTRY_VERIFY(p.entry(13)->hasFocus());
+        QTest::keyClick(p.entry(13), Qt::Key_Return);
+        QTRY_VERIFY(p.time(0)->hasFocus());
+        QTest::keyClick(p.time(0), Qt::Key_Return);
+        QTRY_VERIFY(p.entry(0)->hasFocus());
+        QCOMPARE(p.time(0)->text(), QString());
+        // Enter marks nothing; Backspace in an empty box, Delete and paste each do.
+        QCOMPARE(p.w->entriesChanged(), 0);
+        const QList<std::pair<const char *, std::function<void(QLineEdit *)>>> edits{
+            {"backspace", [](QLineEdit *box) { QTest::keyClick(box, Qt::Key_Backspace); }},
+            {"delete",
+             [](QLineEdit *box) {
+                 box->setText(QStringLiteral("ab"));
+                 box->setCursorPosition(0);
+                 QTest::keyClick(box, Qt::Key_Delete);
+             }},
+            {"paste",
+             [](QLineEdit *box) {
+                 QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+                 box->paste();
+             }},
+        };
+        for (const auto &[name, edit] : edits) {
+            env.dialogs->expectMessage(kNextQuestion, kTitle, 36, AnswerNo);
+            p.pick(QDate(2026, 3, 15));
+            QCOMPARE(p.w->entriesChanged(), 0);
+            p.entry(5)->setFocus();
+            QTRY_VERIFY(p.entry(5)->hasFocus());
+            edit(p.entry(5));
+            QVERIFY2(p.w->entriesChanged() == 1, name);
+            QVERIFY2(p.button("Command3")->isEnabled(), name);
+            p.pick(QDate(2026, 3, 14));
+        }
+    }
+
+    void limitsHoldForTypingOnly()
+    {
+        TestEnvironment env;
+        const QString stored = QString(50, QLatin1Char('w'));
+        storeDay(QDate(2026, 3, 14), {{1, stored}}, QStringLiteral("10:00 AM"));
+        Planner p;
+        QVERIFY(p.openPlanner());
+        QCOMPARE(p.entry(0)->text(), stored);
+        p.type(p.entry(0), QStringLiteral("x"));
+        QCOMPARE(p.entry(0)->text(), stored);
+        p.type(p.entry(1), QString(50, QLatin1Char('y')));
+        QCOMPARE(p.entry(1)->text().size(), 45);
+        p.type(p.time(1), QStringLiteral("123456789"));
+        QCOMPARE(p.time(1)->text(), QStringLiteral("12345678"));
+    }
+
+    void failedSaveIsReportedAndKeepsTheDayMarked()
+    {
+        TestEnvironment env;
+        Planner p;
+        QVERIFY(p.openPlanner());
+        p.type(p.entry(0), QStringLiteral("Swim"));
+        const QString failed = QStringLiteral("The file  2026.Cal could not be saved.\r") + NoRoomBeyond::reason();
+        {
+            NoRoomBeyond full(0);
+            env.dialogs->expectMessage(failed, kTitle, 16);
+            p.button("Command1")->click();
+            QCOMPARE(p.w->entriesChanged(), 1);
+            // Exit's Yes whose write fails keeps the window, as Cancel does.
+            env.dialogs->expectMessage(kExitQuestion, kTitle, 35, AnswerYes);
+            env.dialogs->expectMessage(failed, kTitle, 16);
+            p.button("Command2")->click();
+            QVERIFY(!p.closed());
+            QCOMPARE(p.entry(0)->text(), QStringLiteral("Swim"));
+        }
+        QVERIFY(!storedDay(2026, 143));
+        env.dialogs->expectMessage(kNextQuestion, kTitle, 36, AnswerYes);
+        p.pick(QDate(2026, 3, 15));
+        QCOMPARE(storedDay(2026, 143)->entry(1), QStringLiteral("Swim"));
+    }
+
+    void unreadableYearFileLeavesTheDayEmpty()
+    {
+        TestEnvironment env;
+        // A folder in the year file's place: no day can be read, and nothing says so.
+        QVERIFY(QDir(env.programDir()).mkdir(PlannerYearFileName(2026)));
+        Planner p;
+        QVERIFY(p.openPlanner());
+        QCOMPARE(p.w->boxes(), DayBoxes());
+        for (const char *name : {"Command1", "Command3", "Command4"})
+            QVERIFY2(!p.button(name)->isEnabled(), name);
+        QVERIFY(!p.action("mECopy")->isEnabled() && !p.action("mOV")->isEnabled());
+        // Typing gives the day commands back.
+        p.type(p.entry(0), QStringLiteral("x"));
+        QVERIFY(p.button("Command1")->isEnabled());
+    }
+
+    void escapeRunsExitAndHelpShowsTheTopic()
+    {
+        TestEnvironment env;
+        Planner p;
+        QVERIFY(p.openPlanner());
+        QTest::keyClick(p.w, Qt::Key_F1);
+        QCOMPARE(env.help->topics, QList<int>{2003});
+        QTest::keyClick(p.w, Qt::Key_Escape);
+        QVERIFY(p.closed());
+    }
+};
+
+QTEST_MAIN(TestPlannerWindow)
+#include "tst_planner_window.moc"
