@@ -2,6 +2,7 @@
 // real main window: the road of one request, placement by display mode, centring, the toolbar in
 // windows, the Options pop-up, the panel colour and the hand-overs.
 #include "app/register_windows.h"
+#include "event_helpers.h"
 #include "fakes.h"
 #include "probe_window.h"
 #include "window_helpers.h"
@@ -16,8 +17,10 @@
 #include "shared/window_registry.h"
 #include "shell/startfrm.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -109,6 +112,52 @@ private slots:
         QTest::keyClick(w, Qt::Key_Escape);
         QTRY_VERIFY(!guard);
         QCOMPARE(clicks, 1);
+    }
+
+    // Esc with a drop-down list open closes the list only; the next Esc leaves the window.
+    void escapeClosesAnOpenListFirst_data()
+    {
+        QTest::addColumn<QString>("styleSheet");
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("drop-down") << QString() << false;
+        QTest::newRow("list under its box") << QStringLiteral("QComboBox { combobox-popup: 0; }") << false;
+        QTest::newRow("editable") << QString() << true;
+    }
+
+    void escapeClosesAnOpenListFirst()
+    {
+        QFETCH(QString, styleSheet);
+        QFETCH(bool, editable);
+        TestEnvironment env;
+        Program p;
+        ProbeWindow *w = p.open(5);
+        QVERIFY(w);
+        auto *combo = new QComboBox(w->client());
+        combo->setEditable(editable);
+        combo->setStyleSheet(styleSheet);
+        combo->addItems({QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March")});
+        combo->show();
+        combo->setFocus();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QPointer<ProbeWindow> guard(w);
+        int exitPresses = 0;
+        connect(w->exitButton(), &QPushButton::pressed, this, [&] { ++exitPresses; });
+
+        combo->showPopup();
+        QTRY_VERIFY(combo->view()->isVisible());
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!combo->view()->isVisible());
+        runPostedEvents();
+        QCOMPARE(exitPresses, 0);
+        QVERIFY(guard && w->isVisible());
+
+        // (The offscreen platform leaves a closed list's pop-up as the active window.)
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QTest::keyClick(combo, Qt::Key_Escape);
+        QTRY_VERIFY(!guard);
     }
 
     void mainMenuAndStayingButtons()

@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 
 using namespace DateFunction;
 
@@ -44,17 +43,6 @@ public:
             beforeOpen();
         QComboBox::showPopup();
     }
-    // The list closes on Esc before the window's own Esc shortcut sees the key.
-    void hidePopup() override
-    {
-        QComboBox::hidePopup();
-        closedJustNow_ = true;
-        QTimer::singleShot(0, this, [this] { closedJustNow_ = false; });
-    }
-    bool closedJustNow() const { return closedJustNow_; }
-
-private:
-    bool closedJustNow_ = false;
 };
 
 // The keys that open or step a drop-down list, which its box passes on to it.
@@ -247,15 +235,6 @@ void DateF::layOutOnActivate()
             scale->setDesignGeometry(edit, r);
         }
     }
-}
-
-bool DateF::escapeStep()
-{
-    // Esc that closed an open list has done its work: it does not leave the window as well.
-    for (QComboBox *combo : {Combo1, Combo2, Combo3})
-        if (static_cast<DateList *>(combo)->closedJustNow())
-            return true;
-    return false;
 }
 
 void DateF::afterActivate()
