@@ -200,8 +200,7 @@ void DateF::afterLoad()
         years << QString::number(year);
     Combo3->addItems(years);
     // Putting the year into its box runs Year typed, which sets the window on the calendar's date.
-    ShowDateInBoxes(MonthView1->selectedDate());
-    if (isClosing())
+    if (!survives([this] { ShowDateInBoxes(MonthView1->selectedDate()); }))
         return;
     ShowWeekday();
     for (QWidget *panel : std::initializer_list<QWidget *>{SSPanel1, SSPanel2, SSPanel3})
@@ -293,8 +292,7 @@ bool DateF::RestoreUsableYear()
 {
     if (IsUsableYear(Text3->text()))
         return true;
-    Text3->setText(QString::number(qBound(kFirstYear, MonthView1->year(), kLastYear)));
-    return !isClosing();
+    return survives([this] { Text3->setText(QString::number(qBound(kFirstYear, MonthView1->year(), kLastYear))); });
 }
 
 void DateF::MonthChosen(const QString &name)
@@ -307,8 +305,7 @@ void DateF::MonthChosen(const QString &name)
 
 void DateF::YearChosen(const QString &year)
 {
-    Text3->setText(year);
-    if (isClosing())
+    if (!survives([&] { Text3->setText(year); }))
         return;
     (void)ApplyChosenDate();
 }
@@ -341,8 +338,7 @@ void DateF::YearTyped()
         const QDate first(test.year, shown.month(), 1);
         MonthView1->setSelectedDate(first.addDays(qMin(shown.day(), first.daysInMonth()) - 1));
         // This runs Year typed once more, for the bound, before this run goes on.
-        Text3->setText(QString::number(test.year));
-        if (isClosing())
+        if (!survives([&] { Text3->setText(QString::number(test.year)); }))
             return;
     }
     if (Text3->text().size() != 4)
@@ -353,8 +349,7 @@ void DateF::YearTyped()
 
 void DateF::CalendarChanged(QDate date)
 {
-    ShowDateInBoxes(date);
-    if (isClosing())
+    if (!survives([&] { ShowDateInBoxes(date); }))
         return;
     // A year past 2500 has brought the calendar back meanwhile: the weekday is that of its date.
     ShowWeekday();

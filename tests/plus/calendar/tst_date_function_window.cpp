@@ -171,6 +171,30 @@ private slots:
             QCOMPARE(f.w->date(), QDate(shown.at(2).toInt(), month, shown.at(1).toInt()));
     }
 
+    // The window closed while a year message shows: the steps after it do not run.
+    void closedDuringTheYearMessage_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("1700 typed") << QStringList{"t 1700"} << "Minimum Year";
+        QTest::newRow("calendar turned past December 2500") << QStringList{"c 2500-12-31", "next"} << "Maximum Year";
+    }
+    void closedDuringTheYearMessage()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, title);
+        TestEnvironment env;
+        DateFunctionWindow f;
+        QVERIFY(f.openFromMenu());
+        env.dialogs->expectMessage(title == QLatin1String("Minimum Year") ? kMinimumText : kMaximumText, title,
+                                   StyleOk | IconInformation, AnswerOk, [&] { f.w->close(); });
+        for (const QString &step : steps)
+            f.run(step);
+        QTRY_VERIFY(!f.w);
+        QCOMPARE(env.dialogs->shown.size(), 1);
+        QTRY_VERIFY(f.main->isVisible());
+    }
+
     void yearListAndOpening()
     {
         TestEnvironment env;
