@@ -2,7 +2,7 @@
 // remembered names loaded and one added, the list printout and the clipboard text of 500 items.
 //
 //   kestrova_todo_bench N    prints N lines of each "list_load_ms", "list_save_ms", "sort_ms",
-//                            "names_load_ms", "name_add_ms", "list_print_ms" and "copy_ms"
+//                            "names_load_ms", "name_add_ms", "list_print_ms", "copy_ms" and "export_ms"
 //                            followed by the milliseconds
 
 #include "platform/flex_grid.h"
@@ -126,5 +126,10 @@ int main(int argc, char **argv)
     const QString label = QStringLiteral("Date: Saturday, March 14, 2026");
     for (int i = 0; i < runs; ++i)
         std::printf("copy_ms %.2f\n", timed([&] { ListCopyText(list, label, width); }));
+
+    ToDoGridRows::write(grid, list);
+    const QString exported = program.filePath(QStringLiteral("ToDoList.xls"));
+    for (int i = 0; i < runs; ++i)
+        std::printf("export_ms %.2f\n", timed([&] { grid.saveToFile(exported, true); }));
     return 0;
 }

@@ -102,7 +102,7 @@ void ToDo1::ShowExportPanel()
     Label24->adjustSize();
     SSPanel2->show();
     SSPanel2->raise();
-    Label100->setText(explanation() + QStringLiteral("\r\r") + folder);
+    Label100->setText(explanation() + QStringLiteral("\n\n") + folder);
     Label101->setText(QStringLiteral("With the following name:"));
     Label102->setText(QStringLiteral("Note: If File already exists it will be replaced with this file!"));
     Text3->setFocus();
@@ -142,7 +142,7 @@ void ToDo1::ExportFolderChange()
                                        QStringLiteral("Device Status"));
         return;
     }
-    Label100->setText(explanation() + QStringLiteral("\r\r") + folder);
+    Label100->setText(explanation() + QStringLiteral("\n\n") + folder);
 }
 
 void ToDo1::ExportFileClick(const QString &name)

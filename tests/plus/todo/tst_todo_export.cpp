@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(t.path(), env.programDir() + u'/');
         QCOMPARE(t.child<QLabel>("Label100")->text(),
                  QStringLiteral("A non-formatted Spreadsheet File (tab-delimited text file) will be saved in the "
-                                "program folder:  \r\r")
+                                "program folder:  \n\n")
                      + env.programDir() + u'/');
         env.dialogs->expectMessage(kDone, QStringLiteral("Export Function"), IconInformation);
         t.exportClick();
