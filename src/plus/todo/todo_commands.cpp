@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -55,20 +54,18 @@ void ToDo1::LoadToDoGrid()
         ToDoGridRows::write(*VSGd1, *rows);
 }
 
-bool ToDo1::SaveToDoGrid()
+ToDo1::SaveOutcome ToDo1::SaveToDoGrid()
 {
     ToDoVariables &v = vars();
     if (v.GridChanged == 0)
-        return true;
+        return SaveOutcome::Saved;
     HINFO1::ShowBusyPointer();
     const WriteResult result = ToDoListFile::save(ToDoGridRows::read(*VSGd1));
     HINFO1::ShowDefaultPointer();
-    if (result.failed()) {
-        (void)survives([&] { HINFO1::ReportFailedSave(result, kTitle); });
-        return false;
-    }
+    if (result.failed())
+        return survives([&] { HINFO1::ReportFailedSave(result, kTitle); }) ? SaveOutcome::Failed : SaveOutcome::Gone;
     v.GridChanged = 0;
-    return true;
+    return SaveOutcome::Saved;
 }
 
 bool ToDo1::AskSaveGrid()
@@ -83,12 +80,15 @@ bool ToDo1::AskSaveGrid()
     if (answer == AnswerNo) {
         vars().GridChanged = 0;
     } else if (answer == AnswerYes) {
-        QPointer<ToDo1> self(this);
         // A Yes whose save failed acts as Cancel: the caller keeps the window and its changes.
-        if (!SaveToDoGrid()) {
-            if (!self || isClosing())
-                return false;
+        switch (SaveToDoGrid()) {
+        case SaveOutcome::Gone:
+            return false;
+        case SaveOutcome::Failed:
             HINFO1::ScratchNumber = AnswerCancel;
+            break;
+        case SaveOutcome::Saved:
+            break;
         }
     }
     return true;
@@ -105,10 +105,8 @@ bool ToDo1::AskSaveGridOnUnload()
     HINFO1::ScratchNumber = answer;
     if (answer != AnswerYes)
         return true;
-    QPointer<ToDo1> self(this);
     // A failed save has been reported; the close goes on.
-    (void)SaveToDoGrid();
-    return self && !isClosing();
+    return SaveToDoGrid() != SaveOutcome::Gone;
 }
 
 std::optional<QByteArray> ToDo1::listFileBytes() const

@@ -58,9 +58,10 @@ public:
 
     // The list file.
     void LoadToDoGrid();
-    // Writes the list when it has changed; false when the file could not be written (the
-    // window has said so and the list stays marked as changed).
-    bool SaveToDoGrid();
+    // Writes the list when it has changed. Failed: the file could not be written (the window
+    // has said so and the list stays marked as changed); Gone: the window closed while it said so.
+    enum class SaveOutcome { Saved, Failed, Gone };
+    SaveOutcome SaveToDoGrid();
     // The save questions; the answer is in ScratchNumber (a Yes whose save failed reads as
     // Cancel after AskSaveGrid). False when the window closed meanwhile.
     bool AskSaveGrid();

@@ -89,7 +89,7 @@ struct ToDo : WindowFixture {
         QTRY_VERIFY(m->isVisible());
         act();
         m->close();
-        settle();
+        QTRY_VERIFY(!m->isVisible());
     }
     void exitButton() { button(0)->click(); }
     void click(int row, int col)
@@ -194,7 +194,8 @@ private slots:
         env.dialogs->expectMessage(kSaveQuestion, kTitle, StyleYesNoCancel | IconQuestion, answer);
         // Leaving by the toolbar's Hangman button.
         t.w->MainToolbarClick(4);
-        settle();
+        if (closes)
+            QTRY_VERIFY(t.w.isNull());
         QCOMPARE(t.w.isNull(), closes);
         QCOMPARE(QFile::exists(env.programFile(kFile)), saved);
         if (!closes) {
@@ -205,8 +206,15 @@ private slots:
         }
         if (!saved)
             return;
-        // Reopened: the list as saved, the date with its comma, the quote as an apostrophe.
-        QTRY_VERIFY(t.openList());
+        // Back from Hangman by its toolbar: the list as saved, the date with its comma, the quote
+        // as an apostrophe.
+        QPointer<ActivityWindow> hangman = qobject_cast<ActivityWindow *>(WindowRegistry::find(QStringLiteral("Hangman")));
+        QTRY_VERIFY(hangman && hangman->isVisible());
+        hangman->MainToolbarClick(13);
+        QTRY_VERIFY(hangman.isNull());
+        t.w = qobject_cast<ToDo1 *>(WindowRegistry::find(QStringLiteral("ToDo1")));
+        QVERIFY(t.w);
+        QTRY_VERIFY(t.w->isVisible());
         QCOMPARE(t.grid()->textAt(1, 2), QStringLiteral("Monday - Mar 3, 25"));
         QCOMPARE(t.grid()->textAt(2, 1), QStringLiteral("Say 'hi'"));
         QVERIFY(t.grid()->textAt(3, 1).isEmpty());
@@ -242,7 +250,7 @@ private slots:
             env.dialogs->expectMessage(kSaveQuestion, kTitle, StyleYesNoCancel | IconQuestion, AnswerYes);
             env.dialogs->expectMessage(FileNotSavedText(kFile, NoRoomBeyond::reason()), kTitle, IconStop);
             t.exitButton();
-            settle();
+            QVERIFY(env.dialogs->allUsed());
         }
         QVERIFY(t.w);
         QCOMPARE(ReadTestFile(path), before);
@@ -341,7 +349,8 @@ private slots:
             (void)QTest::qWaitFor([&] { return options->isVisible(); });
             const bool listed = t.action("mOCopy")->isVisible();
             options->close();
-            settle();
+            // The pop-up's Copy goes once the menu has closed.
+            (void)QTest::qWaitFor([&] { return !options->isVisible() && !t.action("mOCopy")->isVisible(); }, 2000);
             hiddenAfter = hiddenAfter && !t.action("mOCopy")->isVisible();
             return listed;
         };
