@@ -144,14 +144,17 @@ void AccessKeys::press(int key)
     if (enabled.isEmpty())
         return;
     if (QAction *title = enabled.first().title) {
-        // Opened as from the keyboard: its first command stands ready for Enter and the arrows.
+        // Opened as from the keyboard: its first command stands ready for Enter and the arrows. The
+        // menu steps to it as the Down key does, since setting it active would also pop up a
+        // submenu standing there.
         enabled.first().bar->setActiveAction(title);
-        if (QMenu *menu = title->menu()) {
-            for (QAction *item : menu->actions()) {
-                if (item->isEnabled() && item->isVisible() && !item->isSeparator()) {
-                    menu->setActiveAction(item);
+        if (QMenu *menu = title->menu(); menu && menu->isVisible()) {
+            for (qsizetype step = 0; step < menu->actions().size(); ++step) {
+                QAction *active = menu->activeAction();
+                if (active && active->isEnabled())
                     break;
-                }
+                QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                QCoreApplication::sendEvent(menu, &down);
             }
         }
         return;
