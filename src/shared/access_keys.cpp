@@ -144,6 +144,11 @@ void AccessKeys::press(int key)
     if (enabled.isEmpty())
         return;
     if (QAction *title = enabled.first().title) {
+        // A command of the bar itself, without items, runs as its own letter runs it elsewhere.
+        if (!title->menu()) {
+            title->trigger();
+            return;
+        }
         // Opened as from the keyboard: its first command stands ready for Enter and the arrows. The
         // menu steps to it as the Down key does, since setting it active would also pop up a
         // submenu standing there.

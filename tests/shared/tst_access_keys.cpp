@@ -134,6 +134,25 @@ private slots:
         QVERIFY(c.pressed.isEmpty());
     }
 
+    // A menu-bar command without items (the games' "&Help") runs at once, as it does when no
+    // button shares its letter, instead of standing highlighted in the bar.
+    void titleWithoutItemsRuns()
+    {
+        TestEnvironment env;
+        Clashes c;
+        QVERIFY(c.w);
+        QAction *zoom = c.w->menuBar()->addAction(QStringLiteral("&Zoom"));
+        int runs = 0;
+        QObject::connect(zoom, &QAction::triggered, c.w, [&runs] { ++runs; });
+        auto *zap = new QPushButton(QStringLiteral("&Zap"), c.w->panel());
+        zap->setGeometry(10, 200, 95, 25);
+        zap->show();
+        c.alt(Qt::Key_Z);
+        QCOMPARE(runs, 1);
+        QVERIFY(!c.w->menuBar()->activeAction());
+        QVERIFY(c.pressed.isEmpty() && !zap->hasFocus());
+    }
+
     // What a control types never carries the rule's letter: Alt+E in a text box opens the menu.
     void lettersNeverTyped()
     {
