@@ -149,17 +149,18 @@ void AccessKeys::press(int key)
             title->trigger();
             return;
         }
-        // Opened as from the keyboard: its first command stands ready for Enter and the arrows. The
-        // menu steps to it as the Down key does, since setting it active would also pop up a
-        // submenu standing there.
+        // Opened as from the keyboard: its first command stands ready for Enter and the arrows.
         enabled.first().bar->setActiveAction(title);
-        if (QMenu *menu = title->menu(); menu && menu->isVisible()) {
-            for (qsizetype step = 0; step < menu->actions().size(); ++step) {
-                QAction *active = menu->activeAction();
-                if (active && active->isEnabled())
+        if (QMenu *menu = title->menu()) {
+            for (QAction *item : menu->actions()) {
+                if (item->isEnabled() && item->isVisible() && !item->isSeparator()) {
+                    menu->setActiveAction(item);
+                    // Made active, a submenu standing first pops up at once; it opens only
+                    // when asked (Right or Enter), as from the keyboard.
+                    if (QMenu *sub = item->menu())
+                        sub->hide();
                     break;
-                QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-                QCoreApplication::sendEvent(menu, &down);
+                }
             }
         }
         return;
