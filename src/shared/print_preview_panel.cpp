@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <array>
+
 namespace {
 
 constexpr auto NoPopup = ControlFactory::NoPopup;
@@ -117,6 +119,12 @@ PrintPreviewPanel::PrintPreviewPanel(QWidget *parent, ControlFactory &make, cons
         connect(b, &QPushButton::clicked, this, [this, i] { PreviewCommand(i); });
         SSCommand80[size_t(i)] = b;
     }
+    // Tab goes down the buttons as they stand (Copy and Print above Cancel), then on to the
+    // small buttons and the page at the right, not in the order they were made.
+    const std::array<QWidget *, 7> order{SSCommand80[1], SSCommand80[3], SSCommand80[4], SSCommand80[2],
+                                         SSCommand2,     SSCommand1,     VSPrinter1};
+    for (size_t i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order.at(i), order.at(i + 1));
     for (QPushButton *b : findChildren<QPushButton *>())
         ActivityWindow::SetBackColor(b, Colors::kButtonFace);
     hide();
