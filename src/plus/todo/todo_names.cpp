@@ -47,6 +47,7 @@ void ToDo1::SetUpNameControls()
     Combo1->setCompleter(nullptr);
     // The list's drop-down is a window of its own; its showing is the list dropped down.
     Combo1->view()->window()->installEventFilter(this);
+    Combo1->view()->installEventFilter(this);
     Combo1->lineEdit()->installEventFilter(this);
 }
 
@@ -173,6 +174,13 @@ bool ToDo1::NameControlsEvent(QObject *watched, QEvent *event)
         HideMonthView();
         Command1[1]->setEnabled(false);
         return false;
+    }
+    // Esc on the open list closes the list alone: taken before the window's Esc shortcut sees it.
+    if (watched == Combo1->view() && type == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        Combo1->hidePopup();
+        event->accept();
+        return true;
     }
     if ((watched == Combo1 || watched == listEdit) && type == QEvent::FocusIn) {
         // A pick from the list never goes into a date cell.

@@ -26,6 +26,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 
@@ -453,6 +455,38 @@ private slots:
         t.button(2)->click();
         QCOMPARE(entry->text(), QStringLiteral("Late"));
         QCOMPARE(t.grid()->textAt(500, 1), QStringLiteral("x"));
+    }
+
+    // A quick click on the list's arrow, press and release in one event round, only opens the
+    // list: the name under the highlight is not chosen; Esc then closes the list alone.
+    void quickClickOnTheListArrowOnlyOpensIt()
+    {
+        TestEnvironment env;
+        QVERIFY(WriteTestFile(env.programFile(QStringLiteral("TODONAME.FIL")), "\"Desk\"\r\n\"Apple\"\r\n"));
+        ToDo t;
+        QVERIFY(t.openList());
+        auto *entry = t.w->findChild<QLineEdit *>(QStringLiteral("Text1_0"));
+        auto *list = t.w->findChild<QComboBox *>(QStringLiteral("Combo1"));
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = true;
+        option.subControls = QStyle::SC_All;
+        const QPoint arrow = list->style()
+                                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list)
+                                 .center();
+        t.w->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.w->window()));
+        QTest::mousePress(list, Qt::LeftButton, {}, arrow);
+        QTest::mouseRelease(list, Qt::LeftButton, {}, arrow);
+        QVERIFY(list->view()->isVisible());
+        QVERIFY(entry->text().isEmpty());
+        QVERIFY(!t.button(1)->isEnabled());
+        // Esc closes the open list alone; the window stays without asking anything.
+        QTest::keyClick(list->view(), Qt::Key_Escape);
+        QVERIFY(!list->view()->isVisible());
+        // The window's Esc would press Exit.
+        QVERIFY(!t.button(0)->isDown());
+        QVERIFY(!t.button(1)->isEnabled());
     }
 
     void deleteEmptiesTheChosenCell()
