@@ -457,9 +457,10 @@ private slots:
         QCOMPARE(t.grid()->textAt(500, 1), QStringLiteral("x"));
     }
 
-    // A quick click on the list's arrow, press and release in one event round, only opens the
-    // list: the name under the highlight is not chosen; Esc then closes the list alone.
-    void quickClickOnTheListArrowOnlyOpensIt()
+    // A click on the list's arrow, press and release in one event round, only opens the list,
+    // also when the typing made a name the list's text: nothing is chosen until a name is picked.
+    // Esc then closes the list alone.
+    void clickOnTheListArrowOnlyOpensIt()
     {
         TestEnvironment env;
         QVERIFY(WriteTestFile(env.programFile(QStringLiteral("TODONAME.FIL")), "\"Desk\"\r\n\"Apple\"\r\n"));
@@ -476,17 +477,30 @@ private slots:
                                  .center();
         t.w->window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(t.w->window()));
+        entry->setFocus();
+        QTest::keyClicks(entry, QStringLiteral("de"));
+        QCOMPARE(list->currentText(), QStringLiteral("Desk"));
         QTest::mousePress(list, Qt::LeftButton, {}, arrow);
         QTest::mouseRelease(list, Qt::LeftButton, {}, arrow);
         QVERIFY(list->view()->isVisible());
-        QVERIFY(entry->text().isEmpty());
+        QCOMPARE(entry->text(), QStringLiteral("de"));
         QVERIFY(!t.button(1)->isEnabled());
-        // Esc closes the open list alone; the window stays without asking anything.
         QTest::keyClick(list->view(), Qt::Key_Escape);
         QVERIFY(!list->view()->isVisible());
         // The window's Esc would press Exit.
         QVERIFY(!t.button(0)->isDown());
+        QCOMPARE(entry->text(), QStringLiteral("de"));
         QVERIFY(!t.button(1)->isEnabled());
+        // A name clicked in the open list is chosen.
+        QTest::mouseClick(list, Qt::LeftButton, {}, arrow);
+        QVERIFY(list->view()->isVisible());
+        QWidget *names = list->view()->viewport();
+        const QPoint desk = list->view()->visualRect(list->model()->index(1, 0)).center();
+        QTest::mouseMove(names, desk + QPoint(0, 12));
+        QTest::mouseMove(names, desk);
+        QTest::mouseClick(names, Qt::LeftButton, {}, desk);
+        QTRY_COMPARE(entry->text(), QStringLiteral("Desk"));
+        QVERIFY(t.button(1)->isEnabled() && !list->view()->isVisible());
     }
 
     void deleteEmptiesTheChosenCell()
