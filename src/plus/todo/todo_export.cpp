@@ -102,6 +102,7 @@ void ToDo1::ShowExportPanel()
     Label24->adjustSize();
     SSPanel2->show();
     SSPanel2->raise();
+    ShutOutExportCovered(true);
     Label100->setText(explanation() + QStringLiteral("\n\n") + folder);
     Label101->setText(QStringLiteral("With the following name:"));
     Label102->setText(QStringLiteral("Note: If File already exists it will be replaced with this file!"));
@@ -111,6 +112,26 @@ void ToDo1::ShowExportPanel()
 void ToDo1::CloseExportPanel()
 {
     SSPanel2->hide();
+    ShutOutExportCovered(false);
+}
+
+void ToDo1::ShutOutExportCovered(bool shut)
+{
+    // The controls under the panel take neither Tab, access keys nor clicks while it covers them.
+    if (!shut) {
+        for (const QPointer<QWidget> &w : std::as_const(exportCovered_))
+            if (w)
+                w->setEnabled(true);
+        exportCovered_.clear();
+        return;
+    }
+    for (QObject *o : Panel3D1->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w == SSPanel2 || w->isHidden() || !w->isEnabled() || !SSPanel2->geometry().intersects(w->geometry()))
+            continue;
+        exportCovered_.append(w);
+        w->setEnabled(false);
+    }
 }
 
 void ToDo1::ExportDriveChange()

@@ -9,6 +9,7 @@
 #include "platform/panel3d.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -61,6 +62,32 @@ QByteArray exportedBytes(const QList<QByteArray> &firstRows)
 class TestToDoExport : public QObject {
     Q_OBJECT
 private slots:
+    // The panel by the keyboard alone: Tab runs through its own controls only, in the order they
+    // are read, while it covers the list.
+    void panelByKeyboard()
+    {
+        TestEnvironment env;
+        Export t;
+        QVERIFY(t.openList());
+        t.w->grid()->setTextAt(1, 1, QStringLiteral("Dentist"));
+        t.w->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.w->window()));
+        t.showPanel();
+        QCOMPARE(QApplication::focusWidget(), t.name());
+        QStringList chain;
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            chain << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(chain, (QStringList{"SSCommand3", "SSCommand4", "Drive1", "Dir1", "File1", "Text3"}));
+        // Neither the access key of a covered button nor a click reaches the list underneath.
+        QVERIFY(!t.child<QPushButton>("Command1_0")->isEnabled() && !t.w->grid()->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!t.w->exportPanel()->isVisible());
+        QVERIFY(t.child<QPushButton>("Command1_0")->isEnabled() && t.w->grid()->isEnabled());
+        QVERIFY(!t.child<QPushButton>("Command1_1")->isEnabled());
+    }
+
     void exportWithTheDefaults()
     {
         TestEnvironment env;
