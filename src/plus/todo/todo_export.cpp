@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidgetItem>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -50,7 +51,8 @@ void ToDo1::buildExportPanel()
             label->setAlignment(Qt::AlignRight | Qt::AlignTop);
         return label;
     };
-    caption(QStringLiteral("Label21"), QStringLiteral("Path:"), {360, 240, 405, 240}, false);
+    caption(QStringLiteral("Label21"), QStringLiteral("Path:"), {360, 240, 405, 240}, false)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label24 = caption(QStringLiteral("Label24"), QString(), {915, 240, 9500, 240}, false);
     Label24->setTextFormat(Qt::PlainText);
     // The right-aligned captions end at the lists' left edge.
@@ -89,6 +91,13 @@ void ToDo1::buildExportPanel()
     connect(Drive1, &DriveList::changed, this, [this] { ExportDriveChange(); });
     connect(Dir1, &FolderList::changed, this, [this] { ExportFolderChange(); });
     connect(File1, &FileList::clicked, this, [this](const QString &name) { ExportFileClick(name); });
+    // A file chosen with the arrow keys is taken as a click on it is; the focus coming into the
+    // list chooses nothing.
+    connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
+        QListWidgetItem *item = File1->currentItem();
+        if (item && item->isSelected() && File1->hasFocus())
+            ExportFileClick(item->text());
+    });
     connect(SSCommand3, &QPushButton::clicked, this, [this] { ExportGrid(); });
     connect(SSCommand4, &QPushButton::clicked, this, [this] { CloseExportPanel(); });
 }
@@ -100,6 +109,9 @@ void ToDo1::ShowExportPanel()
     const QString folder = withSlash(ProgramFolder::programDir());
     Label24->setText(folder);
     Label24->adjustSize();
+    // What changed on disk since the panel last showed is listed.
+    Dir1->refresh();
+    File1->refresh();
     SSPanel2->show();
     SSPanel2->raise();
     ShutOutExportCovered(true);

@@ -86,6 +86,20 @@ private slots:
         QVERIFY(!t.w->exportPanel()->isVisible());
         QVERIFY(t.child<QPushButton>("Command1_0")->isEnabled() && t.w->grid()->isEnabled());
         QVERIFY(!t.child<QPushButton>("Command1_1")->isEnabled());
+
+        // Files made since the panel was built are listed when it shows again; the arrow keys
+        // choose a file's name, the focus coming into the list does not.
+        for (const char *file : {"a.xls", "b.xls"})
+            QVERIFY(WriteTestFile(env.programFile(QLatin1String(file)), "x"));
+        t.showPanel();
+        auto *files = t.child<FileList>("File1");
+        QCOMPARE(files->count(), 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), files);
+        QCOMPARE(t.name()->text(), QStringLiteral("ToDoList.xls"));
+        QTest::keyClick(files, Qt::Key_Down);
+        QVERIFY(files->currentItem());
+        QCOMPARE(t.name()->text(), files->currentItem()->text());
     }
 
     void exportWithTheDefaults()
