@@ -178,13 +178,6 @@ bool ToDo1::NameControlsEvent(QObject *watched, QEvent *event)
         Command1[1]->setEnabled(false);
         return false;
     }
-    // Esc on the open list closes the list alone: taken before the window's Esc shortcut sees it.
-    if (watched == Combo1->view() && type == QEvent::ShortcutOverride
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        Combo1->hidePopup();
-        event->accept();
-        return true;
-    }
     if ((watched == Combo1 || watched == listEdit) && type == QEvent::FocusIn) {
         // A pick from the list never goes into a date cell.
         if (VSGd1->col() > 1) {

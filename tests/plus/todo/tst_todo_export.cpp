@@ -8,6 +8,7 @@
 #include "platform/folder_list.h"
 #include "platform/panel3d.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -80,6 +81,14 @@ private slots:
             chain << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(chain, (QStringList{"SSCommand3", "SSCommand4", "Drive1", "Dir1", "File1", "Text3"}));
+        // Esc on the open drive list closes the list alone.
+        auto *drives = t.child<DriveList>("Drive1");
+        drives->setFocus();
+        QTest::keyClick(drives, Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(drives->view()->isVisible());
+        QTest::keyClick(drives->view(), Qt::Key_Escape);
+        QVERIFY(!drives->view()->isVisible() && t.w->exportPanel()->isVisible());
+        t.name()->setFocus();
         // Neither the access key of a covered button nor a click reaches the list underneath.
         QVERIFY(!t.child<QPushButton>("Command1_0")->isEnabled() && !t.w->grid()->isEnabled());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
