@@ -117,6 +117,8 @@ void ToDo1::buildBands()
                     Command1[2]->setEnabled(!text.trimmed().isEmpty());
             });
     connect(Combo1, &QComboBox::textActivated, this, &ToDo1::NamePicked);
+    // Tab reaches the entry box first, then the list's arrow beside it.
+    setTabOrder(Text1_0, Combo1);
     button(Panel3D2_2, 2, "&Add to To Do Grid", {6000, 494, 2060, 360})->setEnabled(false);
     Label7 = make.label(Panel3D2_2, QStringLiteral("Label7"), QStringLiteral("Date:"), {6000, 195, 3000, 240}, font());
     Label7->setAttribute(Qt::WA_TranslucentBackground);

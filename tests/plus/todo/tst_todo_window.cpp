@@ -478,6 +478,11 @@ private slots:
         t.w->window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(t.w->window()));
         entry->setFocus();
+        // Tab runs in reading order: the entry box, then the list's arrow beside it.
+        QTest::keyClick(entry, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), entry);
         QTest::keyClicks(entry, QStringLiteral("de"));
         QCOMPARE(list->currentText(), QStringLiteral("Desk"));
         QTest::mousePress(list, Qt::LeftButton, {}, arrow);
