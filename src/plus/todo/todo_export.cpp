@@ -14,9 +14,11 @@
 #include "platform/services.h"
 #include "platform/vb.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidgetItem>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -50,7 +52,8 @@ void ToDo1::buildExportPanel()
             label->setAlignment(Qt::AlignRight | Qt::AlignTop);
         return label;
     };
-    caption(QStringLiteral("Label21"), QStringLiteral("Path:"), {360, 240, 405, 240}, false);
+    caption(QStringLiteral("Label21"), QStringLiteral("Path:"), {360, 240, 405, 240}, false)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label24 = caption(QStringLiteral("Label24"), QString(), {915, 240, 9500, 240}, false);
     Label24->setTextFormat(Qt::PlainText);
     // The right-aligned captions end at the lists' left edge.
@@ -83,12 +86,20 @@ void ToDo1::buildExportPanel()
 
     // The lists start on the program folder and keep what the user shows them while the window
     // is open.
+    Drive1->view()->installEventFilter(this);
     Drive1->setDrive(ProgramFolder::programDir());
     Dir1->setPath(ProgramFolder::programDir());
     File1->setFolder(Dir1->path());
     connect(Drive1, &DriveList::changed, this, [this] { ExportDriveChange(); });
     connect(Dir1, &FolderList::changed, this, [this] { ExportFolderChange(); });
     connect(File1, &FileList::clicked, this, [this](const QString &name) { ExportFileClick(name); });
+    // A file chosen with the arrow keys is taken as a click on it is; the focus coming into the
+    // list chooses nothing.
+    connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
+        QListWidgetItem *item = File1->currentItem();
+        if (item && item->isSelected() && File1->hasFocus())
+            ExportFileClick(item->text());
+    });
     connect(SSCommand3, &QPushButton::clicked, this, [this] { ExportGrid(); });
     connect(SSCommand4, &QPushButton::clicked, this, [this] { CloseExportPanel(); });
 }
@@ -100,8 +111,12 @@ void ToDo1::ShowExportPanel()
     const QString folder = withSlash(ProgramFolder::programDir());
     Label24->setText(folder);
     Label24->adjustSize();
+    // What changed on disk since the panel last showed is listed.
+    Dir1->refresh();
+    File1->refresh();
     SSPanel2->show();
     SSPanel2->raise();
+    ShutOutExportCovered(true);
     Label100->setText(explanation() + QStringLiteral("\n\n") + folder);
     Label101->setText(QStringLiteral("With the following name:"));
     Label102->setText(QStringLiteral("Note: If File already exists it will be replaced with this file!"));
@@ -111,6 +126,26 @@ void ToDo1::ShowExportPanel()
 void ToDo1::CloseExportPanel()
 {
     SSPanel2->hide();
+    ShutOutExportCovered(false);
+}
+
+void ToDo1::ShutOutExportCovered(bool shut)
+{
+    // The controls under the panel take neither Tab, access keys nor clicks while it covers them.
+    if (!shut) {
+        for (const QPointer<QWidget> &w : std::as_const(exportCovered_))
+            if (w)
+                w->setEnabled(true);
+        exportCovered_.clear();
+        return;
+    }
+    for (QObject *o : Panel3D1->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w == SSPanel2 || w->isHidden() || !w->isEnabled() || !SSPanel2->geometry().intersects(w->geometry()))
+            continue;
+        exportCovered_.append(w);
+        w->setEnabled(false);
+    }
 }
 
 void ToDo1::ExportDriveChange()

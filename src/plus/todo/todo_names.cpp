@@ -45,8 +45,12 @@ void ToDo1::SetUpNameControls()
     Combo1->lineEdit()->setValidator(new NoDoubleQuote(Combo1));
     // The list follows the entry box's typing itself; a completer of its own would pick names.
     Combo1->setCompleter(nullptr);
+    // A list whose text names an item would choose that item whenever its text box loses the
+    // focus, as it does when the list drops down; only a pick chooses a name here.
+    disconnect(Combo1->lineEdit(), &QLineEdit::editingFinished, Combo1, nullptr);
     // The list's drop-down is a window of its own; its showing is the list dropped down.
     Combo1->view()->window()->installEventFilter(this);
+    Combo1->view()->installEventFilter(this);
     Combo1->lineEdit()->installEventFilter(this);
 }
 

@@ -13,6 +13,7 @@
 #include "shared/print_preview_panel.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -116,6 +117,8 @@ void ToDo1::buildBands()
                     Command1[2]->setEnabled(!text.trimmed().isEmpty());
             });
     connect(Combo1, &QComboBox::textActivated, this, &ToDo1::NamePicked);
+    // Tab reaches the entry box first, then the list's arrow beside it.
+    setTabOrder(Text1_0, Combo1);
     button(Panel3D2_2, 2, "&Add to To Do Grid", {6000, 494, 2060, 360})->setEnabled(false);
     Label7 = make.label(Panel3D2_2, QStringLiteral("Label7"), QStringLiteral("Date:"), {6000, 195, 3000, 240}, font());
     Label7->setAttribute(Qt::WA_TranslucentBackground);
@@ -146,8 +149,12 @@ void ToDo1::buildPanels()
 {
     ControlFactory &make = controls();
     MonthView1 = make.make<MonthView>(Panel3D1, QStringLiteral("MonthView1"), {870, 1740, 2730, 2370}, NoPopup);
-    // The calendar's day names fit its narrow columns in a plain face.
+    // The calendar's day names fit its narrow columns in a plain face and without week numbers,
+    // which the list has no use for.
     MonthView1->setFont(Fonts::sans(8.25));
+    MonthView1->setWeekNumbers(false);
+    for (int i = 0; i < 2; ++i)
+        MonthView1->calendar(i)->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     MonthView1->hide();
     connect(MonthView1, &MonthView::rightButtonReleased, this, [this](const QPoint &at) { ShowToDoPopup(at); });
     connect(MonthView1, &MonthView::dayClicked, this, &ToDo1::DayClicked);

@@ -9,6 +9,8 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <optional>
 
@@ -207,6 +209,8 @@ private:
     QPushButton *SSCommand3 = nullptr;
     QPushButton *SSCommand4 = nullptr;
     bool exportFallingBack_ = false;
+    QList<QPointer<QWidget>> exportCovered_;
+    void ShutOutExportCovered(bool shut);
     void ChoosePrintFont(bool worksheet);
     QCheckBox *SSCheck80 = nullptr;
     QCheckBox *SSCheck81 = nullptr;

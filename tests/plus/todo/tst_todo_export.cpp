@@ -8,7 +8,9 @@
 #include "platform/folder_list.h"
 #include "platform/panel3d.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -61,6 +63,54 @@ QByteArray exportedBytes(const QList<QByteArray> &firstRows)
 class TestToDoExport : public QObject {
     Q_OBJECT
 private slots:
+    // The panel by the keyboard alone: Tab runs through its own controls only, in the order they
+    // are read, while it covers the list.
+    void panelByKeyboard()
+    {
+        TestEnvironment env;
+        Export t;
+        QVERIFY(t.openList());
+        t.w->grid()->setTextAt(1, 1, QStringLiteral("Dentist"));
+        t.w->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.w->window()));
+        t.showPanel();
+        QCOMPARE(QApplication::focusWidget(), t.name());
+        QStringList chain;
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            chain << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(chain, (QStringList{"SSCommand3", "SSCommand4", "Drive1", "Dir1", "File1", "Text3"}));
+        // Esc on the open drive list closes the list alone.
+        auto *drives = t.child<DriveList>("Drive1");
+        drives->setFocus();
+        QTest::keyClick(drives, Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(drives->view()->isVisible());
+        QTest::keyClick(drives->view(), Qt::Key_Escape);
+        QVERIFY(!drives->view()->isVisible() && t.w->exportPanel()->isVisible());
+        t.name()->setFocus();
+        // Neither the access key of a covered button nor a click reaches the list underneath.
+        QVERIFY(!t.child<QPushButton>("Command1_0")->isEnabled() && !t.w->grid()->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!t.w->exportPanel()->isVisible());
+        QVERIFY(t.child<QPushButton>("Command1_0")->isEnabled() && t.w->grid()->isEnabled());
+        QVERIFY(!t.child<QPushButton>("Command1_1")->isEnabled());
+
+        // Files made since the panel was built are listed when it shows again; the arrow keys
+        // choose a file's name, the focus coming into the list does not.
+        for (const char *file : {"a.xls", "b.xls"})
+            QVERIFY(WriteTestFile(env.programFile(QLatin1String(file)), "x"));
+        t.showPanel();
+        auto *files = t.child<FileList>("File1");
+        QCOMPARE(files->count(), 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), files);
+        QCOMPARE(t.name()->text(), QStringLiteral("ToDoList.xls"));
+        QTest::keyClick(files, Qt::Key_Down);
+        QVERIFY(files->currentItem());
+        QCOMPARE(t.name()->text(), files->currentItem()->text());
+    }
+
     void exportWithTheDefaults()
     {
         TestEnvironment env;

@@ -26,6 +26,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 
@@ -453,6 +455,57 @@ private slots:
         t.button(2)->click();
         QCOMPARE(entry->text(), QStringLiteral("Late"));
         QCOMPARE(t.grid()->textAt(500, 1), QStringLiteral("x"));
+    }
+
+    // A click on the list's arrow, press and release in one event round, only opens the list,
+    // also when the typing made a name the list's text: nothing is chosen until a name is picked.
+    // Esc then closes the list alone.
+    void clickOnTheListArrowOnlyOpensIt()
+    {
+        TestEnvironment env;
+        QVERIFY(WriteTestFile(env.programFile(QStringLiteral("TODONAME.FIL")), "\"Desk\"\r\n\"Apple\"\r\n"));
+        ToDo t;
+        QVERIFY(t.openList());
+        auto *entry = t.w->findChild<QLineEdit *>(QStringLiteral("Text1_0"));
+        auto *list = t.w->findChild<QComboBox *>(QStringLiteral("Combo1"));
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = true;
+        option.subControls = QStyle::SC_All;
+        const QPoint arrow = list->style()
+                                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list)
+                                 .center();
+        t.w->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.w->window()));
+        entry->setFocus();
+        // Tab runs in reading order: the entry box, then the list's arrow beside it.
+        QTest::keyClick(entry, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), entry);
+        QTest::keyClicks(entry, QStringLiteral("de"));
+        QCOMPARE(list->currentText(), QStringLiteral("Desk"));
+        QTest::mousePress(list, Qt::LeftButton, {}, arrow);
+        QTest::mouseRelease(list, Qt::LeftButton, {}, arrow);
+        QVERIFY(list->view()->isVisible());
+        QCOMPARE(entry->text(), QStringLiteral("de"));
+        QVERIFY(!t.button(1)->isEnabled());
+        QTest::keyClick(list->view(), Qt::Key_Escape);
+        QVERIFY(!list->view()->isVisible());
+        // The window's Esc would press Exit.
+        QVERIFY(!t.button(0)->isDown());
+        QCOMPARE(entry->text(), QStringLiteral("de"));
+        QVERIFY(!t.button(1)->isEnabled());
+        // A name clicked in the open list is chosen.
+        QTest::mouseClick(list, Qt::LeftButton, {}, arrow);
+        QVERIFY(list->view()->isVisible());
+        QWidget *names = list->view()->viewport();
+        const QPoint desk = list->view()->visualRect(list->model()->index(1, 0)).center();
+        QTest::mouseMove(names, desk + QPoint(0, 12));
+        QTest::mouseMove(names, desk);
+        QTest::mouseClick(names, Qt::LeftButton, {}, desk);
+        QTRY_COMPARE(entry->text(), QStringLiteral("Desk"));
+        QVERIFY(t.button(1)->isEnabled() && !list->view()->isVisible());
     }
 
     void deleteEmptiesTheChosenCell()
