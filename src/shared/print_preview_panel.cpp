@@ -21,6 +21,7 @@
 namespace {
 
 constexpr auto NoPopup = ControlFactory::NoPopup;
+constexpr quint32 kGrayText = 0x808080;
 
 QString boxText(const TaggedValue &v)
 {
@@ -181,8 +182,14 @@ void PrintPreviewPanel::setPanelColor(quint32 color)
 {
     setBackColor(color);
     for (QWidget *w : findChildren<QWidget *>()) {
-        if (qobject_cast<QGroupBox *>(w) || qobject_cast<QRadioButton *>(w) || qobject_cast<QCheckBox *>(w))
-            ActivityWindow::SetBackColor(w, color);
+        if (!qobject_cast<QGroupBox *>(w) && !qobject_cast<QRadioButton *>(w) && !qobject_cast<QCheckBox *>(w))
+            continue;
+        ActivityWindow::SetBackColor(w, color);
+        // A disabled caption greyed as the system greys it, not faded into a grey panel.
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Disabled, QPalette::WindowText, Colors::toQColor(kGrayText));
+        pal.setColor(QPalette::Disabled, QPalette::ButtonText, Colors::toQColor(kGrayText));
+        w->setPalette(pal);
     }
     VSPrinter1->setSurroundColor(color);
 }
