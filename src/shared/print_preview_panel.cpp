@@ -76,25 +76,24 @@ PrintPreviewPanel::PrintPreviewPanel(QWidget *parent, ControlFactory &make, cons
         });
         guideOptions_[size_t(i)] = option;
     }
-    make_.label(displayFrame_, QStringLiteral("Label80_2"), QStringLiteral("Orientation:"), values_.orientationLabel, font,
-                NoPopup)
-        ->setAlignment(values_.labelAlignment);
+    QList<QLabel *> labels{make_.label(displayFrame_, QStringLiteral("Label80_2"), QStringLiteral("Orientation:"),
+                                       values_.orientationLabel, font, NoPopup)};
     Panel3D80[2] = make_.panel(displayFrame_, QStringLiteral("Panel3D80_2"), values_.orientationBox, NoPopup);
 
     // The two value labels stand in the room before their boxes.
     const QFont small = Fonts::sans(7.5);
-    make_.label(this, QStringLiteral("Label80_1"), QStringLiteral("Printer Font:"),
-                values_.fontNameLabel.value_or(
-                    TwipsRect{195, values_.fontNameBox.top + 20, values_.fontNameBox.left - 195, 280}),
-                small, NoPopup)
-        ->setAlignment(values_.labelAlignment);
+    labels << make_.label(this, QStringLiteral("Label80_1"), QStringLiteral("Printer Font:"),
+                          values_.fontNameLabel.value_or(
+                              TwipsRect{195, values_.fontNameBox.top + 20, values_.fontNameBox.left - 195, 280}),
+                          small, NoPopup);
     Panel3D80[0] = make_.panel(this, QStringLiteral("Panel3D80_0"), values_.fontNameBox, NoPopup);
-    make_.label(this, QStringLiteral("Label80_0"), QStringLiteral("Font Size:"),
-                values_.fontSizeLabel.value_or(
-                    TwipsRect{195, values_.fontSizeBox.top + 20, values_.fontSizeBox.left - 195, 280}),
-                small, NoPopup)
-        ->setAlignment(values_.labelAlignment);
+    labels << make_.label(this, QStringLiteral("Label80_0"), QStringLiteral("Font Size:"),
+                          values_.fontSizeLabel.value_or(
+                              TwipsRect{195, values_.fontSizeBox.top + 20, values_.fontSizeBox.left - 195, 280}),
+                          small, NoPopup);
     Panel3D80[1] = make_.panel(this, QStringLiteral("Panel3D80_1"), values_.fontSizeBox, NoPopup);
+    for (QLabel *label : labels)
+        label->setAlignment(values_.labelAlignment);
     for (Panel3D *box : Panel3D80) {
         box->setBevelOuter(Panel3D::BevelInset);
         box->setAlignment(Panel3D::LeftMiddle);
@@ -116,8 +115,8 @@ PrintPreviewPanel::PrintPreviewPanel(QWidget *parent, ControlFactory &make, cons
     QWidget *linesParent = values_.sampleLines ? static_cast<QWidget *>(Panel3d82) : sampleFrame;
     const std::array<TwipsRect, 2> lines = values_.sampleLines.value_or(std::array<TwipsRect, 2>{
         {{sample.left, sample.top, 15, sample.height}, {sample.left, sample.top, sample.width, 15}}});
-    for (const auto &[name, rect, shape] : {std::tuple{"Line1", lines[0], QFrame::VLine},
-                                            std::tuple{"Line2", lines[1], QFrame::HLine}}) {
+    for (const auto &[name, rect, shape] :
+         {std::tuple{"Line1", lines[0], QFrame::VLine}, std::tuple{"Line2", lines[1], QFrame::HLine}}) {
         auto *line = make_.make<QFrame>(linesParent, QLatin1String(name), rect, NoPopup);
         line->setFrameShape(shape);
         line->setFrameShadow(QFrame::Plain);
