@@ -10,6 +10,8 @@
 #include "shared/program_window.h"
 #include "shared/settings_store.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +23,7 @@
 namespace {
 
 constexpr auto NoPopup = ControlFactory::NoPopup;
+constexpr quint32 kGrayText = 0x808080;
 
 QString boxText(const TaggedValue &v)
 {
@@ -44,17 +47,23 @@ PrintPreviewPanel::PrintPreviewPanel(QWidget *parent, ControlFactory &make, cons
     // Its frame and page bar are painted, so no control behind it shows through when enlarged.
     ActivityWindow::SetBackColor(VSPrinter1, Colors::kButtonFace);
     VSPrinter1->setZoom(PrintPreview::WholePage);
-    SSCommand2 = make_.button(this, QStringLiteral("SSCommand2"), QStringLiteral("Auto Size"),
-                              {8600, values_.smallButtonsTop, 794, 211}, Fonts::sans(6.75, true), NoPopup);
+    SSCommand2 = make_.button(this, QStringLiteral("SSCommand2"), QStringLiteral("Auto Size"), values_.autoSizeButton,
+                              Fonts::sans(6.75, true), NoPopup);
     connect(SSCommand2, &QPushButton::clicked, this, [this] { AutoSizePrintFont(); });
-    SSCommand1 = make_.button(this, QStringLiteral("SSCommand1"), QStringLiteral("Enlarge"),
-                              {9600, values_.smallButtonsTop, 749, 211}, Fonts::sans(6.75, true), NoPopup);
+    SSCommand1 = make_.button(this, QStringLiteral("SSCommand1"), QStringLiteral("Enlarge"), values_.zoomButton,
+                              Fonts::sans(6.75, true), NoPopup);
     connect(SSCommand1, &QPushButton::clicked, this, [this] { PreviewZoom(); });
 
     rangeFrame_ = make_.frame(this, values_.rangeFrameName, QStringLiteral("Print Range"), values_.rangeFrame, font);
     auto *range = make_.option(rangeFrame_, values_.rangeOptionName, values_.rangeOptionCaption, values_.rangeOption,
                                font, NoPopup);
     range->setChecked(true);
+    // A lone option button stays chosen when clicked again, as in a group of several.
+    (new QButtonGroup(range))->addButton(range);
+    connect(range, &QRadioButton::clicked, this, [this] {
+        if (values_.rangeOptionClicked)
+            values_.rangeOptionClicked();
+    });
     rangeOption_ = range;
 
     displayFrame_ = make_.frame(this, values_.displayFrameName, QStringLiteral("Display Options"),
@@ -69,22 +78,24 @@ PrintPreviewPanel::PrintPreviewPanel(QWidget *parent, ControlFactory &make, cons
         });
         guideOptions_[size_t(i)] = option;
     }
-    make_.label(displayFrame_, QStringLiteral("Label80_2"), QStringLiteral("Orientation:"), values_.orientationLabel, font,
-                NoPopup);
+    QList<QLabel *> labels{make_.label(displayFrame_, QStringLiteral("Label80_2"), QStringLiteral("Orientation:"),
+                                       values_.orientationLabel, font, NoPopup)};
     Panel3D80[2] = make_.panel(displayFrame_, QStringLiteral("Panel3D80_2"), values_.orientationBox, NoPopup);
 
     // The two value labels stand in the room before their boxes.
     const QFont small = Fonts::sans(7.5);
-    make_.label(this, QStringLiteral("Label80_1"), QStringLiteral("Printer Font:"),
-                values_.fontNameLabel.value_or(
-                    TwipsRect{195, values_.fontNameBox.top + 20, values_.fontNameBox.left - 195, 280}),
-                small, NoPopup);
+    labels << make_.label(this, QStringLiteral("Label80_1"), QStringLiteral("Printer Font:"),
+                          values_.fontNameLabel.value_or(
+                              TwipsRect{195, values_.fontNameBox.top + 20, values_.fontNameBox.left - 195, 280}),
+                          small, NoPopup);
     Panel3D80[0] = make_.panel(this, QStringLiteral("Panel3D80_0"), values_.fontNameBox, NoPopup);
-    make_.label(this, QStringLiteral("Label80_0"), QStringLiteral("Font Size:"),
-                values_.fontSizeLabel.value_or(
-                    TwipsRect{195, values_.fontSizeBox.top + 20, values_.fontSizeBox.left - 195, 280}),
-                small, NoPopup);
+    labels << make_.label(this, QStringLiteral("Label80_0"), QStringLiteral("Font Size:"),
+                          values_.fontSizeLabel.value_or(
+                              TwipsRect{195, values_.fontSizeBox.top + 20, values_.fontSizeBox.left - 195, 280}),
+                          small, NoPopup);
     Panel3D80[1] = make_.panel(this, QStringLiteral("Panel3D80_1"), values_.fontSizeBox, NoPopup);
+    for (QLabel *label : labels)
+        label->setAlignment(values_.labelAlignment);
     for (Panel3D *box : Panel3D80) {
         box->setBevelOuter(Panel3D::BevelInset);
         box->setAlignment(Panel3D::LeftMiddle);
@@ -103,10 +114,12 @@ PrintPreviewPanel::PrintPreviewPanel(QWidget *parent, ControlFactory &make, cons
     Panel3d82 = make_.panel(sampleFrame, QStringLiteral("Panel3d82"), sample, NoPopup);
     Panel3d82->setBevelOuter(Panel3D::BevelNone);
     Panel3d82->setCaption(QStringLiteral("AaBbYyZz"));
+    QWidget *linesParent = values_.sampleLines ? static_cast<QWidget *>(Panel3d82) : sampleFrame;
+    const std::array<TwipsRect, 2> lines = values_.sampleLines.value_or(std::array<TwipsRect, 2>{
+        {{sample.left, sample.top, 15, sample.height}, {sample.left, sample.top, sample.width, 15}}});
     for (const auto &[name, rect, shape] :
-         {std::tuple{"Line1", TwipsRect{sample.left, sample.top, 15, sample.height}, QFrame::VLine},
-          std::tuple{"Line2", TwipsRect{sample.left, sample.top, sample.width, 15}, QFrame::HLine}}) {
-        auto *line = make_.make<QFrame>(sampleFrame, QLatin1String(name), rect, NoPopup);
+         {std::tuple{"Line1", lines[0], QFrame::VLine}, std::tuple{"Line2", lines[1], QFrame::HLine}}) {
+        auto *line = make_.make<QFrame>(linesParent, QLatin1String(name), rect, NoPopup);
         line->setFrameShape(shape);
         line->setFrameShadow(QFrame::Plain);
     }
@@ -172,13 +185,26 @@ void PrintPreviewPanel::PrepareForWindow(quint32 panelColor)
     Panel3D80[2]->setCaption(QStringLiteral(" Portrait"));
 }
 
+void PrintPreviewPanel::setPanelColor(quint32 color)
+{
+    setBackColor(color);
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (!qobject_cast<QGroupBox *>(w) && !qobject_cast<QRadioButton *>(w) && !qobject_cast<QCheckBox *>(w))
+            continue;
+        ActivityWindow::SetBackColor(w, color);
+        // A disabled caption greyed as the system greys it, not faded into a grey panel.
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Disabled, QPalette::WindowText, Colors::toQColor(kGrayText));
+        pal.setColor(QPalette::Disabled, QPalette::ButtonText, Colors::toQColor(kGrayText));
+        w->setPalette(pal);
+    }
+    VSPrinter1->setSurroundColor(color);
+}
+
 void PrintPreviewPanel::PlaceForActivation(double smallButtonsTop)
 {
-    for (QPushButton *b : {SSCommand1, SSCommand2}) {
-        TwipsRect r = make_.twips(b);
-        r.top = smallButtonsTop;
-        make_.place(b, r);
-    }
+    for (QPushButton *b : {SSCommand1, SSCommand2})
+        make_.move(b, make_.twips(b).left, smallButtonsTop);
     const TwipsRect normal = make_.twips(VSPrinter1);
     HINFO1::PreviewWidth = int(normal.width);
     HINFO1::PreviewLeft = int(normal.left);

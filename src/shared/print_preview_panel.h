@@ -36,12 +36,16 @@ struct PrintPreviewValues {
     std::function<void(QGroupBox *)> fillOptionsFrame;
     // Places in twips within the panel.
     TwipsRect preview{3555, 120, 7130, 7030};
-    double smallButtonsTop = 101;
+    // "Auto Size" and the zoom button above the preview (their top moves at each activation).
+    TwipsRect autoSizeButton{8600, 101, 794, 211};
+    TwipsRect zoomButton{9600, 101, 749, 211};
     TwipsRect fontNameBox{1089, 2643, 2322, 302};
     TwipsRect fontSizeBox{929, 3083, 584, 302};
     // The labels before the two boxes; none: in the room before each box.
     std::optional<TwipsRect> fontNameLabel;
     std::optional<TwipsRect> fontSizeLabel;
+    // Of the value labels and "Orientation:".
+    Qt::Alignment labelAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     TwipsRect rangeFrame{195, 101, 3236, 950};
     TwipsRect rangeOption{240, 420, 2800, 300};
     TwipsRect optionsFrame{195, 2500, 3236, 900};
@@ -51,6 +55,9 @@ struct PrintPreviewValues {
     TwipsRect orientationBox{1380, 900, 1650, 302};
     TwipsRect sampleFrame{195, 3470, 3236, 1000};
     TwipsRect samplePanel{120, 280, 2996, 620};
+    // The lines along the sample's left and top edges, in twips of the sample panel; none:
+    // along the sample panel's own edges, in its frame.
+    std::optional<std::array<TwipsRect, 2>> sampleLines;
     // SSCommand80(0) to (4): Printer Font, Page Setup, Cancel, Copy Current Page, Print.
     std::array<TwipsRect, 5> commandButtons{{{564, 4600, 2422, 390},
                                              {564, 5100, 2422, 390},
@@ -63,6 +70,8 @@ struct PrintPreviewValues {
     bool yieldAfterZoom = false;
     // Auto Size fits this text across the page.
     std::function<QString()> autoSizeReference;
+    // A click of the range option (none: it only names the document).
+    std::function<void()> rangeOptionClicked;
     // Builds the document again from the print group.
     std::function<void()> rebuild;
     SettingRecord guideLinesRecord{SettingsFile::GColor3, 10};
@@ -92,6 +101,9 @@ public:
     void SelectStoredGuideLines();
     // The window's set-up: panel and sample colour, portrait.
     void PrepareForWindow(quint32 panelColor);
+    // The window's panel colour: the panel, its frames, option buttons and check boxes, and the
+    // preview round the page. The value boxes and the sample keep theirs.
+    void setPanelColor(quint32 color);
     // The range option names the document on show.
     void setRangeCaption(const QString &caption);
     // The window's activation: the small buttons' top, and the normal place kept for PreviewZoom.

@@ -55,7 +55,8 @@ void Zcalandar1::buildPreviewPanel()
         connect(Check83, &QCheckBox::clicked, this, [this] { GridLinesOptionChosen(); });
     };
     preview.preview = {3540, 105, 7110, 7065};
-    preview.smallButtonsTop = 141;
+    preview.autoSizeButton.top = 141;
+    preview.zoomButton.top = 141;
     preview.fontNameBox = {1090, 3240, 2322, 302};
     preview.fontSizeBox = {930, 3616, 584, 302};
     preview.enlargedLeft = 90;

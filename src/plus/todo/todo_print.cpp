@@ -31,7 +31,8 @@ void ToDo1::buildPreviewPanel()
     preview.rangeOptionCaption = QStringLiteral("Only Rows with a To Do Item");
     // The panel as this window lays it out, in twips of the panel.
     preview.preview = {3600, 90, 7035, 7080};
-    preview.smallButtonsTop = 124;
+    preview.autoSizeButton = {8600, 124, 795, 201};
+    preview.zoomButton = {9600, 124, 750, 201};
     preview.enlargedLeft = 60;
     preview.enlargedWidthLess = 145;
     preview.rangeFrame = {195, 101, 3240, 647};
@@ -46,8 +47,10 @@ void ToDo1::buildPreviewPanel()
     preview.fontNameBox = {1090, 2995, 2325, 288};
     preview.fontSizeLabel = TwipsRect{90, 3380, 810, 194};
     preview.fontSizeBox = {930, 3348, 585, 288};
+    preview.labelAlignment = Qt::AlignRight | Qt::AlignVCenter;
     preview.sampleFrame = {195, 3650, 3240, 1002};
     preview.samplePanel = {330, 230, 2490, 676};
+    preview.sampleLines = {{{30, 29, 15, 603}, {30, 29, 2415, 15}}};
     preview.commandButtons = {{{565, 4730, 2425, 390},
                                {565, 5175, 2425, 390},
                                {565, 6600, 2425, 400},
@@ -79,13 +82,17 @@ void ToDo1::buildPreviewPanel()
         return QString(vars().PrintoutKind == kWorksheet ? 62 : 76, QLatin1Char('n'));
     };
     preview.rebuild = [this] { BuildToDoPrintout(); };
+    preview.rangeOptionClicked = [this] { BuildToDoPrintout(); };
     preview.guideLinesRecord = Settings::GuideLinesSetting;
     preview.onCancel = [this] {
         mO->menuAction()->setEnabled(true);
         mE1->menuAction()->setEnabled(true);
         SSCheck81->setEnabled(true);
     };
+    // Its places are kept to the twip, not rounded to whole pixels one by one.
+    make.setExactPlacement(true);
     SSPanel80 = new PrintPreviewPanel(Panel3D1, make, {60, 60, 10715, 7215}, preview);
+    make.setExactPlacement(false);
     SSPanel80->hide();
 }
 

@@ -280,7 +280,8 @@ void ToDo1::afterLoad()
     v.OmitGridLines = 0;
     HINFO1::OmitAsOfDate = 0;
     SSPanel80->SelectStoredGuideLines();
-    SSPanel80->PrepareForWindow(BackColor(Panel3D1));
+    SSPanel80->PrepareForWindow(BackColor(Label2));
+    SSPanel80->setPanelColor(BackColor(Panel3D1));
     HINFO1::ScratchNumber = 0;
     HINFO1::PrintFontUnderline = false;
     HINFO1::PrintFontStrikethru = false;
