@@ -2,7 +2,6 @@
 // out, the backup hand-over, the menu openers, the buttons and the keys the window sees first.
 #include "plus/todo/todo_window.h"
 
-#include "platform/drive_list.h"
 #include "platform/flex_grid.h"
 #include "platform/grid_background_selector.h"
 #include "platform/month_view.h"
@@ -14,9 +13,7 @@
 #include "shared/hinfo1.h"
 #include "shared/print_preview_panel.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -358,17 +355,6 @@ bool ToDo1::eventFilter(QObject *watched, QEvent *event)
             DeleteKey();
         if (isClosing())
             return true;
-    }
-    // Esc on an open drop-down list closes the list alone: taken before the window's Esc shortcut
-    // sees it.
-    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        for (QComboBox *list : {Combo1, static_cast<QComboBox *>(Drive1)}) {
-            if (watched == list->view() && list->view()->isVisible()) {
-                list->hidePopup();
-                event->accept();
-                return true;
-            }
-        }
     }
     if (NameControlsEvent(watched, event))
         return true;

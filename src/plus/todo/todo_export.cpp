@@ -14,7 +14,6 @@
 #include "platform/services.h"
 #include "platform/vb.h"
 
-#include <QAbstractItemView>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,7 +85,6 @@ void ToDo1::buildExportPanel()
 
     // The lists start on the program folder and keep what the user shows them while the window
     // is open.
-    Drive1->view()->installEventFilter(this);
     Drive1->setDrive(ProgramFolder::programDir());
     Dir1->setPath(ProgramFolder::programDir());
     File1->setFolder(Dir1->path());

@@ -50,7 +50,6 @@ void ToDo1::SetUpNameControls()
     disconnect(Combo1->lineEdit(), &QLineEdit::editingFinished, Combo1, nullptr);
     // The list's drop-down is a window of its own; its showing is the list dropped down.
     Combo1->view()->window()->installEventFilter(this);
-    Combo1->view()->installEventFilter(this);
     Combo1->lineEdit()->installEventFilter(this);
 }
 
