@@ -108,9 +108,10 @@ void Zcalandar1::SpellDialogClosed(bool cancelled)
         HINFO1::ScratchNumber = DayBoxes::Rows;
     }
     if (PlannerChangeAllUsed == 1) {
+        const ChangeAllReplay replay(VSSpell1->pairs());
         for (int i = inHand + 1; !cancelled && i < DayBoxes::Rows; ++i) {
             const QString before = Text2[i]->text();
-            const QString after = ReplayChangeAll(before, VSSpell1->pairs()).left(kEntryLimit);
+            const QString after = replay.apply(before).left(kEntryLimit);
             if (after == before)
                 continue;
             Text2[i]->setText(after);

@@ -32,12 +32,13 @@ int RowInHand()
 
 bool ReplayChangeAllOverRows(FlexGrid &grid, int firstRow, const QList<ChangeAllPair> &pairs)
 {
+    const ChangeAllReplay replay(pairs);
     bool changed = false;
     for (int row = std::max(firstRow, 1); row <= ToDoList::RowCount; ++row) {
         const QString before = grid.textAt(row, kItemColumn);
         if (Vb::Trim(before).isEmpty())
             continue;
-        const QString after = ReplayChangeAll(before, pairs).left(kItemLimit);
+        const QString after = replay.apply(before).left(kItemLimit);
         if (after == before)
             continue;
         grid.setTextAt(row, kItemColumn, after);
