@@ -17,12 +17,15 @@
 //   kestrova_bench planner N   with a year file of 366 full days: N switches from Thoughts into
 //                              the Daily Planner ("planner_switch_ms <ms>" each), then N times a
 //                              month of 31 full days listed and painted ("month_view_ms <ms>")
+//   kestrova_bench todospell N the To Do List opened with 500 filled rows that hold no questioned
+//                              word, then N spelling checks of them ("todo_spell_ms <ms>" each)
 
 #include "bench_dialogs.h"
 #include "app/register_windows.h"
 #include "platform/flex_grid.h"
 #include "platform/month_view.h"
 #include "plus/planner/planner_window.h"
+#include "plus/todo/todo_window.h"
 #include "shared/planner_year_file.h"
 #include "app/program.h"
 #include "platform/main_toolbar.h"
@@ -213,6 +216,22 @@ void measureMonthView(int runs)
     }
 }
 
+// The To Do List's spelling check of 500 filled rows with no questioned word, `runs` times.
+void measureToDoSpell(int runs)
+{
+    auto *todo = qobject_cast<ToDo1 *>(WindowRegistry::find(QStringLiteral("ToDo1")));
+    if (!todo)
+        return;
+    for (int r = 1; r <= 500; ++r)
+        todo->grid()->setTextAt(r, 1, QStringLiteral("Task %1 of the long list").arg(r, 3, 10, QLatin1Char('0')));
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        todo->SpellCheckEntries();
+        std::printf("todo_spell_ms %.2f\n", t.nsecsElapsed() / 1e6);
+    }
+}
+
 } // namespace
 
 // Every built window in turn, each from the previous one's toolbar: the first round opens each
@@ -291,6 +310,9 @@ int main(int argc, char *argv[])
         Services::setSound(std::make_shared<SilentSound>());
     // No box may stop a measurement; any that shows up is reported.
     Services::setDialogs(std::make_shared<BenchDialogs>([](const QString &text, int, const QString &title) {
+        // The spelling check ends with its message; it is part of the measurement.
+        if (title == QLatin1String("Spelling Check"))
+            return int(AnswerOk);
         std::fprintf(stderr, "unexpected message box: %s: %s\n", qPrintable(title), qPrintable(text));
         return int(AnswerNo);
     }));
@@ -367,6 +389,14 @@ int main(int argc, char *argv[])
         }
         if (mode == QLatin1String("walk")) {
             walk(main, watch, watchdog);
+            return;
+        }
+        if (mode == QLatin1String("todospell")) {
+            watch.expect(QStringLiteral("ToDo1"), [&] {
+                measureToDoSpell(switches);
+                QApplication::exit(0);
+            });
+            main->OpenWindowOfButton(13);
             return;
         }
         watch.expect(names.last(), nextSwitch);

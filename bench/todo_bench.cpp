@@ -2,13 +2,15 @@
 // remembered names loaded and one added, the list printout and the clipboard text of 500 items.
 //
 //   kestrova_todo_bench N    prints N lines of each "list_load_ms", "list_save_ms", "sort_ms",
-//                            "names_load_ms", "name_add_ms", "list_print_ms", "copy_ms" and "export_ms"
-//                            followed by the milliseconds
+//                            "names_load_ms", "name_add_ms", "list_print_ms", "copy_ms", "export_ms" and
+//                            "spell_replay_ms" (a Change All replayed over rows 2 to 500) followed by
+//                            the milliseconds
 
 #include "platform/flex_grid.h"
 #include "platform/fonts.h"
 #include "platform/print_document.h"
 #include "platform/program_folder.h"
+#include "platform/spell_checker.h"
 #include "plus/todo/todo_copy.h"
 #include "plus/todo/todo_dates.h"
 #include "plus/todo/todo_grid_rows.h"
@@ -16,6 +18,8 @@
 #include "plus/todo/todo_list_file.h"
 #include "plus/todo/todo_printouts.h"
 #include "plus/todo/todo_sort.h"
+#include "plus/todo/todo_spell.h"
+#include "shared/typo_table.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -131,5 +135,16 @@ int main(int argc, char **argv)
     const QString exported = program.filePath(QStringLiteral("ToDoList.xls"));
     for (int i = 0; i < runs; ++i)
         std::printf("export_ms %.2f\n", timed([&] { grid.saveToFile(exported, true); }));
+
+    // The built-in typos and the user's Change All, over 499 items each holding the word once.
+    SpellChecker checker;
+    LoadTypoTable(checker);
+    checker.addPair(QStringLiteral("colr"), QStringLiteral("color"));
+    for (int i = 0; i < runs; ++i) {
+        for (int r = 1; r <= ToDoList::RowCount; ++r)
+            grid.setTextAt(r, 1, QStringLiteral(" Paint %1 colr the shed ").arg(r, 3, 10, QLatin1Char('0')));
+        std::printf("spell_replay_ms %.2f\n",
+                    timed([&] { ReplayChangeAllOverRows(grid, 2, checker.pairs()); }));
+    }
     return 0;
 }

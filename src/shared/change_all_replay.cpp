@@ -17,30 +17,50 @@ QString trimBlanks(const QString &s)
 
 } // namespace
 
-QString ReplayChangeAll(const QString &text, const QList<ChangeAllPair> &pairs)
+ChangeAllReplay::ChangeAllReplay(const QList<ChangeAllPair> &pairs)
 {
-    if (trimBlanks(text).isEmpty())
-        return text;
-    QString work = Blank + text + Blank;
+    pairs_.reserve(pairs.size());
     for (const ChangeAllPair &pair : pairs) {
         const QString word = pair.word.toUpper();
         if (trimBlanks(word) == QLatin1String("THEEND1"))
             continue;
         const QString needle = Blank + word + Blank;
-        const QString replacement = Blank + pair.replacement + Blank;
+        pairs_.append({needle, needle.toCaseFolded(), Blank + pair.replacement + Blank});
+    }
+}
+
+QString ChangeAllReplay::apply(const QString &text) const
+{
+    if (trimBlanks(text).isEmpty())
+        return text;
+    QString work = Blank + text + Blank;
+    // Most pairs are not in a short item: a plain look in the folded text passes them by.
+    QString folded = work.toCaseFolded();
+    for (const Pair &pair : pairs_) {
+        if (!folded.contains(pair.folded))
+            continue;
         qsizetype from = 0;
+        bool replaced = false;
         for (;;) {
-            const qsizetype p = work.indexOf(needle, from, Qt::CaseInsensitive);
+            const qsizetype p = work.indexOf(pair.needle, from, Qt::CaseInsensitive);
             if (p < 0)
                 break;
             const QChar first = work.at(p + 1);
             const QString cased = first == first.toUpper()
-                ? replacement.left(2).toUpper() + replacement.mid(2).toLower()
-                : replacement.toLower();
-            work.replace(p, needle.size(), cased);
+                ? pair.replacement.left(2).toUpper() + pair.replacement.mid(2).toLower()
+                : pair.replacement.toLower();
+            work.replace(p, pair.needle.size(), cased);
+            replaced = true;
             // On from the replacement's closing blank, which may open the next match.
             from = p + cased.size() - 1;
         }
+        if (replaced)
+            folded = work.toCaseFolded();
     }
     return trimBlanks(work);
+}
+
+QString ReplayChangeAll(const QString &text, const QList<ChangeAllPair> &pairs)
+{
+    return ChangeAllReplay(pairs).apply(text);
 }

@@ -13,3 +13,18 @@
 // holds its own word cannot loop. A "TheEnd1" pair is skipped. The result is trimmed of blanks;
 // a text of blanks only comes back as it was. Callers cut the result to their own length.
 QString ReplayChangeAll(const QString &text, const QList<ChangeAllPair> &pairs);
+
+// The same replay with the pairs prepared once, for many texts in a row.
+class ChangeAllReplay {
+public:
+    explicit ChangeAllReplay(const QList<ChangeAllPair> &pairs);
+    QString apply(const QString &text) const;
+
+private:
+    struct Pair {
+        QString needle;      // blank, word in capitals, blank
+        QString folded;      // the needle case-folded, for a quick look before the search
+        QString replacement; // blank, replacement, blank
+    };
+    QList<Pair> pairs_;
+};

@@ -3,7 +3,7 @@
 #include "platform/spell_checker.h"
 #include "shared/change_all_replay.h"
 #include "shared/hinfo1.h"
-#include "shared/typo_table.h"
+#include "shared/window_spelling.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,7 +13,6 @@ namespace {
 constexpr int kEntryLimit = 45;
 // While a box is checked a correction may lengthen it; the cut to the limit comes after.
 constexpr int kCheckLimit = 100;
-constexpr int kPlannerSpellHelp = 5050;
 
 int BoxInHand()
 {
@@ -29,8 +28,7 @@ void CutToLimit(QLineEdit *box)
 
 void Zcalandar1::buildSpellChecker()
 {
-    VSSpell1 = new SpellChecker(this);
-    VSSpell1->setObjectName(QStringLiteral("VSSpell1"));
+    VSSpell1 = WindowSpelling::makeChecker(this);
     connect(VSSpell1, &SpellChecker::wordFound, this, &Zcalandar1::SpellWordFound);
     connect(VSSpell1, &SpellChecker::dialogAction, this, [this](int action) {
         if (action == SpellChangeAll)
@@ -38,18 +36,14 @@ void Zcalandar1::buildSpellChecker()
     });
     connect(VSSpell1, &SpellChecker::textChanged, this, &Zcalandar1::SpellTextChanged);
     connect(VSSpell1, &SpellChecker::dialogClosed, this, &Zcalandar1::SpellDialogClosed);
-    connect(VSSpell1, &SpellChecker::helpRequested, this, [this] { ShowHelpTopic(kPlannerSpellHelp); });
     connect(Command8, &QPushButton::clicked, this, &Zcalandar1::SpellCheckEntries);
     connect(mOSpell, &QAction::triggered, this, &Zcalandar1::SpellCheckEntries);
-    LoadTypoTable(*VSSpell1);
 }
 
 void Zcalandar1::SpellCheckEntries()
 {
-    if (!VSSpell1->hasDictionary() && !dictionaryErrorShown_) {
-        dictionaryErrorShown_ = true;
-        HINFO1::ShowLoadingError();
-    }
+    if (!WindowSpelling::noticeMissingDictionary(*this, *VSSpell1, dictionaryErrorShown_))
+        return;
     PlannerSpellChangeCount = 0;
     PlannerChangeAllUsed = 0;
     for (HINFO1::ScratchNumber = 0; BoxInHand() < DayBoxes::Rows; HINFO1::ScratchNumber = BoxInHand() + 1) {
@@ -58,23 +52,14 @@ void Zcalandar1::SpellCheckEntries()
         if (i > 0)
             Text2[i - 1]->setSelection(0, 0);
         box->setMaxLength(kCheckLimit);
-        VSSpell1->setCheckOption(1);
-        VSSpell1->setText(QString());
-        VSSpell1->setText(box->text());
-        if (!survives([this] { VSSpell1->check(); }))
+        if (!WindowSpelling::check(*this, *VSSpell1, box->text()))
             return;
         CutToLimit(box);
         box->setMaxLength(kEntryLimit);
     }
     HINFO1::ScratchNumber = 0;
     Text2[0]->setFocus(Qt::OtherFocusReason);
-    if (!survives([this] {
-            Services::dialogs().messageBox(
-                PlannerSpellChangeCount > 0
-                    ? QStringLiteral("Spelling Check has been canceled or has reached the end of your entries")
-                    : QStringLiteral("Spelling Check did not change or did not find any misspelled words!"),
-                IconInformation, QStringLiteral("Spelling Check"));
-        }))
+    if (!WindowSpelling::showEndMessage(*this, PlannerSpellChangeCount))
         return;
     for (QLineEdit *box : Text2) {
         box->deselect();
@@ -123,9 +108,10 @@ void Zcalandar1::SpellDialogClosed(bool cancelled)
         HINFO1::ScratchNumber = DayBoxes::Rows;
     }
     if (PlannerChangeAllUsed == 1) {
+        const ChangeAllReplay replay(VSSpell1->pairs());
         for (int i = inHand + 1; !cancelled && i < DayBoxes::Rows; ++i) {
             const QString before = Text2[i]->text();
-            const QString after = ReplayChangeAll(before, VSSpell1->pairs()).left(kEntryLimit);
+            const QString after = replay.apply(before).left(kEntryLimit);
             if (after == before)
                 continue;
             Text2[i]->setText(after);

@@ -89,6 +89,12 @@ std::optional<WriteResult> ToDoItemNames::remove(const QString &text)
     return rewriteFile();
 }
 
+void ToDoItemNames::hold(const QStringList &entries)
+{
+    names_ = entries.first(std::min<qsizetype>(entries.size(), MaxNames));
+    unheld_ = entries.sliced(names_.size());
+}
+
 QByteArray ToDoItemNames::fileBytes() const
 {
     return writerFor(names_).bytes();

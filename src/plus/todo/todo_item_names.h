@@ -47,6 +47,11 @@ public:
     // one empty name), and the file is rewritten, also when nothing matched.
     std::optional<WriteResult> remove(const QString &text);
 
+    // The names held become the list's entries as given (the spelling check copies the list
+    // shown back into `ItemNames`); entries past the 5000th stay listed but unheld. The file is
+    // not touched.
+    void hold(const QStringList &entries);
+
     // `RewriteItemNamesFile`: the held names, a double quote written as an apostrophe; the list
     // then shows exactly these. On failure the old file stays and the names held and listed are
     // still the new ones.

@@ -67,6 +67,7 @@ void ToDo1::buildControls()
     buildPanels();
     buildMenus();
     SetUpGrid();
+    buildSpellChecker();
 
     // Key preview: the window sees every key before the control that has the focus.
     installEventFilter(this);

@@ -29,6 +29,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class SpellChecker;
 
 // The window's variables that outlive a close: the next opening finds them as they were, except
 // where Load, Exit or Unload resets them.
@@ -115,6 +116,10 @@ public:
     void ExportFileClick(const QString &name);
     void ExportGrid();
     void CopyListToClipboard();
+
+    // The spelling check of the items.
+    void SpellCheckEntries();
+    SpellChecker *checker() const { return VSSpell1; }
 
     // Colours.
     GridBackgroundSelector *backgroundSelector() const { return SSPanel4; }
@@ -221,4 +226,21 @@ private:
     bool NameControlsEvent(QObject *watched, QEvent *event);
     bool EntryKeyDown(const QKeyEvent *key);
     void IncrementalSearch();
+
+    // The spelling check's state for the check in hand.
+    struct SpellState {
+        int SpellChangeCount = 0;
+        int SpellItemChanged = 0;
+        QString SpellOldText;
+        int ChangeAllUsed = 0;
+    };
+    SpellChecker *VSSpell1 = nullptr;
+    SpellState spell_;
+    bool dictionaryErrorShown_ = false;
+    void buildSpellChecker();
+    void SpellWordFound();
+    void SpellTextChanged();
+    void SpellDialogClosed(bool cancelled);
+    // The remembered names follow an item the check changed; false when the window closed.
+    bool UpdateNamesAfterSpelling(const QString &item);
 };
