@@ -275,6 +275,15 @@ void FlexGrid::showCell(int row, int col)
         scrollTo(model_->index(r, c), EnsureVisible);
 }
 
+QRect FlexGrid::cellScreenRect(int row, int col) const
+{
+    const QModelIndex index = indexOf(row, col);
+    if (!index.isValid())
+        return {};
+    const QRect shown = visualRect(index) & viewport()->rect();
+    return shown.isEmpty() ? QRect() : QRect(viewport()->mapToGlobal(shown.topLeft()), shown.size());
+}
+
 int FlexGrid::topRow() const
 {
     return qMax(0, rowAt(0)) + 1;

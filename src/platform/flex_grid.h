@@ -68,6 +68,9 @@ public:
     int topRow() const;
     void setTopRow(int row);
     void scrollFullyLeft();
+    // Where a cell below the heading row shows on the screen, cut to the grid's view; empty when
+    // it is out of range or out of view.
+    QRect cellScreenRect(int row, int col) const;
 
     // --- Columns ---
     int columnWidthTwips(int col) const;

@@ -318,6 +318,17 @@ QSize QtScreen::size() const
 
 SpellAnswer QtSpellUi::ask(const SpellQuestion &question, const std::function<void()> &onHelp)
 {
-    SpellDialog dialog(question, dialogParent());
+    QWidget *parent = dialogParent();
+    SpellDialog dialog(question, parent);
+    if (parent && !question.keepClear.isEmpty()) {
+        const QWidget *window = parent->window();
+        const QRect frame = window->frameGeometry();
+        const QRect inner = window->geometry();
+        // The dialog's own frame is not known before it shows: take the window's.
+        const QMargins frameMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                                    frame.right() - inner.right(), frame.bottom() - inner.bottom());
+        const QRect screen = window->screen()->availableGeometry();
+        dialog.move(SpellDialogPosition(dialog.size().grownBy(frameMargins), question.keepClear, frame, screen));
+    }
     return dialog.ask(onHelp);
 }

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -161,6 +162,7 @@ enum SpellAction { SpellIgnore = 0, SpellChangeAll = 1, SpellChange = 2, SpellIg
 struct SpellQuestion {
     QString word;            // the word not in the dictionary, as it stands in the text
     QStringList suggestions; // at most 10, best first
+    QRect keepClear;         // on the screen: where the word shows in its window; the dialog avoids it
 };
 
 struct SpellAnswer {

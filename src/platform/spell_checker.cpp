@@ -306,9 +306,10 @@ void SpellChecker::check()
 
         wordStart_ = word->start;
         wordLength_ = word->end - word->start;
+        keepClear_ = QRect();
         emit wordFound(wordStart_, wordLength_);
         const SpellAnswer answer = Services::spellUi().ask(
-            {text, dictionary_->suggest(normalised(text), 10)}, [this] { emit helpRequested(); });
+            {text, dictionary_->suggest(normalised(text), 10), keepClear_}, [this] { emit helpRequested(); });
         switch (answer.action) {
         case SpellChange:
             position = replace(word->start, word->end, answer.replacement);

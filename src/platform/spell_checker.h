@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QRect>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -66,6 +67,10 @@ public:
     // The word in hand: its 0-based position in text() and its length.
     int wordStart() const { return wordStart_; }
     int wordLength() const { return wordLength_; }
+    // Where the word in hand shows on the screen, set by the window on wordFound so the dialog
+    // leaves it in sight; cleared before every wordFound.
+    void setKeepClear(const QRect &area) { keepClear_ = area; }
+    QRect keepClear() const { return keepClear_; }
 
     // The change-all list, in the order the pairs were added; the first pair of a word wins.
     void addPair(const QString &word, const QString &replacement);
@@ -103,6 +108,7 @@ private:
     int changeCount_ = 0;
     int wordStart_ = 0;
     int wordLength_ = 0;
+    QRect keepClear_;
     QList<ChangeAllPair> pairs_;
     QHash<QString, int> pairIndex_; // word or "WORD WORD" in capitals -> its first pair
     std::shared_ptr<MainDictionary> dictionary_;

@@ -7,6 +7,30 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+QPoint SpellDialogPosition(QSize dialog, const QRect &keepClear, const QRect &window, const QRect &screen)
+{
+    const int w = dialog.width();
+    const int h = dialog.height();
+    const auto onScreen = [&](int x, int y) {
+        return QPoint(qBound(screen.left(), x, screen.left() + screen.width() - w),
+                      qBound(screen.top(), y, screen.top() + screen.height() - h));
+    };
+    const QPoint centred = onScreen(window.center().x() - w / 2, window.center().y() - h / 2);
+    if (keepClear.isEmpty() || !QRect(centred, dialog).intersects(keepClear))
+        return centred;
+    const int below = keepClear.bottom() + 1;
+    if (below + h <= screen.bottom() + 1)
+        return onScreen(centred.x(), below);
+    const int above = keepClear.top() - h;
+    if (above >= screen.top())
+        return onScreen(centred.x(), above);
+    // Beside it: the right if the dialog fits there or that side has more room.
+    const int roomRight = screen.right() - keepClear.right();
+    const int roomLeft = keepClear.left() - screen.left();
+    const bool right = roomRight >= w || roomRight >= roomLeft;
+    return onScreen(right ? keepClear.right() + 1 : keepClear.left() - w, centred.y());
+}
+
 SpellDialog::SpellDialog(const SpellQuestion &question, QWidget *parent)
     : QDialog(parent)
 {

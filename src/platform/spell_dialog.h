@@ -11,6 +11,11 @@ class QPushButton;
 // The modal dialog that asks about one word SpellChecker did not find: the word, the text to
 // change it to, the dictionary's suggestions, and the buttons Ignore, Ignore All, Change,
 // Change All, Add, Cancel and Help. Esc and the close box answer Cancel.
+// Where the dialog's top-left goes, all rectangles on the screen: centred over `window` when that
+// leaves `keepClear` uncovered, else just below it, else just above, else beside it; always
+// within `screen` (its available area).
+QPoint SpellDialogPosition(QSize dialog, const QRect &keepClear, const QRect &window, const QRect &screen);
+
 class SpellDialog : public QDialog {
     Q_OBJECT
 public:

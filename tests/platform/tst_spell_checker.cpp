@@ -280,7 +280,7 @@ private slots:
     {
         const SpellQuestion q{QStringLiteral("Helo"),
                               {"Hello", "Help", "Halo", "Hell", "Hero", "Held", "Helm", "Hole",
-                               "Heel", "Heli", "Hela", "Hele"}};
+                               "Heel", "Heli", "Hela", "Hele"}, {}};
         int helped = 0;
         SpellAnswer a;
         {
@@ -303,13 +303,50 @@ private slots:
         QCOMPARE(a.action, int(SpellChangeAll));
         QCOMPARE(a.replacement, QStringLiteral("Halo"));
 
-        SpellDialog none({QStringLiteral("qqq"), {}});
+        SpellDialog none({QStringLiteral("qqq"), {}, {}});
         auto *to = none.findChild<QLineEdit *>(QStringLiteral("ChangeTo"));
         QCOMPARE(to->text(), QStringLiteral("qqq"));
         to->clear();
         QVERIFY(!none.findChild<QPushButton *>(QStringLiteral("Change"))->isEnabled());
         whenModal([](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
         QCOMPARE(none.ask({}).action, int(SpellCancel));
+    }
+
+    // The dialog (420 x 260 here) keeps the box or cell holding the word in sight.
+    void dialogPlacement_data()
+    {
+        QTest::addColumn<QRect>("keepClear");
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QPoint>("topLeft");
+        const QRect screen(0, 0, 1280, 1024);
+        const QRect window(100, 100, 800, 600); // centred: (289, 269)
+        const QRect low(100, 400, 800, 600);    // centred: (289, 569)
+        const QRect flat(0, 0, 1280, 500);      // screen and window; centred: (429, 119)
+        QTest::newRow("no area: centred") << QRect() << window << screen << QPoint(289, 269);
+        QTest::newRow("not covered: centred") << QRect(150, 120, 700, 22) << window << screen << QPoint(289, 269);
+        QTest::newRow("covered: below") << QRect(150, 380, 700, 22) << window << screen << QPoint(289, 402);
+        QTest::newRow("no room below: above") << QRect(150, 800, 700, 22) << low << screen << QPoint(289, 540);
+        QTest::newRow("neither: to the right") << QRect(300, 200, 300, 100) << flat << flat << QPoint(600, 119);
+        QTest::newRow("neither, no room right: left") << QRect(700, 200, 500, 100) << flat << flat << QPoint(280, 119);
+        QTest::newRow("no side fits: on screen") << QRect(100, 100, 600, 350) << QRect(0, 0, 800, 500)
+                                                 << QRect(0, 0, 800, 500) << QPoint(380, 119);
+        QTest::newRow("window off the left edge") << QRect() << QRect(-300, 0, 600, 400) << screen << QPoint(0, 69);
+        QTest::newRow("second screen, right edge") << QRect(2000, 250, 600, 20) << QRect(2000, 100, 600, 400)
+                                                   << QRect(1280, 0, 1024, 768) << QPoint(1884, 270);
+        QTest::newRow("panel at the top: not above it") << QRect(150, 280, 700, 700) << QRect(0, 40, 1280, 984)
+                                                        << QRect(0, 40, 1280, 984) << QPoint(850, 401);
+    }
+    void dialogPlacement()
+    {
+        QFETCH(QRect, keepClear);
+        QFETCH(QRect, window);
+        QFETCH(QRect, screen);
+        QFETCH(QPoint, topLeft);
+        const QSize size(420, 260);
+        const QPoint at = SpellDialogPosition(size, keepClear, window, screen);
+        QCOMPARE(at, topLeft);
+        QVERIFY(screen.contains(QRect(at, size)));
     }
 };
 

@@ -83,6 +83,7 @@ void Zcalandar1::SpellWordFound(int start, int length)
     if (VSSpell1->changeCount() > 0 && Text2[i]->text() != VSSpell1->text())
         Text2[i]->setText(VSSpell1->text());
     Text2[i]->setSelection(start, length);
+    VSSpell1->setKeepClear(QRect(Text2[i]->mapToGlobal(QPoint(0, 0)), Text2[i]->size()));
 }
 
 void Zcalandar1::SpellTextChanged()

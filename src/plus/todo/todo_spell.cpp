@@ -91,8 +91,10 @@ void ToDo1::SpellWordFound()
 {
     VSGd1->setEditMode(FlexGrid::EditOnTyping);
     // The item asked about stays in view beside the dialog.
-    if (isListRow(RowInHand()))
+    if (isListRow(RowInHand())) {
         VSGd1->showCell(RowInHand(), kItemColumn);
+        VSSpell1->setKeepClear(VSGd1->cellScreenRect(RowInHand(), kItemColumn));
+    }
     ++spell_.SpellChangeCount;
 }
 

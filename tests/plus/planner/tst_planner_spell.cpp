@@ -88,6 +88,25 @@ private slots:
         QVERIFY(env.spellUi->allUsed());
     }
 
+    // The dialog is told where the box in hand is, so it can leave the word in sight.
+    void questionCarriesTheBoxInHand()
+    {
+        TestEnvironment env;
+        Planner p;
+        QVERIFY(p.openPlanner());
+        p.w->setBoxes(entries({{2, QStringLiteral("Helo")}, {9, QStringLiteral("Wrold")}}));
+        env.spellUi->expect(QStringLiteral("Helo"), SpellIgnore);
+        env.spellUi->expect(QStringLiteral("Wrold"), SpellCancel);
+        env.dialogs->expectMessage(kNothingChanged, QStringLiteral("Spelling Check"), 64);
+        p.button("Command8")->click();
+        QCOMPARE(env.spellUi->asked.size(), 2);
+        const QList<QLineEdit *> boxes{p.entry(2), p.entry(9)};
+        for (int k = 0; k < boxes.size(); ++k) {
+            QVERIFY(!env.spellUi->asked[k].keepClear.isEmpty());
+            QCOMPARE(env.spellUi->asked[k].keepClear, QRect(boxes[k]->mapToGlobal(QPoint(0, 0)), boxes[k]->size()));
+        }
+    }
+
     void changeAllReachesTheLaterBoxesAndTheCheckGoesOn()
     {
         TestEnvironment env;

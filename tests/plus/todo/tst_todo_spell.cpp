@@ -184,6 +184,29 @@ private slots:
         QCOMPARE(ToDo1::vars().GridChanged, 1);
     }
 
+    // The dialog is told where the item in hand shows, scrolled into view first.
+    void questionCarriesTheItemCell()
+    {
+        TestEnvironment env;
+        ToDoSpell t;
+        QVERIFY(t.openList());
+        t.setItems({{60, QStringLiteral("Helo")}});
+        QRect cell;
+        connect(t.w->checker(), &SpellChecker::wordFound, t.w, [&] {
+            FlexGrid *g = t.grid();
+            const QRect shown = g->visualRect(g->model()->index(60 - 1, 1 - g->fixedCols()));
+            cell = QRect(g->viewport()->mapToGlobal(shown.topLeft()), shown.size());
+        });
+        env.spellUi->expect(QStringLiteral("Helo"), SpellCancel);
+        env.dialogs->expectMessage(kEnded, kTitle, IconInformation);
+        t.runFromButton();
+        QCOMPARE(env.spellUi->asked.size(), 1);
+        const QRect asked = env.spellUi->asked[0].keepClear;
+        QVERIFY(!asked.isEmpty());
+        QVERIFY(t.grid()->viewport()->rect().contains(t.grid()->viewport()->mapFromGlobal(asked.center())));
+        QCOMPARE(asked, cell);
+    }
+
     void withoutDictionaryOneLoadingErrorAndTyposStillApply()
     {
         TestEnvironment env;
