@@ -1,8 +1,9 @@
 // Figures of the To Do models: a sort of 500 dated rows in the grid with the passes around it, the
 // remembered names loaded and one added, the list printout and the clipboard text of 500 items.
 //
-//   kestrova_todo_bench N    prints N lines of each "sort_ms", "names_load_ms", "name_add_ms",
-//                            "list_print_ms" and "copy_ms" followed by the milliseconds
+//   kestrova_todo_bench N    prints N lines of each "list_load_ms", "list_save_ms", "sort_ms",
+//                            "names_load_ms", "name_add_ms", "list_print_ms", "copy_ms" and "export_ms"
+//                            followed by the milliseconds
 
 #include "platform/flex_grid.h"
 #include "platform/fonts.h"
@@ -12,6 +13,7 @@
 #include "plus/todo/todo_dates.h"
 #include "plus/todo/todo_grid_rows.h"
 #include "plus/todo/todo_item_names.h"
+#include "plus/todo/todo_list_file.h"
 #include "plus/todo/todo_printouts.h"
 #include "plus/todo/todo_sort.h"
 
@@ -83,6 +85,16 @@ int main(int argc, char **argv)
     grid.show();
     for (int i = 0; i < 20; ++i)
         QApplication::processEvents();
+    // The list file of a full list read into the grid and painted, then the grid saved.
+    ToDoListFile::save(fullList(random));
+    for (int i = 0; i < runs; ++i)
+        std::printf("list_load_ms %.2f\n", timed([&] {
+                        if (const std::optional<ToDoRows> rows = ToDoListFile::load())
+                            ToDoGridRows::write(grid, *rows);
+                        grid.viewport()->repaint();
+                    }));
+    for (int i = 0; i < runs; ++i)
+        std::printf("list_save_ms %.2f\n", timed([&] { ToDoListFile::save(ToDoGridRows::read(grid)); }));
     for (int i = 0; i < runs; ++i)
         std::printf("sort_ms %.2f\n", sortByToDoDate(grid, fullList(random)));
 
@@ -114,5 +126,10 @@ int main(int argc, char **argv)
     const QString label = QStringLiteral("Date: Saturday, March 14, 2026");
     for (int i = 0; i < runs; ++i)
         std::printf("copy_ms %.2f\n", timed([&] { ListCopyText(list, label, width); }));
+
+    ToDoGridRows::write(grid, list);
+    const QString exported = program.filePath(QStringLiteral("ToDoList.xls"));
+    for (int i = 0; i < runs; ++i)
+        std::printf("export_ms %.2f\n", timed([&] { grid.saveToFile(exported, true); }));
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "plus/calendar/date_function_window.h"
 #include "plus/planner/planner_window.h"
 #include "plus/thoughts/thoughts_window.h"
+#include "plus/todo/todo_window.h"
 #include "shared/stand_in_window.h"
 #include "shared/window_catalogue.h"
 #include "shell/about.h"
@@ -34,6 +35,7 @@ void registerAllWindows()
     WindowCatalogue::bindFactory(QStringLiteral("Form44"), [] { return ActivityWindow::create<Form44>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Form6"), [] { return ActivityWindow::create<Form6>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Zcalandar1"), [] { return ActivityWindow::create<Zcalandar1>(); });
+    WindowCatalogue::bindFactory(QStringLiteral("ToDo1"), [] { return ActivityWindow::create<ToDo1>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Backup1"), [] { return new Backup1; });
     WindowCatalogue::bindFactory(QStringLiteral("DateF"), [] { return ActivityWindow::create<DateF>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Bday"), [] { return ActivityWindow::create<Bday>(); });

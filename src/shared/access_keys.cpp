@@ -144,12 +144,21 @@ void AccessKeys::press(int key)
     if (enabled.isEmpty())
         return;
     if (QAction *title = enabled.first().title) {
+        // A command of the bar itself, without items, runs as its own letter runs it elsewhere.
+        if (!title->menu()) {
+            title->trigger();
+            return;
+        }
         // Opened as from the keyboard: its first command stands ready for Enter and the arrows.
         enabled.first().bar->setActiveAction(title);
         if (QMenu *menu = title->menu()) {
             for (QAction *item : menu->actions()) {
                 if (item->isEnabled() && item->isVisible() && !item->isSeparator()) {
                     menu->setActiveAction(item);
+                    // Made active, a submenu standing first pops up at once; it opens only
+                    // when asked (Right or Enter), as from the keyboard.
+                    if (QMenu *sub = item->menu())
+                        sub->hide();
                     break;
                 }
             }

@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -36,9 +37,31 @@ bool isPicture(const TaggedValue &v)
     return v.kind() == TaggedValue::Kind::Text && v.toText().left(2).toUpper() == QLatin1String("WP");
 }
 
-} // namespace
+// Esc pressed with a pop-up open (a drop-down's list) is the pop-up's alone. A drop-down list
+// closes itself already while the shortcuts are asked whether the key is theirs, so the window's
+// Esc shortcut, asked next, would leave the window as well. Claiming the key for the pop-up
+// first keeps the shortcut out of it; the pop-up closes as it would anyway.
+class PopupKeepsEscape : public QObject {
+public:
+    using QObject::QObject;
+    static void install()
+    {
+        static QPointer<PopupKeepsEscape> filter;
+        if (!filter && qApp) {
+            filter = new PopupKeepsEscape(qApp);
+            qApp->installEventFilter(filter);
+        }
+    }
 
-namespace {
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::ShortcutOverride && QApplication::activePopupWidget()
+            && static_cast<QKeyEvent *>(e)->matches(QKeySequence::Cancel))
+            e->accept();
+        return false;
+    }
+};
 
 WindowRow rowOf(const QString &name)
 {
@@ -104,6 +127,7 @@ void ActivityWindow::setUpFrame()
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &ActivityWindow::EscapePressed);
+    PopupKeepsEscape::install();
 }
 
 ActivityWindow::~ActivityWindow() = default;

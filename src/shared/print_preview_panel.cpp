@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <array>
+
 namespace {
 
 constexpr auto NoPopup = ControlFactory::NoPopup;
@@ -49,34 +51,39 @@ PrintPreviewPanel::PrintPreviewPanel(QWidget *parent, ControlFactory &make, cons
                               {9600, values_.smallButtonsTop, 749, 211}, Fonts::sans(6.75, true), NoPopup);
     connect(SSCommand1, &QPushButton::clicked, this, [this] { PreviewZoom(); });
 
-    rangeFrame_ = make_.frame(this, values_.rangeFrameName, QStringLiteral("Print Range"), {195, 101, 3236, 950}, font);
-    auto *range = make_.option(rangeFrame_, values_.rangeOptionName, values_.rangeOptionCaption, {240, 420, 2800, 300},
+    rangeFrame_ = make_.frame(this, values_.rangeFrameName, QStringLiteral("Print Range"), values_.rangeFrame, font);
+    auto *range = make_.option(rangeFrame_, values_.rangeOptionName, values_.rangeOptionCaption, values_.rangeOption,
                                font, NoPopup);
     range->setChecked(true);
+    rangeOption_ = range;
 
     displayFrame_ = make_.frame(this, values_.displayFrameName, QStringLiteral("Display Options"),
-                                {195, 1206, 3236, 1281}, font);
+                                values_.displayFrame, font);
     const QStringList guideCaptions{QStringLiteral("Do Not Display Guide Lines"), QStringLiteral("Display Guide Lines")};
     for (int i = 0; i < 2; ++i) {
         QRadioButton *option = make_.option(displayFrame_, ControlFactory::indexed(values_.guideOptionName, i),
-                                            guideCaptions.at(i), {240, 300.0 + 300 * i, 2900, 280}, font, NoPopup);
+                                            guideCaptions.at(i), values_.guideOptions[size_t(i)], font, NoPopup);
         connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 SetPreviewGuideLines(i);
         });
         guideOptions_[size_t(i)] = option;
     }
-    make_.label(displayFrame_, QStringLiteral("Label80_2"), QStringLiteral("Orientation:"), {240, 930, 1100, 280}, font,
+    make_.label(displayFrame_, QStringLiteral("Label80_2"), QStringLiteral("Orientation:"), values_.orientationLabel, font,
                 NoPopup);
-    Panel3D80[2] = make_.panel(displayFrame_, QStringLiteral("Panel3D80_2"), {1380, 900, 1650, 302}, NoPopup);
+    Panel3D80[2] = make_.panel(displayFrame_, QStringLiteral("Panel3D80_2"), values_.orientationBox, NoPopup);
 
     // The two value labels stand in the room before their boxes.
     const QFont small = Fonts::sans(7.5);
     make_.label(this, QStringLiteral("Label80_1"), QStringLiteral("Printer Font:"),
-                {195, values_.fontNameBox.top + 20, values_.fontNameBox.left - 195, 280}, small, NoPopup);
+                values_.fontNameLabel.value_or(
+                    TwipsRect{195, values_.fontNameBox.top + 20, values_.fontNameBox.left - 195, 280}),
+                small, NoPopup);
     Panel3D80[0] = make_.panel(this, QStringLiteral("Panel3D80_0"), values_.fontNameBox, NoPopup);
     make_.label(this, QStringLiteral("Label80_0"), QStringLiteral("Font Size:"),
-                {195, values_.fontSizeBox.top + 20, values_.fontSizeBox.left - 195, 280}, small, NoPopup);
+                values_.fontSizeLabel.value_or(
+                    TwipsRect{195, values_.fontSizeBox.top + 20, values_.fontSizeBox.left - 195, 280}),
+                small, NoPopup);
     Panel3D80[1] = make_.panel(this, QStringLiteral("Panel3D80_1"), values_.fontSizeBox, NoPopup);
     for (Panel3D *box : Panel3D80) {
         box->setBevelOuter(Panel3D::BevelInset);
@@ -86,18 +93,19 @@ PrintPreviewPanel::PrintPreviewPanel(QWidget *parent, ControlFactory &make, cons
 
     if (!values_.optionsFrameName.isEmpty()) {
         QGroupBox *options = make_.frame(this, values_.optionsFrameName, QStringLiteral("Print Options"),
-                                         {195, 2500, 3236, 900}, font);
+                                         values_.optionsFrame, font);
         if (values_.fillOptionsFrame)
             values_.fillOptionsFrame(options);
     }
 
-    auto *sampleFrame = make_.frame(this, values_.sampleFrameName, QStringLiteral("Sample"), {195, 3470, 3236, 1000},
-                                    font);
-    Panel3d82 = make_.panel(sampleFrame, QStringLiteral("Panel3d82"), {120, 280, 2996, 620}, NoPopup);
+    auto *sampleFrame = make_.frame(this, values_.sampleFrameName, QStringLiteral("Sample"), values_.sampleFrame, font);
+    const TwipsRect sample = values_.samplePanel;
+    Panel3d82 = make_.panel(sampleFrame, QStringLiteral("Panel3d82"), sample, NoPopup);
     Panel3d82->setBevelOuter(Panel3D::BevelNone);
     Panel3d82->setCaption(QStringLiteral("AaBbYyZz"));
-    for (const auto &[name, rect, shape] : {std::tuple{"Line1", TwipsRect{120, 280, 15, 620}, QFrame::VLine},
-                                            std::tuple{"Line2", TwipsRect{120, 280, 2996, 15}, QFrame::HLine}}) {
+    for (const auto &[name, rect, shape] :
+         {std::tuple{"Line1", TwipsRect{sample.left, sample.top, 15, sample.height}, QFrame::VLine},
+          std::tuple{"Line2", TwipsRect{sample.left, sample.top, sample.width, 15}, QFrame::HLine}}) {
         auto *line = make_.make<QFrame>(sampleFrame, QLatin1String(name), rect, NoPopup);
         line->setFrameShape(shape);
         line->setFrameShadow(QFrame::Plain);
@@ -105,14 +113,18 @@ PrintPreviewPanel::PrintPreviewPanel(QWidget *parent, ControlFactory &make, cons
 
     const QStringList captions{QStringLiteral("Printer &Font"), QStringLiteral("&Page Setup"), QStringLiteral("&Cancel"),
                                QStringLiteral("C&opy Current Page"), QStringLiteral("&Print")};
-    const TwipsRect places[5] = {{564, 4600, 2422, 390}, {564, 5100, 2422, 390}, {570, 6600, 2427, 400},
-                                 {564, 5600, 2422, 390}, {570, 6100, 2415, 390}};
     for (int i = 0; i < 5; ++i) {
         QPushButton *b = make_.button(this, ControlFactory::indexed(QStringLiteral("SSCommand80"), i), captions.at(i),
-                                      places[i], font, NoPopup);
+                                      values_.commandButtons[size_t(i)], font, NoPopup);
         connect(b, &QPushButton::clicked, this, [this, i] { PreviewCommand(i); });
         SSCommand80[size_t(i)] = b;
     }
+    // Tab goes down the buttons as they stand (Copy and Print above Cancel), then on to the
+    // small buttons and the page at the right, not in the order they were made.
+    const std::array<QWidget *, 7> order{SSCommand80[1], SSCommand80[3], SSCommand80[4], SSCommand80[2],
+                                         SSCommand2,     SSCommand1,     VSPrinter1};
+    for (size_t i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order.at(i), order.at(i + 1));
     for (QPushButton *b : findChildren<QPushButton *>())
         ActivityWindow::SetBackColor(b, Colors::kButtonFace);
     hide();
@@ -221,6 +233,11 @@ void PrintPreviewPanel::enableCoveredControls()
             w->setEnabled(true);
     }
     covered_.clear();
+}
+
+void PrintPreviewPanel::setRangeCaption(const QString &caption)
+{
+    rangeOption_->setText(caption);
 }
 
 void PrintPreviewPanel::ShowPanel()

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 struct FontChoice;
 class PrintPreview;
@@ -38,6 +39,24 @@ struct PrintPreviewValues {
     double smallButtonsTop = 101;
     TwipsRect fontNameBox{1089, 2643, 2322, 302};
     TwipsRect fontSizeBox{929, 3083, 584, 302};
+    // The labels before the two boxes; none: in the room before each box.
+    std::optional<TwipsRect> fontNameLabel;
+    std::optional<TwipsRect> fontSizeLabel;
+    TwipsRect rangeFrame{195, 101, 3236, 950};
+    TwipsRect rangeOption{240, 420, 2800, 300};
+    TwipsRect optionsFrame{195, 2500, 3236, 900};
+    TwipsRect displayFrame{195, 1206, 3236, 1281};
+    std::array<TwipsRect, 2> guideOptions{{{240, 300, 2900, 280}, {240, 600, 2900, 280}}};
+    TwipsRect orientationLabel{240, 930, 1100, 280};
+    TwipsRect orientationBox{1380, 900, 1650, 302};
+    TwipsRect sampleFrame{195, 3470, 3236, 1000};
+    TwipsRect samplePanel{120, 280, 2996, 620};
+    // SSCommand80(0) to (4): Printer Font, Page Setup, Cancel, Copy Current Page, Print.
+    std::array<TwipsRect, 5> commandButtons{{{564, 4600, 2422, 390},
+                                             {564, 5100, 2422, 390},
+                                             {570, 6600, 2427, 400},
+                                             {564, 5600, 2422, 390},
+                                             {570, 6100, 2415, 390}}};
     // The enlarged preview: its left, and what it leaves of the panel's width.
     double enlargedLeft = 60;
     double enlargedWidthLess = 90;
@@ -73,6 +92,8 @@ public:
     void SelectStoredGuideLines();
     // The window's set-up: panel and sample colour, portrait.
     void PrepareForWindow(quint32 panelColor);
+    // The range option names the document on show.
+    void setRangeCaption(const QString &caption);
     // The window's activation: the small buttons' top, and the normal place kept for PreviewZoom.
     void PlaceForActivation(double smallButtonsTop);
 
@@ -99,6 +120,7 @@ private:
     QPushButton *SSCommand1 = nullptr;
     QPushButton *SSCommand2 = nullptr;
     QGroupBox *rangeFrame_ = nullptr;
+    QRadioButton *rangeOption_ = nullptr;
     QGroupBox *displayFrame_ = nullptr;
     std::array<QRadioButton *, 2> guideOptions_{};
     std::array<Panel3D *, 3> Panel3D80{};

@@ -1,5 +1,6 @@
 // The print preview and the outputs of a document: the same page on screen, as an image and in a
 // PDF; zoom, page bar, guide lines, copy, and printing through the service only when asked.
+#include "event_helpers.h"
 #include "fakes.h"
 #include "platform/print_preview.h"
 
@@ -228,12 +229,12 @@ private slots:
                 return false;
             }
         } counter;
-        QApplication::processEvents();
+        runPostedEvents();
         preview.viewport()->installEventFilter(&counter);
         PrintDocument &doc = preview.document();
         doc.startDoc();
         doc.printLine(QStringLiteral("Hello"));
-        QApplication::processEvents();
+        runPostedEvents();
         QCOMPARE(counter.paints, 0); // nothing while the document is being built
         doc.endDoc();
         QTRY_VERIFY(counter.paints > 0);
@@ -281,7 +282,7 @@ private slots:
         buildSample(preview.document());
         preview.setZoom(PrintPreview::FitWidth);
         preview.document().setPageShown(2);
-        QApplication::processEvents();
+        runPostedEvents();
         QCOMPARE(env.printing->calls, QStringList()); // building and previewing ask nothing
 
         QCOMPARE(preview.print().status, PrintOutcome::Printed);

@@ -110,6 +110,49 @@ private slots:
         QCOMPARE(c.pressed, QStringList{focusPerPress.last()});
     }
 
+    // A title opened by its letter shows its menu as the keyboard opens one: the first item stands
+    // ready, and a submenu there opens only when asked (Right or Enter).
+    void titleOpensItsMenuOnly()
+    {
+        TestEnvironment env;
+        Clashes c;
+        QVERIFY(c.w);
+        QMenu *tools = c.w->menuBar()->addMenu(QStringLiteral("&Tools"));
+        QMenu *subjects = tools->addMenu(QStringLiteral("&Subjects"));
+        subjects->addAction(QStringLiteral("&Any"));
+        tools->addAction(QStringLiteral("&Check"));
+        auto *tryButton = new QPushButton(QStringLiteral("&Try"), c.w->panel());
+        tryButton->setGeometry(10, 200, 95, 25);
+        tryButton->show();
+        c.alt(Qt::Key_T);
+        QTRY_VERIFY(tools->isVisible());
+        QCOMPARE(tools->activeAction(), subjects->menuAction());
+        QTest::qWait(50);
+        QVERIFY(!subjects->isVisible());
+        QTest::keyClick(tools, Qt::Key_Right);
+        QTRY_VERIFY(subjects->isVisible());
+        QVERIFY(c.pressed.isEmpty());
+    }
+
+    // A menu-bar command without items (the games' "&Help") runs at once, as it does when no
+    // button shares its letter, instead of standing highlighted in the bar.
+    void titleWithoutItemsRuns()
+    {
+        TestEnvironment env;
+        Clashes c;
+        QVERIFY(c.w);
+        QAction *zoom = c.w->menuBar()->addAction(QStringLiteral("&Zoom"));
+        int runs = 0;
+        QObject::connect(zoom, &QAction::triggered, c.w, [&runs] { ++runs; });
+        auto *zap = new QPushButton(QStringLiteral("&Zap"), c.w->panel());
+        zap->setGeometry(10, 200, 95, 25);
+        zap->show();
+        c.alt(Qt::Key_Z);
+        QCOMPARE(runs, 1);
+        QVERIFY(!c.w->menuBar()->activeAction());
+        QVERIFY(c.pressed.isEmpty() && !zap->hasFocus());
+    }
+
     // What a control types never carries the rule's letter: Alt+E in a text box opens the menu.
     void lettersNeverTyped()
     {

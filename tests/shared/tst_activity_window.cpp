@@ -2,6 +2,7 @@
 // real main window: the road of one request, placement by display mode, centring, the toolbar in
 // windows, the Options pop-up, the panel colour and the hand-overs.
 #include "app/register_windows.h"
+#include "event_helpers.h"
 #include "fakes.h"
 #include "probe_window.h"
 #include "window_helpers.h"
@@ -16,8 +17,10 @@
 #include "shared/window_registry.h"
 #include "shell/startfrm.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -65,7 +68,7 @@ private slots:
         QVERIFY(scrambler);
         QCOMPARE(scrambler->objectName(), QStringLiteral("Form6"));
         scrambler->activateWindow();
-        settle();
+        QVERIFY(QTest::qWaitForWindowActive(scrambler));
         QVERIFY(!p.main->isVisible());
         QVERIFY(!scrambler->toolbar()->isButtonEnabled(QStringLiteral("8")));
         QVERIFY(!scrambler->toolbar()->isButtonEnabled(QStringLiteral("16")));
@@ -75,14 +78,15 @@ private slots:
         const QPoint corner = scrambler->pos();
         ShowCounter mainShown(p.main);
         scrambler->toolbar()->button(QStringLiteral("4"))->trigger();
-        settle();
+        QWidget *hangman = nullptr;
+        QTRY_VERIFY((hangman = WindowRegistry::find(QStringLiteral("Hangman"))) && hangman->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(hangman));
+        runPostedEvents();
         // The main window serves the request hidden: it never flashes up between the two.
         QCOMPARE(mainShown.shows, 0);
         QVERIFY(!WindowRegistry::find(QStringLiteral("Form6")));
         QVERIFY(captions.contains(QStringLiteral("Hangman")));
         QCOMPARE(p.main->pos(), corner);
-        QWidget *hangman = WindowRegistry::find(QStringLiteral("Hangman"));
-        QVERIFY(hangman && hangman->isVisible());
         QCOMPARE(HINFO1::SwitchCode, 0);
     }
 
@@ -99,7 +103,7 @@ private slots:
         // A window that hands Esc to a panel's button keeps one Esc, not two that cancel out.
         w->CloseOnEscape(ok);
         w->activateWindow();
-        settle();
+        QVERIFY(QTest::qWaitForWindowActive(w));
         QTest::keyClick(w, Qt::Key_Escape);
         QTRY_COMPARE(clicks, 1);
         QVERIFY(w->isVisible());
@@ -108,6 +112,52 @@ private slots:
         QTest::keyClick(w, Qt::Key_Escape);
         QTRY_VERIFY(!guard);
         QCOMPARE(clicks, 1);
+    }
+
+    // Esc with a drop-down list open closes the list only; the next Esc leaves the window.
+    void escapeClosesAnOpenListFirst_data()
+    {
+        QTest::addColumn<QString>("styleSheet");
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("drop-down") << QString() << false;
+        QTest::newRow("list under its box") << QStringLiteral("QComboBox { combobox-popup: 0; }") << false;
+        QTest::newRow("editable") << QString() << true;
+    }
+
+    void escapeClosesAnOpenListFirst()
+    {
+        QFETCH(QString, styleSheet);
+        QFETCH(bool, editable);
+        TestEnvironment env;
+        Program p;
+        ProbeWindow *w = p.open(5);
+        QVERIFY(w);
+        auto *combo = new QComboBox(w->client());
+        combo->setEditable(editable);
+        combo->setStyleSheet(styleSheet);
+        combo->addItems({QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March")});
+        combo->show();
+        combo->setFocus();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QPointer<ProbeWindow> guard(w);
+        int exitPresses = 0;
+        connect(w->exitButton(), &QPushButton::pressed, this, [&] { ++exitPresses; });
+
+        combo->showPopup();
+        QTRY_VERIFY(combo->view()->isVisible());
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!combo->view()->isVisible());
+        runPostedEvents();
+        QCOMPARE(exitPresses, 0);
+        QVERIFY(guard && w->isVisible());
+
+        // (The offscreen platform leaves a closed list's pop-up as the active window.)
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QTest::keyClick(combo, Qt::Key_Escape);
+        QTRY_VERIFY(!guard);
     }
 
     void mainMenuAndStayingButtons()
@@ -128,7 +178,7 @@ private slots:
         for (int index : {16, 17, 18, 19}) {
             HINFO1::SwitchCode = 0;
             w->MainToolbarClick(index);
-            settle();
+            runPostedEvents();
             QVERIFY(WindowRegistry::find(QStringLiteral("Form9")));
             QCOMPARE(HINFO1::SwitchCode, index);
         }
@@ -136,23 +186,21 @@ private slots:
         QCOMPARE(env.web->opened.size(), 1);
         // A later close by its own Exit opens nothing and clears the code.
         w->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-        settle();
-        QVERIFY(!WindowRegistry::find(QStringLiteral("Form9")));
-        QVERIFY(p.main->isVisible());
+        QTRY_VERIFY(!WindowRegistry::find(QStringLiteral("Form9")));
+        QVERIFY(QTest::qWaitForWindowActive(p.main));
+        runPostedEvents();
         QCOMPARE(p.main->windowTitle(), QStringLiteral("Kestrova"));
         QCOMPARE(HINFO1::SwitchCode, 0);
         QVERIFY(!p.visibleWindow());
 
         w = p.open(9);
         w->toolbar()->button(QStringLiteral("1"))->trigger();
-        settle();
-        QVERIFY(!p.visibleWindow());
+        QTRY_VERIFY(!p.visibleWindow());
         QCOMPARE(p.main->windowTitle(), QStringLiteral("Kestrova"));
 
         w = p.open(14);
         w->toolbar()->button(QStringLiteral("20"))->trigger();
-        settle();
-        QVERIFY(!p.visibleWindow());
+        QTRY_VERIFY(!p.visibleWindow());
     }
 
     void placementByDisplayMode()
@@ -171,10 +219,10 @@ private slots:
         };
         QVERIFY(sizeIsFixed(w));
         w->close();
-        settle();
+        QTRY_VERIFY(!p.visibleWindow());
 
         p.main->FullScreenDisplay();
-        settle();
+        QTRY_COMPARE(HINFO1::DisplayMode, 0);
         w = p.open(3);
         QVERIFY(w->isMaximized());
         QVERIFY(w->scaler()->isEnabled());
@@ -331,12 +379,12 @@ private slots:
         QVERIFY(w->toolbar()->isButtonEnabled(QStringLiteral("16")));
         QVERIFY(!w->toolbar()->isButtonEnabled(QStringLiteral("7")));
         w->close();
-        settle();
+        QTRY_VERIFY(!p.visibleWindow());
         w = p.open(6);
         QCOMPARE(w->windowTitle(), QStringLiteral("Matching Game - Level 1"));
         QCOMPARE(HINFO1::SwitchCode, 0);
         w->close();
-        settle();
+        QTRY_VERIFY(!p.visibleWindow());
         w = p.open(11);
         QCOMPARE(w->windowTitle(), QStringLiteral("Humorous Thoughts"));
         QVERIFY(!w->toolbar()->isButtonEnabled(QStringLiteral("17")));

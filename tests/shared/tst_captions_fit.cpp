@@ -141,7 +141,8 @@ private slots:
         QVERIFY(w);
         // The maximised window takes the screen's free area; the scaler follows its size.
         w->setFixedSize(size);
-        settle();
+        QTRY_COMPARE(w->size(), size);
+        runPostedEvents();
         const QStringList cut = cutCaptions(w);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }

@@ -76,6 +76,7 @@ PanelColourTargets panelColourTargets(const QString &window)
         {"Zcalandar1", {{"Panel3D1", "SSPanel1", "SSPanel3", "SSPanel4", "SSPanel5", "SSPanel6", "SSPanel80"}, 0xC0C0C0u, {}}},
         {"DateF", {{"Panel3D1"}, 0xFFFF00u, {}}},
         {"Bday", {{"Panel3D1", "Panel3D2"}, 0xC0C0C0u, {}}},
+        {"ToDo1", {{"Panel3D1", "SSPanel80", "SSPanel2"}, 0xC0C0C0u, {}}},
     };
     // The windows still to come carry the stand-in's content panel.
     return parts.value(window, {{"SSPanel1"}, 0xC0C0C0u, {}});

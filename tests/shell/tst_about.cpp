@@ -151,7 +151,7 @@ private slots:
         TestEnvironment env;
         About1 w;
         w.show();
-        settle();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         env.dialogs->expectInput(typed);
         if (shown)
             env.dialogs->expectMessage(kSoftwareInformation, QStringLiteral("Software Information"), 64);
@@ -167,7 +167,7 @@ private slots:
         TestEnvironment env;
         About1 w;
         w.show();
-        settle();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         auto *site = w.findChild<QLabel *>(QStringLiteral("Label5"));
         QTest::mouseClick(site, Qt::LeftButton);
         QCOMPARE(env.web->opened, QList<QUrl>{QUrl(QStringLiteral("https://www.kestrova.example/"))});
@@ -177,13 +177,9 @@ private slots:
         for (const int key : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
             QPointer<About1> d = new About1;
             d->show();
-            settle();
+            QVERIFY(QTest::qWaitForWindowExposed(d));
             QTest::keyClick(d, Qt::Key(key));
-            settle();
-            QVERIFY(!d || !d->isVisible());
-            QTest::qWait(1);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QVERIFY(!d);
+            QTRY_VERIFY(!d);
         }
         QPointer<About1> d = new About1;
         d->show();
@@ -211,8 +207,7 @@ private slots:
             + QPoint(Twips::toPx(HINFO1::MainWidth / 2.0), Twips::toPx(HINFO1::MainHeight / 2.0));
         QVERIFY2(qAbs(seen.center().x() - centre.x()) <= 1, qPrintable(QStringLiteral("%1 %2").arg(seen.center().x()).arg(centre.x())));
         QVERIFY(qAbs(seen.center().y() - centre.y() - Twips::toPx(100)) <= 1);
-        settle();
-        QVERIFY(!WindowRegistry::find(QStringLiteral("About1")));
+        QTRY_VERIFY(!WindowRegistry::find(QStringLiteral("About1")));
         for (QWidget *w : WindowRegistry::loaded())
             delete w;
         WindowRegistry::clear();

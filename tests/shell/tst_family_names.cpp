@@ -42,14 +42,14 @@ struct Window {
     {
         w->show();
         w->activateWindow();
-        settle();
+        if (!QTest::qWaitForWindowActive(w))
+            qWarning("the dialog did not become active");
     }
     ~Window() { delete w; }
     Form12 *operator->() const { return w; }
     bool closed()
     {
-        settle();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        runPostedEvents();
         return !w;
     }
     void type(const QStringList &texts)
@@ -212,7 +212,7 @@ private slots:
         TestEnvironment env;
         Window w;
         w->nameBox(4)->setFocus(Qt::MouseFocusReason);
-        settle();
+        QTRY_COMPARE(QApplication::focusWidget(), w->nameBox(4));
         QCOMPARE(w->highlighted(), 4);
         QCOMPARE(w.boxColor(4), Colors::toQColor(Colors::QBColor(14)));
         w->findChild<QAction *>(QStringLiteral("mH"))->trigger();
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->nameBox(4));
 
         w->saveButton()->setFocus(Qt::TabFocusReason);
-        settle();
+        QTRY_COMPARE(QApplication::focusWidget(), w->saveButton());
         QCOMPARE(w->highlighted(), int(Form12::NoBox));
         for (int i = 0; i < Form12::NameCount; ++i)
             QCOMPARE(w.boxColor(i), Colors::toQColor(Colors::kWindowBackground));

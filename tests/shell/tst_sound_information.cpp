@@ -72,14 +72,14 @@ struct Window {
     Window()
     {
         w->show();
-        settle();
+        if (!QTest::qWaitForWindowExposed(w))
+            qWarning("the dialog was not shown");
     }
     ~Window() { delete w; }
     Form2 *operator->() const { return w; }
     bool closed()
     {
-        settle();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        runPostedEvents();
         return !w;
     }
     // A left click on the file, as the user picks it.
@@ -379,9 +379,11 @@ private slots:
         RunningProgram program;
         Startfrm *main = program.main;
         main->OpenWindowOfButton(8);
-        settle();
-        auto *activity = qobject_cast<ActivityWindow *>(WindowRegistry::find(QStringLiteral("Form6")));
-        QVERIFY(activity);
+        ActivityWindow *activity = nullptr;
+        QTRY_VERIFY((activity = qobject_cast<ActivityWindow *>(WindowRegistry::find(QStringLiteral("Form6"))))
+                    && activity->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(activity));
+        runPostedEvents();
         HINFO1::ScratchInteger = 7;
         int inside = -1;
         whenModal([&](QWidget *modal) {

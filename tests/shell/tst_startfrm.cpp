@@ -1,6 +1,7 @@
 // The main window: start-up in both display modes, the screen check, activation and switch
 // requests, the colour, display and toolbar commands, Exit, help and the appointment notice.
 #include "fakes.h"
+#include "event_helpers.h"
 #include "platform/main_toolbar.h"
 #include "platform/services.h"
 #include "shared/hinfo1.h"
@@ -64,13 +65,10 @@ struct MainWindowFixture {
     Startfrm *start()
     {
         window = qobject_cast<Startfrm *>(WindowRegistry::show(QStringLiteral("Startfrm")));
-        settle();
+        if (window && !QTest::qWaitForWindowActive(window))
+            qWarning("the main window did not become active");
+        runPostedEvents();
         return window;
-    }
-    void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
     }
     QAction *item(const char *name) const { return window->menuItem(QString::fromLatin1(name)); }
 };
@@ -150,12 +148,10 @@ private slots:
         QCOMPARE(w->pos(), QPoint(640 - 400, 512 - 300));
 
         w->showMaximized();
-        fx.settle();
-        QCOMPARE(HINFO1::DisplayMode, 0);
+        QTRY_COMPARE(HINFO1::DisplayMode, 0);
         QCOMPARE(readText(Settings::DisplayModeSetting), QStringLiteral("No"));
         w->showNormal();
-        fx.settle();
-        QCOMPARE(HINFO1::DisplayMode, 9);
+        QTRY_COMPARE(HINFO1::DisplayMode, 9);
         QCOMPARE(readText(Settings::DisplayModeSetting), QStringLiteral("Yes"));
     }
 
@@ -356,16 +352,14 @@ private slots:
         QVERIFY(fx.item("mOPF")->isChecked());
 
         fx.item("mOPS")->trigger();
-        fx.settle();
-        QCOMPARE(HINFO1::DisplayMode, 9);
-        QVERIFY(!w->isMaximized());
+        QTRY_COMPARE(HINFO1::DisplayMode, 9);
+        QTRY_VERIFY(!w->isMaximized());
         QCOMPARE(readText(Settings::DisplayModeSetting), QStringLiteral("Yes"));
         QVERIFY(fx.item("mOPS")->isChecked());
         QVERIFY(!fx.item("mOPF")->isChecked());
 
         fx.item("mOPF")->trigger();
-        fx.settle();
-        QCOMPARE(HINFO1::DisplayMode, 0);
+        QTRY_COMPARE(HINFO1::DisplayMode, 0);
         QCOMPARE(readText(Settings::DisplayModeSetting), QStringLiteral("No"));
         QVERIFY(fx.item("mOPF")->isChecked());
         QVERIFY(!fx.item("mOPS")->isChecked());
@@ -381,7 +375,8 @@ private slots:
         w->activateNow(); // a return from another window
         QCOMPARE(env.sound->events.size(), 1);
         w->SmallerScreenDisplay();
-        fx.settle();
+        QTRY_COMPARE(env.sound->events.size(), 2);
+        runPostedEvents();
         QCOMPARE(env.sound->events.size(), 2);
     }
 
@@ -403,8 +398,7 @@ private slots:
         env.dialogs->expectMessage(QStringLiteral("Do you wish to Exit Kestrova?"), QStringLiteral("Exit"), 35, AnswerYes);
         w->toolbar()->button(QStringLiteral("20"))->trigger();
         QVERIFY(ended);
-        fx.settle();
-        QVERIFY(!fx.window || !fx.window->isVisible());
+        QTRY_VERIFY(!fx.window || !fx.window->isVisible());
         ProgramWindow::setProgramEndHandler({});
     }
 

@@ -28,11 +28,6 @@ QStringList pictureFiles()
 }
 } // namespace
 
-void settle()
-{
-    for (int i = 0; i < 8; ++i)
-        QCoreApplication::processEvents();
-}
 
 void addPictureValueRows()
 {
@@ -96,7 +91,9 @@ RunningProgram::RunningProgram()
     WindowRegistry::clear();
     registerAllWindows();
     main = qobject_cast<Startfrm *>(WindowRegistry::show(QStringLiteral("Startfrm")));
-    settle();
+    if (main)
+        (void)QTest::qWaitForWindowExposed(main);
+    runPostedEvents();
 }
 
 RunningProgram::~RunningProgram()
@@ -162,7 +159,7 @@ ActivityWindow *WindowFixture::open(int button)
     }
     w->activateWindow();
     (void)QTest::qWaitForWindowActive(w);
-    settle();
+    runPostedEvents();
     QWidget *content = w ? w->contentPanel() : nullptr;
     if (!content || !QTest::qWaitFor([&] { return !w || paint.painted.contains(content); }) || !w
         || !content->isVisible() || !drawsSomething(content)) {

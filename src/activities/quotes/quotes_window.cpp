@@ -76,8 +76,7 @@ void Form44::buildControls()
     for (int i = 0; i < QuotesGame::BoxSlots; ++i) {
         for (int panel = 0; panel < 2; ++panel) {
             QWidget *parent = panel == 0 ? Panel3D1 : Panel3D2;
-            auto *box = make.make<QLabel>(parent, indexed(panel == 0 ? "Label1" : "Label2", i),
-                                          {100, 800, 1200, 257});
+            auto *box = make.make<QLabel>(parent, indexed(panel == 0 ? "Label1" : "Label2", i), {100, 800, 1200, 257});
             box->setAlignment(Qt::AlignCenter);
             box->hide();
             box->installEventFilter(this);
@@ -117,6 +116,7 @@ void Form44::buildControls()
     buildMenus();
 
     Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, [this] { TickRoundTimer(); });
     installEventFilter(this);
 }
@@ -265,17 +265,21 @@ void Form44::buildMenus()
 {
     using F = ControlFactory;
     mOOpt = F::menu(mO, QStringLiteral("mOOpt"), QStringLiteral("&Game Options"));
-    mOOpt1 = F::item(mOOpt, QStringLiteral("mOOpt1"), QStringLiteral("&One Panel"), [this] { OnePanelCommand(); }, true);
-    mOOpt2 = F::item(mOOpt, QStringLiteral("mOOpt2"), QStringLiteral("&Two Panels"), [this] { TwoPanelsCommand(); }, true);
+    mOOpt1 = F::item(
+        mOOpt, QStringLiteral("mOOpt1"), QStringLiteral("&One Panel"), [this] { OnePanelCommand(); }, true);
+    mOOpt2 = F::item(
+        mOOpt, QStringLiteral("mOOpt2"), QStringLiteral("&Two Panels"), [this] { TwoPanelsCommand(); }, true);
     mOOpt3 = F::menu(mOOpt, QStringLiteral("mOOpt3"), QStringLiteral("&Word Entry"));
     const char *entryNames[6] = {"mOOpt3A3", "mOOpt3A4", "mOOpt3A35", "mOOpt3A5", "mOOpt3A6", "mOOpt3All"};
     const char *entryCaptions[6] = {"&3 Letters or Less", "&4 Letters or Less", "3 to 5 &Letter Words",
                                     "&5 Letters or More", "&6 Letters or Less", "&All Words"};
     for (int i = 0; i < 6; ++i)
-        mOOpt3Items[size_t(i)] = F::item(mOOpt3, QString::fromLatin1(entryNames[i]), QString::fromLatin1(entryCaptions[i]),
-                                         [this, i] { WordEntryItem(i); }, true);
+        mOOpt3Items[size_t(i)] = F::item(
+            mOOpt3, QString::fromLatin1(entryNames[i]), QString::fromLatin1(entryCaptions[i]),
+            [this, i] { WordEntryItem(i); }, true);
     F::separator(mO, QStringLiteral("mO6"));
-    mODOpt = F::item(mO, QStringLiteral("mODOpt"), QStringLiteral("&Display Option"), [this] { OpenDisplayOptions(); }, true);
+    mODOpt = F::item(
+        mO, QStringLiteral("mODOpt"), QStringLiteral("&Display Option"), [this] { OpenDisplayOptions(); }, true);
     mOP = F::menu(mO, QStringLiteral("mOP"), QStringLiteral("Panel C&olor"));
     mOPUp = F::item(mOP, QStringLiteral("mOPUp"), QStringLiteral("&Upper Panel"), [this] { UpperPanelColor(); });
     mOPLow = F::item(mOP, QStringLiteral("mOPLow"), QStringLiteral("&Lower Panel"), [this] { LowerPanelColor(); });
@@ -283,39 +287,52 @@ void Form44::buildMenus()
     mOI->setVisible(false);
     F::separator(mO, QStringLiteral("mO5"));
     mOM = F::menu(mO, QStringLiteral("mOM"), QStringLiteral("&Mode"));
-    mOMClick = F::item(mOM, QStringLiteral("mOMClick"), QStringLiteral("&Click"), [this] {
-        setOptionSilently(Option3D3[0]);
-        SetPlacementMode(0);
-    }, true);
-    mOMDrag = F::item(mOM, QStringLiteral("mOMDrag"), QStringLiteral("&Drag"), [this] {
-        setOptionSilently(Option3D3[1]);
-        SetPlacementMode(1);
-    }, true);
+    mOMClick = F::item(
+        mOM, QStringLiteral("mOMClick"), QStringLiteral("&Click"),
+        [this] {
+            setOptionSilently(Option3D3[0]);
+            SetPlacementMode(0);
+        },
+        true);
+    mOMDrag = F::item(
+        mOM, QStringLiteral("mOMDrag"), QStringLiteral("&Drag"),
+        [this] {
+            setOptionSilently(Option3D3[1]);
+            SetPlacementMode(1);
+        },
+        true);
     mOW = F::menu(mO, QStringLiteral("mOW"), QStringLiteral("&Words"));
     for (int i = 0; i < 4; ++i)
-        mOW1[size_t(i)] = F::item(mOW, QStringLiteral("mOW%1").arg(i + 1), QStringLiteral("&") + QString::number(i + 1),
-                                  [this, i] { setOption(Option3D2[size_t(i)], [this, i] { SetWordsPerBox(i); }); }, true);
+        mOW1[size_t(i)] = F::item(
+            mOW, QStringLiteral("mOW%1").arg(i + 1), QStringLiteral("&") + QString::number(i + 1),
+            [this, i] { setOption(Option3D2[size_t(i)], [this, i] { SetWordsPerBox(i); }); }, true);
     F::separator(mO, QStringLiteral("mO2"));
     mOChk = F::item(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"), [this] { CheckCommand(); });
     mOChk->setEnabled(false);
     mOCon = F::item(mO, QStringLiteral("mOCon"), QStringLiteral("&Continue"), [this] { CheckCommand(); });
     mOCon->setVisible(false);
-    mORep = F::item(mO, QStringLiteral("mORep"), QStringLiteral("Performance &Report"), [this] {
-        mORep->setChecked(!mORep->isChecked()); // the command sets the mark
-        CheckCommand();
-    }, true);
+    mORep = F::item(
+        mO, QStringLiteral("mORep"), QStringLiteral("Performance &Report"),
+        [this] {
+            mORep->setChecked(!mORep->isChecked()); // the command sets the mark
+            CheckCommand();
+        },
+        true);
     mORep->setEnabled(false);
-    mOEr = F::item(mO, QStringLiteral("mOEr"), QStringLiteral("Show &Errors"), [this] {
-        game_.ErrorsHidden = mOEr->isChecked() ? 0 : 1;
-    }, true);
+    mOEr = F::item(
+        mO, QStringLiteral("mOEr"), QStringLiteral("Show &Errors"),
+        [this] { game_.ErrorsHidden = mOEr->isChecked() ? 0 : 1; }, true);
     mOEr->setChecked(true);
     mOEr->setVisible(false);
-    mOT = F::item(mO, QStringLiteral("mOT"), QStringLiteral("&Timer"), [this] {
-        // The item's mark has flipped already: it shows the state asked for.
-        const int index = mOT->isChecked() ? 1 : 0;
-        mOT->setChecked(!mOT->isChecked());
-        setOption(Option3D1[size_t(index)], [this, index] { SetTimerOption(index); });
-    }, true);
+    mOT = F::item(
+        mO, QStringLiteral("mOT"), QStringLiteral("&Timer"),
+        [this] {
+            // The item's mark has flipped already: it shows the state asked for.
+            const int index = mOT->isChecked() ? 1 : 0;
+            mOT->setChecked(!mOT->isChecked());
+            setOption(Option3D1[size_t(index)], [this, index] { SetTimerOption(index); });
+        },
+        true);
     F::separator(mO, QStringLiteral("mO4"));
     mOS = F::item(mO, QStringLiteral("mOS"), QStringLiteral("&Start"), [this] { RoundButtonClick(); });
     mON = F::item(mO, QStringLiteral("mON"), QStringLiteral("&Next"), [this] { RoundButtonClick(); });

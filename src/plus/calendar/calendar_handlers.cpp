@@ -139,5 +139,12 @@ void Calendar::PrintPage()
 
 void Calendar::CopyPage()
 {
-    (void)survives([this] { CalendarPage::CopyPage(*vp, Command1); });
+    // The page onto the clipboard as a picture, the message that says so, then the Exit button.
+    vp->copyPage();
+    if (!survives([] {
+            Services::dialogs().messageBox(QStringLiteral("Current Calendar has been copied to the Windows Clipboard."),
+                                           StyleOk | IconInformation, QStringLiteral("Copy Option"));
+        }))
+        return;
+    Command1->setFocus();
 }

@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 
 using namespace DateFunction;
 
@@ -44,17 +43,6 @@ public:
             beforeOpen();
         QComboBox::showPopup();
     }
-    // The list closes on Esc before the window's own Esc shortcut sees the key.
-    void hidePopup() override
-    {
-        QComboBox::hidePopup();
-        closedJustNow_ = true;
-        QTimer::singleShot(0, this, [this] { closedJustNow_ = false; });
-    }
-    bool closedJustNow() const { return closedJustNow_; }
-
-private:
-    bool closedJustNow_ = false;
 };
 
 // The keys that open or step a drop-down list, which its box passes on to it.
@@ -212,8 +200,7 @@ void DateF::afterLoad()
         years << QString::number(year);
     Combo3->addItems(years);
     // Putting the year into its box runs Year typed, which sets the window on the calendar's date.
-    ShowDateInBoxes(MonthView1->selectedDate());
-    if (isClosing())
+    if (!survives([this] { ShowDateInBoxes(MonthView1->selectedDate()); }))
         return;
     ShowWeekday();
     for (QWidget *panel : std::initializer_list<QWidget *>{SSPanel1, SSPanel2, SSPanel3})
@@ -247,15 +234,6 @@ void DateF::layOutOnActivate()
             scale->setDesignGeometry(edit, r);
         }
     }
-}
-
-bool DateF::escapeStep()
-{
-    // Esc that closed an open list has done its work: it does not leave the window as well.
-    for (QComboBox *combo : {Combo1, Combo2, Combo3})
-        if (static_cast<DateList *>(combo)->closedJustNow())
-            return true;
-    return false;
 }
 
 void DateF::afterActivate()
@@ -314,8 +292,7 @@ bool DateF::RestoreUsableYear()
 {
     if (IsUsableYear(Text3->text()))
         return true;
-    Text3->setText(QString::number(qBound(kFirstYear, MonthView1->year(), kLastYear)));
-    return !isClosing();
+    return survives([this] { Text3->setText(QString::number(qBound(kFirstYear, MonthView1->year(), kLastYear))); });
 }
 
 void DateF::MonthChosen(const QString &name)
@@ -328,8 +305,7 @@ void DateF::MonthChosen(const QString &name)
 
 void DateF::YearChosen(const QString &year)
 {
-    Text3->setText(year);
-    if (isClosing())
+    if (!survives([&] { Text3->setText(year); }))
         return;
     (void)ApplyChosenDate();
 }
@@ -362,8 +338,7 @@ void DateF::YearTyped()
         const QDate first(test.year, shown.month(), 1);
         MonthView1->setSelectedDate(first.addDays(qMin(shown.day(), first.daysInMonth()) - 1));
         // This runs Year typed once more, for the bound, before this run goes on.
-        Text3->setText(QString::number(test.year));
-        if (isClosing())
+        if (!survives([&] { Text3->setText(QString::number(test.year)); }))
             return;
     }
     if (Text3->text().size() != 4)
@@ -374,8 +349,7 @@ void DateF::YearTyped()
 
 void DateF::CalendarChanged(QDate date)
 {
-    ShowDateInBoxes(date);
-    if (isClosing())
+    if (!survives([&] { ShowDateInBoxes(date); }))
         return;
     // A year past 2500 has brought the calendar back meanwhile: the weekday is that of its date.
     ShowWeekday();

@@ -41,7 +41,6 @@ protected:
     void afterLoad() override;
     void layOutOnActivate() override;
     void afterActivate() override;
-    bool escapeStep() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -5,7 +5,6 @@
 #include "shared/hinfo1.h"
 
 #include <QAbstractButton>
-#include <QPointer>
 
 namespace {
 
@@ -78,16 +77,6 @@ void ToggleZoom(const CalendarPreviewControls &c, ControlFactory &make)
 PrintOutcome PrintPage(PrintPreview &vp)
 {
     return vp.print();
-}
-
-void CopyPage(PrintPreview &vp, QWidget *focusAfter)
-{
-    const QPointer<QWidget> target(focusAfter); // the window may close while the box is up
-    vp.copyPage();
-    Services::dialogs().messageBox(QStringLiteral("Current Calendar has been copied to the Windows Clipboard."),
-                                   StyleOk | IconInformation, QStringLiteral("Copy Option"));
-    if (target)
-        target->setFocus();
 }
 
 } // namespace CalendarPage

@@ -1,6 +1,6 @@
 #pragma once
-// The commands of the Calendar Maker's preview: the zoom button ("Enlarge" / "Normal"), print
-// and copy. The window calls them with the controls it made.
+// The commands of the Calendar Maker's preview: the zoom button ("Enlarge" / "Normal") and
+// print. The window calls them with the controls it made.
 
 #include "platform/services.h"
 
@@ -36,9 +36,5 @@ void ToggleZoom(const CalendarPreviewControls &c, ControlFactory &make);
 
 // "&Print": the page through the system print dialog.
 PrintOutcome PrintPage(PrintPreview &vp);
-
-// "&Copy": the page onto the clipboard as a picture, then the message that says so; the focus
-// then goes to `focusAfter` (the Exit button).
-void CopyPage(PrintPreview &vp, QWidget *focusAfter);
 
 } // namespace CalendarPage

@@ -12,7 +12,6 @@
 #include "shared/hinfo1.h"
 
 #include <QApplication>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -361,11 +360,6 @@ void Zcalandar1::AskSaveEntriesOnUnload()
 
 bool Zcalandar1::escapeStep()
 {
-    // Esc closes the picker's list first; the window's shortcut sees it before the list does.
-    if (Combo1->view()->isVisible()) {
-        Combo1->hidePopup();
-        return true;
-    }
     if (SSPanel80->isVisible()) {
         if (SSPanel80->isEnlarged())
             SSPanel80->PreviewZoom();

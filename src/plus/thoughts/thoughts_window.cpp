@@ -115,6 +115,9 @@ void Form11::buildControls()
     SSPanel80 = new PrintPreviewPanel(SSPanel1, make, {60, 60, 10715, 7215}, preview);
     connect(Command2, &QPushButton::clicked, this, [this] { OpenThoughtPreview(); });
     buildMenus();
+    // The bulb stands in the content panel's left margin, beside the display frame: above the
+    // panel, which is made after it, but never over the print preview that covers the panel.
+    Image1->raise();
     // Buttons and the search box keep the system's face whatever colour the window behind has.
     for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command2, Command3, Command4, Command5, Command6})
         SetBackColor(w, Colors::kButtonFace);
@@ -580,6 +583,8 @@ bool Form11::eventFilter(QObject *watched, QEvent *event)
             }
         }
     }
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched == SSPanel80)
+        Image1->setVisible(SSPanel80->isHidden());
     if (event->type() == QEvent::FocusIn && watched == Text1 && !isClosing()) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)

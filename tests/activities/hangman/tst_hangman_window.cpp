@@ -104,9 +104,10 @@ private slots:
         RunningProgram program;
         Startfrm *main = program.main;
         main->toolbar()->button(QStringLiteral("4"))->trigger();
-        settle();
-        auto *w = qobject_cast<Hangman *>(WindowRegistry::find(QStringLiteral("Hangman")));
-        QVERIFY(w && w->isVisible());
+        Hangman *w = nullptr;
+        QTRY_VERIFY((w = qobject_cast<Hangman *>(WindowRegistry::find(QStringLiteral("Hangman")))) && w->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        runPostedEvents();
         QCOMPARE(w->windowTitle(), QStringLiteral("Hangman"));
         QVERIFY(!w->toolbar()->isButtonEnabled(QStringLiteral("4")));
         QVERIFY(!w->toolbar()->isButtonEnabled(QStringLiteral("16")));
@@ -120,14 +121,13 @@ private slots:
         QVERIFY(!w->toolbar()->isButtonEnabled(QStringLiteral("17")));
         w->GuessHangmanLetter(letterIndex(u'E'));
         w->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-        settle();
-        QVERIFY(!WindowRegistry::find(QStringLiteral("Hangman")));
+        QTRY_VERIFY(!WindowRegistry::find(QStringLiteral("Hangman")));
         QVERIFY(main->isVisible());
 
         main->OpenWindowOfButton(4);
-        settle();
-        w = qobject_cast<Hangman *>(WindowRegistry::find(QStringLiteral("Hangman")));
-        QVERIFY(w);
+        QTRY_VERIFY((w = qobject_cast<Hangman *>(WindowRegistry::find(QStringLiteral("Hangman")))) && w->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        runPostedEvents();
         QCOMPARE(w->game().Words.LevelChoice, 0);
         QCOMPARE(w->game().DisplayOrder, 0);
         QCOMPARE(w->game().Words.UsedCount[3], 0);
@@ -150,12 +150,12 @@ private slots:
         QVERIFY(main->isMaximized());
         const QRect fullScreen = main->geometry();
         main->toolbar()->button(QStringLiteral("4"))->trigger();
-        settle();
-        QPointer<Hangman> w = qobject_cast<Hangman *>(WindowRegistry::find(QStringLiteral("Hangman")));
-        QVERIFY(w && w->isVisible());
+        QPointer<Hangman> w;
+        QTRY_VERIFY((w = qobject_cast<Hangman *>(WindowRegistry::find(QStringLiteral("Hangman")))) && w->isVisible());
         w->showNormal();
         w->move(100, 80); // the restored window dragged aside
-        settle();
+        QTRY_VERIFY(!w->isMaximized());
+        runPostedEvents();
         QTest::keyClick(w, Qt::Key_Escape);
         QTRY_VERIFY(!w);
         QTRY_VERIFY(main->isVisible());
@@ -163,8 +163,7 @@ private slots:
         QCOMPARE(main->geometry(), fullScreen);
         QCOMPARE(HINFO1::DisplayMode, 0);
         main->showNormal();
-        settle();
-        QCOMPARE(HINFO1::DisplayMode, 9);
+        QTRY_COMPARE(HINFO1::DisplayMode, 9);
         QCOMPARE(main->size(), QSize(800, 600));
         QCOMPARE(main->pos(), QPoint(640 - 400, 512 - 300));
     }
@@ -251,7 +250,7 @@ private slots:
         b.letter(u'A')->click();
         env.dialogs->expectMessage(text, QStringLiteral("Activity Start"), 64);
         QTest::keyClick(b.w, Qt::Key_K);
-        settle();
+        runPostedEvents();
         QVERIFY(env.dialogs->allUsed());
         QVERIFY(b.letter(u'A')->isEnabled());
         // A right click on a letter opens the Options menu and guesses nothing.
@@ -299,7 +298,7 @@ private slots:
         // A typed letter guesses like its button; a digit does nothing.
         QTest::keyClick(b.w, Qt::Key_5);
         QTest::keyClick(b.w, Qt::Key_Q);
-        settle();
+        runPostedEvents();
         QCOMPARE(b.message(), kMiss);
         QCOMPARE(b.find(QStringLiteral("SSPanel8"))->foreColor(), Colors::QBColor(4));
         QCOMPARE(b.w->game().MissCount, 1);
@@ -324,11 +323,11 @@ private slots:
         env.random->script.push_front(drawing(7, b.w->game().Words.ListSize[1]));
         start->setFocus();
         QTest::keyClick(start, Qt::Key_Return);
-        settle();
+        runPostedEvents();
         QCOMPARE(b.w->game().Words.CurrentWord, QStringLiteral("BELL"));
         b.letter(u'L')->setFocus();
         QTest::keyClick(b.letter(u'L'), Qt::Key_Enter);
-        settle();
+        runPostedEvents();
         QCOMPARE(b.shownWord(), QStringLiteral("__LL"));
     }
 
@@ -341,11 +340,11 @@ private slots:
         auto *start = b.find<QPushButton>(QStringLiteral("Command2"));
         start->setFocus();
         QTest::keyClick(start, Qt::Key_Space);
-        settle();
+        runPostedEvents();
         QCOMPARE(start->text(), QStringLiteral("&Next"));
         QCOMPARE(b.w->focusWidget(), b.w.data());
         QTest::keyClick(b.w, Qt::Key_Space);
-        settle();
+        runPostedEvents();
         QVERIFY(b.w && b.w->isVisible());
     }
 
@@ -359,7 +358,7 @@ private slots:
         menu->popup(QPoint(0, 0));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         QTest::keyClick(menu, Qt::Key_S);
-        settle();
+        runPostedEvents();
         QCOMPARE(b.w->game().Words.CurrentWord, QStringLiteral("BELL"));
         QVERIFY(b.letter(u'S')->isEnabled());
         QCOMPARE(b.w->game().MissCount, 0);
@@ -582,8 +581,7 @@ private slots:
         closer.start(0);
         b.guess(win ? u'L' : wrong.at(9));
         closer.stop();
-        settle();
-        QVERIFY(!w);
+        QTRY_VERIFY(!w);
     }
 
     void closingDuringAWaitStopsTheGuess()

@@ -141,9 +141,9 @@ private slots:
         Board b(env, matchingLevel);
         HINFO1::DisplayMode = displayMode;
         b.w->PlaceActivityWindow();
-        settle();
+        runPostedEvents();
         b.w->activateNow();
-        settle();
+        runPostedEvents();
         const QRect board = b.rectOf(b.find(QStringLiteral("Panel3D1")));
         const QRect side = b.rectOf(b.find(QStringLiteral("Panel3D10")));
         if (matchingLevel == 1) {
@@ -180,7 +180,7 @@ private slots:
         // Another activation moves nothing.
         const QRect before = b.rectOf(b.find(QStringLiteral("Panel3D2")));
         b.w->activateNow();
-        settle();
+        runPostedEvents();
         QCOMPARE(b.rectOf(b.find(QStringLiteral("Panel3D2"))), before);
     }
 
@@ -287,7 +287,8 @@ private slots:
         QTest::keyClick(b.w, Qt::Key_O, Qt::AltModifier);
         QTRY_VERIFY(b.w->optionsMenu()->isVisible());
         b.w->optionsMenu()->close();
-        settle();
+        QTRY_VERIFY(!b.w->optionsMenu()->isVisible());
+        runPostedEvents();
 
         b.startSideBySide();
         QTest::keyClick(b.w, Qt::Key_O, Qt::AltModifier);

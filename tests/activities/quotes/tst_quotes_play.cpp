@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -26,7 +27,8 @@ struct Quotes : OpenedWindow<Form44, Panel3D> {
     explicit Quotes(const TestEnvironment &env)
     {
         HINFO1::DisplayMode = 9;
-        openAt(3);
+        if (openAt(3))
+            holdTicks(find<QTimer>(QStringLiteral("Timer1")));
         scriptAnswerSounds(env);
     }
     QLabel *upper(int i) const { return find<QLabel>(QStringLiteral("Label1_%1").arg(i)); }

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -24,7 +25,8 @@ struct Quotes : OpenedWindow<Form44, Panel3D> {
     Quotes()
     {
         HINFO1::DisplayMode = 9;
-        openAt(3);
+        if (openAt(3))
+            holdTicks(find<QTimer>(QStringLiteral("Timer1")));
     }
     int heightTwips(const QString &name) const { return int(Twips::fromPx(find<QWidget>(name)->height()) + 0.5); }
 };
@@ -117,6 +119,9 @@ private slots:
         env.dialogs->expectInput(QStringLiteral("10"));
         q.button("Command1")->click();
         QCOMPARE(q.button("Command1")->text(), QStringLiteral("&End"));
+        auto *clock = q.find<QTimer>(QStringLiteral("Timer1"));
+        QVERIFY(clock->isActive());
+        QCOMPARE(clock->interval(), 1000);
         QCOMPARE(q.w->windowTitle(), QStringLiteral("Famous Quotes - Quote 1"));
         QVERIFY(!q.find<QWidget>("Frame3D1")->isEnabled());
         QVERIFY(!q.w->toolbar()->isButtonEnabled(QStringLiteral("17")));
@@ -138,6 +143,7 @@ private slots:
         q.w->ClickUpperBox(0);
         q.w->gameForTesting().AnswerShown = 0;
         QTRY_COMPARE(q.button("Command1")->text(), QStringLiteral("&Next"));
+        QVERIFY(!clock->isActive());
         QCOMPARE(q.w->game().ReportRows[1][5], QStringLiteral("Timed Out"));
         QVERIFY(q.w->toolbar()->isButtonEnabled(QStringLiteral("17")));
         QVERIFY(q.find<QWidget>("Frame3D1")->isEnabled());

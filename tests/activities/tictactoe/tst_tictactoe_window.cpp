@@ -119,7 +119,7 @@ private slots:
         w->toolbar()->button(QStringLiteral("17"))->trigger();
         QCOMPARE(HINFO1::SwitchCode, 17);
         QCOMPARE(HINFO1::ScratchInteger, 0);
-        settle();
+        runPostedEvents();
     }
 
     void filesThatCannotServeNeverHang_data()

@@ -11,9 +11,12 @@
 #include "shell/startfrm.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -257,11 +260,19 @@ private slots:
         QCOMPARE(env.printing->printed.first().pages.size(), 1);
         QVERIFY(!textsOf(env.printing->printed.first().pages.first(), QStringLiteral("March 2026")).isEmpty());
 
-        env.dialogs->expectMessage(QStringLiteral("Current Calendar has been copied to the Windows Clipboard."),
-                                   QStringLiteral("Copy Option"), StyleOk | IconInformation);
+        const QString copied = QStringLiteral("Current Calendar has been copied to the Windows Clipboard.");
+        QApplication::clipboard()->clear();
+        env.dialogs->expectMessage(copied, QStringLiteral("Copy Option"), StyleOk | IconInformation);
         c.box(4)->setFocus();
         c.action("mOCopy")->trigger();
+        QCOMPARE(QApplication::clipboard()->image().size(), QSize(1275, 1650)); // Letter at 150 dpi
         QCOMPARE(c.w->focusWidget(), c.button("Command1"));
+
+        // The window closed while the message shows: the copy ends there.
+        env.dialogs->expectMessage(copied, QStringLiteral("Copy Option"), StyleOk | IconInformation, AnswerOk,
+                                   [&] { c.w->close(); });
+        c.action("mOCopy")->trigger();
+        QTRY_VERIFY(!c.w);
     }
 
     void keysAndFocusColours()

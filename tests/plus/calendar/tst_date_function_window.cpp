@@ -47,7 +47,7 @@ struct DateFunctionWindow : WindowFixture {
             return false;
         w->activateWindow();
         (void)QTest::qWaitForWindowActive(w);
-        settle();
+        runPostedEvents();
         return true;
     }
     template <class T = QWidget> T *find(const char *name) const { return w->findChild<T *>(QLatin1String(name)); }
@@ -101,7 +101,7 @@ struct DateFunctionWindow : WindowFixture {
             break;
         default: QFAIL(qPrintable(step));
         }
-        settle();
+        runPostedEvents();
     }
 };
 
@@ -169,6 +169,30 @@ private slots:
         const int month = int(DateFunction::MonthNames().indexOf(shown.at(0))) + 1;
         if (shown.at(2).size() == 4)
             QCOMPARE(f.w->date(), QDate(shown.at(2).toInt(), month, shown.at(1).toInt()));
+    }
+
+    // The window closed while a year message shows: the steps after it do not run.
+    void closedDuringTheYearMessage_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("1700 typed") << QStringList{"t 1700"} << "Minimum Year";
+        QTest::newRow("calendar turned past December 2500") << QStringList{"c 2500-12-31", "next"} << "Maximum Year";
+    }
+    void closedDuringTheYearMessage()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, title);
+        TestEnvironment env;
+        DateFunctionWindow f;
+        QVERIFY(f.openFromMenu());
+        env.dialogs->expectMessage(title == QLatin1String("Minimum Year") ? kMinimumText : kMaximumText, title,
+                                   StyleOk | IconInformation, AnswerOk, [&] { f.w->close(); });
+        for (const QString &step : steps)
+            f.run(step);
+        QTRY_VERIFY(!f.w);
+        QCOMPARE(env.dialogs->shown.size(), 1);
+        QTRY_VERIFY(f.main->isVisible());
     }
 
     void yearListAndOpening()

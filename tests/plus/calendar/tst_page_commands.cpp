@@ -1,4 +1,4 @@
-// The Calendar Maker's preview commands: the zoom button, print and copy.
+// The Calendar Maker's preview commands: the zoom button and print.
 #include "fakes.h"
 #include "platform/elastic_scaler.h"
 #include "platform/print_preview.h"
@@ -8,13 +8,10 @@
 #include "shared/hinfo1.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
-#include <QImage>
 #include <QPushButton>
 #include <QTest>
 
-using CalendarPage::CopyPage;
 using CalendarPage::IsEnlarged;
 using CalendarPage::KeepPreviewPlace;
 using CalendarPage::ToggleZoom;
@@ -88,7 +85,7 @@ private slots:
         QCOMPARE(w.c.Panel3D1->children().last(), w.c.Combo1);
     }
 
-    void printAndCopy()
+    void print()
     {
         TestEnvironment env;
         Window w;
@@ -100,23 +97,6 @@ private slots:
         QCOMPARE(env.printing->printed.size(), 1);
         QCOMPARE(env.printing->printed[0].pages.size(), 1);
         QCOMPARE(env.printing->printed[0].route, PrintRoute::Dialog);
-
-        QApplication::clipboard()->clear();
-        auto *exit = new QPushButton(QStringLiteral("E&xit"), &w.window);
-        exit->show();
-        w.window.activateWindow();
-        env.dialogs->expectMessage(QStringLiteral("Current Calendar has been copied to the Windows Clipboard."),
-                                   QStringLiteral("Copy Option"), StyleOk | IconInformation);
-        CopyPage(*w.c.vp, exit);
-        QCOMPARE(QApplication::clipboard()->image().size(), QSize(1275, 1650)); // Letter at 150 dpi
-        QTRY_VERIFY(exit->hasFocus());
-
-        // The window gone while the message shows: nothing is left to focus, nothing breaks.
-        auto *gone = new QPushButton(&w.window);
-        env.dialogs->expectMessage(QStringLiteral("Current Calendar has been copied to the Windows Clipboard."),
-                                   QStringLiteral("Copy Option"), StyleOk | IconInformation, AnswerOk,
-                                   [gone] { delete gone; });
-        CopyPage(*w.c.vp, gone);
     }
 };
 

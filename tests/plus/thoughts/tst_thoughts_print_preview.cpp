@@ -245,6 +245,25 @@ private slots:
         QVERIFY(p.w->findChild<QWidget *>(QStringLiteral("Panel3D3_4"))->isHidden());
     }
 
+    // Tab runs down the panel's buttons as they stand, then on to the small buttons and the page.
+    void tabFollowsTheLayout()
+    {
+        TestEnvironment env;
+        Preview p;
+        QVERIFY(p.openWithThought(env));
+        p.print();
+        p.button(QStringLiteral("SSCommand80_0"))->setFocus();
+        const QStringList order{"SSCommand80_1", "SSCommand80_3", "SSCommand80_4", "SSCommand80_2",
+                                "SSCommand2",    "SSCommand1",    "VSPrinter1"};
+        for (const QString &name : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        }
+        p.button(QStringLiteral("SSCommand80_2"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("SSCommand80_4"));
+    }
+
     void guideLines()
     {
         TestEnvironment env;

@@ -107,6 +107,45 @@ private slots:
         QVERIFY(t.action("mOSr")->isVisible() && !t.action("mORest")->isVisible());
     }
 
+    // The bulb shows in the content panel's left margin, beside the display frame, in both kinds
+    // and both displays, and steps aside while the print preview covers the panel.
+    void bulbBesideTheDisplay_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("button");
+        QTest::newRow("full screen, general") << 0 << 10;
+        QTest::newRow("smaller, general") << 9 << 10;
+        QTest::newRow("full screen, humorous") << 0 << 11;
+        QTest::newRow("smaller, humorous") << 9 << 11;
+    }
+    void bulbBesideTheDisplay()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, button);
+        TestEnvironment env;
+        writeItems(env, QStringLiteral("Thought1.Fil"), {"One", "Two"});
+        writeItems(env, QStringLiteral("Thought2.Fil"), {"Set-up", "Punch"}, 2);
+        Thoughts t;
+        HINFO1::DisplayMode = mode;
+        QVERIFY(t.openKind(button));
+        auto *bulb = t.find<QLabel>(QStringLiteral("Image1"));
+        auto inWindow = [&](QWidget *c) { return QRect(c->mapTo(t.w, QPoint(0, 0)), c->size()); };
+        const QPoint centre = inWindow(bulb).center();
+        QVERIFY(bulb->isVisible());
+        QCOMPARE(t.w->childAt(centre), bulb);
+        const QRect content = inWindow(t.find(QStringLiteral("SSPanel1")));
+        QVERIFY(centre.x() > content.left() && centre.x() < inWindow(t.panel("Panel3D1")).left());
+        QVERIFY(centre.y() > content.top() && centre.y() < content.bottom());
+        if (button == 11)
+            return;
+        t.press();
+        t.button("Command2")->click();
+        QVERIFY(!bulb->isVisible());
+        QTest::keyClick(t.w, Qt::Key_Escape);
+        QTRY_VERIFY(bulb->isVisible());
+        QCOMPARE(t.w->childAt(centre), bulb);
+    }
+
     void drawsWithoutRepeats()
     {
         TestEnvironment env;

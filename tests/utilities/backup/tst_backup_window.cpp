@@ -55,7 +55,8 @@ struct Window {
         HINFO1::ScratchNumber = year;
         w = new Backup1;
         w->show();
-        settle();
+        if (!QTest::qWaitForWindowExposed(w))
+            qWarning("the window was not shown");
     }
     ~Window() { delete w; }
     Backup1 *operator->() const { return w; }
@@ -69,8 +70,7 @@ struct Window {
     DriveList *drives() const { return find<DriveList>("Drive1"); }
     bool closed()
     {
-        settle();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        runPostedEvents();
         return !w;
     }
 };
@@ -349,7 +349,7 @@ private slots:
                                        w->close();
                                        QTest::keyClick(w.w, Qt::Key_Escape);
                                        w.folders()->setPath(env.programDir());
-                                       settle();
+                                       runPostedEvents();
                                        QVERIFY(w.w);
                                        QVERIFY(w->isVisible());
                                        drive.insert(2);

@@ -1,0 +1,220 @@
+#pragma once
+// The To Do List window: up to 500 to-do items with their to-do and actual dates in one grid,
+// kept in "TODOActv.FIL", with its commands, its save questions and the hand-over of the list
+// file to the backup window.
+
+#include "plus/todo/todo_item_names.h"
+#include "plus/todo/todo_rows.h"
+#include "shared/activity_window.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QStringList>
+#include <optional>
+
+class DriveList;
+class FileList;
+class FlexGrid;
+class FolderList;
+class GridBackgroundSelector;
+class MonthView;
+class Panel3D;
+class PrintPreviewPanel;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The window's variables that outlive a close: the next opening finds them as they were, except
+// where Load, Exit or Unload resets them.
+struct ToDoVariables {
+    int GridChanged = 0;
+    int ExitMark = 0;
+    int ClickedColumn = 0;
+    int ClickedRow = 0;
+    int SelectedRow = 0;
+    int NameMatch = 0;
+    int QuoteTyped = 0;
+    int OmitGridLines = 0;
+    int PrintoutKind = 0;
+    int WorksheetLineHeight = 0;
+};
+
+class ToDo1 : public ActivityWindow {
+    Q_OBJECT
+public:
+    explicit ToDo1(QWidget *parent = nullptr);
+    ~ToDo1() override;
+
+    static ToDoVariables &vars();
+    // The row `SelectedRow` holds when Delete Item from Grid or Insert New Row has just acted.
+    static constexpr int NoRow = 999;
+
+    FlexGrid *grid() const { return VSGd1; }
+    MonthView *monthView() const { return MonthView1; }
+
+    // The list file.
+    void LoadToDoGrid();
+    // Writes the list when it has changed. Failed: the file could not be written (the window
+    // has said so and the list stays marked as changed); Gone: the window closed while it said so.
+    enum class SaveOutcome { Saved, Failed, Gone };
+    SaveOutcome SaveToDoGrid();
+    // The save questions; the answer is in ScratchNumber (a Yes whose save failed reads as
+    // Cancel after AskSaveGrid). False when the window closed meanwhile.
+    bool AskSaveGrid();
+    bool AskSaveGridOnUnload();
+
+    // Commands.
+    void ButtonClick(int index);
+    // Backup and Restore ask about unsaved changes first; No keeps them marked.
+    bool AskSaveBeforeHandOver();
+    void BackupCommand();
+    void RestoreCommand();
+    void HideMonthView();
+    void ShowToDoPopup(const QPoint &globalPos);
+
+    // The grid's handlers and list commands.
+    void CellClicked(int row, int col);
+    void DayClicked(QDate date);
+    void AfterEdit(int row, int col, const QString &oldText, const QString &newText);
+    void EditKeyTyped();
+    void BeforeSort(int col);
+    void AfterSort(int col, int order);
+    void ScrollTip(int row);
+    void GridGotFocus();
+    void ClearToDoGrid();
+    void DeleteGridRow();
+    void InsertGridRow();
+    void ShowItemFirstNotice();
+
+    // The remembered item names and the entry box.
+    const ToDoItemNames &itemNames() const { return names_; }
+    void LoadItemNames();
+    void RememberItemName(const QString &text);
+    void AddEntryToGrid();
+    void DeleteItemName();
+    void NamePicked(const QString &name);
+
+    // Printing.
+    PrintPreviewPanel *previewPanel() const { return SSPanel80; }
+    void PrintCommand();
+    void WorksheetCommand();
+    void BuildToDoPrintout();
+
+    // The export panel and the clipboard copy.
+    Panel3D *exportPanel() const { return SSPanel2; }
+    void ShowExportPanel();
+    void CloseExportPanel();
+    void ExportDriveChange();
+    void ExportFolderChange();
+    void ExportFileClick(const QString &name);
+    void ExportGrid();
+    void CopyListToClipboard();
+
+    // Colours.
+    GridBackgroundSelector *backgroundSelector() const { return SSPanel4; }
+    void GridTextColorCommand();
+
+protected:
+    void buildControls() override;
+    QWidget *contentPanel() const override;
+    PanelColorValues panelColorValues() const override;
+    ColorRecords colorRecords() override;
+    void afterLoad() override;
+    void layOutOnActivate() override;
+    void afterActivate() override;
+    bool confirmExit(ExitRoute route) override;
+    void beforeUnload() override;
+    bool escapeStep() override;
+    int helpTopic() const override;
+    void HelpCommand() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildBands();
+    void buildPanels();
+    void buildMenus();
+    void SetUpGrid();
+    void ConnectGrid();
+    // The calendar beside the date column being filled, set to the cell's date when it holds one.
+    void ShowMonthViewFor(int col);
+    bool isListRow(int row) const { return row >= 1 && row <= ToDoList::RowCount; }
+    void LoadWindowAgain();
+    void SetColumnWidths();
+    void ButtonFocus();
+    void OptionsOpener();
+    void EditOpener();
+    void UtilitiesOpener();
+    void DeleteKey();
+    void EnableSaveAndClear(bool on);
+    std::optional<QByteArray> listFileBytes() const;
+
+    // Controls, by their design names.
+    Panel3D *Panel3D1 = nullptr;
+    Panel3D *Panel3D2_0 = nullptr;
+    Panel3D *Panel3D2_1 = nullptr;
+    Panel3D *Panel3D2_2 = nullptr;
+    Panel3D *Panel3D2_3 = nullptr;
+    QPushButton *Command1[7] = {};
+    QPushButton *Command6 = nullptr;
+    QComboBox *Combo1 = nullptr;
+    QLineEdit *Text1_0 = nullptr;
+    QLineEdit *Text2 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label7 = nullptr;
+    FlexGrid *VSGd1 = nullptr;
+    MonthView *MonthView1 = nullptr;
+    Panel3D *SSPanel2 = nullptr;
+    PrintPreviewPanel *SSPanel80 = nullptr;
+    GridBackgroundSelector *SSPanel4 = nullptr;
+
+    QAction *mOBC = nullptr;
+    QAction *mOTC = nullptr;
+    QAction *mODel = nullptr;
+    QAction *mOCl = nullptr;
+    QAction *mOIN = nullptr;
+    QAction *mOW = nullptr;
+    QAction *mOCopy = nullptr;
+    QAction *mOPrt = nullptr;
+    QAction *mOS = nullptr;
+    QAction *mOSpell = nullptr;
+    QAction *mOEx = nullptr;
+    QMenu *mE1 = nullptr;
+    QAction *mECopy = nullptr;
+    QMenu *mU = nullptr;
+    QAction *mUB = nullptr;
+    QAction *mUR = nullptr;
+    QAction *mUExcel = nullptr;
+    QAction *mH = nullptr;
+    bool popupInProgress_ = false;
+    ToDoItemNames names_;
+    void RefillNameList();
+    void SetUpNameControls();
+    void buildPreviewPanel();
+    void buildExportPanel();
+    QLabel *Label24 = nullptr;
+    QLabel *Label100 = nullptr;
+    QLabel *Label101 = nullptr;
+    QLabel *Label102 = nullptr;
+    DriveList *Drive1 = nullptr;
+    FolderList *Dir1 = nullptr;
+    FileList *File1 = nullptr;
+    QLineEdit *Text3 = nullptr;
+    QPushButton *SSCommand3 = nullptr;
+    QPushButton *SSCommand4 = nullptr;
+    bool exportFallingBack_ = false;
+    void ChoosePrintFont(bool worksheet);
+    QCheckBox *SSCheck80 = nullptr;
+    QCheckBox *SSCheck81 = nullptr;
+    // A names file that could not be written is reported; false when the window closed meanwhile.
+    bool ReportNamesWrite(const WriteResult &result);
+    // The entry box's and the name list's own handling of keys, clicks and the focus; true when
+    // the event goes no further.
+    bool NameControlsEvent(QObject *watched, QEvent *event);
+    bool EntryKeyDown(const QKeyEvent *key);
+    void IncrementalSearch();
+};

@@ -1,0 +1,224 @@
+// The To Do window's export panel and its clipboard copy, driven as the user drives them.
+#include "plus/todo/todo_window.h"
+#include "fakes.h"
+#include "test_files.h"
+#include "window_helpers.h"
+#include "platform/drive_list.h"
+#include "platform/flex_grid.h"
+#include "platform/folder_list.h"
+#include "platform/panel3d.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kExportError = QStringLiteral("Export Error");
+const QString kBadName = QStringLiteral("File Name is Missing or Incorrect");
+const QString kDenied = QStringLiteral("Permission to create file Denied!\rFile may be in use by another program!\r"
+                                       "Close other program and try exporting again");
+const QString kDone = QStringLiteral("Export Completed to selected location!");
+
+struct Export : WindowFixture {
+    QPointer<ToDo1> w;
+
+    bool openList()
+    {
+        w = qobject_cast<ToDo1 *>(open(13));
+        return w;
+    }
+    template <class T = QWidget>
+    T *child(const char *name) const { return w->findChild<T *>(QLatin1String(name)); }
+    QLineEdit *name() const { return child<QLineEdit>("Text3"); }
+    QString path() const { return child<QLabel>("Label24")->text(); }
+    FolderList *folders() const { return child<FolderList>("Dir1"); }
+    void showPanel()
+    {
+        child<QAction>("mUExcel")->trigger();
+        QVERIFY(w->exportPanel()->isVisible());
+    }
+    void exportClick() { child<QPushButton>("SSCommand3")->click(); }
+};
+
+QByteArray exportedBytes(const QList<QByteArray> &firstRows)
+{
+    QByteArray bytes = "\tTo Do Item\tTo Do Date\tActual Date\r\n";
+    for (int r = 0; r < 500; ++r)
+        bytes += r < firstRows.size() ? firstRows.at(r) : QByteArray("\t\t\t\r\n");
+    return bytes;
+}
+
+} // namespace
+
+class TestToDoExport : public QObject {
+    Q_OBJECT
+private slots:
+    void exportWithTheDefaults()
+    {
+        TestEnvironment env;
+        Export t;
+        QVERIFY(t.openList());
+        t.w->grid()->setTextAt(1, 1, QStringLiteral("Dentist"));
+        t.w->grid()->setTextAt(1, 2, QStringLiteral("3/20/2026"));
+        t.w->grid()->setTextAt(2, 1, QStringLiteral("Caf\u00e9"));
+        t.w->grid()->setTextAt(2, 3, QStringLiteral("3/21/2026"));
+        t.showPanel();
+        QCOMPARE(t.name()->text(), QStringLiteral("ToDoList.xls"));
+        QCOMPARE(t.path(), env.programDir() + u'/');
+        QCOMPARE(t.child<QLabel>("Label100")->text(),
+                 QStringLiteral("A non-formatted Spreadsheet File (tab-delimited text file) will be saved in the "
+                                "program folder:  \n\n")
+                     + env.programDir() + u'/');
+        env.dialogs->expectMessage(kDone, QStringLiteral("Export Function"), IconInformation);
+        t.exportClick();
+        QCOMPARE(ReadTestFile(env.programFile(QStringLiteral("ToDoList.xls"))),
+                 exportedBytes({"\tDentist\t3/20/2026\t\r\n", "\tCaf\xe9\t\t3/21/2026\r\n"}));
+        QVERIFY(t.w->exportPanel()->isVisible());
+        QCOMPARE(t.child<QListWidget>("File1")->item(0)->text(), QStringLiteral("ToDoList.xls"));
+        QCOMPARE(ToDo1::vars().GridChanged, 0);
+        // Esc closes the panel before the window.
+        QTest::keyClick(t.w, Qt::Key_Escape);
+        QVERIFY(!t.w->exportPanel()->isVisible() && t.w);
+    }
+
+    void badNamesWriteNothing()
+    {
+        TestEnvironment env;
+        Export t;
+        QVERIFY(t.openList());
+        t.showPanel();
+        const QStringList before = QDir(env.programDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        for (const char *bad : {"list.txt", "", "a.xls ", "../x.xls", "sub/x.xls", "   "}) {
+            env.dialogs->expectMessage(kBadName, kExportError, IconStop);
+            t.name()->setText(QLatin1String(bad));
+            t.exportClick();
+        }
+        QCOMPARE(QDir(env.programDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        QVERIFY(!QFile::exists(QDir(env.programDir()).filePath(QStringLiteral("../x.xls"))));
+        env.dialogs->expectMessage(kDone, QStringLiteral("Export Function"), IconInformation);
+        t.name()->setText(QStringLiteral(" a.Xls"));
+        t.exportClick();
+        QVERIFY(QFile::exists(env.programFile(QStringLiteral("a.Xls"))));
+    }
+
+    void aFileThatCannotBeMade()
+    {
+        TestEnvironment env;
+        Export t;
+        QVERIFY(t.openList());
+        t.showPanel();
+        QVERIFY(QDir(env.programDir()).mkdir(QStringLiteral("ToDoList.xls")));
+        env.dialogs->expectMessage(kDenied, kExportError, IconStop);
+        t.exportClick();
+        QVERIFY(QFileInfo(env.programFile(QStringLiteral("ToDoList.xls"))).isDir());
+        {
+            NoRoomBeyond full(100);
+            env.dialogs->expectMessage(kDenied, kExportError, IconStop);
+            t.name()->setText(QStringLiteral("full.xls"));
+            t.exportClick();
+        }
+        QVERIFY(t.w->exportPanel()->isVisible());
+        QVERIFY(ReadTestFile(env.programFile(QStringLiteral("full.xls"))).size() <= 100);
+    }
+
+    void anExistingFileIsReplacedAndTheFolderComesBack()
+    {
+        TestEnvironment env;
+        QTemporaryDir elsewhere;
+        const QString old = QDir(elsewhere.path()).filePath(QStringLiteral("old.xls"));
+        QVERIFY(WriteTestFile(old, QByteArray(40000, 'x')));
+        Export t;
+        QVERIFY(t.openList());
+        t.showPanel();
+        QVERIFY(t.folders()->setPath(elsewhere.path()));
+        QCOMPARE(t.path(), elsewhere.path() + u'/');
+        auto *files = t.child<FileList>("File1");
+        QCOMPARE(files->count(), 1);
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(0)).center());
+        QCOMPARE(t.name()->text(), QStringLiteral("old.xls"));
+        env.dialogs->expectMessage(kDone, QStringLiteral("Export Function"), IconInformation);
+        t.exportClick();
+        QCOMPARE(ReadTestFile(old), exportedBytes({}));
+
+        // Closed and shown again: the program folder, whatever the lists still show.
+        t.child<QPushButton>("SSCommand4")->click();
+        QVERIFY(!t.w->exportPanel()->isVisible());
+        t.showPanel();
+        QCOMPARE(t.folders()->path(), elsewhere.path());
+        QCOMPARE(t.path(), env.programDir() + u'/');
+        env.dialogs->expectMessage(kDone, QStringLiteral("Export Function"), IconInformation);
+        t.exportClick();
+        QVERIFY(QFile::exists(env.programFile(QStringLiteral("ToDoList.xls"))));
+    }
+
+    void aVanishedVolume_data()
+    {
+        QTest::addColumn<bool>("homeFails");
+        QTest::newRow("back on the home drive") << false;
+        QTest::newRow("the home drive fails too") << true;
+    }
+    void aVanishedVolume()
+    {
+        QFETCH(bool, homeFails);
+        TestEnvironment env;
+        QTemporaryDir home;
+        auto volumes = std::make_shared<FakeVolumes>();
+        volumes->home = homeFails ? QStringLiteral("/no-such-volume-b") : home.path();
+        volumes->list = {{volumes->home, {}}, {QStringLiteral("/no-such-volume-a"), QStringLiteral("STICK")}};
+        DriveList::setProvider(volumes);
+        Export t;
+        QVERIFY(t.openList());
+        t.showPanel();
+        const QString before = t.folders()->path();
+        const QString box = QStringLiteral("Device/Drive is Unavailable!"), title = QStringLiteral("Device/Drive Error");
+        env.dialogs->expectMessage(box, title, IconStop);
+        if (homeFails)
+            env.dialogs->expectMessage(box, title, IconStop);
+        auto *drives = t.child<DriveList>("Drive1");
+        drives->setCurrentIndex(1);
+        QCOMPARE(env.dialogs->shown.size(), homeFails ? 2 : 1);
+        QCOMPARE(drives->drive(), volumes->home);
+        QCOMPARE(t.folders()->path(), homeFails ? before : home.path());
+    }
+
+    void copyTheListToTheClipboard()
+    {
+        TestEnvironment env;
+        Export t;
+        QVERIFY(t.openList());
+        FlexGrid *grid = t.w->grid();
+        grid->setTextAt(1, 1, QStringLiteral("Dentist"));
+        grid->setTextAt(1, 2, QStringLiteral("3/20/2026"));
+        grid->setTextAt(2, 2, QStringLiteral("3/22/2026"));
+        grid->setTextAt(3, 1, QStringLiteral(" Taxes "));
+        grid->setTextAt(7, 1, QStringLiteral("Car"));
+        grid->setTextAt(7, 3, QStringLiteral("3/25/2026"));
+        env.dialogs->expectMessage(QStringLiteral("Data has been copied to the Windows Clipboard."),
+                                   QStringLiteral("Copy Option"), IconInformation);
+        t.child<QAction>("mECopy")->trigger();
+        const QString text = QGuiApplication::clipboard()->text();
+        // The first three lines keep their CR LF; the lone CRs have become LF.
+        QCOMPARE(text.count(u'\r'), 3);
+        QCOMPARE(text.count(QStringLiteral("\r\n")), 3);
+        const QStringList lines = QString(text).remove(u'\r').split(u'\n');
+        QCOMPARE(lines.size(), 8);
+        QCOMPARE(lines.mid(0, 3), (QStringList{"To Do List", "Date: Saturday, March 14, 2026", ""}));
+        QVERIFY(lines.at(3).startsWith(QString(11, u' ') + QStringLiteral("To Do Item")));
+        const QStringList starts{"Dentist ", "Taxes ", "Car "};
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(lines.at(4 + i).startsWith(starts.at(i)), qPrintable(lines.at(4 + i)));
+        QVERIFY(lines.at(4).contains(QStringLiteral("\t3/20/2026")) && lines.at(6).endsWith(QStringLiteral("\t3/25/2026\t")));
+        QCOMPARE(lines.at(7), QString());
+    }
+};
+
+QTEST_MAIN(TestToDoExport)
+#include "tst_todo_export.moc"
