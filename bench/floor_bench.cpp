@@ -2,7 +2,8 @@
 // picture and its two texts in plain labels and nothing else. Also the yardstick for opening a
 // window: a new maximised window, painted, in the same bare program.
 //
-//   kestrova_floor_bench PICTURE startup     prints "first_frame_ns <epoch ns> maxrss_kb <kB>"
+//   kestrova_floor_bench PICTURE startup     prints "first_frame_ns <epoch ns> maxrss_kb <kB>
+//                                            libraries <shared objects loaded>"
 //   kestrova_floor_bench PICTURE open N      prints one "open_ms <ms>" line per new maximised
 //                                            window, each closed before the next opens
 
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <link.h>
 #include <sys/resource.h>
 
 namespace {
@@ -25,6 +27,17 @@ long long epochNs()
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
     return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+// Shared objects mapped into the process now, the program itself included.
+int loadedLibraries()
+{
+    int count = 0;
+    dl_iterate_phdr([](dl_phdr_info *, size_t, void *n) {
+        ++*static_cast<int *>(n);
+        return 0;
+    }, &count);
+    return count;
 }
 
 long peakMemoryKb()
@@ -88,7 +101,7 @@ int main(int argc, char *argv[])
     QWidget *first = splashLike(picture);
     if (mode == QLatin1String("startup")) {
         new FirstPaint(first, [] {
-            std::printf("first_frame_ns %lld maxrss_kb %ld\n", epochNs(), peakMemoryKb());
+            std::printf("first_frame_ns %lld maxrss_kb %ld libraries %d\n", epochNs(), peakMemoryKb(), loadedLibraries());
             QApplication::exit(0);
         });
         first->show();

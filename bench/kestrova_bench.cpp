@@ -4,11 +4,13 @@
 // longest stretch the GUI thread handles no timer over a walk through every built window.
 //
 //   kestrova_bench startup     prints "first_frame_ns <epoch ns> main_ns <epoch ns>
-//                              startup_ms <ms since main()> maxrss_kb <kB>"
+//                              startup_ms <ms since main()> maxrss_kb <kB> libraries <shared
+//                              objects loaded at the first frame>"
 //   kestrova_bench walk        opens every built window twice from the previous one's toolbar
 //                              with the real sound player and plays the first sound after the
 //                              first window; prints "open <n> <window> <ms>", the RSS with every
-//                              window opened once and after 30 switches more, and each GUI-thread
+//                              window opened once and after 28 switches more (also with the
+//                              allocator's free pages trimmed), and each GUI-thread
 //                              freeze over 50 ms with the step it fell in
 //   kestrova_bench switch N    prints one "switch_ms <ms>" line per switch, then the peak
 //                              memory and the count of top-level widgets left
@@ -45,6 +47,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <link.h>
 #include <malloc.h>
 #include <unistd.h>
 #include <sys/resource.h>
@@ -111,18 +114,32 @@ long long epochNs()
     return ts.tv_sec * 1000000000LL + ts.tv_nsec;
 }
 
+// Shared objects mapped into the process now, the program itself included.
+int loadedLibraries()
+{
+    int count = 0;
+    dl_iterate_phdr([](dl_phdr_info *, size_t, void *n) {
+        ++*static_cast<int *>(n);
+        return 0;
+    }, &count);
+    return count;
+}
+
 // Notes the time of the first paint of any top-level window: the program's first frame.
 class FirstFrame : public QObject {
 public:
     long long at = 0;
+    int libraries = 0;
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (at == 0 && e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget *>(o)->isWindow())
             QTimer::singleShot(0, this, [this] {
-                if (at == 0)
+                if (at == 0) {
                     at = epochNs();
+                    libraries = loadedLibraries();
+                }
             });
         return false;
     }
@@ -235,7 +252,7 @@ void measureToDoSpell(int runs)
 } // namespace
 
 // Every built window in turn, each from the previous one's toolbar: the first round opens each
-// for the first time, the second round again, then 30 switches more to see whether memory stays.
+// for the first time, the second round again, then four rounds more to see whether memory stays.
 void walk(Startfrm *main, PaintWatch &watch, QTimer &watchdog)
 {
     static const QList<std::pair<int, QString>> windows{
@@ -243,7 +260,8 @@ void walk(Startfrm *main, PaintWatch &watch, QTimer &watchdog)
         {5, QStringLiteral("Form9")},  {6, QStringLiteral("Form3")},  {8, QStringLiteral("Form6")},
         {10, QStringLiteral("Form11")}};
     const int rounds = int(windows.size());
-    const int total = 2 * rounds + 30;
+    // Four rounds more, so the last figure is taken on the same window as the one after two.
+    const int total = 6 * rounds;
     auto *probe = new FreezeProbe;
     auto *sinceClick = new QElapsedTimer;
     auto done = std::make_shared<int>(0);
@@ -261,6 +279,11 @@ void walk(Startfrm *main, PaintWatch &watch, QTimer &watchdog)
         }
         if (k == rounds || k == 2 * rounds || k == total)
             std::printf("rss_kb %d %ld heap_kb %ld\n", k, residentKb(), heapInUseKb());
+        if (k == 2 * rounds || k == total) {
+            // What is left when the allocator hands its free pages back: a leak stays.
+            malloc_trim(0);
+            std::printf("trimmed_rss_kb %d %ld heap_kb %ld\n", k, residentKb(), heapInUseKb());
+        }
         if (k == total) {
             std::printf("longest_gap_ms %.1f\n", probe->longest);
             std::printf("maxrss_kb %ld\n", peakMemoryKb());
@@ -382,8 +405,8 @@ int main(int argc, char *argv[])
     };
     watch.expect(QStringLiteral("Startfrm"), [&] {
         if (mode == QLatin1String("startup")) {
-            std::printf("first_frame_ns %lld main_ns %lld startup_ms %lld maxrss_kb %ld\n", firstFrame.at, epochNs(),
-                        static_cast<long long>(sinceMain.elapsed()), peakMemoryKb());
+            std::printf("first_frame_ns %lld main_ns %lld startup_ms %lld maxrss_kb %ld libraries %d\n", firstFrame.at,
+                        epochNs(), static_cast<long long>(sinceMain.elapsed()), peakMemoryKb(), firstFrame.libraries);
             QApplication::exit(0);
             return;
         }

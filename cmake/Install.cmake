@@ -4,6 +4,8 @@
 include(GNUInstallDirs)
 
 install(TARGETS kestrova RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The sound module, where the program looks for it (<bin>/../<libdir>/kestrova).
+install(TARGETS kestrova_sound LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/kestrova)
 if(KESTROVA_SHARED_LIBS)
   # The program's own libraries go to <prefix>/lib/kestrova, where it and they look for each other.
   get_property(libraries GLOBAL PROPERTY KESTROVA_LIBRARIES)

@@ -3,15 +3,14 @@
 #include "platform/colors.h"
 #include "platform/font_dialog.h"
 #include "platform/help_viewer.h"
+#include "platform/sound_player.h"
 #include "platform/spell_dialog.h"
 #include "platform/twips.h"
 #include "platform/wave_info.h"
 
 #include <QApplication>
-#include <QAudioOutput>
 #include <QColorDialog>
 #include <QDesktopServices>
-#include <QEventLoop>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,13 +18,11 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QMessageBox>
+#include <QPluginLoader>
 #include <QPushButton>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QThread>
-#include <QTimer>
 
 namespace {
 
@@ -181,79 +178,36 @@ std::optional<QString> QtDialogs::chooseSaveFile(const QString &title, const QSt
     return path;
 }
 
+SoundPlayer *QtSound::player()
+{
+    if (loadTried_)
+        return player_;
+    loadTried_ = true;
+    // The module stays loaded for the run: the player it makes goes with the application.
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(KESTROVA_SOUND_MODULE));
+    QPluginLoader loader(path);
+    player_ = qobject_cast<SoundPlayer *>(loader.instance());
+    if (!player_)
+        qWarning("No sound: %s", qPrintable(loader.errorString()));
+    return player_;
+}
+
 void QtSound::prepare()
 {
-    if (!effect_)
-        effect_ = new QSoundEffect(QCoreApplication::instance());
+    if (SoundPlayer *p = player())
+        p->prepare();
 }
-
-namespace {
-
-// Runs a clip's event loop until `done` quits it, never longer than the clip's own length (plus
-// a little slack): a machine without an audio device must not hang here.
-void waitForClip(QEventLoop &loop, const WaveInfo &info)
-{
-    QTimer bound;
-    bound.setSingleShot(true);
-    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    bound.start(info.durationMs + 400);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
-bool isPcm(const WaveInfo &info)
-{
-    return info.format == 1 || info.format == 3 || info.format == 0xFFFE;
-}
-
-} // namespace
 
 bool QtSound::playFile(const QString &path)
 {
     const WaveInfo info = readWaveInfo(path);
     if (!info.valid)
         return false;
-    const QUrl source = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-    QEventLoop loop;
-
-    if (isPcm(info)) {
-        prepare();
-        QSoundEffect &effect = *effect_;
-        // A clip that ends, or one that cannot be played, ends the wait.
-        const QMetaObject::Connection ended =
-            QObject::connect(&effect, &QSoundEffect::playingChanged, &loop, [&] {
-                if (!effect.isPlaying())
-                    loop.quit();
-            });
-        const QMetaObject::Connection failed =
-            QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, [&] {
-                if (effect.status() == QSoundEffect::Error)
-                    loop.quit();
-            });
-        effect.setSource(source);
-        if (effect.status() != QSoundEffect::Error) {
-            effect.play();
-            waitForClip(loop, info);
-        }
-        QObject::disconnect(ended);
-        QObject::disconnect(failed);
-        effect.stop();
-        return true;
-    }
-
-    // Other encodings go through a media player of their own.
-    QMediaPlayer player;
-    QAudioOutput output;
-    player.setAudioOutput(&output);
-    QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &loop,
-                     [&loop](QMediaPlayer::MediaStatus s) {
-                         if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia)
-                             loop.quit();
-                     });
-    QObject::connect(&player, &QMediaPlayer::errorOccurred, &loop, [&loop] { loop.quit(); });
-    player.setSource(source);
-    player.play();
-    waitForClip(loop, info);
-    player.stop();
+    // Without the module nothing can play: the caller beeps instead.
+    SoundPlayer *p = player();
+    if (!p)
+        return false;
+    p->play(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()), info);
     return true;
 }
 

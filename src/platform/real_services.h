@@ -3,7 +3,6 @@
 
 #include "platform/services.h"
 
-#include <QPointer>
 #include <random>
 
 class QtDialogs : public Dialogs {
@@ -19,19 +18,21 @@ public:
                                           const QString &filter) override;
 };
 
-class QSoundEffect;
+class SoundPlayer;
 
+// Plays through the sound module (platform/sound_player.h), loaded at the first need.
 class QtSound : public Sound {
 public:
     bool playFile(const QString &path) override;
     void beep() override;
-    // Loads the audio backend: the first one costs a GUI-thread stall of a good tenth of a second.
+    // Loads the module and the audio libraries: a GUI-thread stall of a good tenth of a second.
     void prepare() override;
 
 private:
-    // Made once and kept for the run (it goes with the application): the clips are short PCM
-    // waves, which it plays without a media pipeline.
-    QPointer<QSoundEffect> effect_;
+    SoundPlayer *player();
+
+    SoundPlayer *player_ = nullptr;
+    bool loadTried_ = false;
 };
 
 class SystemClock : public Clock {

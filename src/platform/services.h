@@ -73,7 +73,8 @@ QString FileNotSavedText(const QString &fileName, const QString &reason);
 class Sound {
 public:
     virtual ~Sound() = default;
-    // Plays a wave file to its end; returns false when it cannot be found or read.
+    // Plays a wave file to its end; returns false when it cannot be found or read, or the player
+    // cannot be loaded.
     virtual bool playFile(const QString &path) = 0;
     virtual void beep() = 0;
     // Gets the player ready ahead of the first sound, so no click waits for it.
