@@ -169,8 +169,12 @@ public:
             const double gap = since_.nsecsElapsed() / 1e6;
             since_.start();
             longest = qMax(longest, gap);
+            // Named by the step it began in, and the one it ended in when they differ: a gap that
+            // begins while a window paints and ends in the next step belongs to the first.
             if (gap > 50)
-                std::printf("freeze_ms %.1f %s\n", gap, qPrintable(step));
+                std::printf("freeze_ms %.1f %s\n", gap,
+                            qPrintable(begun_ == step ? step : begun_ + QStringLiteral(" into ") + step));
+            begun_ = step;
         });
         since_.start();
         timer_.start(2);
@@ -179,6 +183,7 @@ public:
 private:
     QTimer timer_;
     QElapsedTimer since_;
+    QString begun_ = step;
 };
 
 long peakMemoryKb()
