@@ -11,7 +11,10 @@
 //                              first window; prints "open <n> <window> <ms>", the RSS with every
 //                              window opened once and after 28 switches more (also with the
 //                              allocator's free pages trimmed), and each GUI-thread
-//                              freeze over 50 ms with the step it fell in
+//                              freeze over 50 ms with the step it fell in; run under
+//                              valgrind --tool=callgrind --collect-atstart=no with
+//                              BENCH_COLLECT=<window> set, it counts only that window's
+//                              openings, from the click to the window painted
 //   kestrova_bench switch N    prints one "switch_ms <ms>" line per switch, then the peak
 //                              memory and the count of top-level widgets left
 //   kestrova_bench creep A B   switches through every built window in turn and prints
@@ -51,6 +54,13 @@
 #include <malloc.h>
 #include <unistd.h>
 #include <sys/resource.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 namespace {
 
@@ -159,8 +169,12 @@ public:
             const double gap = since_.nsecsElapsed() / 1e6;
             since_.start();
             longest = qMax(longest, gap);
+            // Named by the step it began in, and the one it ended in when they differ: a gap that
+            // begins while a window paints and ends in the next step belongs to the first.
             if (gap > 50)
-                std::printf("freeze_ms %.1f %s\n", gap, qPrintable(step));
+                std::printf("freeze_ms %.1f %s\n", gap,
+                            qPrintable(begun_ == step ? step : begun_ + QStringLiteral(" into ") + step));
+            begun_ = step;
         });
         since_.start();
         timer_.start(2);
@@ -169,6 +183,7 @@ public:
 private:
     QTimer timer_;
     QElapsedTimer since_;
+    QString begun_ = step;
 };
 
 long peakMemoryKb()
@@ -266,10 +281,14 @@ void walk(Startfrm *main, PaintWatch &watch, QTimer &watchdog)
     auto *sinceClick = new QElapsedTimer;
     auto done = std::make_shared<int>(0);
     auto next = std::make_shared<std::function<void()>>();
+    // The one window whose openings callgrind counts (outside valgrind the toggles do nothing).
+    const QString collect = qEnvironmentVariable("BENCH_COLLECT");
     *next = [=, &watch, &watchdog] {
         const int k = *done;
         if (k > 0) {
             const QString &name = windows[(k - 1) % rounds].second;
+            if (name == collect)
+                CALLGRIND_TOGGLE_COLLECT;
             std::printf("open %d %s %.2f\n", k - 1, qPrintable(name), sinceClick->nsecsElapsed() / 1e6);
         }
         if (k == 1) {
@@ -295,6 +314,8 @@ void walk(Startfrm *main, PaintWatch &watch, QTimer &watchdog)
         ++*done;
         watchdog.start(20000);
         watch.expect(name, *next);
+        if (name == collect)
+            CALLGRIND_TOGGLE_COLLECT;
         sinceClick->start();
         if (k == 0)
             main->ToolbarClick(button);

@@ -256,10 +256,17 @@ void Form44::SetPlacementMode(int mode)
 void Form44::showBox(QLabel *label, const WordBox &box, const BoxGrid &grid, int i)
 {
     label->setText(box.caption);
-    const QString fore = Colors::toQColor(Colors::QBColor(box.fore)).name();
-    label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid black; }"
-                                        "QLabel:focus { border: 2px dashed %1; }")
-                             .arg(fore, Colors::toQColor(Colors::QBColor(box.back)).name()));
+    // A style sheet costs a restyle of the box even when it is the same text, and the 132 boxes
+    // are shown several times over while the window opens: a box gets its colours when it shows
+    // and when they change, no more.
+    if (box.visible) {
+        const QString fore = Colors::toQColor(Colors::QBColor(box.fore)).name();
+        const QString sheet = QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid black; }"
+                                             "QLabel:focus { border: 2px dashed %1; }")
+                                  .arg(fore, Colors::toQColor(Colors::QBColor(box.back)).name());
+        if (label->styleSheet() != sheet)
+            label->setStyleSheet(sheet);
+    }
     // In click mode the keyboard clicks the boxes as the mouse does; Word Entry has its own keys.
     const bool keyboard = game_.DragMode == 0 && game_.GameOption != WordEntry;
     label->setFocusPolicy(keyboard ? Qt::TabFocus : Qt::NoFocus);

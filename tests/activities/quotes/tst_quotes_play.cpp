@@ -4,6 +4,7 @@
 #include "window_helpers.h"
 #include "activities/quotes/hall_of_fame.h"
 #include "activities/quotes/quotes_window.h"
+#include "platform/colors.h"
 #include "platform/flex_grid.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
@@ -54,6 +55,19 @@ struct Quotes : OpenedWindow<Form44, Panel3D> {
                 continue;
             w->ClickLowerBox(holding(false, game().BoxWords[size_t(i)]));
             w->ClickUpperBox(i);
+        }
+    }
+    // Every shown box of the round paints the background its model gives it.
+    void verifyShownColours() const
+    {
+        for (int i = 0; i < game().BoxCount; ++i) {
+            for (bool up : {true, false}) {
+                QLabel *box = up ? upper(i) : lower(i);
+                if (!box->isVisible())
+                    continue;
+                const int back = (up ? game().upper : game().lower)[size_t(i)].back;
+                QCOMPARE(box->grab().toImage().pixelColor(3, 3), Colors::toQColor(Colors::QBColor(back)));
+            }
         }
     }
     void startQuote(int quote)
@@ -188,8 +202,11 @@ private slots:
         QCOMPARE(q.game().BoxCount, 2);
         q.w->ClickLowerBox(q.holding(false, q.game().BoxWords[0]));
         q.w->ClickUpperBox(0);
+        q.verifyShownColours();
         q.button("Command3")->click();
         QCOMPARE(q.button("Command3")->text(), QStringLiteral("&Cont."));
+        QVERIFY(q.game().upper[1].back != int(PaletteLightCyan)); // the blank box is marked
+        q.verifyShownColours();
         QCOMPARE(q.caption("Panel3D16"), QStringLiteral("Correct = 1"));
         QCOMPARE(q.caption("Panel3D18"), QStringLiteral("Blank = 1"));
         QVERIFY(q.action("mOCon")->isVisible() && !q.action("mOChk")->isVisible());
@@ -202,6 +219,7 @@ private slots:
         QCOMPARE(q.button("Command3")->text(), QStringLiteral("&Check"));
         QCOMPARE(q.game().upper[0].fore, int(PaletteBlack));
         QCOMPARE(q.game().upper[1].back, int(PaletteLightCyan));
+        q.verifyShownColours();
 
         q.placeAll();
         q.button("Command3")->click();
