@@ -7,6 +7,8 @@
 //   kestrova_floor_bench PICTURE open N      prints one "open_ms <ms>" line per new maximised
 //                                            window, each closed before the next opens
 
+#include "process_figures.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -15,37 +17,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cstdio>
-#include <ctime>
 #include <functional>
-#include <link.h>
-#include <sys/resource.h>
 
 namespace {
-
-long long epochNs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
-    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
-}
-
-// Shared objects mapped into the process now, the program itself included.
-int loadedLibraries()
-{
-    int count = 0;
-    dl_iterate_phdr([](dl_phdr_info *, size_t, void *n) {
-        ++*static_cast<int *>(n);
-        return 0;
-    }, &count);
-    return count;
-}
-
-long peakMemoryKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 // Calls back once, from the event loop, after a top-level window's first paint.
 class FirstPaint : public QObject {

@@ -26,6 +26,7 @@
 //                              word, then N spelling checks of them ("todo_spell_ms <ms>" each)
 
 #include "bench_dialogs.h"
+#include "process_figures.h"
 #include "app/register_windows.h"
 #include "platform/flex_grid.h"
 #include "platform/month_view.h"
@@ -48,12 +49,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
-#include <ctime>
 #include <functional>
-#include <link.h>
 #include <malloc.h>
 #include <unistd.h>
-#include <sys/resource.h>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
@@ -117,24 +115,6 @@ ActivityWindow *visibleActivityWindow()
     return nullptr;
 }
 
-long long epochNs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
-    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
-}
-
-// Shared objects mapped into the process now, the program itself included.
-int loadedLibraries()
-{
-    int count = 0;
-    dl_iterate_phdr([](dl_phdr_info *, size_t, void *n) {
-        ++*static_cast<int *>(n);
-        return 0;
-    }, &count);
-    return count;
-}
-
 // Notes the time of the first paint of any top-level window: the program's first frame.
 class FirstFrame : public QObject {
 public:
@@ -185,13 +165,6 @@ private:
     QElapsedTimer since_;
     QString begun_ = step;
 };
-
-long peakMemoryKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 // Resident memory now (not the peak), and the heap the program holds: the heap figure tells a
 // leak from pages the allocator keeps.

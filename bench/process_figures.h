@@ -1,0 +1,32 @@
+#pragma once
+// Figures of the running process that the start-up benches print, taken the same way in the
+// program's bench and in the bare floor it is held against.
+#include <ctime>
+#include <link.h>
+#include <sys/resource.h>
+
+// The wall clock in nanoseconds since the epoch, comparable across processes.
+inline long long epochNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+// Shared objects mapped into the process now, the program itself included.
+inline int loadedLibraries()
+{
+    int count = 0;
+    dl_iterate_phdr([](dl_phdr_info *, size_t, void *n) {
+        ++*static_cast<int *>(n);
+        return 0;
+    }, &count);
+    return count;
+}
+
+inline long peakMemoryKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
