@@ -112,6 +112,15 @@ inline void focusOn(QWidget *target, Qt::FocusReason reason = Qt::OtherFocusReas
     runPostedEvents();
 }
 
+// Picks a clue in a word list (1 Across, 2 Down) as a click on it does: the list takes the focus,
+// then the row.
+inline void pickClue(Form25 *w, int which, int row)
+{
+    focusOn(list(w, which));
+    list(w, which)->setCurrentRow(row);
+    runPostedEvents();
+}
+
 // Delete as the X11 keyboard delivers it: the key with DEL (127) as its text.
 inline void pressDelete(QWidget *target)
 {

@@ -128,9 +128,7 @@ private slots:
         Program p;
         Form25 *w = p.open();
         startAndUse(w);
-        focusOn(list(w, 2));
-        list(w, 2)->setCurrentRow(0); // HABIT
-        runPostedEvents();
+        pickClue(w, 2, 0); // HABIT
         click(button(w, "Command3"));
         // The check goes back to the Down list, whose queued Down arrow moves on to the next clue;
         // the counts stay up until the user's next action.
@@ -151,9 +149,7 @@ private slots:
         Program p;
         Form25 *w = p.open();
         startAndUse(w);
-        focusOn(list(w, 2));
-        list(w, 2)->setCurrentRow(1); // IDOL
-        runPostedEvents();
+        pickClue(w, 2, 1); // IDOL
         QCOMPARE(w->cellColor(2), 0xFFFF00u);
         focusOn(button(w, "Command2"), Qt::TabFocusReason);
         QCOMPARE(info(w), QStringLiteral("Exit Button"));

@@ -11,9 +11,7 @@ private slots:
         Form25 *w = p.open();
         startAndUse(w);
         QPushButton *entry = button(w, "Command3D1");
-        focusOn(list(w, 2));
-        list(w, 2)->setCurrentRow(0); // HABIT
-        runPostedEvents();
+        pickClue(w, 2, 0); // HABIT
         QCOMPARE(w->round().CurrentAnswer, QStringLiteral("HABIT"));
         QTest::keyClicks(list(w, 2), QStringLiteral("h"));
         runPostedEvents();
@@ -57,9 +55,7 @@ private slots:
         QPushButton *entry = button(w, "Command3D1");
         // A digit typed into the list is entered (it skips the filter); then the entry is full.
         QTest::keyClick(entry, Qt::Key_Backspace);
-        focusOn(list(w, 1));
-        list(w, 1)->setCurrentRow(3); // NEW
-        runPostedEvents();
+        pickClue(w, 1, 3); // NEW
         QTest::keyClick(list(w, 1), Qt::Key_5);
         runPostedEvents();
         QCOMPARE(entry->text(), QStringLiteral("5"));
