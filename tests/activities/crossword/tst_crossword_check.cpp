@@ -14,6 +14,17 @@ struct ShowWatcher : QObject {
     }
 };
 
+// A round with every answer written in, and a right-answer sound to play when it is checked.
+Form25 *openSolvedRound(const TestEnvironment &env, Program &p)
+{
+    addSound(env, QStringLiteral("Right.wav"));
+    HINFO1::CorrectSound = QStringLiteral("Right.wav");
+    Form25 *w = p.open();
+    startAndUse(w);
+    fillAnswers(w);
+    return w;
+}
+
 } // namespace
 
 class TestCrosswordCheck : public QObject {
@@ -166,12 +177,8 @@ private slots:
     void solvedPuzzle()
     {
         TestEnvironment env;
-        addSound(env, QStringLiteral("Right.wav"));
         Program p;
-        HINFO1::CorrectSound = QStringLiteral("Right.wav");
-        Form25 *w = p.open();
-        startAndUse(w);
-        fillAnswers(w);
+        Form25 *w = openSolvedRound(env, p);
         ShowWatcher face;
         panel(w, QStringLiteral("Panel3D27"))->installEventFilter(&face);
         QStringList lines;
@@ -197,12 +204,8 @@ private slots:
     void closedDuringTheCheckStopsCleanly()
     {
         TestEnvironment env;
-        addSound(env, QStringLiteral("Right.wav"));
         Program p;
-        HINFO1::CorrectSound = QStringLiteral("Right.wav");
-        Form25 *w = p.open();
-        startAndUse(w);
-        fillAnswers(w);
+        Form25 *w = openSolvedRound(env, p);
         QPointer<Form25> guard(w);
         env.sound->whilePlaying = [&] { w->close(); };
         click(button(w, "Command3"));
