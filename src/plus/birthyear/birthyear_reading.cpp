@@ -15,9 +15,12 @@ using namespace BirthyearRecord;
 
 void Bday::YearPicked()
 {
-    if (!AskSaveTextChanges()) {
+    bool asked = false;
+    if (!survives([&] { asked = AskSaveTextChanges(); }))
+        return;
+    if (!asked) {
         // The edits stay, and so does the year they belong to.
-        if (!isClosing() && LoadedYear != 0)
+        if (LoadedYear != 0)
             Combo1->setCurrentIndex(LoadedYear - FirstYear);
         return;
     }

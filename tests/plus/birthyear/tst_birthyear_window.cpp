@@ -2,6 +2,7 @@
 // edit panel and its questions, saving and its failures, the price chart, the colours and the
 // grid background kept at Exit, the copy, Esc and the Options menu's states.
 #include "plus/birthyear/birthyear_window.h"
+#include "event_helpers.h"
 #include "fakes.h"
 #include "test_files.h"
 #include "window_helpers.h"
@@ -350,6 +351,30 @@ private slots:
         QVERIFY(!b.w->editPanelOpen());
         QCOMPARE(b.w->lighterText(), QStringLiteral("L51"));
         QCOMPARE(env.dialogs->shown.size(), 1);
+    }
+
+    void windowClosedDuringThePickQuestion()
+    {
+        TestEnvironment env;
+        QVERIFY(WriteTestFile(env.programFile(kFile), fileOf(126)));
+        Birthyear b(env);
+        QVERIFY(b.openWindow());
+        b.readYear(1950);
+        b.editSide("Command3");
+        b.type(QStringLiteral("?"));
+        // The close box while the question shows: its own question is answered No, and the window
+        // is gone before the first question returns, as a nested event loop would have it.
+        env.dialogs->expectMessage(QStringLiteral("Save Input or Changes made to 1950?"), QStringLiteral("Kestrova"),
+                                   kYesNoQuestion, AnswerNo, [&] {
+                                       env.dialogs->expectMessage(QStringLiteral("Save Input or Changes made to 1950?"),
+                                                                  kEditTitle, kYesNoCancelQuestion, AnswerNo);
+                                       b.w->close();
+                                       runPostedEvents();
+                                   });
+        b.yearBox()->setCurrentIndex(60);
+        emit b.yearBox()->activated(60);
+        QVERIFY(!b.w);
+        QCOMPARE(recordOf(b.programFile(), 1950), recordOf(fileOf(126), 1950));
     }
 
     void failedSaveKeepsTheEdits_data()
