@@ -100,16 +100,8 @@ bool Bday::confirmExit(ExitRoute route)
 {
     // The toolbar and the close box leave with the edit panel open: its edits are not dropped
     // unasked.
-    if (TextsChanged) {
-        const std::optional<int> answer =
-            ask(saveQuestion(), StyleYesNoCancel | IconQuestion, QStringLiteral("Input/Edit Information"));
-        if (!answer || *answer == AnswerCancel)
-            return false;
-        if (*answer == AnswerYes && !SaveBirthyearTexts())
-            return false;
-        if (*answer == AnswerNo)
-            TextsChanged = false;
-    }
+    if (!askToSaveEdits(StyleYesNoCancel, QStringLiteral("Input/Edit Information")))
+        return false;
     return ActivityWindow::confirmExit(route);
 }
 
