@@ -264,10 +264,7 @@ private slots:
         QFETCH(bool, closedUnderBox);
         TestEnvironment env;
         QTemporaryDir home;
-        auto volumes = std::make_shared<FakeVolumes>();
-        volumes->home = homeFails ? QStringLiteral("/no-such-volume-b") : home.path();
-        volumes->list = {{volumes->home, {}}, {QStringLiteral("/no-such-volume-a"), QStringLiteral("STICK")}};
-        DriveList::setProvider(volumes);
+        const auto volumes = FakeVolumes::installWithMissingVolume(homeFails ? QString() : home.path());
         Window w(0, 30);
         const QString folderBefore = w.folders()->path();
         const QString box = QStringLiteral("Device/Drive is Unavailable!"), title = QStringLiteral("Device/Drive Error");
