@@ -211,6 +211,17 @@ public:
     QString homeRoot() const override { return home; }
     QList<Volume> list;
     QString home;
+
+    // Installs the home volume (a missing one when `home` is empty) and, second in the list, a
+    // volume that is not there.
+    static std::shared_ptr<FakeVolumes> installWithMissingVolume(const QString &home)
+    {
+        auto volumes = std::make_shared<FakeVolumes>();
+        volumes->home = home.isEmpty() ? QStringLiteral("/no-such-volume-b") : home;
+        volumes->list = {{volumes->home, {}}, {QStringLiteral("/no-such-volume-a"), QStringLiteral("STICK")}};
+        DriveList::setProvider(volumes);
+        return volumes;
+    }
 };
 
 // While it lives no file of the process can grow past `bytes`, as on a file system with no room

@@ -133,15 +133,8 @@ bool Bday::SaveBirthyearTexts()
 
 bool Bday::CloseEditPanel()
 {
-    if (TextsChanged) {
-        const std::optional<int> answer = ask(saveQuestion(), StyleYesNoCancel | IconQuestion, kEditTitle);
-        if (!answer || *answer == AnswerCancel)
-            return false;
-        if (*answer == AnswerYes && !SaveBirthyearTexts())
-            return false;
-        if (*answer == AnswerNo)
-            TextsChanged = false;
-    }
+    if (!askToSaveEdits(StyleYesNoCancel, kEditTitle))
+        return false;
     copyAvailable_ = textShown();
     RestoreReadingState();
     return true;
@@ -149,11 +142,15 @@ bool Bday::CloseEditPanel()
 
 bool Bday::AskSaveTextChanges()
 {
+    return askToSaveEdits(StyleYesNo, QStringLiteral("Kestrova"));
+}
+
+bool Bday::askToSaveEdits(int buttons, const QString &title)
+{
     if (!TextsChanged)
         return true;
-    const std::optional<int> answer =
-        ask(saveQuestion(), StyleYesNo | IconQuestion, QStringLiteral("Kestrova"));
-    if (!answer)
+    const std::optional<int> answer = ask(saveQuestion(), buttons | IconQuestion, title);
+    if (!answer || *answer == AnswerCancel)
         return false;
     if (*answer == AnswerYes)
         return SaveBirthyearTexts();

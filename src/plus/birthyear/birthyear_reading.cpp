@@ -15,9 +15,12 @@ using namespace BirthyearRecord;
 
 void Bday::YearPicked()
 {
-    if (!AskSaveTextChanges()) {
+    bool asked = false;
+    if (!survives([&] { asked = AskSaveTextChanges(); }))
+        return;
+    if (!asked) {
         // The edits stay, and so does the year they belong to.
-        if (!isClosing() && LoadedYear != 0)
+        if (LoadedYear != 0)
             Combo1->setCurrentIndex(LoadedYear - FirstYear);
         return;
     }
@@ -97,16 +100,8 @@ bool Bday::confirmExit(ExitRoute route)
 {
     // The toolbar and the close box leave with the edit panel open: its edits are not dropped
     // unasked.
-    if (TextsChanged) {
-        const std::optional<int> answer =
-            ask(saveQuestion(), StyleYesNoCancel | IconQuestion, QStringLiteral("Input/Edit Information"));
-        if (!answer || *answer == AnswerCancel)
-            return false;
-        if (*answer == AnswerYes && !SaveBirthyearTexts())
-            return false;
-        if (*answer == AnswerNo)
-            TextsChanged = false;
-    }
+    if (!askToSaveEdits(StyleYesNoCancel, QStringLiteral("Input/Edit Information")))
+        return false;
     return ActivityWindow::confirmExit(route);
 }
 

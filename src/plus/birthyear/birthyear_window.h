@@ -83,6 +83,9 @@ private:
     QPoint selectorPlace() const;
     bool textShown() const;
     QString saveQuestion() const;
+    // The save question over pending edits; false leaves them pending (Cancel, a failed save, or
+    // the window gone).
+    bool askToSaveEdits(int buttons, const QString &title);
     // A message box; nothing when the window closed while it was shown.
     std::optional<int> ask(const QString &text, int style, const QString &title);
 

@@ -304,12 +304,17 @@ void Backup1::DriveChange()
     if (Dir1->setPath(Drive1->drive())) {
         CheckTargetFolder();
     } else {
-        Services::dialogs().messageBox(QStringLiteral("Device/Drive is Unavailable!"), StyleOk | IconStop,
-                                       QStringLiteral("Device/Drive Error"));
+        if (!survives([] {
+                Services::dialogs().messageBox(QStringLiteral("Device/Drive is Unavailable!"), StyleOk | IconStop,
+                                               QStringLiteral("Device/Drive Error"));
+            }))
+            return;
         // Back to the home folder's volume, once: when that fails too the lists stay as they are.
         if (!fallingBack_) {
             fallingBack_ = true;
-            Drive1->setDrive(Drive1->homeDrive());
+            // The fallback's own failure shows the box again.
+            if (!survives([this] { Drive1->setDrive(Drive1->homeDrive()); }))
+                return;
             fallingBack_ = false;
         }
         targetAllowed_ = false;

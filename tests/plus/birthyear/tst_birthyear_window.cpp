@@ -2,6 +2,7 @@
 // edit panel and its questions, saving and its failures, the price chart, the colours and the
 // grid background kept at Exit, the copy, Esc and the Options menu's states.
 #include "plus/birthyear/birthyear_window.h"
+#include "event_helpers.h"
 #include "fakes.h"
 #include "test_files.h"
 #include "window_helpers.h"
@@ -352,6 +353,30 @@ private slots:
         QCOMPARE(env.dialogs->shown.size(), 1);
     }
 
+    void windowClosedDuringThePickQuestion()
+    {
+        TestEnvironment env;
+        QVERIFY(WriteTestFile(env.programFile(kFile), fileOf(126)));
+        Birthyear b(env);
+        QVERIFY(b.openWindow());
+        b.readYear(1950);
+        b.editSide("Command3");
+        b.type(QStringLiteral("?"));
+        // The close box while the question shows: its own question is answered No, and the window
+        // is gone before the first question returns, as a nested event loop would have it.
+        env.dialogs->expectMessage(QStringLiteral("Save Input or Changes made to 1950?"), QStringLiteral("Kestrova"),
+                                   kYesNoQuestion, AnswerNo, [&] {
+                                       env.dialogs->expectMessage(QStringLiteral("Save Input or Changes made to 1950?"),
+                                                                  kEditTitle, kYesNoCancelQuestion, AnswerNo);
+                                       b.w->close();
+                                       runPostedEvents();
+                                   });
+        b.yearBox()->setCurrentIndex(60);
+        emit b.yearBox()->activated(60);
+        QVERIFY(!b.w);
+        QCOMPARE(recordOf(b.programFile(), 1950), recordOf(fileOf(126), 1950));
+    }
+
     void failedSaveKeepsTheEdits_data()
     {
         QTest::addColumn<bool>("shipped");
@@ -524,12 +549,15 @@ private slots:
 
     void pictureKeptAtExit_data()
     {
+        QTest::addColumn<bool>("used"); // Use Above after the preview, else Cancel
         QTest::addColumn<bool>("reopenAndCancel");
-        QTest::newRow("Use Above") << false;
-        QTest::newRow("then opened and cancelled") << true;
+        QTest::newRow("Use Above") << true << false;
+        QTest::newRow("then opened and cancelled") << true << true;
+        QTest::newRow("the preview cancelled asks nothing") << false << false;
     }
     void pictureKeptAtExit()
     {
+        QFETCH(bool, used);
         QFETCH(bool, reopenAndCancel);
         TestEnvironment env;
         writePictures(env.contentDir());
@@ -540,17 +568,24 @@ private slots:
             b.action("mOBC")->trigger();
             QTest::mouseClick(b.selector()->thumbnail(2), Qt::LeftButton);
             QCOMPARE(b.w->priceGrid()->wallpaper().width(), pictureWidth(QStringLiteral("WP3.jpg")));
-            b.selector()->button(2)->click();
+            b.selector()->button(used ? 2 : 3)->click();
+            QCOMPARE(b.w->priceGrid()->hasWallpaper(), used);
             if (reopenAndCancel) {
                 b.action("mOBC")->trigger();
                 b.selector()->button(3)->click();
                 QCOMPARE(b.w->priceGrid()->wallpaper().width(), pictureWidth(QStringLiteral("WP3.jpg")));
             }
-            env.dialogs->expectMessage(QStringLiteral("Save changes made to Panel and or Text Color?"),
-                                       QStringLiteral("Color Changes"), kYesNoQuestion, AnswerYes);
+            if (used)
+                env.dialogs->expectMessage(QStringLiteral("Save changes made to Panel and or Text Color?"),
+                                           QStringLiteral("Color Changes"), kYesNoQuestion, AnswerYes);
             b.button("Command1")->click();
             b.button("Command7")->click();
             QTRY_VERIFY(!WindowRegistry::find(QStringLiteral("Bday")));
+            QCOMPARE(env.dialogs->shown.size(), used ? 1 : 0);
+        }
+        if (!used) {
+            QCOMPARE(ReadTextSetting(Settings::BirthyearGridBackgroundSetting).value_or(QString()), QString());
+            return;
         }
         QCOMPARE(ReadTextSetting(Settings::BirthyearGridBackgroundSetting), QStringLiteral("WP3"));
         QCOMPARE(ReadTextSetting(Settings::BirthyearTextColorSetting), QStringLiteral("0"));
@@ -558,24 +593,6 @@ private slots:
         Birthyear again(env);
         QVERIFY(again.openWindow());
         QCOMPARE(again.w->priceGrid()->wallpaper().width(), pictureWidth(QStringLiteral("WP3.jpg")));
-    }
-
-    void previewCancelledAsksNothing()
-    {
-        TestEnvironment env;
-        writePictures(env.contentDir());
-        Birthyear b(env);
-        QVERIFY(b.openWindow());
-        b.button("Command1")->click();
-        b.action("mOBC")->trigger();
-        QTest::mouseClick(b.selector()->thumbnail(2), Qt::LeftButton);
-        b.selector()->button(3)->click();
-        QVERIFY(!b.w->priceGrid()->hasWallpaper());
-        b.button("Command1")->click();
-        b.button("Command7")->click();
-        QTRY_VERIFY(!WindowRegistry::find(QStringLiteral("Bday")));
-        QVERIFY(env.dialogs->shown.isEmpty());
-        QCOMPARE(ReadTextSetting(Settings::BirthyearGridBackgroundSetting).value_or(QString()), QString());
     }
 
     void textColor()

@@ -220,10 +220,7 @@ private slots:
         QFETCH(bool, homeFails);
         TestEnvironment env;
         QTemporaryDir home;
-        auto volumes = std::make_shared<FakeVolumes>();
-        volumes->home = homeFails ? QStringLiteral("/no-such-volume-b") : home.path();
-        volumes->list = {{volumes->home, {}}, {QStringLiteral("/no-such-volume-a"), QStringLiteral("STICK")}};
-        DriveList::setProvider(volumes);
+        const auto volumes = FakeVolumes::installWithMissingVolume(homeFails ? QString() : home.path());
         Export t;
         QVERIFY(t.openList());
         t.showPanel();

@@ -252,21 +252,30 @@ private slots:
     void unreadableDrive_data()
     {
         QTest::addColumn<bool>("homeFails");
-        QTest::newRow("back on the home drive") << false;
-        QTest::newRow("the home drive fails too") << true;
+        QTest::addColumn<bool>("closedUnderBox");
+        QTest::newRow("back on the home drive") << false << false;
+        QTest::newRow("the home drive fails too") << true << false;
+        // The fallback would fail and ask again.
+        QTest::newRow("closed under the box") << true << true;
     }
     void unreadableDrive()
     {
         QFETCH(bool, homeFails);
+        QFETCH(bool, closedUnderBox);
         TestEnvironment env;
         QTemporaryDir home;
-        auto volumes = std::make_shared<FakeVolumes>();
-        volumes->home = homeFails ? QStringLiteral("/no-such-volume-b") : home.path();
-        volumes->list = {{volumes->home, {}}, {QStringLiteral("/no-such-volume-a"), QStringLiteral("STICK")}};
-        DriveList::setProvider(volumes);
+        const auto volumes = FakeVolumes::installWithMissingVolume(homeFails ? QString() : home.path());
         Window w(0, 30);
         const QString folderBefore = w.folders()->path();
         const QString box = QStringLiteral("Device/Drive is Unavailable!"), title = QStringLiteral("Device/Drive Error");
+        if (closedUnderBox) {
+            // Nothing more is tried or asked once the window has gone.
+            env.dialogs->expectMessage(box, title, 16, AnswerOk, [&] { w->close(); });
+            w.drives()->setCurrentIndex(1);
+            QCOMPARE(env.dialogs->shown.size(), 1);
+            QVERIFY(w.closed());
+            return;
+        }
         env.dialogs->expectMessage(box, title, 16);
         if (homeFails)
             env.dialogs->expectMessage(box, title, 16);
