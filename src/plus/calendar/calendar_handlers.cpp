@@ -18,9 +18,10 @@ void Calendar::ChangeDay(QDate newDate)
 {
     if (!newDate.isValid() || isClosing())
         return;
-    if (MonthKeyOf(newDate) != month_.MonthKey && !MonthMayGo()) {
+    bool gone = false;
+    if (MonthKeyOf(newDate) != month_.MonthKey && !MonthMayGo(&gone)) {
         // The month view goes back to the month whose lines are held (it raises nothing).
-        if (!isClosing())
+        if (!gone)
             MonthView1->setSelectedDate(month_.SelectedDate);
         return;
     }
@@ -32,13 +33,16 @@ void Calendar::ChangeDay(QDate newDate)
     cmdPrint->setFocus();
 }
 
-bool Calendar::MonthMayGo()
+bool Calendar::MonthMayGo(bool *gone)
 {
     if (month_.ChangedFlag != 1)
         return true;
     int answer = AnswerCancel;
-    if (!survives([&] { answer = AskSaveMonth(month_); }))
+    if (!survives([&] { answer = AskSaveMonth(month_); })) {
+        if (gone)
+            *gone = true;
         return false;
+    }
     if (answer != AnswerCancel)
         return true;
     HINFO1::ScratchNumber = 0;
@@ -59,13 +63,17 @@ void Calendar::AlignmentChosen(int index)
 
 bool Calendar::EnterDataAndSave()
 {
+    bool written = false;
+    return SaveEnteredData(written) && written;
+}
+
+bool Calendar::SaveEnteredData(bool &written)
+{
     month_.ChangedFlag = 1;
     if (!month_.ImportingFlag)
         drawPage();
-    bool written = false;
-    if (!survives([&] { written = WriteMonthFile(month_); }))
-        return false;
-    return written;
+    written = false;
+    return survives([&] { written = WriteMonthFile(month_); });
 }
 
 void Calendar::SaveMonth()

@@ -156,6 +156,25 @@ private slots:
         c.action("mODel")->trigger();
     }
 
+    // The window destroyed while the save question shows (closed from elsewhere): the day change
+    // stops there and touches nothing of it.
+    void destroyedDuringTheSaveQuestion()
+    {
+        TestEnvironment env;
+        CalendarWindow c(env);
+        QVERIFY(c.w);
+        env.dialogs->expectFont(FontChoice{QFont(QStringLiteral("Arial")), 0});
+        c.button("Command3")->click();
+        QCOMPARE(c.w->month().ChangedFlag, 1);
+        MonthView *view = c.monthView();
+        env.dialogs->expectMessage(kSaveQuestion, kSaveTitle, StyleYesNoCancel | IconQuestion, AnswerCancel,
+                                   [&] { delete c.w.data(); });
+        view->setSelectedDate(QDate(2026, 4, 2));
+        emit view->selectionChanged(QDate(2026, 4, 2));
+        QVERIFY(!c.w);
+        QVERIFY(!QFile::exists(c.file("202603.Fil")));
+    }
+
     void deleteTheMonth()
     {
         TestEnvironment env;
