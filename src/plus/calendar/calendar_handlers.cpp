@@ -38,7 +38,9 @@ bool Calendar::MonthMayGo(bool *gone)
     if (month_.ChangedFlag != 1)
         return true;
     int answer = AnswerCancel;
-    if (!survives([&] { answer = AskSaveMonth(month_); })) {
+    // Nothing of the window is touched once it has closed during the question.
+    if (!survives([&] { answer = AskSaveMonthQuestion(); })
+        || !survives([&] { answer = AnswerSaveMonth(month_, answer); })) {
         if (gone)
             *gone = true;
         return false;
@@ -110,11 +112,11 @@ void Calendar::ExitWithPrompt()
 
 void Calendar::DeleteMonth()
 {
-    bool deleted = false;
-    if (!survives([&] { deleted = DeleteMonthFile(month_, page(), this); }))
+    bool yes = false;
+    if (!survives([&] { yes = AskDeleteMonth(month_); }) || !yes)
         return;
-    if (deleted)
-        Label3->setText(DateLabelText(month_.SelectedDate));
+    DeleteMonthData(month_, page(), this);
+    Label3->setText(DateLabelText(month_.SelectedDate));
 }
 
 void Calendar::ToggleZoom()
