@@ -332,6 +332,14 @@ void PrintPreviewPanel::PreviewCommand(int index)
     }
 }
 
+void PrintPreviewPanel::EscapeKey()
+{
+    if (isEnlarged())
+        PreviewZoom();
+    else
+        PreviewCommand(2);
+}
+
 void PrintPreviewPanel::PreviewZoom()
 {
     TwipsRect r = make_.twips(VSPrinter1);

@@ -95,6 +95,9 @@ public:
     void ShowPrintFont();
     void PreviewCommand(int index);
     void PreviewZoom();
+    // The Esc key while the panel shows: an enlarged preview goes back to its place, else the
+    // panel closes as by its Cancel button.
+    void EscapeKey();
     void AutoSizePrintFont();
     void SetPreviewGuideLines(int index);
     // Selects the stored guide-lines option without writing it back (the window's load).

@@ -18,9 +18,10 @@ void Calendar::ChangeDay(QDate newDate)
 {
     if (!newDate.isValid() || isClosing())
         return;
-    if (MonthKeyOf(newDate) != month_.MonthKey && !MonthMayGo()) {
+    bool gone = false;
+    if (MonthKeyOf(newDate) != month_.MonthKey && !MonthMayGo(&gone)) {
         // The month view goes back to the month whose lines are held (it raises nothing).
-        if (!isClosing())
+        if (!gone)
             MonthView1->setSelectedDate(month_.SelectedDate);
         return;
     }
@@ -32,13 +33,18 @@ void Calendar::ChangeDay(QDate newDate)
     cmdPrint->setFocus();
 }
 
-bool Calendar::MonthMayGo()
+bool Calendar::MonthMayGo(bool *gone)
 {
     if (month_.ChangedFlag != 1)
         return true;
     int answer = AnswerCancel;
-    if (!survives([&] { answer = AskSaveMonth(month_); }))
+    // Nothing of the window is touched once it has closed during the question.
+    if (!survives([&] { answer = AskSaveMonthQuestion(); })
+        || !survives([&] { answer = AnswerSaveMonth(month_, answer); })) {
+        if (gone)
+            *gone = true;
         return false;
+    }
     if (answer != AnswerCancel)
         return true;
     HINFO1::ScratchNumber = 0;
@@ -59,13 +65,17 @@ void Calendar::AlignmentChosen(int index)
 
 bool Calendar::EnterDataAndSave()
 {
+    bool written = false;
+    return SaveEnteredData(written) && written;
+}
+
+bool Calendar::SaveEnteredData(bool &written)
+{
     month_.ChangedFlag = 1;
     if (!month_.ImportingFlag)
         drawPage();
-    bool written = false;
-    if (!survives([&] { written = WriteMonthFile(month_); }))
-        return false;
-    return written;
+    written = false;
+    return survives([&] { written = WriteMonthFile(month_); });
 }
 
 void Calendar::SaveMonth()
@@ -102,11 +112,11 @@ void Calendar::ExitWithPrompt()
 
 void Calendar::DeleteMonth()
 {
-    bool deleted = false;
-    if (!survives([&] { deleted = DeleteMonthFile(month_, page(), this); }))
+    bool yes = false;
+    if (!survives([&] { yes = AskDeleteMonth(month_); }) || !yes)
         return;
-    if (deleted)
-        Label3->setText(DateLabelText(month_.SelectedDate));
+    DeleteMonthData(month_, page(), this);
+    Label3->setText(DateLabelText(month_.SelectedDate));
 }
 
 void Calendar::ToggleZoom()

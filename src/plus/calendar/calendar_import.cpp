@@ -35,11 +35,12 @@ void Calendar::StartImport(int item)
         importFound_ = false;
         const bool trim = answer == AnswerYes;
         if (ImportsMonth(item)) {
-            // A failed write has had its message: none about entries follows.
-            if (!ImportPlannerMonth(ImportsTimes(item), trim))
-                importFound_ = true;
-            if (isClosing())
+            bool written = true;
+            if (!ImportPlannerMonth(ImportsTimes(item), trim, written))
                 return;
+            // A failed write has had its message: none about entries follows.
+            if (!written)
+                importFound_ = true;
         } else {
             importFound_ = ImportPlannerDay(MonthView1->day(), ImportsTimes(item), trim);
         }
@@ -74,7 +75,7 @@ bool Calendar::ImportPlannerDay(int day, bool withTimes, bool trim)
     return true;
 }
 
-bool Calendar::ImportPlannerMonth(bool withTimes, bool trim)
+bool Calendar::ImportPlannerMonth(bool withTimes, bool trim, bool &written)
 {
     const int year = MonthView1->year();
     const int monthNumber = MonthView1->month();
@@ -82,7 +83,7 @@ bool Calendar::ImportPlannerMonth(bool withTimes, bool trim)
     if (!MonthHasPlannerEntries(year, monthNumber))
         return true;
     // The whole import is one step: user input waits until it has ended (command()).
-    bool written = true;
+    written = true;
     const bool alive = survives([&] {
         month_.ImportingFlag = true;
         HINFO1::ShowBusyPointer();
@@ -96,9 +97,10 @@ bool Calendar::ImportPlannerMonth(bool withTimes, bool trim)
                 importFound_ = true;
             if (!yieldEvents())
                 return;
-            written = EnterDataAndSave();
+            if (!SaveEnteredData(written))
+                return;
             HINFO1::ShowBusyPointer(); // the write showed the default pointer
-            if (isClosing() || !yieldEvents())
+            if (!yieldEvents())
                 return;
         }
         clearBoxes();
@@ -116,5 +118,5 @@ bool Calendar::ImportPlannerMonth(bool withTimes, bool trim)
         month_.ImportingFlag = false;
         HINFO1::ShowDefaultPointer();
     });
-    return alive && yieldEvents() && written;
+    return alive && yieldEvents();
 }

@@ -69,8 +69,12 @@ private:
     void command(std::function<void()> step);
     void drawPage();
     // When the month has unsaved changes, asks whether to save them first; false when the
-    // action must be abandoned (Cancel, a failed save, or the window closed meanwhile).
-    bool MonthMayGo();
+    // action must be abandoned (Cancel, a failed save, or the window closed meanwhile). `gone`,
+    // when given, tells the last apart: then nothing of the window may be touched.
+    bool MonthMayGo(bool *gone = nullptr);
+    // Enters the boxes and writes the month: `written` says whether the file was written; false
+    // when the window closed meanwhile (then nothing of it may be touched).
+    bool SaveEnteredData(bool &written);
     void clearBoxes();
     void EnterPressed(QWidget *focus);
 
@@ -84,8 +88,9 @@ private:
     // The lines of one planner day into the boxes (and, during a month import, into the day's
     // lines); whether the day had any.
     bool ImportPlannerDay(int day, bool withTimes, bool trim);
-    // Every day of the month; stops at the first failed write (false, the user has been told).
-    bool ImportPlannerMonth(bool withTimes, bool trim);
+    // Every day of the month; stops at the first failed write (`written` false, the user has
+    // been told). False when the window closed meanwhile.
+    bool ImportPlannerMonth(bool withTimes, bool trim, bool &written);
     bool importFound_ = false;
 
     CalendarMonth month_;

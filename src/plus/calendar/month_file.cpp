@@ -104,14 +104,17 @@ bool WriteMonthFile(CalendarMonth &month)
     return true;
 }
 
-bool DeleteMonthFile(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes)
+bool AskDeleteMonth(const CalendarMonth &month)
 {
     const QString question = QStringLiteral("Delete ") + EnglishDates::format(month.SelectedDate, QStringLiteral("mmmm yyyy"))
         + QStringLiteral(" calendar entries and file?");
     const int answer = Services::dialogs().messageBox(question, StyleYesNo | IconQuestion | DefaultSecond, kSaveTitle);
     HINFO1::ScratchNumber = answer;
-    if (answer != AnswerYes)
-        return false;
+    return answer == AnswerYes;
+}
+
+void DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes)
+{
     const QString file = ProgramFolder::findInFolder(ProgramFolder::programDir(), month.MonthKey + QStringLiteral(".fil"));
     if (!file.isEmpty())
         QFile::remove(file);
@@ -122,17 +125,33 @@ bool DeleteMonthFile(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *b
         for (int i = 0; i < CalendarMonth::LinesPerDay; ++i)
             boxes->setText(i, QString());
     month.LoadedFlag = true;
+}
+
+bool DeleteMonthFile(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes)
+{
+    if (!AskDeleteMonth(month))
+        return false;
+    DeleteMonthData(month, page, boxes);
     return true;
 }
 
-int AskSaveMonth(CalendarMonth &month)
+int AskSaveMonthQuestion()
 {
-    int answer = Services::dialogs().messageBox(QStringLiteral("Save changes made to data before next action?"),
-                                                StyleYesNoCancel | IconQuestion, kSaveTitle);
+    return Services::dialogs().messageBox(QStringLiteral("Save changes made to data before next action?"),
+                                          StyleYesNoCancel | IconQuestion, kSaveTitle);
+}
+
+int AnswerSaveMonth(CalendarMonth &month, int answer)
+{
     if (answer == AnswerNo)
         month.ChangedFlag = 0;
     else if (answer == AnswerYes && !WriteMonthFile(month))
         answer = AnswerCancel;
     HINFO1::ScratchNumber = answer;
     return answer;
+}
+
+int AskSaveMonth(CalendarMonth &month)
+{
+    return AnswerSaveMonth(month, AskSaveMonthQuestion());
 }

@@ -30,8 +30,16 @@ bool WriteMonthFile(CalendarMonth &month);
 // Yes deletes the file, empties the month, draws it again empty in the default font and empties
 // the entry boxes. Returns whether the month was deleted. ChangedFlag keeps its value.
 bool DeleteMonthFile(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes);
+// Its two halves, for a window that may close during the question: the question (true for Yes),
+// then the deletion, which asks nothing.
+bool AskDeleteMonth(const CalendarMonth &month);
+void DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes);
 
 // "Save changes made to data before next action?": Yes writes the month, No drops the changes
 // (ChangedFlag 0). The answer is also left in HINFO1::ScratchNumber: 6 Yes, 7 No, 2 Cancel. A
 // Yes whose write failed answers 2, so the caller abandons its action as for Cancel.
 int AskSaveMonth(CalendarMonth &month);
+// Its two halves, for a window that may close during the question: the bare question, then
+// what the answer does (a failed write's message included).
+int AskSaveMonthQuestion();
+int AnswerSaveMonth(CalendarMonth &month, int answer);

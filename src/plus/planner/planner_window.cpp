@@ -361,10 +361,7 @@ void Zcalandar1::AskSaveEntriesOnUnload()
 bool Zcalandar1::escapeStep()
 {
     if (SSPanel80->isVisible()) {
-        if (SSPanel80->isEnlarged())
-            SSPanel80->PreviewZoom();
-        else
-            SSPanel80->PreviewCommand(2);
+        SSPanel80->EscapeKey();
         return true;
     }
     if (SSPanel7->isOpen()) {

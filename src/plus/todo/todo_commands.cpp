@@ -327,10 +327,7 @@ bool ToDo1::escapeStep()
         return true;
     }
     if (SSPanel80->isVisible()) {
-        if (SSPanel80->isEnlarged())
-            SSPanel80->PreviewZoom();
-        else
-            SSPanel80->PreviewCommand(2);
+        SSPanel80->EscapeKey();
         return true;
     }
     if (SSPanel4->isVisible()) {

@@ -245,6 +245,28 @@ private slots:
         QCOMPARE(c.w->month().ChangedFlag, 1);
         QCOMPARE(env.cursor->current(), PointerShape::Default);
     }
+
+    // The window destroyed while a failed write is reported: the import stops there.
+    void destroyedDuringTheFailedWriteMessage()
+    {
+        TestEnvironment env;
+        plan(3, 10, {{1, QString(), QStringLiteral("Piano")}});
+        Import c(env);
+        QVERIFY(c.w);
+        QVERIFY(QDir(env.programDir()).mkdir(QStringLiteral("202603.Fil")));
+        QString reason;
+        QVERIFY(!SaveWholeFile(c.file("202603.Fil"), "x", &reason));
+        env.dialogs->expectMessage(question(2, QStringLiteral("Month: March 2026 With Times")), ImportQuestionTitle(),
+                                   kQuestionStyle, AnswerYes);
+        env.dialogs->expectMessage(FileNotSavedText(QStringLiteral("202603.Fil"), reason),
+                                   QStringLiteral("Calendar Maker"), StyleOk | IconStop, AnswerOk,
+                                   [&] { delete c.w.data(); });
+        c.list()->showPopup();
+        c.list()->hidePopup();
+        c.w->StartImport(2);
+        QVERIFY(!c.w);
+        QCOMPARE(env.dialogs->shown.size(), 2); // no message about entries follows
+    }
 };
 
 QTEST_MAIN(TestCalendarImport)

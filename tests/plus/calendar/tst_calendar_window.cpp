@@ -156,6 +156,42 @@ private slots:
         c.action("mODel")->trigger();
     }
 
+    // The window destroyed while a question shows (closed from elsewhere): Yes is not acted on
+    // and nothing of the window is touched.
+    void destroyedDuringAQuestion_data()
+    {
+        QTest::addColumn<bool>("deleting");
+        QTest::newRow("save question, another month") << false;
+        QTest::newRow("delete question") << true;
+    }
+    void destroyedDuringAQuestion()
+    {
+        QFETCH(bool, deleting);
+        TestEnvironment env;
+        CalendarWindow c(env);
+        QVERIFY(c.w);
+        QTest::keyClicks(c.box(0), QStringLiteral("Dentist"));
+        c.button("Command2")->click();
+        QVERIFY(QFile::exists(c.file("202603.Fil")));
+        env.dialogs->expectFont(FontChoice{QFont(QStringLiteral("Arial")), 0});
+        c.button("Command3")->click();
+        QCOMPARE(c.w->month().ChangedFlag, 1);
+        const QByteArray saved = readFile(c.file("202603.Fil"));
+        const auto destroy = [&] { delete c.w.data(); };
+        if (deleting) {
+            env.dialogs->expectMessage(QStringLiteral("Delete March 2026 calendar entries and file?"), kSaveTitle,
+                                       StyleYesNo | IconQuestion | DefaultSecond, AnswerYes, destroy);
+            c.action("mODel")->trigger();
+        } else {
+            MonthView *view = c.monthView();
+            env.dialogs->expectMessage(kSaveQuestion, kSaveTitle, StyleYesNoCancel | IconQuestion, AnswerYes, destroy);
+            view->setSelectedDate(QDate(2026, 4, 2));
+            emit view->selectionChanged(QDate(2026, 4, 2));
+        }
+        QVERIFY(!c.w);
+        QCOMPARE(readFile(c.file("202603.Fil")), saved);
+    }
+
     void deleteTheMonth()
     {
         TestEnvironment env;
