@@ -76,15 +76,16 @@ bool ToDo1::ReportNamesWrite(const WriteResult &result)
     return survives([&] { HINFO1::ReportFailedSave(result, QStringLiteral("To Do List")); });
 }
 
-void ToDo1::RememberItemName(const QString &text)
+bool ToDo1::RememberItemName(const QString &text)
 {
     Command1[1]->setEnabled(false);
     Command1[2]->setEnabled(false);
     if (const std::optional<WriteResult> written = names_.remember(text)) {
         if (!ReportNamesWrite(*written))
-            return;
+            return false;
         Text1_0->clear();
     }
+    return true;
 }
 
 void ToDo1::AddEntryToGrid()
@@ -99,8 +100,7 @@ void ToDo1::AddEntryToGrid()
             continue;
         VSGd1->setText(ToDoList::withoutDoubleQuotes(text));
         vars().GridChanged = 1;
-        RememberItemName(text);
-        if (isClosing())
+        if (!RememberItemName(text))
             return;
         Text1_0->clear();
         break;
@@ -192,7 +192,7 @@ bool ToDo1::NameControlsEvent(QObject *watched, QEvent *event)
             return true;
         if (isEnter(key)) {
             Text1_0->setText(Combo1->currentText());
-            RememberItemName(Text1_0->text());
+            (void)RememberItemName(Text1_0->text());
             return true;
         }
     }
@@ -217,7 +217,7 @@ bool ToDo1::EntryKeyDown(const QKeyEvent *key)
         if (VSGd1->editMode() == FlexGrid::EditOnTyping && !text.isEmpty()) {
             VSGd1->setText(QStringLiteral("  ") + text);
             vars().GridChanged = 1;
-            RememberItemName(text);
+            (void)RememberItemName(text);
         }
         // Enter puts no character into the box.
         return true;

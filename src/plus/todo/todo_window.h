@@ -96,7 +96,8 @@ public:
     // The remembered item names and the entry box.
     const ToDoItemNames &itemNames() const { return names_; }
     void LoadItemNames();
-    void RememberItemName(const QString &text);
+    // False when the window went while a failed write was reported.
+    [[nodiscard]] bool RememberItemName(const QString &text);
     void AddEntryToGrid();
     void DeleteItemName();
     void NamePicked(const QString &name);
