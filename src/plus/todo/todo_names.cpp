@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QValidator>
@@ -161,8 +162,12 @@ bool ToDo1::NameControlsEvent(QObject *watched, QEvent *event)
             }
             return false;
         case QEvent::MouseButtonDblClick:
-            if (!Text1_0->text().trimmed().isEmpty())
+            if (!Text1_0->text().trimmed().isEmpty()) {
+                const QPointer<ToDo1> self(this);
                 ButtonClick(2);
+                if (!self)
+                    return true;
+            }
             return isClosing();
         case QEvent::FocusIn:
             HideMonthView();
@@ -205,11 +210,13 @@ bool ToDo1::EntryKeyDown(const QKeyEvent *key)
     if (key->text().contains(u'"'))
         return true;
     if (isPlainKey(key) && Command1[3]->isEnabled()) {
+        // The row question may outlive the window; the key is then taken, touching nothing.
+        const QPointer<ToDo1> self(this);
         if (key->key() == Qt::Key_Delete)
             DeleteGridRow();
         else if (key->key() == Qt::Key_Insert)
             InsertGridRow();
-        if (isClosing())
+        if (!self || isClosing())
             return true;
     }
     if (isEnter(key)) {
