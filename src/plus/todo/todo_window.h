@@ -150,7 +150,8 @@ private:
     // The calendar beside the date column being filled, set to the cell's date when it holds one.
     void ShowMonthViewFor(int col);
     bool isListRow(int row) const { return row >= 1 && row <= ToDoList::RowCount; }
-    void LoadWindowAgain();
+    // False when the window went while it yielded.
+    [[nodiscard]] bool LoadWindowAgain();
     void SetColumnWidths();
     void ButtonFocus();
     void OptionsOpener();
