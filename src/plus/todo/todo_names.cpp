@@ -4,6 +4,7 @@
 
 #include "platform/colors.h"
 #include "platform/flex_grid.h"
+#include "platform/no_double_quote.h"
 #include "shared/hinfo1.h"
 
 #include <QAbstractItemView>
@@ -13,20 +14,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QValidator>
 
 namespace {
-
-// A pasted double quote becomes an apostrophe: the names file has no escape for it.
-class NoDoubleQuote : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        input.replace(u'"', u'\'');
-        return Acceptable;
-    }
-};
 
 bool isPlainKey(const QKeyEvent *key)
 {
