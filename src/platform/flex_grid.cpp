@@ -2,6 +2,7 @@
 
 #include "platform/colors.h"
 #include "platform/flex_grid_model.h"
+#include "platform/no_double_quote.h"
 #include "platform/twips.h"
 #include "platform/whole_file.h"
 
@@ -16,22 +17,10 @@
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QToolTip>
-#include <QValidator>
 
 namespace {
 
 constexpr int kDefaultWidthTwips = 960;
-
-// A pasted or dropped double quote becomes an apostrophe; a typed one is refused before this.
-class NoDoubleQuote : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        input.replace(u'"', u'\'');
-        return Acceptable;
-    }
-};
 
 // Keys typed into the cell editor: the double quote is refused, every other character reported.
 class EditorKeys : public QObject {

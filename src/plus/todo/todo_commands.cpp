@@ -193,8 +193,7 @@ void ToDo1::RestoreCommand()
         return;
     // Only a list file that the backup window changed replaces what the grid shows.
     if (listFileBytes() != before) {
-        LoadWindowAgain();
-        if (!yieldEvents())
+        if (!LoadWindowAgain() || !yieldEvents())
             return;
         LoadToDoGrid();
     }

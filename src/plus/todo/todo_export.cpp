@@ -150,8 +150,11 @@ void ToDo1::ExportDriveChange()
 {
     if (Dir1->setPath(Drive1->drive()))
         return; // the folder change follows
-    Services::dialogs().messageBox(QStringLiteral("Device/Drive is Unavailable!"), IconStop,
-                                   QStringLiteral("Device/Drive Error"));
+    if (!survives([] {
+            Services::dialogs().messageBox(QStringLiteral("Device/Drive is Unavailable!"), IconStop,
+                                           QStringLiteral("Device/Drive Error"));
+        }))
+        return;
     // Back to the home folder's volume, once: when that fails too the lists stay as they are.
     if (exportFallingBack_)
         return;

@@ -87,8 +87,7 @@ void ToDo1::CellClicked(int row, int col)
     if (col == 1) {
         VSGd1->setTextAt(row, 1, ToDoList::withoutDoubleQuotes(Text1_0->text()));
         v.GridChanged = 1;
-        RememberItemName(Text1_0->text());
-        if (isClosing())
+        if (!RememberItemName(Text1_0->text()))
             return;
         Text1_0->clear();
         SetBackColor(Text1_0, BackColor(Text2));
@@ -141,8 +140,7 @@ void ToDo1::AfterEdit(int row, int col, const QString &oldText, const QString &n
         v.GridChanged = 1;
     if (col != 1 || newText.trimmed().isEmpty())
         return;
-    RememberItemName(newText);
-    if (isClosing())
+    if (!RememberItemName(newText))
         return;
     v.GridChanged = 1;
     VSGd1->setEditMode(FlexGrid::EditOff);

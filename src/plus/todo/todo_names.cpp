@@ -4,28 +4,18 @@
 
 #include "platform/colors.h"
 #include "platform/flex_grid.h"
+#include "platform/no_double_quote.h"
 #include "shared/hinfo1.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QValidator>
 
 namespace {
-
-// A pasted double quote becomes an apostrophe: the names file has no escape for it.
-class NoDoubleQuote : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        input.replace(u'"', u'\'');
-        return Acceptable;
-    }
-};
 
 bool isPlainKey(const QKeyEvent *key)
 {
@@ -76,15 +66,16 @@ bool ToDo1::ReportNamesWrite(const WriteResult &result)
     return survives([&] { HINFO1::ReportFailedSave(result, QStringLiteral("To Do List")); });
 }
 
-void ToDo1::RememberItemName(const QString &text)
+bool ToDo1::RememberItemName(const QString &text)
 {
     Command1[1]->setEnabled(false);
     Command1[2]->setEnabled(false);
     if (const std::optional<WriteResult> written = names_.remember(text)) {
         if (!ReportNamesWrite(*written))
-            return;
+            return false;
         Text1_0->clear();
     }
+    return true;
 }
 
 void ToDo1::AddEntryToGrid()
@@ -99,8 +90,7 @@ void ToDo1::AddEntryToGrid()
             continue;
         VSGd1->setText(ToDoList::withoutDoubleQuotes(text));
         vars().GridChanged = 1;
-        RememberItemName(text);
-        if (isClosing())
+        if (!RememberItemName(text))
             return;
         Text1_0->clear();
         break;
@@ -161,8 +151,12 @@ bool ToDo1::NameControlsEvent(QObject *watched, QEvent *event)
             }
             return false;
         case QEvent::MouseButtonDblClick:
-            if (!Text1_0->text().trimmed().isEmpty())
+            if (!Text1_0->text().trimmed().isEmpty()) {
+                const QPointer<ToDo1> self(this);
                 ButtonClick(2);
+                if (!self)
+                    return true;
+            }
             return isClosing();
         case QEvent::FocusIn:
             HideMonthView();
@@ -192,7 +186,7 @@ bool ToDo1::NameControlsEvent(QObject *watched, QEvent *event)
             return true;
         if (isEnter(key)) {
             Text1_0->setText(Combo1->currentText());
-            RememberItemName(Text1_0->text());
+            (void)RememberItemName(Text1_0->text());
             return true;
         }
     }
@@ -205,11 +199,13 @@ bool ToDo1::EntryKeyDown(const QKeyEvent *key)
     if (key->text().contains(u'"'))
         return true;
     if (isPlainKey(key) && Command1[3]->isEnabled()) {
+        // The row question may outlive the window; the key is then taken, touching nothing.
+        const QPointer<ToDo1> self(this);
         if (key->key() == Qt::Key_Delete)
             DeleteGridRow();
         else if (key->key() == Qt::Key_Insert)
             InsertGridRow();
-        if (isClosing())
+        if (!self || isClosing())
             return true;
     }
     if (isEnter(key)) {
@@ -217,7 +213,7 @@ bool ToDo1::EntryKeyDown(const QKeyEvent *key)
         if (VSGd1->editMode() == FlexGrid::EditOnTyping && !text.isEmpty()) {
             VSGd1->setText(QStringLiteral("  ") + text);
             vars().GridChanged = 1;
-            RememberItemName(text);
+            (void)RememberItemName(text);
         }
         // Enter puts no character into the box.
         return true;

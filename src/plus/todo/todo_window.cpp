@@ -303,19 +303,20 @@ void ToDo1::SetUpGrid()
     VSGd1->setForeColor(0);
 }
 
-void ToDo1::LoadWindowAgain()
+bool ToDo1::LoadWindowAgain()
 {
     // Load as the frame runs it, the design excepted: the window is placed again by the
     // display mode, and its colours and list are read afresh.
     PlaceActivityWindow();
     if (!yieldEvents())
-        return;
+        return false;
     ApplyBackgroundLoad();
     DisableOwnButtons(ownButtons());
     ApplyToolbarStates();
     LoadPanelColor(panelColorValues());
     LoadColorRecords();
     afterLoad();
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

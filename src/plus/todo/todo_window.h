@@ -96,7 +96,8 @@ public:
     // The remembered item names and the entry box.
     const ToDoItemNames &itemNames() const { return names_; }
     void LoadItemNames();
-    void RememberItemName(const QString &text);
+    // False when the window went while a failed write was reported.
+    [[nodiscard]] bool RememberItemName(const QString &text);
     void AddEntryToGrid();
     void DeleteItemName();
     void NamePicked(const QString &name);
@@ -149,7 +150,8 @@ private:
     // The calendar beside the date column being filled, set to the cell's date when it holds one.
     void ShowMonthViewFor(int col);
     bool isListRow(int row) const { return row >= 1 && row <= ToDoList::RowCount; }
-    void LoadWindowAgain();
+    // False when the window went while it yielded.
+    [[nodiscard]] bool LoadWindowAgain();
     void SetColumnWidths();
     void ButtonFocus();
     void OptionsOpener();

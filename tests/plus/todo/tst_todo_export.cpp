@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QSignalBlocker>
 #include <QTest>
 
 namespace {
@@ -234,6 +235,34 @@ private slots:
         QCOMPARE(env.dialogs->shown.size(), homeFails ? 2 : 1);
         QCOMPARE(drives->drive(), volumes->home);
         QCOMPARE(t.folders()->path(), homeFails ? before : home.path());
+    }
+
+    // The window closed while the vanished volume is reported: no fall-back to the home drive.
+    void closedWhileAVanishedVolumeIsReported()
+    {
+        TestEnvironment env;
+        QTemporaryDir home;
+        auto volumes = std::make_shared<FakeVolumes>();
+        volumes->home = home.path();
+        volumes->list = {{volumes->home, {}}, {QStringLiteral("/no-such-volume-a"), QStringLiteral("STICK")}};
+        DriveList::setProvider(volumes);
+        Export t;
+        QVERIFY(t.openList());
+        t.showPanel();
+        env.dialogs->expectMessage(QStringLiteral("Device/Drive is Unavailable!"), QStringLiteral("Device/Drive Error"),
+                                   IconStop, AnswerOk, [&t] {
+                                       t.w->closeWindow();
+                                       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                                   });
+        // The volume is chosen as the list reports it, not through the combo box that goes too.
+        auto *drives = t.child<DriveList>("Drive1");
+        {
+            const QSignalBlocker quiet(drives);
+            drives->setCurrentIndex(1);
+        }
+        emit drives->changed();
+        QCOMPARE(env.dialogs->shown.size(), 1);
+        QVERIFY(t.w.isNull());
     }
 
     void copyTheListToTheClipboard()

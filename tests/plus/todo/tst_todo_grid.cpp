@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -232,6 +233,25 @@ private slots:
         t.button(6)->click();
         QVERIFY(t.grid()->textAt(1, 1).isEmpty());
         QCOMPARE(t.grid()->rows(), 501);
+    }
+
+    // The window closed while the entry box's Delete asks about the row: the key stops there.
+    void closedWhileDeleteRowAsks()
+    {
+        TestEnvironment env;
+        ToDoGrid t;
+        QVERIFY(t.openList());
+        t.click(1, 1);
+        QVERIFY(t.button(3)->isEnabled());
+        auto *entry = t.w->findChild<QLineEdit *>(QStringLiteral("Text1_0"));
+        entry->setFocus();
+        env.dialogs->expectMessage(QStringLiteral("Delete This Row?"), QStringLiteral("Delete Row"), kQuestionNoDefault,
+                                   AnswerNo, [&t] {
+                                       t.w->closeWindow();
+                                       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                                   });
+        QTest::keyClick(entry, Qt::Key_Delete);
+        QVERIFY(t.w.isNull());
     }
 
     void deletingUnderAPictureShowsItAgain()

@@ -400,6 +400,25 @@ private slots:
         QCOMPARE(t.grid()->textAt(3, 1), QStringLiteral("Garden"));
     }
 
+    // The window closed while a failed names write is reported: the handlers stop at once.
+    void closedWhileANamesWriteFailureShows()
+    {
+        TestEnvironment env;
+        ToDo t;
+        QVERIFY(t.openList());
+        QVERIFY(QDir(env.programDir()).mkdir(QStringLiteral("TODONAME.FIL")));
+        auto *entry = t.w->findChild<QLineEdit *>(QStringLiteral("Text1_0"));
+        QTest::keyClicks(entry, QStringLiteral("Garden"));
+        const QString reason = ToDoItemNames().add(QStringLiteral("x")).reason;
+        env.dialogs->expectMessage(FileNotSavedText(QStringLiteral("TODONAME.FIL"), reason), kTitle, IconStop,
+                                   AnswerOk, [&t] {
+                                       t.w->closeWindow();
+                                       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                                   });
+        t.button(2)->click();
+        QVERIFY(t.w.isNull());
+    }
+
     void entryBoxAndNameList()
     {
         TestEnvironment env;
