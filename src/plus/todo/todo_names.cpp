@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -151,13 +150,10 @@ bool ToDo1::NameControlsEvent(QObject *watched, QEvent *event)
             }
             return false;
         case QEvent::MouseButtonDblClick:
-            if (!Text1_0->text().trimmed().isEmpty()) {
-                const QPointer<ToDo1> self(this);
-                ButtonClick(2);
-                if (!self)
-                    return true;
-            }
-            return isClosing();
+            // The add may report a failed write, during which the window can go.
+            if (!Text1_0->text().trimmed().isEmpty() && !survives([this] { ButtonClick(2); }))
+                return true;
+            return false;
         case QEvent::FocusIn:
             HideMonthView();
             SetBackColor(Text1_0, Colors::QBColor(14));
@@ -200,12 +196,12 @@ bool ToDo1::EntryKeyDown(const QKeyEvent *key)
         return true;
     if (isPlainKey(key) && Command1[3]->isEnabled()) {
         // The row question may outlive the window; the key is then taken, touching nothing.
-        const QPointer<ToDo1> self(this);
-        if (key->key() == Qt::Key_Delete)
-            DeleteGridRow();
-        else if (key->key() == Qt::Key_Insert)
-            InsertGridRow();
-        if (!self || isClosing())
+        if (!survives([this, key] {
+                if (key->key() == Qt::Key_Delete)
+                    DeleteGridRow();
+                else if (key->key() == Qt::Key_Insert)
+                    InsertGridRow();
+            }))
             return true;
     }
     if (isEnter(key)) {
