@@ -8,6 +8,11 @@ FUZZ_BUILD := build-fuzz
 # Lines changed since the branch left main are what `make format` formats; never the whole tree.
 FORMAT_BASE ?= $(shell git merge-base HEAD main 2>/dev/null || echo HEAD)
 
+# Ninja keeps all cores busy where make's per-folder steps leave them idle. CMake cannot change a
+# build folder's generator in place, so a folder made by another one is set up afresh.
+configure = grep -qsx 'CMAKE_GENERATOR:INTERNAL=Ninja' $(1)/CMakeCache.txt || rm -rf $(1); \
+	$(2) cmake -G Ninja -S . -B $(1)
+
 .PHONY: run test build deps dev-deps bench fuzz format clean
 
 deps:
@@ -17,24 +22,26 @@ dev-deps:
 	@bash scripts/install-deps dev
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROVA_TESTS=OFF
+	$(call configure,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROVA_TESTS=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	./$(BUILD)/bin/kestrova
 
+# The sanitizers' reports need line tables, not a debugger's full view: -g1 compiles faster.
 test: deps
-	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_SANITIZE=ON -DKESTROVA_WERROR=ON
+	$(call configure,$(TEST_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKESTROVA_SANITIZE=ON \
+	  -DKESTROVA_WERROR=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKESTROVA_TESTS=OFF -DKESTROVA_BENCH=ON
+	$(call configure,$(BENCH_BUILD)) -DCMAKE_BUILD_TYPE=Release -DKESTROVA_TESTS=OFF -DKESTROVA_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bash bench/run $(BENCH_BUILD)
 
 fuzz: dev-deps
-	CXX=clang++ CC=clang cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_TESTS=OFF -DKESTROVA_FUZZ=ON
+	$(call configure,$(FUZZ_BUILD),CXX=clang++ CC=clang) -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_TESTS=OFF -DKESTROVA_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	bash fuzz/run $(FUZZ_BUILD)
 
