@@ -6,15 +6,39 @@
 #include "platform/vb.h"
 
 #include <QEvent>
-#include <QLabel>
+#include <QPainter>
 #include <algorithm>
+
+// A cell draws its own letter: a label per cell doubled the board's widgets, and the board is
+// most of what opening the window costs.
+class CrosswordCell : public Panel3D {
+public:
+    using Panel3D::Panel3D;
+
+    QString letter;
+    quint32 letterColor = 0;
+    QRect letterRect;
+    QFont letterFont;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        Panel3D::paintEvent(event);
+        if (letter.isEmpty())
+            return;
+        QPainter p(this);
+        p.setFont(letterFont);
+        p.setPen(Colors::toQColor(letterColor));
+        p.drawText(letterRect, Qt::AlignHCenter | Qt::AlignTop, letter);
+    }
+};
 
 CrosswordBoard::CrosswordBoard(QWidget *frame, const CrosswordRound &round) : Panel3D(frame), round_(round)
 {
     setObjectName(QStringLiteral("Panel3D7_0"));
     setBevelOuter(Panel3D::BevelNone);
     for (int i = 0; i < CellCount; ++i) {
-        auto *cell = new Panel3D(this);
+        auto *cell = new CrosswordCell(this);
         cell->setObjectName(QStringLiteral("Panel3D14_%1").arg(i));
         cell->setBevelOuter(Panel3D::BevelInset);
         cell->setBevelWidth(1);
@@ -22,20 +46,24 @@ CrosswordBoard::CrosswordBoard(QWidget *frame, const CrosswordRound &round) : Pa
         cell->setAlignment(Panel3D::LeftTop);
         cell->setForeColor(kBlack);
         cell->setBackColor(kWhite);
-        auto *l = new QLabel(cell);
-        l->setObjectName(QStringLiteral("Label3_%1").arg(i));
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        l->setAttribute(Qt::WA_TranslucentBackground);
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        cell->letterColor = kLetterBlue;
         cells_[size_t(i)] = cell;
-        letters_[size_t(i)] = l;
-        setLetterColor(i, kLetterBlue);
         // Level 2's last rows wait until a Level 2 board is laid out.
         if (i >= 104)
             cell->hide();
         connect(cell, &Panel3D::clicked, this, [this, i] { emit cellClicked(i); });
     }
     frame->installEventFilter(this);
+}
+
+Panel3D *CrosswordBoard::cell(int i) const
+{
+    return cells_[size_t(i)];
+}
+
+QString CrosswordBoard::shownLetter(int i) const
+{
+    return cells_[size_t(i)]->letter;
 }
 
 quint32 CrosswordBoard::cellColor(int i) const
@@ -45,7 +73,7 @@ quint32 CrosswordBoard::cellColor(int i) const
 
 quint32 CrosswordBoard::letterColor(int i) const
 {
-    return letters_[size_t(i)]->property("kestrovaForeColor").value<quint32>();
+    return cells_[size_t(i)]->letterColor;
 }
 
 void CrosswordBoard::setCellColor(int i, quint32 color)
@@ -53,24 +81,29 @@ void CrosswordBoard::setCellColor(int i, quint32 color)
     if (i < 0 || i >= CellCount)
         return;
     cells_[size_t(i)]->setBackColor(color);
-    letters_[size_t(i)]->setProperty("kestrovaBackColor", QVariant::fromValue(color));
 }
 
 void CrosswordBoard::setLetterColor(int i, quint32 color)
 {
     if (i < 0 || i >= CellCount)
         return;
-    QLabel *l = letters_[size_t(i)];
-    l->setProperty("kestrovaForeColor", QVariant::fromValue(color));
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, Colors::toQColor(color));
-    l->setPalette(pal);
+    CrosswordCell *cell = cells_[size_t(i)];
+    if (cell->letterColor != color) {
+        cell->letterColor = color;
+        cell->update();
+    }
 }
 
 void CrosswordBoard::showLetter(int i)
 {
-    if (i >= 0 && i < CellCount)
-        letters_[size_t(i)]->setText(round_.letter(i));
+    if (i < 0 || i >= CellCount)
+        return;
+    CrosswordCell *cell = cells_[size_t(i)];
+    const QString letter = round_.letter(i);
+    if (cell->letter != letter) {
+        cell->letter = letter;
+        cell->update();
+    }
 }
 
 void CrosswordBoard::layOut()
@@ -146,17 +179,19 @@ void CrosswordBoard::placeCells()
     const QFont letterFont = sansFont(8.25 * ratio, true);
     const QFont numberFont = sansFont(6.75 * ratio, false);
     for (int i = 0; i < CellCount; ++i) {
-        Panel3D *cell = cells_[size_t(i)];
+        CrosswordCell *cell = cells_[size_t(i)];
         const int left = Twips::toPx(x);
         const int top = Twips::toPx(y);
         cell->setGeometry(left, top, Twips::toPx(x + w) - left, Twips::toPx(y + h) - top);
         if (cell->font() != numberFont)
             cell->setFont(numberFont);
-        QLabel *l = letters_[size_t(i)];
         const float lw = level1 ? 0.8f * h : 0.5f * w;
-        l->setGeometry(Twips::toPx(0.2f * w), Twips::toPx(0.3f * h), Twips::toPx(lw), Twips::toPx(0.8f * h));
-        if (l->font() != letterFont)
-            l->setFont(letterFont);
+        const QRect letterRect(Twips::toPx(0.2f * w), Twips::toPx(0.3f * h), Twips::toPx(lw), Twips::toPx(0.8f * h));
+        if (cell->letterRect != letterRect || cell->letterFont != letterFont) {
+            cell->letterRect = letterRect;
+            cell->letterFont = letterFont;
+            cell->update();
+        }
         if (c == round_.BoardColumns - 1) {
             c = 0;
             y = float(Vb::Round(double(y + h - 15.0f)));

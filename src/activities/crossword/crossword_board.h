@@ -1,6 +1,6 @@
 #pragma once
 // The crossword board: the grid panel in the board frame and its 144 cells (a panel with the
-// cell's number, a label with its letter). It shows what the round holds (the level's columns,
+// cell's number that draws its letter over it). It shows what the round holds (the level's columns,
 // the puzzle's numbers and blocked cells, the letters typed), keeps the colours the window gives
 // the cells, sizes the cells from the frame whenever the frame changes size, and reports clicks.
 
@@ -9,7 +9,7 @@
 
 #include <array>
 
-class QLabel;
+class CrosswordCell;
 
 class CrosswordBoard : public Panel3D {
     Q_OBJECT
@@ -20,8 +20,9 @@ public:
     // Made inside `frame`, whose size the cells follow; `round` must outlive the board.
     CrosswordBoard(QWidget *frame, const CrosswordRound &round);
 
-    Panel3D *cell(int i) const { return cells_[size_t(i)]; }
-    QLabel *letter(int i) const { return letters_[size_t(i)]; }
+    Panel3D *cell(int i) const;
+    // The letter cell i shows.
+    QString shownLetter(int i) const;
     quint32 cellColor(int i) const;
     quint32 letterColor(int i) const;
     // Cells outside the board are left alone.
@@ -50,8 +51,7 @@ protected:
 
 private:
     const CrosswordRound &round_;
-    std::array<Panel3D *, CellCount> cells_{};
-    std::array<QLabel *, CellCount> letters_{};
+    std::array<CrosswordCell *, CellCount> cells_{};
     bool placed_ = false;
     QSize lastFrameSize_;
 };

@@ -82,7 +82,7 @@ public:
     const CrosswordPuzzle &puzzle() const { return round_.Puzzle; }
     const CrosswordRound &round() const { return round_; }
     Panel3D *cell(int i) const { return board_->cell(i); }
-    QLabel *letter(int i) const { return board_->letter(i); }
+    QString shownLetter(int i) const { return board_->shownLetter(i); }
     quint32 letterColor(int i) const { return board_->letterColor(i); }
     quint32 cellColor(int i) const { return board_->cellColor(i); }
     QAction *menuItem(const QString &name) const;
@@ -156,7 +156,7 @@ private:
     std::array<Panel3D *, 7> Panel3D3{};
     Panel3D *Panel3D4 = nullptr;
     Panel3D *Panel3D7_1 = nullptr; // the board frame
-    CrosswordBoard *board_ = nullptr; // Panel3D7(0), the grid of the cells Panel3D14 and Label3
+    CrosswordBoard *board_ = nullptr; // Panel3D7(0), the grid of the cells Panel3D14 with their letters
     Panel3D *Panel3D8 = nullptr;
     Panel3D *Panel3D11 = nullptr;
     Panel3D *Panel3D12 = nullptr; // InfoPanel

@@ -63,7 +63,7 @@ private slots:
         click(button(w, "Command4"));
         QCOMPARE(w->round().WordHelpsLeft, 0);
         for (int j = 0; j < 4; ++j)
-            QCOMPARE(w->letter(j)->text(), QString(QStringLiteral("HAIL").at(j)));
+            QCOMPARE(w->shownLetter(j), QString(QStringLiteral("HAIL").at(j)));
         QCOMPARE(w->round().CurrentAnswer, QStringLiteral("BOOKS"));
         QVERIFY(button(w, "Command4")->isEnabled());
         env.dialogs->expectMessage(QStringLiteral("Sorry!  All of your Word Helps\rhave been used for this puzzle!"),
@@ -119,7 +119,7 @@ private slots:
         for (int i = 0; i < 104; ++i) {
             if (pattern.at(i) == u'*')
                 continue;
-            QVERIFY2(!w->letter(i)->text().isEmpty(), qPrintable(QString::number(i)));
+            QVERIFY2(!w->shownLetter(i).isEmpty(), qPrintable(QString::number(i)));
             QCOMPARE(w->cellColor(i), 0xFFFFFFu);
             QCOMPARE(w->letterColor(i), 0x800000u);
         }

@@ -1,6 +1,8 @@
 // The crossword window: typing letters and entering them into the board.
 #include "crossword_window_fixture.h"
 
+#include <QImage>
+
 class TestCrosswordTyping : public QObject {
     Q_OBJECT
 private slots:
@@ -35,8 +37,22 @@ private slots:
         QTest::keyClick(entry, Qt::Key_Return);
         runPostedEvents();
         for (int j = 0; j < 5; ++j)
-            QCOMPARE(w->letter(j * 13)->text(), QString(QStringLiteral("HABIT").at(j)));
+            QCOMPARE(w->shownLetter(j * 13), QString(QStringLiteral("HABIT").at(j)));
         QCOMPARE(w->letterColor(0), 0x800000u);
+        // The cells draw their letters themselves: the letter's blue is on the cell, not beside it.
+        const auto bluePixels = [](QWidget *cell) {
+            const QImage image = cell->grab().toImage();
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    n += c.blue() > 96 && c.red() < 64 && c.green() < 64;
+                }
+            return n;
+        };
+        QVERIFY(bluePixels(w->cell(0)) > 3);
+        QCOMPARE(w->shownLetter(1), QString());
+        QCOMPARE(bluePixels(w->cell(1)), 0);
         QCOMPARE(w->round().CurrentAnswer, QStringLiteral("IDOL"));
         QCOMPARE(entry->text(), QString());
         QCOMPARE(w->focusWidget(), list(w, 2));
@@ -105,7 +121,7 @@ private slots:
         typeText(QStringLiteral("watch"));
         QCOMPARE(entry->text(), QStringLiteral("WATCH"));
         click(entry);
-        QCOMPARE(w->letter(99)->text(), QStringLiteral("W"));
+        QCOMPARE(w->shownLetter(99), QStringLiteral("W"));
         QCOMPARE(w->focusWidget(), list(w, 2));
         QCOMPARE(list(w, 2)->currentRow(), 0);
         QCOMPARE(w->round().CurrentAnswer, QStringLiteral("HABIT"));
