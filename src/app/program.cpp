@@ -8,12 +8,17 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmapCache>
 #include <QWidget>
 
 QWidget *StartProgram()
 {
     // The user's first sight of the program comes before anything the splash does not need.
     Splash1::showFirst();
+    // The style caches its drawn bevels and gradients by size and colour, and every switch between
+    // windows of other sizes and panel colours adds entries until Qt's 10 MB default is full. A
+    // tenth of it keeps memory flat across switches; switch times measured the same.
+    QPixmapCache::setCacheLimit(1024);
     registerAllWindows();
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
