@@ -98,6 +98,15 @@ bool DriveList::setDrive(const QString &path)
     return true;
 }
 
+bool DriveList::followDrive(const QString &path)
+{
+    const QSignalBlocker quiet(this);
+    if (!setDrive(path))
+        return false;
+    lastDrive_ = drive();
+    return true;
+}
+
 QString DriveList::homeDrive() const
 {
     return provider().homeRoot();

@@ -45,6 +45,9 @@ public:
     // Chooses the volume that holds `path` (the deepest one when volumes nest); false, and
     // nothing changes, when no listed volume holds it.
     bool setDrive(const QString &path);
+    // The same without a drive change: the list follows a folder chosen in a folder list, and a
+    // later choice of the volume it showed before is a change again.
+    bool followDrive(const QString &path);
     // The volume of the home folder; it stands where the original fell back to drive C:.
     QString homeDrive() const;
     // Reads the volumes again, keeping the chosen one when it is still there.

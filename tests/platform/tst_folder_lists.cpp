@@ -71,6 +71,12 @@ private slots:
         QCOMPARE(driveChanged.count(), 3);
         QVERIFY(!drives.setDrive(QStringLiteral("/")));
         QCOMPARE(drives.drive(), home.path());
+        // Following a folder elsewhere is no change; going back from there is one.
+        QVERIFY(drives.followDrive(stick.path() + QStringLiteral("/sub")));
+        QCOMPARE(drives.drive(), stick.path());
+        QCOMPARE(driveChanged.count(), 3);
+        QVERIFY(drives.setDrive(home.path()));
+        QCOMPARE(driveChanged.count(), 4);
     }
 
     void systemVolumes()

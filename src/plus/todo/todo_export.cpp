@@ -20,7 +20,6 @@
 #include <QListWidgetItem>
 #include <QPointer>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace {
 
@@ -155,6 +154,11 @@ void ToDo1::ExportDriveChange()
                                            QStringLiteral("Device/Drive Error"));
         }))
         return;
+    ExportDriveFallBack();
+}
+
+void ToDo1::ExportDriveFallBack()
+{
     // Back to the home folder's volume, once: when that fails too the lists stay as they are.
     if (exportFallingBack_)
         return;
@@ -165,17 +169,17 @@ void ToDo1::ExportDriveChange()
 
 void ToDo1::ExportFolderChange()
 {
-    {
-        // The drive list follows the folder without starting a drive change of its own.
-        const QSignalBlocker block(Drive1);
-        Drive1->setDrive(Dir1->path());
-    }
+    // The drive list follows the folder without starting a drive change of its own.
+    Drive1->followDrive(Dir1->path());
     const QString folder = withSlash(Dir1->path());
     Label24->setText(folder);
     Label24->adjustSize();
     if (!File1->setFolder(folder)) {
-        Services::dialogs().messageBox(QStringLiteral("Device Unavailable!  "), IconWarning,
-                                       QStringLiteral("Device Status"));
+        if (survives([] {
+                Services::dialogs().messageBox(QStringLiteral("Device Unavailable!  "), IconWarning,
+                                               QStringLiteral("Device Status"));
+            }))
+            ExportDriveFallBack();
         return;
     }
     Label100->setText(explanation() + QStringLiteral("\n\n") + folder);

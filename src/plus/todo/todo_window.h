@@ -114,6 +114,8 @@ public:
     void CloseExportPanel();
     void ExportDriveChange();
     void ExportFolderChange();
+    // The drive list set back to the home folder's volume after a drive or folder that failed.
+    void ExportDriveFallBack();
     void ExportFileClick(const QString &name);
     void ExportGrid();
     void CopyListToClipboard();

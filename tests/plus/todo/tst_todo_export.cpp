@@ -265,6 +265,50 @@ private slots:
         QVERIFY(t.w.isNull());
     }
 
+    // A folder that can no longer be listed: "Device Unavailable!  ", then the lists go back to the
+    // home folder's volume, unless the window closed while the message showed.
+    void aFolderThatVanished_data()
+    {
+        QTest::addColumn<bool>("closedMeanwhile");
+        QTest::newRow("back on the home drive") << false;
+        QTest::newRow("closed while the message shows") << true;
+    }
+    void aFolderThatVanished()
+    {
+        QFETCH(bool, closedMeanwhile);
+        TestEnvironment env;
+        QTemporaryDir home, stick;
+        auto volumes = std::make_shared<FakeVolumes>();
+        volumes->home = home.path();
+        volumes->list = {{home.path(), {}}, {stick.path(), QStringLiteral("STICK")}};
+        DriveList::setProvider(volumes);
+        Export t;
+        QVERIFY(t.openList());
+        t.showPanel();
+        const QString gone = QDir(stick.path()).filePath(QStringLiteral("gone"));
+        QVERIFY(QDir().mkpath(gone));
+        QVERIFY(t.folders()->setPath(gone));
+        auto *drives = t.child<DriveList>("Drive1");
+        QCOMPARE(drives->drive(), stick.path());
+        QVERIFY(QDir(gone).removeRecursively());
+        env.dialogs->expectMessage(QStringLiteral("Device Unavailable!  "), QStringLiteral("Device Status"), IconWarning,
+                                   AnswerOk, [&t, closedMeanwhile] {
+                                       if (!closedMeanwhile)
+                                           return;
+                                       t.w->closeWindow();
+                                       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                                   });
+        emit t.folders()->changed();
+        QCOMPARE(env.dialogs->shown.size(), 1);
+        if (closedMeanwhile) {
+            QVERIFY(t.w.isNull());
+            return;
+        }
+        QCOMPARE(drives->drive(), home.path());
+        QCOMPARE(t.folders()->path(), home.path());
+        QCOMPARE(t.path(), home.path() + u'/');
+    }
+
     void copyTheListToTheClipboard()
     {
         TestEnvironment env;
