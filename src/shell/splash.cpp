@@ -146,6 +146,22 @@ void Splash1::runOnce()
     splash.exec();
 }
 
+void Splash1::stepAside(const std::function<void()> &step)
+{
+    const QPointer<Splash1> splash = shownFirst();
+    if (!splash) {
+        step();
+        return;
+    }
+    splash->hide();
+    step();
+    if (!splash)
+        return;
+    splash->show();
+    splash->showPainted();
+    splash->waitsFrom_ = Services::clock().now();
+}
+
 void Splash1::showPainted()
 {
     // A window manager maps the window a while after it was shown, and nothing repaints during

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <functional>
 
 // The splash window shown once per run while the program starts.
 class Splash1 : public QDialog {
@@ -15,6 +16,10 @@ public:
     // The start-up's splash step: a splash shown first ends its waits and closes; without one,
     // the splash is shown now and the step waits until it has closed.
     static void runOnce();
+    // Runs a message of the start-up's that comes before the splash's step: the splash shown
+    // first steps aside while it shows, so it cannot hide the message, and its waits count again
+    // from its return.
+    static void stepAside(const std::function<void()> &step);
 
 protected:
     void showEvent(QShowEvent *e) override;

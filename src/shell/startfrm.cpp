@@ -292,12 +292,14 @@ void Startfrm::CheckScreenSize()
     const double screenW = Twips::fromPx(screen.width());
     const double screenH = Twips::fromPx(screen.height());
     if (screenW < 9945 || screenH < 7590) {
-        Services::dialogs().messageBox(
-            QStringLiteral("Monitor Resolution Settings (Screen Area) and Program Size requirements "
-                           "are at least 800 by 600 or Higher.\rIf you do not set your screen "
-                           "resolution to this setting or higher this program will not function "
-                           "properly!"),
-            IconInformation, QStringLiteral("Program Display Option"));
+        Splash1::stepAside([] {
+            Services::dialogs().messageBox(
+                QStringLiteral("Monitor Resolution Settings (Screen Area) and Program Size requirements "
+                               "are at least 800 by 600 or Higher.\rIf you do not set your screen "
+                               "resolution to this setting or higher this program will not function "
+                               "properly!"),
+                IconInformation, QStringLiteral("Program Display Option"));
+        });
         FullScreenDisplay();
     } else if (HINFO1::DisplayMode == 9) {
         resize(Twips::toPx(12000), Twips::toPx(9000));

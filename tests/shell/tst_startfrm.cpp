@@ -169,6 +169,33 @@ private slots:
         QCOMPARE(readText(Settings::DisplayModeSetting), QStringLiteral("No"));
     }
 
+    // The splash shown first steps aside for the warning, which it would hide, and its waits count
+    // again from its return.
+    void smallScreenWarningIsNotHiddenBehindTheSplash()
+    {
+        TestEnvironment env;
+        env.screen->screenSize = QSize(640, 480);
+        WriteTextSetting(Settings::DisplayModeSetting, QStringLiteral("Yes"));
+        Splash1::showFirst();
+        QPointer<QWidget> splash;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Splash1") && w->isVisible())
+                splash = w;
+        QVERIFY(splash);
+        int hiddenDuringWarnings = 0;
+        const auto splashHidden = [&] { hiddenDuringWarnings += splash && !splash->isVisible(); };
+        env.dialogs->expectMessage(kScreenWarning, QStringLiteral("Program Display Option"), 64, AnswerOk, splashHidden);
+        env.dialogs->expectMessage(kScreenWarning, QStringLiteral("Program Display Option"), 64, AnswerOk, splashHidden);
+        env.clock->set(env.clock->now().addMSecs(2500));
+        MainWindowFixture fx;
+        Startfrm *w = fx.start();
+        QVERIFY(w->isVisible());
+        QCOMPARE(hiddenDuringWarnings, 2);
+        QTRY_VERIFY(!splash);
+        // Its whole 3 to 4 seconds after the warnings, not the 1.5 left before them.
+        QVERIFY2(env.clock->slept >= 3000 && env.clock->slept <= 4000, qPrintable(QString::number(env.clock->slept)));
+    }
+
     void removedToolbarStaysRemoved()
     {
         TestEnvironment env;
