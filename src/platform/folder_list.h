@@ -3,6 +3,12 @@
 #include <QListWidget>
 #include <QString>
 
+// A folder path ending in one slash, as the path labels beside the lists show it.
+inline QString withSlash(const QString &folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
 // The folder list: the current folder's ancestors from "/" down, then its sub-folders (hidden
 // ones left out, in order without regard to case), drawn as a tree opened down to the current
 // folder. A double-click or Enter on a folder opens it. It is read at once, never in the

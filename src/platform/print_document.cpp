@@ -2,6 +2,7 @@
 
 #include "platform/colors.h"
 #include "platform/fonts.h"
+#include "platform/twips.h"
 
 #include <QFontMetricsF>
 #include <QRegularExpression>
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr double kTwipsPerPoint = 20.0;
 constexpr double kMinFontSize = 1;
 constexpr double kMaxFontSize = 400;
 
@@ -48,7 +48,7 @@ QFont PrintFont::toQFont() const
 {
     registerSubstitutionsOnce();
     QFont f(name);
-    f.setPixelSize(qMax(1, qRound(size * kTwipsPerPoint)));
+    f.setPixelSize(qMax(1, qRound(size * Twips::kPerPoint)));
     f.setBold(bold);
     f.setItalic(italic);
     f.setUnderline(underline);

@@ -1,32 +1,28 @@
 #include "platform/print_page.h"
 
+#include "platform/twips.h"
+
 #include <QMarginsF>
 #include <QSizeF>
-
-namespace {
-
-constexpr double kTwipsPerPoint = 20.0;
-
-} // namespace
 
 double PageLayout::pageWidth() const
 {
     const QSizeF pt = paper.size(QPageSize::Point);
     const double w = orientation == PageOrientation::Portrait ? pt.width() : pt.height();
-    return w * kTwipsPerPoint;
+    return w * Twips::kPerPoint;
 }
 
 double PageLayout::pageHeight() const
 {
     const QSizeF pt = paper.size(QPageSize::Point);
     const double h = orientation == PageOrientation::Portrait ? pt.height() : pt.width();
-    return h * kTwipsPerPoint;
+    return h * Twips::kPerPoint;
 }
 
 QPageLayout PageLayout::toQPageLayout(bool withMargins) const
 {
     const QMarginsF margins = withMargins
-        ? QMarginsF(marginLeft, marginTop, marginRight, marginBottom) / kTwipsPerPoint
+        ? QMarginsF(marginLeft, marginTop, marginRight, marginBottom) / Twips::kPerPoint
         : QMarginsF();
     return QPageLayout(paper,
                        orientation == PageOrientation::Portrait ? QPageLayout::Portrait
@@ -40,7 +36,7 @@ PageLayout PageLayout::fromQPageLayout(const QPageLayout &layout)
     out.paper = layout.pageSize();
     out.orientation = layout.orientation() == QPageLayout::Landscape ? PageOrientation::Landscape
                                                                      : PageOrientation::Portrait;
-    const QMarginsF m = layout.margins(QPageLayout::Point) * kTwipsPerPoint;
+    const QMarginsF m = layout.margins(QPageLayout::Point) * Twips::kPerPoint;
     out.marginLeft = m.left();
     out.marginTop = m.top();
     out.marginRight = m.right();

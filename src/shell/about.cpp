@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr double kDesignWidth = 5550;
-constexpr double kDesignHeight = 4230;
+constexpr double kAboutWidth = 5550;
+constexpr double kAboutHeight = 4230;
 constexpr QSize kBadgeSize(150, 57); // pixels at the design size
 
 // The line under the panel, 2 pixels wide.
@@ -122,7 +122,7 @@ About1::About1(QWidget *parent) : DialogFrame(parent)
     // Load
     const double mainWidth = HINFO1::MainWidth > 0 ? HINFO1::MainWidth : 12000;
     const double mainHeight = HINFO1::MainHeight > 0 ? HINFO1::MainHeight : 9000;
-    setDesignSize(kDesignWidth, kDesignHeight);
+    setDesignSize(kAboutWidth, kAboutHeight);
     setSizeTwips(0.5 * mainWidth, 0.5 * mainHeight);
     scaler()->setEnabled(true);
     ActivityWindow::CentreOnMainWindow(this, 100);
@@ -169,8 +169,8 @@ void About1::placeBadge(double leftTwips, double topTwips)
     // text, the OK button or the panel's edge: the notice lines are longer than the place the
     // badge was drawn for, so it goes below them where they meet. Its left edge stays put.
     scaler()->exclude(Image3);
-    const double ratio = qMin(double(client()->width()) / Twips::toPx(kDesignWidth),
-                              double(client()->height()) / Twips::toPx(kDesignHeight));
+    const double ratio = qMin(double(client()->width()) / Twips::toPx(kAboutWidth),
+                              double(client()->height()) / Twips::toPx(kAboutHeight));
     const int gap = 4;
     const double aspect = double(kBadgeSize.width()) / kBadgeSize.height();
     QRect badge(Twips::toPx(leftTwips), Twips::toPx(topTwips), qRound(kBadgeSize.width() * ratio),

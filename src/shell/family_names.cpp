@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr double kDesignWidth = 5190;
-constexpr double kDesignHeight = 5295;
+constexpr double kFamilyNamesWidth = 5190;
+constexpr double kFamilyNamesHeight = 5295;
 const QString kFamilyNamesFile = QStringLiteral("FNames.Fil");
 
 constexpr int kBoxTops[9] = {198, 652, 1105, 1559, 2012, 2466, 2918, 3372, 3825};
@@ -99,7 +99,7 @@ Form12::Form12(QWidget *parent) : DialogFrame(parent)
     Panel3D3->setBackColor(kPanelReference);
     for (QLineEdit *box : Text1)
         setBoxColor(box, kBoxReference);
-    setDesignSize(kDesignWidth, kDesignHeight);
+    setDesignSize(kFamilyNamesWidth, kFamilyNamesHeight);
     placeAndCentre();
     scaler()->setEnabled(HINFO1::DisplayMode != 9);
     (void)yieldEvents();
@@ -111,7 +111,7 @@ void Form12::placeAndCentre()
     const double mainHeight = HINFO1::MainHeight > 0 ? HINFO1::MainHeight : 9000;
     // Never smaller than the design, so no box is cut off on a small main window.
     const double menu = Twips::fromPx(menuBar()->sizeHint().height());
-    setSizeTwips(qMax(0.44 * mainWidth, kDesignWidth), qMax(0.67 * mainHeight, kDesignHeight + menu));
+    setSizeTwips(qMax(0.44 * mainWidth, kFamilyNamesWidth), qMax(0.67 * mainHeight, kFamilyNamesHeight + menu));
     ActivityWindow::CentreOnMainWindow(this, 300);
 }
 

@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr double kDesignWidth = 4800;
-constexpr double kDesignHeight = 7530;
+constexpr double kSoundInformationWidth = 4800;
+constexpr double kSoundInformationHeight = 7530;
 constexpr int kMaxSettingLength = 18; // what a 20-byte settings record holds
 
 const QString kNone = QStringLiteral("99");
@@ -93,7 +93,7 @@ Form2::Form2(QWidget *parent) : DialogFrame(parent)
 
     const double mainWidth = HINFO1::MainWidth > 0 ? HINFO1::MainWidth : 12000;
     const double mainHeight = HINFO1::MainHeight > 0 ? HINFO1::MainHeight : 9000;
-    double width = kDesignWidth;
+    double width = kSoundInformationWidth;
     double height = 0.91 * mainHeight;
     for (Side &s : side_)
         s.panel->setBackColor(Colors::kButtonFace); // the hidden Frame1's colour
@@ -101,9 +101,9 @@ Form2::Form2(QWidget *parent) : DialogFrame(parent)
         width = 0.4 * mainWidth;
         height = 0.8 * mainHeight;
     }
-    setDesignSize(kDesignWidth, kDesignHeight);
+    setDesignSize(kSoundInformationWidth, kSoundInformationHeight);
     // Never smaller than the design, so no control is cut off on a small main window.
-    setSizeTwips(qMax(width, kDesignWidth), qMax(height, kDesignHeight + Twips::fromPx(menuBar()->sizeHint().height())));
+    setSizeTwips(qMax(width, kSoundInformationWidth), qMax(height, kSoundInformationHeight + Twips::fromPx(menuBar()->sizeHint().height())));
     scaler()->setEnabled(!smaller);
     ActivityWindow::CentreOnMainWindow(this, 200);
 

@@ -11,13 +11,6 @@ namespace {
 
 using namespace Ink;
 
-QPainterPath circle(QPointF c, double r)
-{
-    QPainterPath path;
-    path.addEllipse(c, r, r);
-    return path;
-}
-
 // A cream letter tile with its letter, centred on the painter's origin.
 void letterTile(QPainter &p, QChar letter, double side, const QColor &ink)
 {

@@ -156,6 +156,13 @@ QPainterPath roundedRect(const QRectF &r, double radius)
     return path;
 }
 
+QPainterPath circle(QPointF centre, double radius)
+{
+    QPainterPath path;
+    path.addEllipse(centre, radius, radius);
+    return path;
+}
+
 QPainterPath star(QPointF centre, double outer, double inner, int points, double turnDegrees)
 {
     QPainterPath path;

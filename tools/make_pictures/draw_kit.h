@@ -40,6 +40,7 @@ void drawGlyph(QPainter &p, QChar c, const QRectF &box, const QColor &colour, do
 // Filled shapes several pictures share.
 void strokePath(QPainter &p, const QPainterPath &path, const QColor &colour, double width);
 QPainterPath roundedRect(const QRectF &r, double radius);
+QPainterPath circle(QPointF centre, double radius);
 QPainterPath star(QPointF centre, double outer, double inner, int points, double turnDegrees = -90);
 
 // Adds fine grain so that flat colours do not band; amount is the +/- step of each channel.

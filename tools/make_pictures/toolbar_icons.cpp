@@ -11,13 +11,6 @@ using namespace Ink;
 
 void fill(QPainter &p, const QPainterPath &path, const QColor &c) { p.fillPath(path, c); }
 
-QPainterPath circle(QPointF c, double r)
-{
-    QPainterPath path;
-    path.addEllipse(c, r, r);
-    return path;
-}
-
 QPainterPath polyline(std::initializer_list<QPointF> pts)
 {
     QPainterPath path;

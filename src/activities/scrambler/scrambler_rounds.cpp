@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr quint32 kWhite = 0xFFFFFFu;
-constexpr quint32 kGrey = 0xC0C0C0u;
 constexpr int kActive = 3;
 constexpr double kFirstBoxShare = 0.11;
 constexpr double kSecondBoxShare = 0.62;

@@ -30,8 +30,6 @@ constexpr quint32 kGreen = 0x00FF00u;
 constexpr quint32 kBlue = 0xFF0000u;
 constexpr quint32 kLightBlueFill = 0xFFC080u; // RGB 128, 192, 255
 constexpr quint32 kCyan = 0xFFFF00u;
-constexpr quint32 kWhite = 0xFFFFFFu;
-constexpr quint32 kGrey = 0xC0C0C0u;
 constexpr int kScratchLoadFailed = 19;
 
 QString indexed(const char *name, int index)

@@ -56,6 +56,10 @@ protected:
     void beforeUnload() override;
 
 private:
+    // The two attempt panels' colours: the one in play is white.
+    static constexpr quint32 kWhite = 0xFFFFFFu;
+    static constexpr quint32 kGrey = 0xC0C0C0u;
+
     void buildContentPanel();
     void buildOptionsPanel();
     void buildMenus();

@@ -17,7 +17,6 @@
 
 namespace {
 
-const QString kQuestionPanelHint = QStringLiteral("Questions Will Be Displayed in This Panel");
 constexpr int kLongQuestion = 255;
 // Questions of kind 1 skipped in a row before the square gives up (a level of nothing else is
 // caught before drawing; this only bounds the loop).
@@ -159,7 +158,7 @@ void Form9::SquareClick(int square)
 
 void Form9::AnswerClick(int panel)
 {
-    if (Panel3D3->caption() == kQuestionPanelHint) {
+    if (Panel3D3->caption() == questionPanelHint()) {
         ShowDirections();
         return;
     }
@@ -247,7 +246,7 @@ void Form9::AnswerChosen(int panel)
 
 void Form9::RevealAnswer()
 {
-    if (Panel3D3->caption() == kQuestionPanelHint || Command2->isEnabled()) {
+    if (Panel3D3->caption() == questionPanelHint() || Command2->isEnabled()) {
         ShowDirections();
         return;
     }

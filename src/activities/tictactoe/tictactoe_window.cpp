@@ -21,7 +21,6 @@ namespace {
 constexpr auto NoPopup = ControlFactory::NoPopup;
 constexpr quint32 kFallbackPanelColor = 0x808000u;
 
-const QString kQuestionPanelHint = QStringLiteral("Questions Will Be Displayed in This Panel");
 
 } // namespace
 
@@ -142,7 +141,7 @@ void Form9::buildQuestionArea()
     Panel3D3->setWordWrap(true);
     Panel3D3->setBevelOuter(Panel3D::BevelInset);
     Panel3D3->setBevelWidth(2);
-    Panel3D3->setCaption(kQuestionPanelHint);
+    Panel3D3->setCaption(questionPanelHint());
     Label2 = make.label(Panel3D3, QStringLiteral("Label2"), QString(), {60, 30, 8850, 1028}, Fonts::sans(8.25, true));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setWordWrap(true);
@@ -420,7 +419,7 @@ void Form9::ChooseDifficulty(int index)
     }
     game_.QuestionShown = 0;
     Label2->hide();
-    Panel3D3->setCaption(kQuestionPanelHint);
+    Panel3D3->setCaption(questionPanelHint());
 }
 
 void Form9::ChooseLevel(int index)
@@ -497,7 +496,7 @@ void Form9::StartGame()
             Panel3D4[size_t(i)]->setBackColor(referenceColor());
         }
     }
-    Panel3D3->setCaption(kQuestionPanelHint);
+    Panel3D3->setCaption(questionPanelHint());
     Label2->hide();
     Panel3D7->setCaption(QString());
     game_.Board.StartGame();

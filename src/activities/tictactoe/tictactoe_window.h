@@ -52,6 +52,9 @@ protected:
     void ShowSoundWindow() override;
 
 private:
+    // The question panel's caption while no question shows.
+    static QString questionPanelHint() { return QStringLiteral("Questions Will Be Displayed in This Panel"); }
+
     void buildBoard();
     void buildQuestionArea();
     void buildOptions();

@@ -26,7 +26,6 @@ using namespace DateFunction;
 
 namespace {
 
-constexpr auto NoPopup = ControlFactory::NoPopup;
 constexpr TwipsRect kCalendarPlace{135, 120, 2730, 2370};
 // The calendar's designed size in design pixels.
 const QSizeF kCalendarSize(kCalendarPlace.width / Twips::kPerPixel, kCalendarPlace.height / Twips::kPerPixel);
@@ -85,7 +84,7 @@ void DateF::buildControls()
 
     SSPanel1 = make.panel(Panel3D1, QStringLiteral("SSPanel1"), {3560, 756, 3750, 3250});
     SSPanel1->setBevelWidth(2);
-    MonthView1 = make.make<MonthView>(SSPanel1, QStringLiteral("MonthView1"), kCalendarPlace, NoPopup);
+    MonthView1 = make.make<MonthView>(SSPanel1, QStringLiteral("MonthView1"), kCalendarPlace, ControlFactory::NoPopup);
     MonthView1->setWeekNumbers(false);
     connect(MonthView1, &MonthView::selectionChanged, this, &DateF::CalendarChanged);
     connect(MonthView1, &MonthView::rightButtonReleased, this,
@@ -96,7 +95,7 @@ void DateF::buildControls()
     // Each list lies under its box, which leaves only the list's drop-down button free. The lists
     // take no focus: the box does, and passes on the keys that open or step its list.
     auto list = [&](const char *name, const TwipsRect &r, const QStringList &items) {
-        auto *combo = make.make<DateList>(SSPanel2, QLatin1String(name), r, NoPopup);
+        auto *combo = make.make<DateList>(SSPanel2, QLatin1String(name), r, ControlFactory::NoPopup);
         combo->setFont(dialogFont);
         combo->setFocusPolicy(Qt::NoFocus);
         combo->setMaxVisibleItems(12);

@@ -10,7 +10,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int kEntryLimit = 45;
 // While a box is checked a correction may lengthen it; the cut to the limit comes after.
 constexpr int kCheckLimit = 100;
 
@@ -21,8 +20,8 @@ int BoxInHand()
 
 void CutToLimit(QLineEdit *box)
 {
-    if (box->text().size() > kEntryLimit)
-        box->setText(box->text().left(kEntryLimit));
+    if (box->text().size() > Zcalandar1::kEntryLimit)
+        box->setText(box->text().left(Zcalandar1::kEntryLimit));
 }
 } // namespace
 

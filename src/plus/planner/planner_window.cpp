@@ -28,7 +28,6 @@ constexpr auto NoPopup = ControlFactory::NoPopup;
 constexpr std::array<double, DayBoxes::Rows> kRowTops{1108, 1438, 1766, 2091, 2419, 2749, 3077,
                                                        3408, 3736, 4066, 4389, 4719, 5048, 5378};
 constexpr int kTimeLimit = 8;
-constexpr int kEntryLimit = 45;
 
 QFont controlFont()
 {

@@ -30,6 +30,9 @@ class SpellChecker;
 class Zcalandar1 : public ActivityWindow {
     Q_OBJECT
 public:
+    // The characters an entry box takes.
+    static constexpr int kEntryLimit = 45;
+
     explicit Zcalandar1(QWidget *parent = nullptr);
     ~Zcalandar1() override;
 

@@ -32,10 +32,6 @@ const QString &explanation()
     return text;
 }
 
-QString withSlash(const QString &path)
-{
-    return path.endsWith(u'/') ? path : path + u'/';
-}
 
 } // namespace
 

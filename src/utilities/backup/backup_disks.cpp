@@ -11,7 +11,6 @@ namespace {
 
 const QString kBackupDisk = QStringLiteral("Backup Disk");
 const QString kRestoreFunction = QStringLiteral("Restore Function");
-constexpr int kLastEndRecord = BackupSet::YearRecords + 1;
 constexpr int kCompletionSteps = 50;
 constexpr int kCompletionStepMs = 20;
 
@@ -266,7 +265,7 @@ BackupDisks::Step BackupDisks::FinishLastDisk()
 {
     if (const MediumResult r = medium_->sync(set_.dataName()); !r)
         return unableToWrite(set_.dataName(), r.reason);
-    if (Step end = writeMarker(set_.marker(DiskNumber, DiskNumber, kLastEndRecord), nullptr))
+    if (Step end = writeMarker(set_.marker(DiskNumber, DiskNumber, BackupSet::LastEndRecord), nullptr))
         return end;
     const MediumRead data = medium_->read(set_.dataName());
     if (data.status != MediumRead::Read || data.bytes != diskData_)

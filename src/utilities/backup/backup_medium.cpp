@@ -1,5 +1,6 @@
 #include "utilities/backup/backup_medium.h"
 
+#include "platform/folder_list.h"
 #include "platform/regular_file.h"
 
 #include <QDir>
@@ -18,12 +19,6 @@ BackupMedium::Factory &factory()
     return f;
 }
 
-QString withSlash(QString folder)
-{
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder.append(QLatin1Char('/'));
-    return folder;
-}
 
 // errno as the failing call left it, or EIO when a call failed without saying why.
 int lastError()

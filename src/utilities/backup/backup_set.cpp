@@ -14,7 +14,6 @@ const QString kToDoListName = QStringLiteral("ToDoActv.Fil");
 // The To Do List's own spelling, for a list file that is not there yet.
 const QString kToDoListNewName = QStringLiteral("TODOActv.FIL");
 const QString kFormatTag = QStringLiteral("T1");
-constexpr int kLastEndRecord = BackupSet::YearRecords + 1;
 
 // Blanks only, as the original's trimming.
 QString trimBlanks(const QString &text)
@@ -129,8 +128,8 @@ BackupSet::MarkerFit BackupSet::checkMarker(const BackupMarkerFile &marker, int 
         return MarkerFit::Damaged;
     if (kind_ == PlannerYear) {
         d.endRecord = MarkerNumber(marker.record(4));
-        const bool endFits = d.last() ? d.endRecord == kLastEndRecord
-                                      : d.endRecord >= startRecord && d.endRecord < kLastEndRecord;
+        const bool endFits = d.last() ? d.endRecord == BackupSet::LastEndRecord
+                                      : d.endRecord >= startRecord && d.endRecord < BackupSet::LastEndRecord;
         if (!endFits || !isFourDigitYear(marker.record(5)))
             return MarkerFit::Damaged;
     }

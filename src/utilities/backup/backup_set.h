@@ -14,6 +14,8 @@ class BackupSet {
 public:
     enum Kind { ToDoList, PlannerYear };
     static constexpr int YearRecords = 431;
+    // The year file's last record, which ends it.
+    static constexpr int LastEndRecord = YearRecords + 1;
     static constexpr int YearRecordLength = 900;
 
     static BackupSet toDoList();

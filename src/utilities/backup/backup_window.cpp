@@ -35,12 +35,6 @@ constexpr double kLabel5Gap = 30;
 // The window's hidden reference colour: the system's button face.
 constexpr quint32 kReferenceColor = Colors::kButtonFace;
 
-QString withSlash(QString path)
-{
-    if (!path.endsWith(QLatin1Char('/')))
-        path.append(QLatin1Char('/'));
-    return path;
-}
 
 // Links resolved and a trailing "/" ignored; a path that is not there is compared as written.
 QString canonical(const QString &path)
