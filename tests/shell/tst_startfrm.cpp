@@ -87,6 +87,16 @@ const QString kColorPrompt = QStringLiteral(
     "Select New Color or Use System Default Color?\r\rYes = Color Selection Panel will appear.\r"
     "No = Current System Default Color will be selected.");
 
+// The start-up's first step: the splash on screen before the main window is built.
+QPointer<QWidget> showSplashFirst()
+{
+    Splash1::showFirst();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Splash1") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
 } // namespace
 
 class TestStartfrm : public QObject {
@@ -117,11 +127,7 @@ private slots:
     void splashShownFirstCountsItsWaitsFromItself()
     {
         TestEnvironment env;
-        Splash1::showFirst();
-        QPointer<QWidget> splash;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("Splash1") && w->isVisible())
-                splash = w;
+        const QPointer<QWidget> splash = showSplashFirst();
         QVERIFY(splash);
         QCOMPARE(env.sound->prepared, 0);
         // The main window's build takes 2.5 s of the splash's 4.
@@ -176,11 +182,7 @@ private slots:
         TestEnvironment env;
         env.screen->screenSize = QSize(640, 480);
         WriteTextSetting(Settings::DisplayModeSetting, QStringLiteral("Yes"));
-        Splash1::showFirst();
-        QPointer<QWidget> splash;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("Splash1") && w->isVisible())
-                splash = w;
+        const QPointer<QWidget> splash = showSplashFirst();
         QVERIFY(splash);
         int hiddenDuringWarnings = 0;
         const auto splashHidden = [&] { hiddenDuringWarnings += splash && !splash->isVisible(); };
