@@ -93,6 +93,13 @@ struct Birthyear : WindowFixture {
         button(sideButton)->click();
     }
     void type(const QString &text) { QTest::keyClicks(editBox(), text); }
+    // The year read, one side's edit panel opened and `text` typed into it.
+    void editYear(int year, const char *sideButton, const QString &text)
+    {
+        readYear(year);
+        editSide(sideButton);
+        type(text);
+    }
     QColor counterColor() const { return label("Label2")->palette().color(QPalette::WindowText); }
     QByteArray programFile() const { return ReadTestFile(env.programFile(kFile)); }
 };
@@ -317,9 +324,7 @@ private slots:
         QVERIFY(WriteTestFile(env.programFile(kFile), fileOf(126)));
         Birthyear b(env);
         QVERIFY(b.openWindow());
-        b.readYear(1950);
-        b.editSide("Command2");
-        b.type(QStringLiteral("+"));
+        b.editYear(1950, "Command2", QStringLiteral("+"));
         env.dialogs->expectMessage(QStringLiteral("Save Input or Changes made to 1950?"), kEditTitle,
                                    kYesNoCancelQuestion, answer);
         b.button("Command5")->click();
@@ -337,9 +342,7 @@ private slots:
         QVERIFY(WriteTestFile(env.programFile(kFile), fileOf(126)));
         Birthyear b(env);
         QVERIFY(b.openWindow());
-        b.readYear(1950);
-        b.editSide("Command3");
-        b.type(QStringLiteral("?"));
+        b.editYear(1950, "Command3", QStringLiteral("?"));
         env.dialogs->expectMessage(QStringLiteral("Save Input or Changes made to 1950?"), QStringLiteral("Kestrova"),
                                    kYesNoQuestion, AnswerNo);
         QTest::mouseClick(b.yearBox(), Qt::LeftButton);
@@ -359,9 +362,7 @@ private slots:
         QVERIFY(WriteTestFile(env.programFile(kFile), fileOf(126)));
         Birthyear b(env);
         QVERIFY(b.openWindow());
-        b.readYear(1950);
-        b.editSide("Command3");
-        b.type(QStringLiteral("?"));
+        b.editYear(1950, "Command3", QStringLiteral("?"));
         // The close box while the question shows: its own question is answered No, and the window
         // is gone before the first question returns, as a nested event loop would have it.
         env.dialogs->expectMessage(QStringLiteral("Save Input or Changes made to 1950?"), QStringLiteral("Kestrova"),
@@ -393,9 +394,7 @@ private slots:
             QVERIFY(WriteTestFile(env.programFile(kFile), fileOf(10)));
         Birthyear b(env);
         QVERIFY(b.openWindow());
-        b.readYear(1950);
-        b.editSide("Command2");
-        b.type(QStringLiteral("x"));
+        b.editYear(1950, "Command2", QStringLiteral("x"));
         {
             NoRoomBeyond full(10 * kRecord);
             env.dialogs->expectMessage(QStringLiteral("The file Bhday1.FIL could not be saved.\r") + NoRoomBeyond::reason(),

@@ -224,8 +224,17 @@ private slots:
         QCOMPARE(c.boxes(), withFirst(QStringLiteral("Dentist")));
     }
 
+    // A failed write ends the month import; when the window is destroyed while the failure is
+    // reported, the import stops there too and nothing more is said.
+    void aFailedWriteEndsTheMonthImport_data()
+    {
+        QTest::addColumn<bool>("destroyed");
+        QTest::newRow("window stays") << false;
+        QTest::newRow("window destroyed during the message") << true;
+    }
     void aFailedWriteEndsTheMonthImport()
     {
+        QFETCH(bool, destroyed);
         TestEnvironment env;
         plan(3, 10, {{1, QString(), QStringLiteral("Piano")}});
         Import c(env);
@@ -236,36 +245,20 @@ private slots:
         env.dialogs->expectMessage(question(2, QStringLiteral("Month: March 2026 With Times")), ImportQuestionTitle(),
                                    kQuestionStyle, AnswerYes);
         env.dialogs->expectMessage(FileNotSavedText(QStringLiteral("202603.Fil"), reason),
-                                   QStringLiteral("Calendar Maker"), StyleOk | IconStop);
+                                   QStringLiteral("Calendar Maker"), StyleOk | IconStop, AnswerOk, [&] {
+                                       if (destroyed)
+                                           delete c.w.data();
+                                   });
         c.list()->showPopup();
         c.list()->hidePopup();
         c.w->StartImport(2);
-        QCOMPARE(env.dialogs->shown.size(), 2); // the question and one failure
+        QCOMPARE(env.dialogs->shown.size(), 2); // the question and one failure, no message about entries
+        QCOMPARE(c.w.isNull(), destroyed);
+        if (destroyed)
+            return;
         QVERIFY(!c.w->month().ImportingFlag);
         QCOMPARE(c.w->month().ChangedFlag, 1);
         QCOMPARE(env.cursor->current(), PointerShape::Default);
-    }
-
-    // The window destroyed while a failed write is reported: the import stops there.
-    void destroyedDuringTheFailedWriteMessage()
-    {
-        TestEnvironment env;
-        plan(3, 10, {{1, QString(), QStringLiteral("Piano")}});
-        Import c(env);
-        QVERIFY(c.w);
-        QVERIFY(QDir(env.programDir()).mkdir(QStringLiteral("202603.Fil")));
-        QString reason;
-        QVERIFY(!SaveWholeFile(c.file("202603.Fil"), "x", &reason));
-        env.dialogs->expectMessage(question(2, QStringLiteral("Month: March 2026 With Times")), ImportQuestionTitle(),
-                                   kQuestionStyle, AnswerYes);
-        env.dialogs->expectMessage(FileNotSavedText(QStringLiteral("202603.Fil"), reason),
-                                   QStringLiteral("Calendar Maker"), StyleOk | IconStop, AnswerOk,
-                                   [&] { delete c.w.data(); });
-        c.list()->showPopup();
-        c.list()->hidePopup();
-        c.w->StartImport(2);
-        QVERIFY(!c.w);
-        QCOMPARE(env.dialogs->shown.size(), 2); // no message about entries follows
     }
 };
 
