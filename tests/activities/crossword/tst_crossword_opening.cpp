@@ -177,7 +177,7 @@ private slots:
         Form25 *w = p.open();
         click(button(w, "Command1"));
         QCOMPARE(w->focusWidget(), button(w, "Command5"));
-        QVERIFY(!button(w, "Command6")->isEnabled() == false);
+        QVERIFY(button(w, "Command6")->isEnabled());
         click(button(w, "Command5"));
         QCOMPARE(list(w, 1)->currentRow(), 0);
         QCOMPARE(w->WordDirection, 1);
