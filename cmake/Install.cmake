@@ -4,8 +4,9 @@
 include(GNUInstallDirs)
 
 install(TARGETS kestrova RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The sound module, where the program looks for it (<bin>/../<libdir>/kestrova).
-install(TARGETS kestrova_sound LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/kestrova)
+# The modules, where the program looks for them (<bin>/../<libdir>/kestrova).
+get_property(modules GLOBAL PROPERTY KESTROVA_MODULES)
+install(TARGETS ${modules} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/kestrova)
 if(KESTROVA_SHARED_LIBS)
   # The program's own libraries go to <prefix>/lib/kestrova, where it and they look for each other.
   get_property(libraries GLOBAL PROPERTY KESTROVA_LIBRARIES)

@@ -17,6 +17,19 @@ function(kestrova_add_library name)
   set_property(GLOBAL APPEND PROPERTY KESTROVA_LIBRARIES ${name})
 endfunction()
 
+# A module of the program (src/sound, src/printing, src/spelling): the only code that uses its
+# libraries, loaded at first use from <bin>/../<libdir>/kestrova (platform/program_module.h), so
+# the program's start never waits for them. It shares no code with the program but headers.
+function(kestrova_module name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_library(kestrova_${name} MODULE ${ARG_UNPARSED_ARGUMENTS})
+  target_include_directories(kestrova_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(kestrova_${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(kestrova_${name} PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_LIBDIR}/kestrova)
+  set_property(GLOBAL APPEND PROPERTY KESTROVA_MODULES kestrova_${name})
+endfunction()
+
 # Copies a folder of data/ into the content folder at build time.
 function(kestrova_stage_content target source_dir dest_subdir)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${source_dir}/*)

@@ -3,6 +3,7 @@
 #include "platform/colors.h"
 #include "platform/font_dialog.h"
 #include "platform/help_viewer.h"
+#include "platform/program_module.h"
 #include "platform/sound_player.h"
 #include "platform/spell_dialog.h"
 #include "platform/twips.h"
@@ -19,7 +20,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPluginLoader>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
@@ -180,16 +180,7 @@ std::optional<QString> QtDialogs::chooseSaveFile(const QString &title, const QSt
 
 SoundPlayer *QtSound::player()
 {
-    if (loadTried_)
-        return player_;
-    loadTried_ = true;
-    // The module stays loaded for the run: the player it makes goes with the application.
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(KESTROVA_SOUND_MODULE));
-    QPluginLoader loader(path);
-    player_ = qobject_cast<SoundPlayer *>(loader.instance());
-    if (!player_)
-        qWarning("No sound: %s", qPrintable(loader.errorString()));
-    return player_;
+    return ProgramModule::load<SoundPlayer>(ProgramModule::Sound);
 }
 
 void QtSound::prepare()

@@ -29,10 +29,7 @@ public:
     void prepare() override;
 
 private:
-    SoundPlayer *player();
-
-    SoundPlayer *player_ = nullptr;
-    bool loadTried_ = false;
+    static SoundPlayer *player();
 };
 
 class SystemClock : public Clock {

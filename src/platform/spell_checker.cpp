@@ -2,68 +2,16 @@
 
 #include "platform/cp1252.h"
 #include "platform/program_folder.h"
+#include "platform/program_module.h"
 #include "platform/regular_file.h"
 #include "platform/services.h"
+#include "platform/spelling_engine.h"
 #include "platform/whole_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStringDecoder>
-#include <QStringEncoder>
-
-#include <hunspell/hunspell.hxx>
-
-// The en_US Hunspell dictionary and the encoding its words are spelt in.
-class MainDictionary {
-public:
-    MainDictionary(const QString &aff, const QString &dic)
-        : hunspell_(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData())
-    {
-        const QByteArray name = hunspell_.get_dic_encoding();
-        auto encoding = QStringConverter::encodingForName(name.constData());
-        if (!encoding)
-            encoding = QStringConverter::Latin1;
-        encoder_ = QStringEncoder(*encoding);
-        decoder_ = QStringDecoder(*encoding);
-    }
-
-    bool spell(const QString &word)
-    {
-        const std::optional<std::string> w = encode(word);
-        return w && hunspell_.spell(*w);
-    }
-
-    QStringList suggest(const QString &word, int most)
-    {
-        QStringList out;
-        const std::optional<std::string> w = encode(word);
-        if (!w)
-            return out;
-        for (const std::string &s : hunspell_.suggest(*w)) {
-            if (out.size() >= most)
-                break;
-            out << decoder_.decode(QByteArrayView(s.data(), qsizetype(s.size())));
-        }
-        return out;
-    }
-
-private:
-    std::optional<std::string> encode(const QString &word)
-    {
-        const QByteArray bytes = encoder_.encode(word);
-        if (encoder_.hasError()) {
-            encoder_.resetState();
-            return std::nullopt; // a character the dictionary cannot spell
-        }
-        return bytes.toStdString();
-    }
-
-    Hunspell hunspell_;
-    QStringEncoder encoder_;
-    QStringDecoder decoder_;
-};
 
 namespace {
 
@@ -73,10 +21,10 @@ const QString DialogTitle = QStringLiteral("Spelling Check");
 QString g_dictionaryFolder;
 
 // Loading en_US takes a while: the checkers of a run share one copy per folder.
-std::shared_ptr<MainDictionary> loadMainDictionary()
+std::shared_ptr<SpellingDictionary> loadMainDictionary()
 {
     static QString loadedFrom;
-    static std::shared_ptr<MainDictionary> loaded;
+    static std::shared_ptr<SpellingDictionary> loaded;
     const QString folder = SpellChecker::dictionaryFolder();
     if (folder != loadedFrom || !loaded) {
         loadedFrom = folder;
@@ -84,8 +32,10 @@ std::shared_ptr<MainDictionary> loadMainDictionary()
         const QDir dir(folder);
         const QString aff = dir.filePath(QStringLiteral("en_US.aff"));
         const QString dic = dir.filePath(QStringLiteral("en_US.dic"));
-        if (QFileInfo(aff).isFile() && QFileInfo(dic).isFile())
-            loaded = std::make_shared<MainDictionary>(aff, dic);
+        if (QFileInfo(aff).isFile() && QFileInfo(dic).isFile()) {
+            if (SpellingEngine *engine = ProgramModule::load<SpellingEngine>(ProgramModule::Spelling))
+                loaded = engine->open(aff, dic);
+        }
     }
     return loaded;
 }

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-class MainDictionary;
+class SpellingDictionary;
 
 // A change-all pair: a word (or a two-word phrase) and what it becomes.
 struct ChangeAllPair {
@@ -111,6 +111,6 @@ private:
     QRect keepClear_;
     QList<ChangeAllPair> pairs_;
     QHash<QString, int> pairIndex_; // word or "WORD WORD" in capitals -> its first pair
-    std::shared_ptr<MainDictionary> dictionary_;
+    std::shared_ptr<SpellingDictionary> dictionary_;
     QSet<QString> ignoreAll_; // lower case
 };

@@ -2,6 +2,8 @@
 #include "fakes.h"
 #include "platform/fonts.h"
 #include "platform/print_document.h"
+#include "platform/printer_driver.h"
+#include "platform/program_module.h"
 #include "platform/real_services.h"
 
 #include <QTest>
@@ -295,6 +297,11 @@ private slots:
         QCOMPARE(printer.setFontName(QStringLiteral("No Such Face")), FontNameAnswer::Refused);
         QCOMPARE(printer.fontName(), std::optional<QString>(QStringLiteral("Arial")));
         QCOMPARE(printer.choosePrintFontName(QStringLiteral("No Such Face")), QStringLiteral("Times New Roman"));
+    }
+
+    void thePrintDialogsComeFromTheirModule()
+    {
+        QVERIFY(ProgramModule::load<PrinterDriver>(ProgramModule::Printing));
     }
 
     void choosingThePrintFont()
