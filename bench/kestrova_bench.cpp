@@ -14,7 +14,8 @@
 //                              freeze over 50 ms with the step it fell in; run under
 //                              valgrind --tool=callgrind --collect-atstart=no with
 //                              BENCH_COLLECT=<window> set, it counts only that window's
-//                              openings, from the click to the window painted
+//                              openings, from the click to the window painted, each opening
+//                              in its own file
 //   kestrova_bench switch N    prints one "switch_ms <ms>" line per switch, then the peak
 //                              memory and the count of top-level widgets left
 //   kestrova_bench creep A B   switches through every built window in turn and prints
@@ -29,6 +30,7 @@
 #include "process_figures.h"
 #include "app/register_windows.h"
 #include "platform/flex_grid.h"
+#include "platform/fonts.h"
 #include "platform/month_view.h"
 #include "plus/planner/planner_window.h"
 #include "plus/todo/todo_window.h"
@@ -260,8 +262,11 @@ void walk(Startfrm *main, PaintWatch &watch, QTimer &watchdog)
         const int k = *done;
         if (k > 0) {
             const QString &name = windows[(k - 1) % rounds].second;
-            if (name == collect)
+            if (name == collect) {
                 CALLGRIND_TOGGLE_COLLECT;
+                // Each opening in a file of its own, so the first compares with the later ones.
+                CALLGRIND_DUMP_STATS;
+            }
             std::printf("open %d %s %.2f\n", k - 1, qPrintable(name), sinceClick->nsecsElapsed() / 1e6);
         }
         if (k == 1) {
@@ -317,6 +322,7 @@ int main(int argc, char *argv[])
 
     // A first run: an empty program folder, the shipped content beside the binary.
     QTemporaryDir programDir;
+    Fonts::registerSubstitutions();
     ProgramFolder::initialise();
     ProgramFolder::setFolders(programDir.path(), ProgramFolder::contentDir());
     MainToolbar::setSettingsFile(QDir(programDir.path()).filePath(QStringLiteral("Toolbar1.ini")));
