@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 
 namespace Fonts {
 
@@ -53,6 +54,28 @@ QFont face(const char *family, double points, bool bold)
     return f;
 }
 } // namespace
+
+QFont installedFace(QFont font)
+{
+    for (const QString &family : QFont::substitutes(font.family())) {
+        if (QFontDatabase::hasFamily(family)) {
+            font.setFamily(family);
+            break;
+        }
+    }
+    return font;
+}
+
+void prepareClassicFaces()
+{
+    for (const QString &name : classicNames()) {
+        for (bool italic : {false, true}) {
+            QFont font(name);
+            font.setItalic(italic);
+            QFontMetrics(font).height();
+        }
+    }
+}
 
 QFont sans(double points, bool bold)
 {

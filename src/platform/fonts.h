@@ -15,6 +15,16 @@ QFont sans(double points, bool bold = false);
 // "Times New Roman".
 QFont serif(double points, bool bold = false);
 
+// The same font named by the installed face it is drawn in. A classic name is no installed
+// family, so its first use in each style makes the font machine ask the system for fallbacks
+// (a millisecond or two): the splash, painted before anything else, is spared that.
+QFont installedFace(QFont font);
+
+// Has the font machine look up every classic face in each style once. It asks the system for a
+// classic name's fallbacks the first time it meets the name in a style, a millisecond or so
+// each: done while the splash waits, the windows' first openings are spared it.
+void prepareClassicFaces();
+
 // The classic face names the program uses, in their own spelling.
 QStringList classicNames();
 // A font name as the printer takes it: a classic name or an installed family, in that name's own

@@ -55,7 +55,7 @@ Splash1::Splash1(QWidget *parent)
 
     auto *name = new QLabel(QStringLiteral("Kestrova"), inner);
     name->setObjectName(QStringLiteral("Label6"));
-    QFont nameFont = Fonts::serif(36, true);
+    QFont nameFont = Fonts::installedFace(Fonts::serif(36, true));
     nameFont.setItalic(true);
     name->setFont(nameFont);
     // Both texts stand at the top of their labels, so neither the picture nor the line under
@@ -73,7 +73,7 @@ Splash1::Splash1(QWidget *parent)
 
     auto *version = new QLabel(QStringLiteral("Version 6.0"), inner);
     version->setObjectName(QStringLiteral("Label7"));
-    version->setFont(Fonts::serif(21.75, true));
+    version->setFont(Fonts::installedFace(Fonts::serif(21.75, true)));
     version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     version->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
     Twips::place(version, 100, 2500, 4365, 600);
@@ -105,8 +105,10 @@ void Splash1::GotFocus()
 
 void Splash1::finishWaits()
 {
-    // The player's backend loads while the picture shows anyway, not at the first click.
+    // The player's backend and the classic faces load while the picture shows anyway, not at
+    // the first click or a window's first opening.
     Services::sound().prepare();
+    Fonts::prepareClassicFaces();
     // Two two-second waits, begun when the splash was painted.
     HINFO1::WaitSecondsFrom(waitsFrom_, 4);
     YieldEvents();

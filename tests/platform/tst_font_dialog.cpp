@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QListWidget>
 #include <QTest>
 
@@ -30,6 +32,18 @@ private slots:
         QCOMPARE(sizes->item(0)->text(), QStringLiteral("4"));
         QCOMPARE(sizes->item(sizes->count() - 1)->text(), QStringLiteral("72"));
         QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("color"))->currentText(), QStringLiteral("Black"));
+    }
+
+    void aClassicFaceIsNamedByTheFaceItIsDrawnIn()
+    {
+        const QFont classic = Fonts::serif(21.75, true);
+        const QFont installed = Fonts::installedFace(classic);
+        QVERIFY2(QFontDatabase::hasFamily(installed.family()), qPrintable(installed.family()));
+        QCOMPARE(QFontInfo(installed).family(), QFontInfo(classic).family());
+        QCOMPARE(installed.pointSizeF(), 21.75);
+        QVERIFY(installed.bold());
+        QFont other(QStringLiteral("No Such Face"));
+        QCOMPARE(Fonts::installedFace(other).family(), QStringLiteral("No Such Face"));
     }
 
     void refusesSizesOutsideTheRange_data()
