@@ -68,6 +68,29 @@ private slots:
         QCOMPARE(p.innerRect(), p.rect());
     }
 
+    // Each ring of a raised bevel: the top and left edges light, the bottom and right edges dark,
+    // the dark edges owning the two corners they share with the light ones.
+    void bevelRingsAndTheirCorners()
+    {
+        Panel3D p;
+        p.resize(10, 8);
+        p.setBevelWidth(2);
+        p.setBorderWidth(0);
+        const QImage img = picture(p);
+        const QColor light = Colors::toQColor(0x80000014u);
+        const QColor dark = Colors::toQColor(0x80000010u);
+        const QColor face = Colors::toQColor(Colors::kButtonFace);
+        const struct {
+            QPoint at;
+            QColor colour;
+        } expected[] = {
+            {{0, 0}, light}, {{8, 0}, light}, {{9, 0}, dark}, {{0, 6}, light}, {{0, 7}, dark},
+            {{9, 7}, dark}, {{1, 1}, light}, {{7, 1}, light}, {{8, 1}, dark}, {{1, 6}, dark},
+            {{2, 2}, face}, {{7, 5}, face}};
+        for (const auto &e : expected)
+            QVERIFY2(img.pixel(e.at) == e.colour.rgb(), qPrintable(QStringLiteral("%1,%2").arg(e.at.x()).arg(e.at.y())));
+    }
+
     void floodFillsFromItsSide_data()
     {
         QTest::addColumn<int>("type");
