@@ -2,12 +2,15 @@
 #include "fakes.h"
 #include "platform/colors.h"
 #include "platform/cp1252.h"
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/vb.h"
 #include "platform/wave_info.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTest>
+#include <QtEndian>
 
 #include <cmath>
 #include <limits>
@@ -171,6 +174,55 @@ private slots:
         QCOMPARE(parseWaveInfo(adpcm, adpcm.size()).format, 2);
         QVERIFY(!parseWaveInfo("not a wave", 10).valid);
         QVERIFY(!parseWaveInfo(wav.left(30), 30).valid);
+    }
+
+    // Plain 24-bit bitmaps are read by the program's own loop; every other file goes to the
+    // general reader. Either way the picture is the one the general reader gives.
+    void bitmapsReadAsTheGeneralReaderReadsThem_data()
+    {
+        QTest::addColumn<QString>("shape");
+        for (const char *shape : {"bottom up, padded rows", "top down", "cut short", "palette", "over the size limit"})
+            QTest::newRow(shape) << QString::fromLatin1(shape);
+    }
+    void bitmapsReadAsTheGeneralReaderReadsThem()
+    {
+        QFETCH(QString, shape);
+        QImage original(5, 3, QImage::Format_RGB32);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x)
+                original.setPixel(x, y, qRgb(40 * x + 7, 80 * y + 3, 200 - 30 * x - y));
+        if (shape == QLatin1String("palette"))
+            original = original.convertToFormat(QImage::Format_Indexed8);
+        QByteArray bytes;
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(original.save(&buffer, "BMP"));
+        }
+        const int offset = qFromLittleEndian<quint32>(bytes.constData() + 10);
+        if (shape == QLatin1String("top down")) {
+            const int stride = 16; // 5 pixels of 3 bytes, padded to 4
+            QByteArray flipped = bytes.left(offset);
+            for (int row = 2; row >= 0; --row)
+                flipped += bytes.mid(offset + row * stride, stride);
+            qToLittleEndian<qint32>(-3, flipped.data() + 22);
+            bytes = flipped;
+        } else if (shape == QLatin1String("cut short")) {
+            bytes.chop(5);
+        } else if (shape == QLatin1String("over the size limit")) {
+            qToLittleEndian<qint32>(40000, bytes.data() + 18);
+        }
+        TestEnvironment env;
+        const QString path = env.programFile(QStringLiteral("picture.bmp"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        const QImage read = readPicture(path);
+        if (shape == QLatin1String("bottom up, padded rows") || shape == QLatin1String("top down"))
+            QCOMPARE(read, original);
+        else
+            QCOMPARE(read, QImage::fromData(bytes));
     }
 };
 
