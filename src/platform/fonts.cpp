@@ -1,5 +1,6 @@
 #include "platform/fonts.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -66,13 +67,35 @@ QFont installedFace(QFont font)
     return font;
 }
 
-void prepareClassicFaces()
+void prepareWindowFonts()
 {
+    // Held for the run: the font cache lets go of what no font holds once it grows past a few
+    // megabytes, and these would be the first to go.
+    static QList<QFont> held;
+    if (!held.isEmpty())
+        return;
+    const auto load = [](const QFont &font) {
+        QFontMetrics(font).height();
+        held.append(font);
+    };
+    load(QApplication::font());
     for (const QString &name : classicNames()) {
         for (bool italic : {false, true}) {
             QFont font(name);
             font.setItalic(italic);
-            QFontMetrics(font).height();
+            load(font);
+        }
+    }
+    // The windows' two faces, upright, in every size a maximised window scales them to: each
+    // new size costs a window's first opening half a millisecond. About a megabyte in all.
+    for (const char *name : {"MS Sans Serif", "Times New Roman"}) {
+        for (bool bold : {false, true}) {
+            for (int pixels = 8; pixels <= 40; ++pixels) {
+                QFont font(QString::fromLatin1(name));
+                font.setBold(bold);
+                font.setPixelSize(pixels);
+                load(font);
+            }
         }
     }
 }

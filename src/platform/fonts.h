@@ -20,10 +20,11 @@ QFont serif(double points, bool bold = false);
 // (a millisecond or two): the splash, painted before anything else, is spared that.
 QFont installedFace(QFont font);
 
-// Has the font machine look up every classic face in each style once. It asks the system for a
-// classic name's fallbacks the first time it meets the name in a style, a millisecond or so
-// each: done while the splash waits, the windows' first openings are spared it.
-void prepareClassicFaces();
+// Loads the fonts the windows use, so their first openings need not: the font machine asks the
+// system for a classic name's fallbacks the first time it meets the name in a style, and builds
+// each face anew for every new size, half a millisecond to a millisecond each. Called while the
+// splash waits; the fonts stay loaded for the run.
+void prepareWindowFonts();
 
 // The classic face names the program uses, in their own spelling.
 QStringList classicNames();

@@ -105,10 +105,10 @@ void Splash1::GotFocus()
 
 void Splash1::finishWaits()
 {
-    // The player's backend and the classic faces load while the picture shows anyway, not at
+    // The player's backend and the windows' fonts load while the picture shows anyway, not at
     // the first click or a window's first opening.
     Services::sound().prepare();
-    Fonts::prepareClassicFaces();
+    Fonts::prepareWindowFonts();
     // Two two-second waits, begun when the splash was painted.
     HINFO1::WaitSecondsFrom(waitsFrom_, 4);
     YieldEvents();
