@@ -8,7 +8,8 @@
 //                              objects loaded at the first frame>"
 //   kestrova_bench walk        opens every built window twice from the previous one's toolbar
 //                              with the real sound player and plays the first sound after the
-//                              first window; prints "open <n> <window> <ms>", the RSS with every
+//                              first window; prints "open <n> <window> <ms> cpu <ms> faults <n>"
+//                              (the process's processor time and page faults in it), the RSS with every
 //                              window opened once and after 28 switches more (also with the
 //                              allocator's free pages trimmed), and each GUI-thread
 //                              freeze over 50 ms with the step it fell in; run under
@@ -254,6 +255,10 @@ void walk(Startfrm *main, PaintWatch &watch, QTimer &watchdog)
     const int total = 6 * rounds;
     auto *probe = new FreezeProbe;
     auto *sinceClick = new QElapsedTimer;
+    // The program's own processor time in an opening; the rest of its time it waited (the X
+    // server, the window manager, the disk).
+    auto cpuAtClick = std::make_shared<double>(0);
+    auto faultsAtClick = std::make_shared<long>(0);
     auto done = std::make_shared<int>(0);
     auto next = std::make_shared<std::function<void()>>();
     // The one window whose openings callgrind counts (outside valgrind the toggles do nothing).
@@ -267,7 +272,8 @@ void walk(Startfrm *main, PaintWatch &watch, QTimer &watchdog)
                 // Each opening in a file of its own, so the first compares with the later ones.
                 CALLGRIND_DUMP_STATS;
             }
-            std::printf("open %d %s %.2f\n", k - 1, qPrintable(name), sinceClick->nsecsElapsed() / 1e6);
+            std::printf("open %d %s %.2f cpu %.2f faults %ld\n", k - 1, qPrintable(name),
+                        sinceClick->nsecsElapsed() / 1e6, processCpuMs() - *cpuAtClick, minorFaults() - *faultsAtClick);
         }
         if (k == 1) {
             // The user's first answer: the first sound of the run.
@@ -295,6 +301,8 @@ void walk(Startfrm *main, PaintWatch &watch, QTimer &watchdog)
         if (name == collect)
             CALLGRIND_TOGGLE_COLLECT;
         sinceClick->start();
+        *cpuAtClick = processCpuMs();
+        *faultsAtClick = minorFaults();
         if (k == 0)
             main->ToolbarClick(button);
         else if (ActivityWindow *from = visibleActivityWindow())
