@@ -20,8 +20,11 @@ QWidget *StartProgram()
     // tenth of it keeps memory flat across switches; switch times measured the same.
     QPixmapCache::setCacheLimit(1024);
     registerAllWindows();
+    // Every new window carries its icon to the window system in each size it has, converted and
+    // sent anew: the two largest made each window's opening 3 to 8 ms slower. The desktop's menus
+    // and switchers take the large sizes from the installed menu entry's icon.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 24, 32, 48, 64})
         icon.addFile(ProgramFolder::contentPath(QStringLiteral("icons/kestrova-%1.png").arg(size)));
     QApplication::setWindowIcon(icon);
     return WindowRegistry::show(QStringLiteral("Startfrm"));
