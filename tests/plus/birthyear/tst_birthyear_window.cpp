@@ -69,6 +69,8 @@ struct Birthyear : WindowFixture {
         w = qobject_cast<Bday *>(open(9));
         return w;
     }
+    // The window opened over a program-folder file of `years` records (fileOf).
+    bool openOver(int years) { return WriteTestFile(env.programFile(kFile), fileOf(years)) && openWindow(); }
     template <class T = QWidget> T *find(const char *name) const { return w->findChild<T *>(QLatin1String(name)); }
     QPushButton *button(const char *name) const { return find<QPushButton>(name); }
     QAction *action(const char *name) const { return find<QAction>(name); }
@@ -187,8 +189,7 @@ private slots:
     {
         TestEnvironment env;
         Birthyear b(env);
-        QVERIFY(WriteTestFile(env.programFile(kFile), fileOf(10)));
-        QVERIFY(b.openWindow());
+        QVERIFY(b.openOver(10));
         b.readYear(1909);
         QCOMPARE(b.w->seriousText(), QStringLiteral("S10"));
         // A pick from the list reads as Enter does.
@@ -321,9 +322,8 @@ private slots:
         QFETCH(bool, panelOpen);
         QFETCH(QByteArray, stored);
         TestEnvironment env;
-        QVERIFY(WriteTestFile(env.programFile(kFile), fileOf(126)));
         Birthyear b(env);
-        QVERIFY(b.openWindow());
+        QVERIFY(b.openOver(126));
         b.editYear(1950, "Command2", QStringLiteral("+"));
         env.dialogs->expectMessage(QStringLiteral("Save Input or Changes made to 1950?"), kEditTitle,
                                    kYesNoCancelQuestion, answer);
@@ -339,9 +339,8 @@ private slots:
     void yearBoxAsksOnce()
     {
         TestEnvironment env;
-        QVERIFY(WriteTestFile(env.programFile(kFile), fileOf(126)));
         Birthyear b(env);
-        QVERIFY(b.openWindow());
+        QVERIFY(b.openOver(126));
         b.editYear(1950, "Command3", QStringLiteral("?"));
         env.dialogs->expectMessage(QStringLiteral("Save Input or Changes made to 1950?"), QStringLiteral("Kestrova"),
                                    kYesNoQuestion, AnswerNo);
@@ -359,9 +358,8 @@ private slots:
     void windowClosedDuringThePickQuestion()
     {
         TestEnvironment env;
-        QVERIFY(WriteTestFile(env.programFile(kFile), fileOf(126)));
         Birthyear b(env);
-        QVERIFY(b.openWindow());
+        QVERIFY(b.openOver(126));
         b.editYear(1950, "Command3", QStringLiteral("?"));
         // The close box while the question shows: its own question is answered No, and the window
         // is gone before the first question returns, as a nested event loop would have it.
