@@ -6,6 +6,7 @@
 #include "platform/program_folder.h"
 #include "platform/vb.h"
 #include "platform/wave_info.h"
+#include "test_files.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -214,10 +215,7 @@ private slots:
         }
         TestEnvironment env;
         const QString path = env.programFile(QStringLiteral("picture.bmp"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        f.close();
+        QVERIFY(WriteTestFile(path, bytes));
         const QImage read = readPicture(path);
         if (shape == QLatin1String("bottom up, padded rows") || shape == QLatin1String("top down"))
             QCOMPARE(read, original);
