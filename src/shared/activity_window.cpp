@@ -137,6 +137,33 @@ QWidget *ActivityWindow::mainWindow()
     return WindowRegistry::find(QStringLiteral("Startfrm"));
 }
 
+namespace {
+
+// The main window's places as it was hidden (HideMainWindow).
+const char *const kShownGeometry = "kestrovaShownGeometry";
+const char *const kShownFrame = "kestrovaShownFrame";
+
+QRect shownPlace(const char *property, QRect (*live)(const QWidget &))
+{
+    QWidget *main = ActivityWindow::mainWindow();
+    if (!main)
+        return {};
+    const QRect kept = main->property(property).toRect();
+    return main->isVisible() || !kept.isValid() ? live(*main) : kept;
+}
+
+} // namespace
+
+QRect ActivityWindow::mainWindowGeometry()
+{
+    return shownPlace(kShownGeometry, [](const QWidget &w) { return w.geometry(); });
+}
+
+QRect ActivityWindow::mainWindowFrame()
+{
+    return shownPlace(kShownFrame, [](const QWidget &w) { return w.frameGeometry(); });
+}
+
 void ActivityWindow::layOutToolbar()
 {
     Toolbar1->setGeometry(0, 0, client_->width(), kToolbarHeightPx);
@@ -203,17 +230,17 @@ void ActivityWindow::PlaceActivityWindow()
     // maximise or restore that would change it. Full screen fixes the maximised main window's size.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    QWidget *main = mainWindow();
+    const QRect main = mainWindowGeometry();
     if (HINFO1::DisplayMode != 0) {
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-        if (main)
-            setGeometry(main->geometry());
+        if (!main.isEmpty())
+            setGeometry(main);
         else
             resize(Twips::toPx(12000), Twips::toPx(9000));
         setFixedSize(size());
     } else {
-        if (main && !isVisible())
-            setGeometry(main->geometry());
+        if (!main.isEmpty() && !isVisible())
+            setGeometry(main);
         setFixedSize(size());
         setWindowState(windowState() | Qt::WindowMaximized);
     }
@@ -221,9 +248,8 @@ void ActivityWindow::PlaceActivityWindow()
 
 void ActivityWindow::ApplyBackgroundLoad()
 {
-    QWidget *main = mainWindow();
-    if (main)
-        Image1->setGeometry(0, 0, main->width(), main->height());
+    if (const QRect main = mainWindowGeometry(); !main.isEmpty())
+        Image1->setGeometry(0, 0, main.width(), main.height());
     const TaggedValue &bg = HINFO1::BackgroundValue;
     if (isPicture(bg)) {
         // Only a picture name the program knows; anything else is a missing picture.
@@ -239,8 +265,8 @@ void ActivityWindow::ApplyBackgroundLoad()
 
 void ActivityWindow::ApplyBackgroundActivate()
 {
-    if (QWidget *main = mainWindow())
-        Image1->setGeometry(0, 0, qMax(main->width(), width()), qMax(main->height(), height()));
+    if (const QRect main = mainWindowGeometry(); !main.isEmpty())
+        Image1->setGeometry(0, 0, qMax(main.width(), width()), qMax(main.height(), height()));
     if (!yieldEvents())
         return;
     if (isPicture(HINFO1::BackgroundValue)) {
@@ -311,8 +337,8 @@ void ActivityWindow::CentreContentPanel(QWidget *panel, double bottomReserve, do
 {
     if (!panel)
         return;
-    QWidget *main = mainWindow();
-    const QRect mainRect = main ? main->frameGeometry() : frameGeometry();
+    const QRect main = mainWindowFrame();
+    const QRect mainRect = main.isEmpty() ? frameGeometry() : main;
     // In full screen the scaler keeps the panel in proportion: centre its design rectangle on
     // the design size, else centre what is on screen.
     const bool scaled = vsElasticLight1->isEnabled() && vsElasticLight1->isCaptured(panel);
@@ -335,8 +361,14 @@ void ActivityWindow::CentreContentPanel(QWidget *panel, double bottomReserve, do
 
 void ActivityWindow::HideMainWindow()
 {
-    if (QWidget *main = mainWindow(); main && main->isVisible())
+    if (QWidget *main = mainWindow(); main && main->isVisible()) {
+        // Only a maximised window's place is kept: a restored one stays where it is, and the main
+        // window is moved while hidden only then (ReturnToMainWindow).
+        const bool keep = main->isMaximized();
+        main->setProperty(kShownGeometry, keep ? QVariant(main->geometry()) : QVariant());
+        main->setProperty(kShownFrame, keep ? QVariant(main->frameGeometry()) : QVariant());
         main->hide();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -451,10 +483,10 @@ void ActivityWindow::EscapePressed()
 
 void ActivityWindow::CentreOnMainWindow(QWidget *dialog, double offset)
 {
-    QWidget *main = mainWindow();
-    if (!dialog || !main)
+    const QRect main = mainWindowFrame();
+    if (!dialog || main.isEmpty())
         return;
-    const QPoint corner = main->frameGeometry().topLeft();
+    const QPoint corner = main.topLeft();
     const int left = corner.x() + Twips::toPx(HINFO1::MainWidth / 2.0) - dialog->frameGeometry().width() / 2;
     const int top = corner.y() + Twips::toPx(HINFO1::MainHeight / 2.0) - dialog->frameGeometry().height() / 2
         + Twips::toPx(offset);

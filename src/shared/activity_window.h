@@ -131,6 +131,11 @@ public:
 
     // The main window (or null when it is gone).
     static QWidget *mainWindow();
+    // The main window's place, inner and with its frame, as the user last saw it (empty when it is
+    // gone). Hidden, a window manager may hand it back its restored place (openbox does, for a
+    // maximised window), which is not where the next window is to stand.
+    static QRect mainWindowGeometry();
+    static QRect mainWindowFrame();
     // Gives a panel or control its background colour number.
     static void SetBackColor(QWidget *w, quint32 color);
     static quint32 BackColor(const QWidget *w);

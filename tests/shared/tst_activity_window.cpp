@@ -230,6 +230,27 @@ private slots:
         QVERIFY(sizeIsFixed(w));
     }
 
+    // Hidden, a maximised main window may be handed back its restored place by the window manager
+    // (openbox does): the next window still stands where the user last saw the main window, at its
+    // size.
+    void nextWindowTakesTheMainWindowsShownPlace()
+    {
+        TestEnvironment env;
+        Program p;
+        ProbeWindow *scrambler = p.open(8);
+        scrambler->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(scrambler));
+        QVERIFY(!p.main->isVisible());
+        const QRect shown = scrambler->geometry();
+        p.main->setGeometry(shown.x() + 40, shown.y() + 30, shown.width() / 2, shown.height() / 2);
+        scrambler->toolbar()->button(QStringLiteral("4"))->trigger();
+        ProbeWindow *hangman = nullptr;
+        QTRY_VERIFY((hangman = qobject_cast<ProbeWindow *>(WindowRegistry::find(QStringLiteral("Hangman"))))
+                    && hangman->isVisible());
+        QCOMPARE(hangman->size(), shown.size());
+        QCOMPARE(hangman->minimumSize(), shown.size());
+    }
+
     void centringWorkedExample()
     {
         const auto shown = ActivityWindow::CentredPanelPlace(12000, 9000, 10825, 7335, true, 0, 600, 255, 30);

@@ -226,8 +226,8 @@ void Form3::layOutOnActivate()
         board.width = 0.953 * w;
         controls().place(Panel3D1, board);
     }
-    if (QWidget *main = mainWindow())
-        backgroundImage()->setGeometry(0, 0, main->width(), main->height());
+    if (const QRect main = mainWindowGeometry(); !main.isEmpty())
+        backgroundImage()->setGeometry(0, 0, main.width(), main.height());
 
     PlacePlayerPanels();
     // A game in progress keeps its locks: only a window waiting for Start gives the options back.
