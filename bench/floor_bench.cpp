@@ -4,7 +4,7 @@
 //
 //   kestrova_floor_bench PICTURE startup     prints "first_frame_ns <epoch ns> maxrss_kb <kB>
 //                                            libraries <shared objects loaded>"
-//   kestrova_floor_bench PICTURE open N      prints one "open_ms <ms>" line per new maximised
+//   kestrova_floor_bench PICTURE open N      prints one "open_ms <ms> cpu <ms> faults <n>" line per new maximised
 //                                            window, each closed before the next opens
 
 #include "process_figures.h"
@@ -86,14 +86,19 @@ int main(int argc, char *argv[])
     int done = 0;
     QPointer<QWidget> current;
     QElapsedTimer sinceClick;
+    double cpuAtClick = 0;
+    long faultsAtClick = 0;
     std::function<void()> next = [&] {
         if (done > 0)
-            std::printf("open_ms %.2f\n", sinceClick.nsecsElapsed() / 1e6);
+            std::printf("open_ms %.2f cpu %.2f faults %ld\n", sinceClick.nsecsElapsed() / 1e6, processCpuMs() - cpuAtClick,
+                        minorFaults() - faultsAtClick);
         if (done++ == total) {
             QApplication::exit(0);
             return;
         }
         sinceClick.start();
+        cpuAtClick = processCpuMs();
+        faultsAtClick = minorFaults();
         if (current)
             current->deleteLater();
         auto *w = new QWidget;

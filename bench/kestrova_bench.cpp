@@ -49,6 +49,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -82,9 +83,25 @@ public:
     void beep() override {}
 };
 
-// Calls back, from the main event loop, once a visible top-level window of a name has painted.
+// Calls back once a visible top-level window of a name has painted and its Activate has come
+// to its end, from the main event loop, as a user's next click comes: a click is input, which
+// the program's YieldEvents never handles, so it cannot run inside an Activate. The figures
+// from start() to the painted frame are kept in `last`.
 class PaintWatch : public QObject {
 public:
+    struct Figures {
+        double ms = 0;
+        double cpuMs = 0;
+        long faults = 0;
+    };
+    Figures last;
+
+    void start()
+    {
+        clock_.start();
+        cpuAtStart_ = processCpuMs();
+        faultsAtStart_ = minorFaults();
+    }
     void expect(const QString &windowName, std::function<void()> then)
     {
         name_ = windowName;
@@ -98,8 +115,17 @@ protected:
             QWidget *w = static_cast<QWidget *>(o)->window();
             if (w->objectName() == name_ && w->isVisible()) {
                 name_.clear();
-                // Run the next step after this paint, as a user's next click would come.
-                QTimer::singleShot(0, this, then_);
+                // The frame is painted once this paint's handler has returned.
+                QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(w), then = then_] {
+                    last = {clock_.nsecsElapsed() / 1e6, processCpuMs() - cpuAtStart_, minorFaults() - faultsAtStart_};
+                    auto *pw = qobject_cast<ProgramWindow *>(window.data());
+                    if (!pw || pw->activationsEnded() > 0) {
+                        QTimer::singleShot(0, this, then);
+                        return;
+                    }
+                    connect(pw, &ProgramWindow::activated, this, [this, then] { QTimer::singleShot(0, this, then); },
+                            Qt::SingleShotConnection);
+                });
             }
         }
         return false;
@@ -108,6 +134,9 @@ protected:
 private:
     QString name_;
     std::function<void()> then_;
+    QElapsedTimer clock_;
+    double cpuAtStart_ = 0;
+    long faultsAtStart_ = 0;
 };
 
 ActivityWindow *visibleActivityWindow()
@@ -254,11 +283,6 @@ void walk(Startfrm *main, PaintWatch &watch, QTimer &watchdog)
     // Four rounds more, so the last figure is taken on the same window as the one after two.
     const int total = 6 * rounds;
     auto *probe = new FreezeProbe;
-    auto *sinceClick = new QElapsedTimer;
-    // The program's own processor time in an opening; the rest of its time it waited (the X
-    // server, the window manager, the disk).
-    auto cpuAtClick = std::make_shared<double>(0);
-    auto faultsAtClick = std::make_shared<long>(0);
     auto done = std::make_shared<int>(0);
     auto next = std::make_shared<std::function<void()>>();
     // The one window whose openings callgrind counts (outside valgrind the toggles do nothing).
@@ -272,8 +296,10 @@ void walk(Startfrm *main, PaintWatch &watch, QTimer &watchdog)
                 // Each opening in a file of its own, so the first compares with the later ones.
                 CALLGRIND_DUMP_STATS;
             }
-            std::printf("open %d %s %.2f cpu %.2f faults %ld\n", k - 1, qPrintable(name),
-                        sinceClick->nsecsElapsed() / 1e6, processCpuMs() - *cpuAtClick, minorFaults() - *faultsAtClick);
+            // The program's own processor time in an opening; the rest of its time it waited (the
+            // X server, the window manager, the disk).
+            std::printf("open %d %s %.2f cpu %.2f faults %ld\n", k - 1, qPrintable(name), watch.last.ms,
+                        watch.last.cpuMs, watch.last.faults);
         }
         if (k == 1) {
             // The user's first answer: the first sound of the run.
@@ -300,9 +326,7 @@ void walk(Startfrm *main, PaintWatch &watch, QTimer &watchdog)
         watch.expect(name, *next);
         if (name == collect)
             CALLGRIND_TOGGLE_COLLECT;
-        sinceClick->start();
-        *cpuAtClick = processCpuMs();
-        *faultsAtClick = minorFaults();
+        watch.start();
         if (k == 0)
             main->ToolbarClick(button);
         else if (ActivityWindow *from = visibleActivityWindow())
@@ -381,12 +405,11 @@ int main(int argc, char *argv[])
                  QStringLiteral("Form9"),  QStringLiteral("Form11"),  QStringLiteral("Form6")};
     }
     int done = 0;
-    QElapsedTimer sinceClick;
     std::function<void()> nextSwitch = [&] {
         if (planner && done > 0 && done % 2 == 1)
-            std::printf("planner_switch_ms %.2f\n", sinceClick.nsecsElapsed() / 1e6);
+            std::printf("planner_switch_ms %.2f\n", watch.last.ms);
         else if (!planner && done > 0 && firstReport < 0)
-            std::printf("switch_ms %.2f\n", sinceClick.nsecsElapsed() / 1e6);
+            std::printf("switch_ms %.2f\n", watch.last.ms);
         if (planner && done == total) {
             measureMonthView(switches);
             QApplication::exit(0);
@@ -408,7 +431,7 @@ int main(int argc, char *argv[])
         watchdog.start(20000);
         const int i = done++ % int(buttons.size());
         watch.expect(names[i], nextSwitch);
-        sinceClick.start();
+        watch.start();
         from->MainToolbarClick(buttons[i]);
     };
     watch.expect(QStringLiteral("Startfrm"), [&] {

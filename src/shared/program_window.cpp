@@ -64,6 +64,7 @@ void ProgramWindow::activateNow()
     if (closing_)
         return;
     Activate();
+    ++activationsEnded_;
     emit activated();
 }
 

@@ -22,6 +22,9 @@ public:
     void requestActivation(bool evenHidden = false);
     // Runs Activate now (tests, and code that must see the activation's effects at once).
     void activateNow();
+    // Activate runs that have come to their end (a driver of the program waits for the first
+    // before its next step, as a user's click never runs inside one).
+    int activationsEnded() const { return activationsEnded_; }
     // True from the start of the window's closing: handlers that yielded or waited stop then.
     bool isClosing() const { return closing_; }
     // Shows a modal dialog of this window, then activates this window again.
@@ -88,6 +91,7 @@ protected:
 private:
     bool shownOnce_ = false;
     bool activationPending_ = false;
+    int activationsEnded_ = 0;
     bool closing_ = false;
     bool unloadRan_ = false;
     bool confirmed_ = false;
