@@ -40,5 +40,9 @@ void registerAllWindows()
     WindowCatalogue::bindFactory(QStringLiteral("DateF"), [] { return ActivityWindow::create<DateF>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Bday"), [] { return ActivityWindow::create<Bday>(); });
     WindowCatalogue::bindFactory(QStringLiteral("Calendar"), [] { return ActivityWindow::create<Calendar>(); });
+    // The two windows whose first opening was slowest against a later one, measured: the
+    // Crossword's many cells and the quotes' letters.
+    ActivityWindow::warmUpAhead(QStringLiteral("Form25"), [] { return new Form25; });
+    ActivityWindow::warmUpAhead(QStringLiteral("Form44"), [] { return new Form44; });
     WindowCatalogue::registerAll([](const WindowRow &row) { return ActivityWindow::create<StandInWindow>(row); });
 }

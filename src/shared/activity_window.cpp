@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QKeyEvent>
@@ -27,6 +28,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -196,8 +199,7 @@ void ActivityWindow::Load()
     if (!row_.buttons.isEmpty())
         setWindowTitle(row_.caption());
     // The design first, as the window's table gives it; the display mode then scales it.
-    buildControls();
-    vsElasticLight1->captureAll();
+    buildDesign();
 
     const FrameValues values = frameValues();
     PlaceActivityWindow();
@@ -214,6 +216,38 @@ void ActivityWindow::Load()
     if (!values.keepsPrintFontEffects) {
         HINFO1::PrintFontUnderline = false;
         HINFO1::PrintFontStrikethru = false;
+    }
+}
+
+void ActivityWindow::buildDesign()
+{
+    buildControls();
+    vsElasticLight1->captureAll();
+}
+
+namespace {
+
+QMap<QString, std::function<ActivityWindow *()>> &warmUps()
+{
+    static QMap<QString, std::function<ActivityWindow *()>> byName;
+    return byName;
+}
+
+} // namespace
+
+void ActivityWindow::warmUpAhead(const QString &name, std::function<ActivityWindow *()> make)
+{
+    warmUps().insert(name, std::move(make));
+}
+
+void ActivityWindow::runWarmUps()
+{
+    for (const auto &make : std::exchange(warmUps(), {})) {
+        const std::unique_ptr<ActivityWindow> w(make());
+        w->buildDesign();
+        w->PlaceActivityWindow();
+        // Drawn at the size it opens at, so the fonts the scaler gives it are the ones loaded.
+        (void)w->grab();
     }
 }
 

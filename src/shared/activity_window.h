@@ -45,6 +45,13 @@ public:
         w->Load();
         return w;
     }
+    // A window whose design is built and drawn once off screen while the splash waits, then
+    // thrown away: its first opening then finds the code, style data and glyphs it needs loaded,
+    // as a later opening does. Only the design and the placement run, not Load: no file, setting,
+    // shared value, sound or message is touched.
+    static void warmUpAhead(const QString &name, std::function<ActivityWindow *()> make);
+    // Runs the warm-ups given so far, once (the splash's wait).
+    static void runWarmUps();
     // The shared Load: the design (buildControls), placement, background, own buttons, toolbar
     // state, panel colour and colour records, then afterLoad. Runs once; showing a window that
     // skipped it runs it.
@@ -205,6 +212,8 @@ protected:
     ElasticScaler *vsElasticLight1 = nullptr;
 
 private:
+    // The design: the controls as the window's table gives them, captured for scaling.
+    void buildDesign();
     void layOutToolbar();
     void setUpFrame();
     void EscapePressed();

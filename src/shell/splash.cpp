@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "shared/hinfo1.h"
+#include "shared/activity_window.h"
 #include "shared/program_window.h"
 
 #include <QElapsedTimer>
@@ -105,10 +106,11 @@ void Splash1::GotFocus()
 
 void Splash1::finishWaits()
 {
-    // The player's backend and the windows' fonts load while the picture shows anyway, not at
-    // the first click or a window's first opening.
+    // The player's backend, the windows' fonts and the warmed-up windows load while the picture
+    // shows anyway, not at the first click or a window's first opening.
     Services::sound().prepare();
     Fonts::prepareWindowFonts();
+    ActivityWindow::runWarmUps();
     // Two two-second waits, begun when the splash was painted.
     HINFO1::WaitSecondsFrom(waitsFrom_, 4);
     YieldEvents();

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QDialog>
@@ -249,6 +250,48 @@ private slots:
                     && hangman->isVisible());
         QCOMPARE(hangman->size(), shown.size());
         QCOMPARE(hangman->minimumSize(), shown.size());
+    }
+
+    void warmUpDrawsTheDesignOffScreenAndLeavesNoTrace()
+    {
+        TestEnvironment env;
+        Program p;
+        HINFO1::SwitchCode = 8;
+        HINFO1::PrintFontUnderline = true;
+        const QList<QWidget *> windows = QApplication::topLevelWidgets();
+        const QSet<QWidget *> before(windows.cbegin(), windows.cend());
+        struct Watch : QObject {
+            int paints = 0;
+            int shows = 0;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (o->isWidgetType() && static_cast<QWidget *>(o)->window()->objectName() == QLatin1String("ProbeWindow")) {
+                    paints += e->type() == QEvent::Paint;
+                    shows += e->type() == QEvent::Show && static_cast<QWidget *>(o)->isWindow();
+                }
+                return false;
+            }
+        } watch;
+        qApp->installEventFilter(&watch);
+        ActivityWindow::warmUpAhead(QStringLiteral("ProbeWindow"), [] {
+            auto *w = new ProbeWindow(probeRow());
+            w->setObjectName(QStringLiteral("ProbeWindow"));
+            return w;
+        });
+        ActivityWindow::runWarmUps();
+        QVERIFY(watch.paints > 0);
+        QCOMPARE(watch.shows, 0);
+        // Nothing of it is left, and nothing it could have changed has changed.
+        const QList<QWidget *> after = QApplication::topLevelWidgets();
+        QCOMPARE(QSet<QWidget *>(after.cbegin(), after.cend()), before);
+        QVERIFY(!WindowRegistry::find(QStringLiteral("ProbeWindow")));
+        QCOMPARE(HINFO1::SwitchCode, 8);
+        QCOMPARE(HINFO1::PrintFontUnderline, TaggedValue(true));
+        // The warm-ups run once.
+        const int paints = watch.paints;
+        ActivityWindow::runWarmUps();
+        QCOMPARE(watch.paints, paints);
+        qApp->removeEventFilter(&watch);
     }
 
     void centringWorkedExample()
