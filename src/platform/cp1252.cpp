@@ -15,14 +15,13 @@ namespace Cp1252 {
 
 QString decode(const QByteArray &bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
-    for (char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0)
-            out.append(QChar(kHigh[b - 0x80]));
-        else
-            out.append(QChar(char16_t(b)));
+    // The set is Latin-1 but for 0x80..0x9F: the whole text goes through Qt's Latin-1 converter,
+    // then those few are mended.
+    QString out = QString::fromLatin1(bytes);
+    for (QChar &c : out) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 && u <= 0x9F && kHigh[u - 0x80] != 0)
+            c = QChar(kHigh[u - 0x80]);
     }
     return out;
 }

@@ -40,8 +40,13 @@ QImage readPlainBitmap(const QByteArray &bytes)
     for (qint64 y = 0; y < rows; ++y) {
         const uchar *src = data + offset + stride * (height > 0 ? rows - 1 - y : y);
         auto *dst = reinterpret_cast<QRgb *>(image.scanLine(int(y)));
-        for (qint32 x = 0; x < width; ++x, src += 3)
-            dst[x] = qRgb(src[2], src[1], src[0]);
+        // Blue, green, red are the low three bytes of a little-endian 32-bit pixel: one load a
+        // pixel, its fourth byte overwritten. The row's last pixel goes by bytes, as its fourth
+        // byte may lie past the end of the file.
+        qint32 x = 0;
+        for (; x + 1 < width; ++x, src += 3)
+            dst[x] = qFromLittleEndian<quint32>(src) | 0xFF000000u;
+        dst[x] = qRgb(src[2], src[1], src[0]);
     }
     return image;
 }

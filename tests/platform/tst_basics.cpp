@@ -102,7 +102,13 @@ private slots:
         QByteArray all;
         for (int b = 0; b < 256; ++b)
             all.append(char(b));
-        QCOMPARE(Cp1252::encode(Cp1252::decode(all)), all);
+        const QString decoded = Cp1252::decode(all);
+        QCOMPARE(Cp1252::encode(decoded), all);
+        // Latin-1 but for 0x80..0x9F, whose five undefined bytes keep their own code point.
+        for (int b : {0x00, 0x41, 0x7F, 0xA0, 0xE9, 0xFF, 0x81, 0x8D, 0x90})
+            QCOMPARE(decoded.at(b), QChar(b));
+        QCOMPARE(decoded.at(0x80), QChar(0x20AC));
+        QCOMPARE(decoded.at(0x9F), QChar(0x0178));
     }
 
     void colors()
