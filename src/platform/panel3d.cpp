@@ -26,9 +26,8 @@ int mouseButtonNumber(Qt::MouseButton b)
 
 } // namespace
 
-Panel3D::Panel3D(QWidget *parent) : QFrame(parent)
+Panel3D::Panel3D(QWidget *parent) : QWidget(parent)
 {
-    setFrameShape(QFrame::NoFrame);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -2,13 +2,13 @@
 
 #include "platform/colors.h"
 
-#include <QFrame>
 #include <QString>
+#include <QWidget>
 
 // A 3-D panel: raised or inset bevels, a caption placed by one of nine alignments, and an
 // optional bar that fills the panel to a percentage. Colours are colour numbers (blue-green-red
 // or system colours), kept as given.
-class Panel3D : public QFrame {
+class Panel3D : public QWidget {
     Q_OBJECT
 public:
     enum Bevel { BevelNone = 0, BevelInset = 1, BevelRaised = 2 };
