@@ -6,8 +6,8 @@
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "shared/hinfo1.h"
 #include "shared/activity_window.h"
+#include "shared/hinfo1.h"
 #include "shared/program_window.h"
 
 #include <QElapsedTimer>
