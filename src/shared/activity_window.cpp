@@ -9,6 +9,7 @@
 #include "platform/popup_controls.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
+#include "platform/stretched_picture.h"
 #include "platform/twips.h"
 #include "platform/vb.h"
 #include "shared/hinfo1.h"
@@ -97,7 +98,7 @@ void ActivityWindow::setUpFrame()
     setCentralWidget(client_);
 
     // The background picture lies under everything, at the window's top-left corner.
-    Image1 = new QLabel(client_);
+    Image1 = new StretchedPicture(client_);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);
     Image1->hide();

@@ -4,12 +4,14 @@
 #include "platform/cp1252.h"
 #include "platform/picture_file.h"
 #include "platform/program_folder.h"
+#include "platform/stretched_picture.h"
 #include "platform/vb.h"
 #include "platform/wave_info.h"
 #include "test_files.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QPixmap>
 #include <QTest>
 #include <QtEndian>
 
@@ -227,6 +229,25 @@ private slots:
             QCOMPARE(read, original);
         else
             QCOMPARE(read, QImage::fromData(bytes));
+    }
+
+    void stretchedPictureFillsTheLabel()
+    {
+        // Four colours a quarter each: stretched, each still takes its quarter of the label.
+        const QRgb colours[4] = {qRgb(200, 0, 0), qRgb(0, 200, 0), qRgb(0, 0, 200), qRgb(200, 200, 0)};
+        QImage quarters(2, 2, QImage::Format_RGB32);
+        for (int i = 0; i < 4; ++i)
+            quarters.setPixel(i % 2, i / 2, colours[i]);
+        StretchedPicture label;
+        label.setScaledContents(true);
+        label.setPixmap(QPixmap::fromImage(quarters));
+        label.resize(40, 30);
+        const QImage shown = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), QSize(40, 30));
+        QCOMPARE(shown.pixel(2, 2), colours[0]);
+        QCOMPARE(shown.pixel(37, 2), colours[1]);
+        QCOMPARE(shown.pixel(2, 27), colours[2]);
+        QCOMPARE(shown.pixel(37, 27), colours[3]);
     }
 };
 

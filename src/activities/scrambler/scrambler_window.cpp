@@ -9,6 +9,7 @@
 #include "platform/panel3d.h"
 #include "platform/picture_file.h"
 #include "platform/program_folder.h"
+#include "platform/stretched_picture.h"
 #include "platform/twips.h"
 #include "shared/hinfo1.h"
 
@@ -68,7 +69,7 @@ void Form6::buildControls()
     Panel3D4 = c.panel(SSPanel1, QStringLiteral("Panel3D4"), {175, 60, 9510, 7200});
     Panel3D4->setBevelOuter(Panel3D::BevelInset);
     Panel3D4->setBackColor(kMainPanelFallback);
-    Image2 = c.label(Panel3D4, QStringLiteral("Image2"), QString(), {60, 60, 9390, 7080}, Fonts::sans(8.25));
+    Image2 = c.make<StretchedPicture>(Panel3D4, QStringLiteral("Image2"), {60, 60, 9390, 7080});
     Image2->setScaledContents(true);
 
     buildContentPanel();
