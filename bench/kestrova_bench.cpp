@@ -15,8 +15,8 @@
 //                              freeze over 50 ms with the step it fell in; run under
 //                              valgrind --tool=callgrind --collect-atstart=no with
 //                              BENCH_COLLECT=<window> set, it counts only that window's
-//                              openings, from the click to the window painted, each opening
-//                              in its own file
+//                              openings, from the click to the end of the window's Activate
+//                              (which the next click waits for), each opening in its own file
 //   kestrova_bench switch N    prints one "switch_ms <ms>" line per switch, then the peak
 //                              memory and the count of top-level widgets left
 //   kestrova_bench creep A B   switches through every built window in turn and prints
