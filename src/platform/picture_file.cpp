@@ -2,22 +2,27 @@
 
 #include "platform/regular_file.h"
 
+#include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
 // An uncompressed 24-bit Windows bitmap, the form of the program's largest pictures, read
 // straight into its pixels: the general reader takes five times as long, which a window that
-// shows one at every opening felt. Anything else in the file gives nothing, and the general
-// reader decides.
-QImage readPlainBitmap(const QByteArray &bytes)
+// shows one at every opening felt. The rows are read a block at a time into the picture, never
+// the whole file into memory first: each new page of memory costs a window's opening time here.
+// Anything else in the file gives nothing, and the general reader decides.
+QImage readPlainBitmap(QFile &file)
 {
     constexpr qsizetype kHeaders = 14 + 40;
-    if (bytes.size() < kHeaders || !bytes.startsWith("BM"))
+    const QByteArray headers = file.peek(kHeaders);
+    if (headers.size() < kHeaders || !headers.startsWith("BM"))
         return {};
-    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    const auto *data = reinterpret_cast<const uchar *>(headers.constData());
     const quint32 offset = qFromLittleEndian<quint32>(data + 10);
     const quint32 infoSize = qFromLittleEndian<quint32>(data + 14);
     const qint32 width = qFromLittleEndian<qint32>(data + 18);
@@ -31,22 +36,31 @@ QImage readPlainBitmap(const QByteArray &bytes)
         return {};
     const qint64 rows = std::abs(qint64(height));
     const qint64 stride = (qint64(width) * 3 + 3) & ~qint64(3);
-    if (offset < 14 + infoSize || qint64(offset) + stride * rows > bytes.size())
+    if (offset < 14 + infoSize || qint64(offset) + stride * rows > file.size() || !file.seek(offset))
         return {};
     QImage image(width, int(rows), QImage::Format_RGB32);
     if (image.isNull())
         return {};
-    // Rows are stored bottom up unless the height is negative.
-    for (qint64 y = 0; y < rows; ++y) {
-        const uchar *src = data + offset + stride * (height > 0 ? rows - 1 - y : y);
-        auto *dst = reinterpret_cast<QRgb *>(image.scanLine(int(y)));
-        // Blue, green, red are the low three bytes of a little-endian 32-bit pixel: one load a
-        // pixel, its fourth byte overwritten. The row's last pixel goes by bytes, as its fourth
-        // byte may lie past the end of the file.
-        qint32 x = 0;
-        for (; x + 1 < width; ++x, src += 3)
-            dst[x] = qFromLittleEndian<quint32>(src) | 0xFF000000u;
-        dst[x] = qRgb(src[2], src[1], src[0]);
+    const qint64 rowsPerBlock = std::max<qint64>(1, 64 * 1024 / stride);
+    std::vector<uchar> block(size_t(std::min(rowsPerBlock, rows) * stride));
+    for (qint64 first = 0; first < rows; first += rowsPerBlock) {
+        const qint64 count = std::min(rowsPerBlock, rows - first);
+        // The file may have shrunk since its size was taken.
+        if (file.read(reinterpret_cast<char *>(block.data()), count * stride) != count * stride)
+            return {};
+        for (qint64 r = 0; r < count; ++r) {
+            // Rows are stored bottom up unless the height is negative.
+            const qint64 y = height > 0 ? rows - 1 - (first + r) : first + r;
+            const uchar *src = block.data() + r * stride;
+            auto *dst = reinterpret_cast<QRgb *>(image.scanLine(int(y)));
+            // Blue, green, red are the low three bytes of a little-endian 32-bit pixel: one load a
+            // pixel, its fourth byte overwritten. The row's last pixel goes by bytes, as its
+            // fourth byte may lie past the end of the block.
+            qint32 x = 0;
+            for (; x + 1 < width; ++x, src += 3)
+                dst[x] = qFromLittleEndian<quint32>(src) | 0xFF000000u;
+            dst[x] = qRgb(src[2], src[1], src[0]);
+        }
     }
     return image;
 }
@@ -55,11 +69,15 @@ QImage readPlainBitmap(const QByteArray &bytes)
 
 QImage readPicture(const QString &path)
 {
-    const auto bytes = RegularFile::read(path, FileLimits::Picture);
-    if (!bytes)
+    QFile file;
+    if (!RegularFile::open(file, path, QIODevice::ReadOnly, FileLimits::Picture))
         return QImage();
-    const QImage plain = readPlainBitmap(*bytes);
-    return plain.isNull() ? QImage::fromData(*bytes) : plain;
+    if (QImage plain = readPlainBitmap(file); !plain.isNull())
+        return plain;
+    if (!file.seek(0))
+        return QImage();
+    const auto bytes = RegularFile::readRest(file, FileLimits::Picture);
+    return bytes ? QImage::fromData(*bytes) : QImage();
 }
 
 QPixmap readPixmap(const QString &path)

@@ -1,6 +1,7 @@
 #include "platform/regular_file.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -76,8 +77,13 @@ std::optional<QByteArray> read(const QString &path, qint64 cap, QString *reason)
     QFile file;
     if (!open(file, path, QIODevice::ReadOnly, cap, reason))
         return std::nullopt;
+    return readRest(file, cap, reason);
+}
+
+std::optional<QByteArray> readRest(QFile &file, qint64 cap, QString *reason)
+{
     QByteArray bytes;
-    bytes.reserve(qsizetype(file.size()));
+    bytes.reserve(qsizetype(std::clamp<qint64>(file.size() - file.pos(), 0, cap)));
     // Read to the end, never past the cap: the file may grow while it is read.
     char chunk[64 * 1024];
     for (;;) {

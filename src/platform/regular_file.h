@@ -39,6 +39,9 @@ bool open(QFile &file, const QString &path, QIODevice::OpenMode mode, qint64 cap
 // `cap`, or fails while read.
 std::optional<QByteArray> read(const QString &path, qint64 cap, QString *reason = nullptr);
 
+// The rest of an opened `file` from its position, as `read` gives a whole file.
+std::optional<QByteArray> readRest(QFile &file, qint64 cap, QString *reason = nullptr);
+
 // Whether `path` may be replaced whole: it is missing, or it is a regular file. A FIFO, a
 // device or a folder under the name is refused with `reason`.
 bool replaceable(const QString &path, QString *reason = nullptr);

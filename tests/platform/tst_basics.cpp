@@ -190,16 +190,19 @@ private slots:
     void bitmapsReadAsTheGeneralReaderReadsThem_data()
     {
         QTest::addColumn<QString>("shape");
-        for (const char *shape : {"bottom up, padded rows", "top down", "cut short", "palette", "over the size limit"})
+        for (const char *shape : {"bottom up, padded rows", "top down", "taller than one read", "cut short", "palette",
+                                  "over the size limit"})
             QTest::newRow(shape) << QString::fromLatin1(shape);
     }
     void bitmapsReadAsTheGeneralReaderReadsThem()
     {
         QFETCH(QString, shape);
-        QImage original(5, 3, QImage::Format_RGB32);
-        for (int y = 0; y < 3; ++y)
+        // A tall picture is read in several blocks of rows.
+        const int height = shape == QLatin1String("taller than one read") ? 9000 : 3;
+        QImage original(5, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y)
             for (int x = 0; x < 5; ++x)
-                original.setPixel(x, y, qRgb(40 * x + 7, 80 * y + 3, 200 - 30 * x - y));
+                original.setPixel(x, y, qRgb(40 * x + 7, (80 * y + 3) % 256, 200 - 30 * x - y % 7));
         if (shape == QLatin1String("palette"))
             original = original.convertToFormat(QImage::Format_Indexed8);
         QByteArray bytes;
@@ -225,7 +228,8 @@ private slots:
         const QString path = env.programFile(QStringLiteral("picture.bmp"));
         QVERIFY(WriteTestFile(path, bytes));
         const QImage read = readPicture(path);
-        if (shape == QLatin1String("bottom up, padded rows") || shape == QLatin1String("top down"))
+        if (shape == QLatin1String("bottom up, padded rows") || shape == QLatin1String("top down") ||
+            shape == QLatin1String("taller than one read"))
             QCOMPARE(read, original);
         else
             QCOMPARE(read, QImage::fromData(bytes));

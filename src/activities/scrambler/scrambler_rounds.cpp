@@ -238,7 +238,7 @@ void Form6::CheckWord()
         ColorMessage();
         if (game_.PanelsHidden == 0) {
             Panel3D7->setCaption(QStringLiteral(" "));
-            Panel3D7->show();
+            showRightAnswerPicture();
             Panel3D7->setCaption(QStringLiteral("  "));
         }
         Panel3D3->setCaption(QStringLiteral("Very Good - That is CORRECT!"));

@@ -143,13 +143,21 @@ void Form6::buildContentPanel()
     Panel3D7->setBevelOuter(Panel3D::BevelInset);
     Image1 = c.label(Panel3D7, QStringLiteral("Image1"), QString(), {60, 230, 1320, 1100}, Fonts::sans(8.25));
     Image1->setScaledContents(true);
-    Image1->setPixmap(readPixmap(ProgramFolder::contentPath(QStringLiteral("pictures/scrambler-correct.png"))));
     Panel3D7->hide();
     Panel3D20 = c.panel(Panel3D19, QStringLiteral("Panel3D20"), {105, 190, 1350, 390});
     Panel3D20->setCaption(QStringLiteral("Type=>"));
     Panel3D20->setForeColor(kNavy);
     Panel3D20->setFont(Fonts::sans(12, true));
     Panel3D20->hide();
+}
+
+// The right-answer picture is read the first time it shows: most openings never show it, and
+// decoding it was a tenth of the work of opening the window.
+void Form6::showRightAnswerPicture()
+{
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(readPixmap(ProgramFolder::contentPath(QStringLiteral("pictures/scrambler-correct.png"))));
+    Panel3D7->show();
 }
 
 void Form6::buildOptionsPanel()

@@ -78,6 +78,7 @@ private:
     void moveTypingMarker(double share);
     void attemptBoxClicked(AttemptBox *box);
     void showTurn();
+    void showRightAnswerPicture();
     void showScore(int player);
     void stopCountdown();
     void centreGauge();

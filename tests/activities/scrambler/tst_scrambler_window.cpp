@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -317,7 +318,13 @@ private slots:
     void typingCheckingAndPoints()
     {
         TestEnvironment env;
+        QVERIFY(QDir(env.contentDir()).mkpath(QStringLiteral("pictures")));
+        QImage rightAnswer(6, 5, QImage::Format_RGB32);
+        rightAnswer.fill(Qt::green);
+        QVERIFY(rightAnswer.save(env.contentDir() + QStringLiteral("/pictures/scrambler-correct.png")));
         Board b(env, {{"PLANET:It goes round a star"}});
+        // The right-answer picture is read when a right answer first shows it.
+        QVERIFY(b.find<QLabel>(QStringLiteral("Image1"))->pixmap().isNull());
         b.find<QCheckBox>(QStringLiteral("Check3D1"))->setChecked(true);
         b.start();
         QCOMPARE(b.message(), QStringLiteral("Please Type First Attempt"));
@@ -347,6 +354,7 @@ private slots:
         QCOMPARE(b.find(QStringLiteral("Panel3D3"))->foreColor(), Colors::QBColor(14));
         QCOMPARE(b.box(2)->foreColor(), Colors::QBColor(1));
         QVERIFY(b.find(QStringLiteral("Panel3D7"))->isVisible());
+        QCOMPARE(b.find<QLabel>(QStringLiteral("Image1"))->pixmap().size(), QSize(6, 5));
         QCOMPARE(b.find(QStringLiteral("Panel3D8_0"))->caption(), QStringLiteral(" 3"));
         QCOMPARE(b.find(QStringLiteral("Panel3D18"))->floodPercent(), 60);
         QVERIFY(b.button(QStringLiteral("Command2"))->hasFocus());
