@@ -276,10 +276,12 @@ void measureToDoSpell(int runs)
 void walk(Startfrm *main, PaintWatch &watch, QTimer &watchdog)
 {
     static const QList<std::pair<int, QString>> windows{
-        {2, QStringLiteral("Form25")}, {3, QStringLiteral("Form44")}, {4, QStringLiteral("Hangman")},
-        {5, QStringLiteral("Form9")},  {6, QStringLiteral("Form3")},  {8, QStringLiteral("Form6")},
-        {10, QStringLiteral("Form11")}};
+        {2, QStringLiteral("Form25")}, {3, QStringLiteral("Form44")},  {4, QStringLiteral("Hangman")},
+        {5, QStringLiteral("Form9")},  {6, QStringLiteral("Form3")},   {8, QStringLiteral("Form6")},
+        {9, QStringLiteral("Bday")},   {10, QStringLiteral("Form11")}, {12, QStringLiteral("Zcalandar1")},
+        {13, QStringLiteral("ToDo1")}, {14, QStringLiteral("DateF")},  {15, QStringLiteral("Calendar")}};
     const int rounds = int(windows.size());
+    std::printf("walk_rounds %d\n", rounds);
     // Four rounds more, so the last figure is taken on the same window as the one after two.
     const int total = 6 * rounds;
     auto *probe = new FreezeProbe;
@@ -399,10 +401,12 @@ int main(int argc, char *argv[])
         names = {QStringLiteral("Zcalandar1"), QStringLiteral("Form11")};
     }
     if (firstReport >= 0) {
-        buttons = {2, 6, 3, 7, 4, 10, 5, 11, 8};
-        names = {QStringLiteral("Form25"), QStringLiteral("Form3"),   QStringLiteral("Form44"),
-                 QStringLiteral("Form3"),  QStringLiteral("Hangman"), QStringLiteral("Form11"),
-                 QStringLiteral("Form9"),  QStringLiteral("Form11"),  QStringLiteral("Form6")};
+        buttons = {2, 6, 3, 7, 4, 10, 5, 11, 8, 9, 12, 13, 14, 15};
+        names = {QStringLiteral("Form25"), QStringLiteral("Form3"),      QStringLiteral("Form44"),
+                 QStringLiteral("Form3"),  QStringLiteral("Hangman"),    QStringLiteral("Form11"),
+                 QStringLiteral("Form9"),  QStringLiteral("Form11"),     QStringLiteral("Form6"),
+                 QStringLiteral("Bday"),   QStringLiteral("Zcalandar1"), QStringLiteral("ToDo1"),
+                 QStringLiteral("DateF"),  QStringLiteral("Calendar")};
     }
     int done = 0;
     std::function<void()> nextSwitch = [&] {
