@@ -2,6 +2,7 @@
 
 #include "app/register_windows.h"
 #include "platform/fonts.h"
+#include "platform/icon_caching_style.h"
 #include "platform/program_folder.h"
 #include "shared/window_registry.h"
 #include "shell/splash.h"
@@ -13,6 +14,8 @@
 
 QWidget *StartProgram()
 {
+    // Set before the first widget, so the platform's style is made once.
+    QApplication::setStyle(new IconCachingStyle);
     // The user's first sight of the program comes before anything the splash does not need.
     Splash1::showFirst();
     // The style caches its drawn bevels and gradients by size and colour, and every switch between

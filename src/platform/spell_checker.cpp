@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <future>
+
 namespace {
 
 const QString SystemDictionaryFolder = QStringLiteral("/usr/share/hunspell");
@@ -20,24 +22,28 @@ const QString DialogTitle = QStringLiteral("Spelling Check");
 
 QString g_dictionaryFolder;
 
-// Loading en_US takes a while: the checkers of a run share one copy per folder.
-std::shared_ptr<SpellingDictionary> loadMainDictionary()
+// Loading en_US takes a tenth of a second and more: the checkers of a run share one copy per
+// folder, loaded on a thread of its own from the moment the first checker is made (a window
+// opening), so that neither the opening nor, almost always, the first check waits for it.
+std::shared_future<std::shared_ptr<SpellingDictionary>> loadMainDictionary()
 {
     static QString loadedFrom;
-    static std::shared_ptr<SpellingDictionary> loaded;
+    static std::shared_future<std::shared_ptr<SpellingDictionary>> loading;
     const QString folder = SpellChecker::dictionaryFolder();
-    if (folder != loadedFrom || !loaded) {
+    if (folder != loadedFrom || !loading.valid()) {
         loadedFrom = folder;
-        loaded.reset();
         const QDir dir(folder);
         const QString aff = dir.filePath(QStringLiteral("en_US.aff"));
         const QString dic = dir.filePath(QStringLiteral("en_US.dic"));
-        if (QFileInfo(aff).isFile() && QFileInfo(dic).isFile()) {
-            if (SpellingEngine *engine = ProgramModule::load<SpellingEngine>(ProgramModule::Spelling))
-                loaded = engine->open(aff, dic);
-        }
+        SpellingEngine *engine = nullptr;
+        // The module is loaded here, so that its instance lives on the program's thread.
+        if (QFileInfo(aff).isFile() && QFileInfo(dic).isFile())
+            engine = ProgramModule::load<SpellingEngine>(ProgramModule::Spelling);
+        loading = std::async(std::launch::async, [engine, aff, dic] {
+                      return engine ? std::shared_ptr<SpellingDictionary>(engine->open(aff, dic)) : nullptr;
+                  }).share();
     }
-    return loaded;
+    return loading;
 }
 
 // The user dictionary of the run, shared by every checker; keys in lower case.
@@ -136,7 +142,12 @@ QString SpellChecker::dictionaryFolder()
 
 bool SpellChecker::hasDictionary() const
 {
-    return dictionary_ != nullptr;
+    return dictionary() != nullptr;
+}
+
+SpellingDictionary *SpellChecker::dictionary() const
+{
+    return dictionary_.get().get();
 }
 
 void SpellChecker::addPair(const QString &word, const QString &replacement)
@@ -212,7 +223,7 @@ bool SpellChecker::isKnown(const QString &word) const
     const QString lower = normalised(word).toLower();
     if (ignoreAll_.contains(lower) || userDictionary().known.contains(lower))
         return true;
-    return dictionary_->spell(normalised(word));
+    return dictionary()->spell(normalised(word));
 }
 
 int SpellChecker::replace(int start, int end, const QString &with)
@@ -251,7 +262,7 @@ void SpellChecker::check()
         }
         const QString text = text_.mid(word->start, word->end - word->start);
         position = word->end;
-        if (!dictionary_ || isKnown(text))
+        if (!dictionary() || isKnown(text))
             continue;
 
         wordStart_ = word->start;
@@ -259,7 +270,7 @@ void SpellChecker::check()
         keepClear_ = QRect();
         emit wordFound(wordStart_, wordLength_);
         const SpellAnswer answer = Services::spellUi().ask(
-            {text, dictionary_->suggest(normalised(text), 10), keepClear_}, [this] { emit helpRequested(); });
+            {text, dictionary()->suggest(normalised(text), 10), keepClear_}, [this] { emit helpRequested(); });
         switch (answer.action) {
         case SpellChange:
             position = replace(word->start, word->end, answer.replacement);

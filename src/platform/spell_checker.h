@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -111,6 +112,8 @@ private:
     QRect keepClear_;
     QList<ChangeAllPair> pairs_;
     QHash<QString, int> pairIndex_; // word or "WORD WORD" in capitals -> its first pair
-    std::shared_ptr<SpellingDictionary> dictionary_;
+    // The shared dictionary, waited for at its first use.
+    SpellingDictionary *dictionary() const;
+    std::shared_future<std::shared_ptr<SpellingDictionary>> dictionary_;
     QSet<QString> ignoreAll_; // lower case
 };

@@ -1,6 +1,7 @@
 #include "shell/splash.h"
 
 #include "platform/fonts.h"
+#include "platform/icon_caching_style.h"
 #include "platform/panel3d.h"
 #include "platform/picture_file.h"
 #include "platform/program_folder.h"
@@ -110,6 +111,8 @@ void Splash1::finishWaits()
     // shows anyway, not at the first click or a window's first opening.
     Services::sound().prepare();
     Fonts::prepareWindowFonts();
+    // The month arrows of the calendars of the Daily Planner and its kin.
+    IconCachingStyle::prepare({QStyle::SP_ArrowLeft, QStyle::SP_ArrowRight});
     ActivityWindow::runWarmUps();
     // Two two-second waits, begun when the splash was painted.
     HINFO1::WaitSecondsFrom(waitsFrom_, 4);

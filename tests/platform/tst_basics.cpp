@@ -2,6 +2,7 @@
 #include "fakes.h"
 #include "platform/colors.h"
 #include "platform/cp1252.h"
+#include "platform/icon_caching_style.h"
 #include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/stretched_picture.h"
@@ -11,6 +12,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QIcon>
 #include <QPixmap>
 #include <QTest>
 #include <QtEndian>
@@ -252,6 +254,23 @@ private slots:
         QCOMPARE(shown.pixel(37, 2), colours[1]);
         QCOMPARE(shown.pixel(2, 27), colours[2]);
         QCOMPARE(shown.pixel(37, 27), colours[3]);
+    }
+
+    void standardIconsAreMadeOnceAndMatchTheBaseStyle()
+    {
+        IconCachingStyle style;
+        const QIcon first = style.standardIcon(QStyle::SP_ArrowLeft);
+        QVERIFY(!first.isNull());
+        QCOMPARE(style.standardIcon(QStyle::SP_ArrowLeft).cacheKey(), first.cacheKey());
+        // Each icon is its own, and is the one the base style gives.
+        const QIcon right = style.standardIcon(QStyle::SP_ArrowRight);
+        QVERIFY(right.cacheKey() != first.cacheKey());
+        QCOMPARE(right.pixmap(16).toImage(), style.baseStyle()->standardIcon(QStyle::SP_ArrowRight).pixmap(16).toImage());
+        // A right-to-left widget gets the base style's icon for its direction.
+        QWidget rtl;
+        rtl.setLayoutDirection(Qt::RightToLeft);
+        QCOMPARE(style.standardIcon(QStyle::SP_ArrowBack, nullptr, &rtl).pixmap(16).toImage(),
+                 style.baseStyle()->standardIcon(QStyle::SP_ArrowBack, nullptr, &rtl).pixmap(16).toImage());
     }
 };
 

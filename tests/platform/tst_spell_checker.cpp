@@ -276,6 +276,25 @@ private slots:
         QCOMPARE(log.events, QStringList({"changed", "closed"}));
     }
 
+    void checkersMadeWhileTheDictionaryLoadsShareIt()
+    {
+        TestEnvironment env;
+        // Another folder first, so that the system's dictionary is read anew below.
+        QTemporaryDir elsewhere;
+        SpellChecker::setDictionaryFolder(elsewhere.path());
+        SpellChecker without;
+        SpellChecker::setDictionaryFolder(QString());
+        delete new SpellChecker; // gone while its dictionary is still being read
+        SpellChecker first;
+        SpellChecker second;
+        QVERIFY(!without.hasDictionary());
+        env.spellUi->expect(QStringLiteral("wrld"), SpellChange, QStringLiteral("world"));
+        env.spellUi->expect(QStringLiteral("wrld"), SpellChange, QStringLiteral("world"));
+        QCOMPARE(checked(first, QStringLiteral("Hello wrld")), QStringLiteral("Hello world"));
+        QCOMPARE(checked(second, QStringLiteral("wrld")), QStringLiteral("world"));
+        QCOMPARE(checked(without, QStringLiteral("wrld")), QStringLiteral("wrld"));
+    }
+
     void dialogAnswers()
     {
         const SpellQuestion q{QStringLiteral("Helo"),
