@@ -5,6 +5,7 @@
 #include "platform/twips.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,20 @@ QFont PrintFont::toPointFont() const
 QFont PrintFont::toQFont() const
 {
     registerSubstitutionsOnce();
+    // Each face is made once and kept for the run: a face nobody holds is soon dropped by Qt's
+    // font cache, and making it again asks the system's font matching anew, a quarter of every
+    // Calendar Maker opening. The faces a run uses are few.
+    static QHash<QString, QFont> made;
+    const QString key = QStringLiteral("%1|%2|%3%4%5%6")
+                            .arg(name)
+                            .arg(size)
+                            .arg(int(bold))
+                            .arg(int(italic))
+                            .arg(int(underline))
+                            .arg(int(strikethrough));
+    auto it = made.constFind(key);
+    if (it != made.cend())
+        return *it;
     QFont f(name);
     f.setPixelSize(qMax(1, qRound(size * Twips::kPerPoint)));
     f.setBold(bold);
@@ -54,7 +69,7 @@ QFont PrintFont::toQFont() const
     f.setUnderline(underline);
     f.setStrikeOut(strikethrough);
     f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
+    return *made.insert(key, f);
 }
 
 // ---- PrintTable ----------------------------------------------------------------------------

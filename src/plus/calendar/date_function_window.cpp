@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -101,6 +102,10 @@ void DateF::buildControls()
         combo->setMaxVisibleItems(12);
         // A list of 748 years would otherwise open as tall as the screen.
         combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+        // Every row is one line of the list's font: the list lays out its rows as one, not by
+        // measuring each of the 748 years at every change of font (a third of an opening).
+        if (auto *view = qobject_cast<QListView *>(combo->view()))
+            view->setUniformItemSizes(true);
         combo->addItems(items);
         return combo;
     };
