@@ -8,12 +8,17 @@
 #include "platform/spelling_engine.h"
 #include "platform/whole_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 
+#include <chrono>
 #include <future>
+#include <vector>
 
 namespace {
 
@@ -22,16 +27,21 @@ const QString DialogTitle = QStringLiteral("Spelling Check");
 
 QString g_dictionaryFolder;
 
-// Loading en_US takes a tenth of a second and more: the checkers of a run share one copy per
-// folder, loaded on a thread of its own from the moment the first checker is made (a window
-// opening), so that neither the opening nor, almost always, the first check waits for it.
-std::shared_future<std::shared_ptr<SpellingDictionary>> loadMainDictionary()
-{
-    static QString loadedFrom;
-    static std::shared_future<std::shared_ptr<SpellingDictionary>> loading;
-    const QString folder = SpellChecker::dictionaryFolder();
-    if (folder != loadedFrom || !loading.valid()) {
-        loadedFrom = folder;
+using DictionaryLoad = std::shared_future<std::shared_ptr<SpellingDictionary>>;
+
+// Loading en_US takes a tenth of a second and more, and it holds 8 MB. The checkers alive share
+// one copy, read on a thread of its own from the moment the first of them is made (a window
+// opening), so that neither the opening nor, almost always, the first check waits for it. When
+// the last of them goes the copy lingers a while, for a window opened soon after, and is then
+// freed on a thread of its own: freeing it takes 10 ms, and slowed a window opening beside it.
+class DictionaryKeeper {
+public:
+    std::shared_ptr<const DictionaryLoad> take(const QString &folder)
+    {
+        if (std::shared_ptr<const DictionaryLoad> load = inUse_.lock(); load && folder == inUseFolder_)
+            return load;
+        if (lingering_.valid() && folder == lingeringFolder_)
+            return share(folder, std::exchange(lingering_, {}));
         const QDir dir(folder);
         const QString aff = dir.filePath(QStringLiteral("en_US.aff"));
         const QString dic = dir.filePath(QStringLiteral("en_US.dic"));
@@ -39,11 +49,68 @@ std::shared_future<std::shared_ptr<SpellingDictionary>> loadMainDictionary()
         // The module is loaded here, so that its instance lives on the program's thread.
         if (QFileInfo(aff).isFile() && QFileInfo(dic).isFile())
             engine = ProgramModule::load<SpellingEngine>(ProgramModule::Spelling);
-        loading = std::async(std::launch::async, [engine, aff, dic] {
-                      return engine ? std::shared_ptr<SpellingDictionary>(engine->open(aff, dic)) : nullptr;
-                  }).share();
+        return share(folder, std::async(std::launch::async, [engine, aff, dic] {
+                         return engine ? std::shared_ptr<SpellingDictionary>(engine->open(aff, dic)) : nullptr;
+                     }));
     }
-    return loading;
+
+private:
+    std::shared_ptr<const DictionaryLoad> share(const QString &folder, DictionaryLoad load)
+    {
+        std::shared_ptr<const DictionaryLoad> shared(new DictionaryLoad(std::move(load)),
+                                                     [this, folder](const DictionaryLoad *given) {
+                                                         linger(folder, *given);
+                                                         delete given;
+                                                     });
+        inUse_ = shared;
+        inUseFolder_ = folder;
+        return shared;
+    }
+
+    void linger(const QString &folder, const DictionaryLoad &load)
+    {
+        if (lingering_.valid())
+            release(std::exchange(lingering_, {}));
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app) {
+            release(load);
+            return;
+        }
+        lingering_ = load;
+        lingeringFolder_ = folder;
+        if (!timer_) {
+            timer_ = new QTimer(app);
+            timer_->setSingleShot(true);
+            QObject::connect(timer_, &QTimer::timeout, [this] {
+                if (lingering_.valid())
+                    release(std::exchange(lingering_, {}));
+            });
+        }
+        timer_->start(std::chrono::seconds(2));
+    }
+
+    // Freed on a thread of its own; one still being read is waited for there. The threads are
+    // waited for at the end of the run.
+    void release(DictionaryLoad load)
+    {
+        std::erase_if(releases_, [](const std::future<void> &f) {
+            return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        releases_.push_back(std::async(std::launch::async, [load = std::move(load)]() mutable { load = {}; }));
+    }
+
+    std::weak_ptr<const DictionaryLoad> inUse_;
+    QString inUseFolder_;
+    DictionaryLoad lingering_;
+    QString lingeringFolder_;
+    QPointer<QTimer> timer_;
+    std::vector<std::future<void>> releases_;
+};
+
+std::shared_ptr<const DictionaryLoad> loadMainDictionary()
+{
+    static DictionaryKeeper keeper;
+    return keeper.take(SpellChecker::dictionaryFolder());
 }
 
 // The user dictionary of the run, shared by every checker; keys in lower case.
@@ -147,7 +214,7 @@ bool SpellChecker::hasDictionary() const
 
 SpellingDictionary *SpellChecker::dictionary() const
 {
-    return dictionary_.get().get();
+    return dictionary_->get().get();
 }
 
 void SpellChecker::addPair(const QString &word, const QString &replacement)

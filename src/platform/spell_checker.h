@@ -114,6 +114,6 @@ private:
     QHash<QString, int> pairIndex_; // word or "WORD WORD" in capitals -> its first pair
     // The shared dictionary, waited for at its first use.
     SpellingDictionary *dictionary() const;
-    std::shared_future<std::shared_ptr<SpellingDictionary>> dictionary_;
+    std::shared_ptr<const std::shared_future<std::shared_ptr<SpellingDictionary>>> dictionary_;
     QSet<QString> ignoreAll_; // lower case
 };

@@ -295,6 +295,24 @@ private slots:
         QCOMPARE(checked(without, QStringLiteral("wrld")), QStringLiteral("wrld"));
     }
 
+    void aDictionaryGivenUpServesOnlyItsOwnFolder()
+    {
+        QTemporaryDir elsewhere;
+        {
+            SpellChecker::setDictionaryFolder(elsewhere.path());
+            SpellChecker without;
+            SpellChecker::setDictionaryFolder(QString());
+            SpellChecker with;
+            QVERIFY(with.hasDictionary());
+        } // `with` goes first, so the copy left waiting is the one without a dictionary
+        SpellChecker again;
+        QVERIFY(again.hasDictionary());
+        SpellChecker::setDictionaryFolder(elsewhere.path());
+        SpellChecker other;
+        SpellChecker::setDictionaryFolder(QString());
+        QVERIFY(!other.hasDictionary());
+    }
+
     void dialogAnswers()
     {
         const SpellQuestion q{QStringLiteral("Helo"),
