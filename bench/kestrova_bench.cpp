@@ -318,7 +318,12 @@ void walk(Startfrm *main, PaintWatch &watch, QTimer &watchdog)
         if (k == total) {
             std::printf("longest_gap_ms %.1f\n", probe->longest);
             std::printf("maxrss_kb %ld\n", peakMemoryKb());
-            QApplication::exit(0);
+            // What stays once the program has had a moment to itself: memory it gives back a
+            // while after a window closed (the spelling dictionary) is gone by then.
+            QTimer::singleShot(3000, [] {
+                std::printf("settled_rss_kb %ld heap_kb %ld\n", residentKb(), heapInUseKb());
+                QApplication::exit(0);
+            });
             return;
         }
         const auto &[button, name] = windows[k % rounds];

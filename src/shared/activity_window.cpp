@@ -19,6 +19,7 @@
 #include "shared/window_registry.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
@@ -403,6 +404,10 @@ void ActivityWindow::HideMainWindow()
         main->setProperty(kShownGeometry, keep ? QVariant(main->geometry()) : QVariant());
         main->setProperty(kShownFrame, keep ? QVariant(main->frameGeometry()) : QVariant());
         main->hide();
+        // A hidden window keeps its picture, a screen's worth of memory, for as long as activity
+        // windows show; it is painted whole when it shows again.
+        if (QBackingStore *store = main->backingStore())
+            store->resize(QSize());
     }
 }
 

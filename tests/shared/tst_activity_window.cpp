@@ -20,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -89,6 +90,20 @@ private slots:
         QVERIFY(captions.contains(QStringLiteral("Hangman")));
         QCOMPARE(p.main->pos(), corner);
         QCOMPARE(HINFO1::SwitchCode, 0);
+    }
+
+    void hiddenMainWindowGivesUpItsPicture()
+    {
+        TestEnvironment env;
+        Program p;
+        ProbeWindow *scrambler = p.open(8);
+        QVERIFY(scrambler);
+        QVERIFY(!p.main->isVisible());
+        QVERIFY(p.main->backingStore()->size().isEmpty());
+        scrambler->close();
+        QTRY_VERIFY(p.main->isVisible());
+        // Shown again, it is painted whole at its size.
+        QTRY_COMPARE(p.main->backingStore()->size(), p.main->size());
     }
 
     void escapeMovesToTheLatestButton()
