@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -264,10 +263,8 @@ private slots:
     void withoutDictionaryOnlyPairsApply()
     {
         TestEnvironment env;
-        QTemporaryDir elsewhere;
-        SpellChecker::setDictionaryFolder(elsewhere.path());
-        SpellChecker c;
-        SpellChecker::setDictionaryFolder(QString());
+        const std::unique_ptr<SpellChecker> without = checkerWithoutDictionary();
+        SpellChecker &c = *without;
         QVERIFY(!c.hasDictionary());
         c.addPair(QStringLiteral("teh"), QStringLiteral("the"));
         EventLog log(c);
@@ -280,37 +277,28 @@ private slots:
     {
         TestEnvironment env;
         // Another folder first, so that the system's dictionary is read anew below.
-        QTemporaryDir elsewhere;
-        SpellChecker::setDictionaryFolder(elsewhere.path());
-        SpellChecker without;
-        SpellChecker::setDictionaryFolder(QString());
+        const std::unique_ptr<SpellChecker> without = checkerWithoutDictionary();
         delete new SpellChecker; // gone while its dictionary is still being read
         SpellChecker first;
         SpellChecker second;
-        QVERIFY(!without.hasDictionary());
+        QVERIFY(!without->hasDictionary());
         env.spellUi->expect(QStringLiteral("wrld"), SpellChange, QStringLiteral("world"));
         env.spellUi->expect(QStringLiteral("wrld"), SpellChange, QStringLiteral("world"));
         QCOMPARE(checked(first, QStringLiteral("Hello wrld")), QStringLiteral("Hello world"));
         QCOMPARE(checked(second, QStringLiteral("wrld")), QStringLiteral("world"));
-        QCOMPARE(checked(without, QStringLiteral("wrld")), QStringLiteral("wrld"));
+        QCOMPARE(checked(*without, QStringLiteral("wrld")), QStringLiteral("wrld"));
     }
 
     void aDictionaryGivenUpServesOnlyItsOwnFolder()
     {
-        QTemporaryDir elsewhere;
         {
-            SpellChecker::setDictionaryFolder(elsewhere.path());
-            SpellChecker without;
-            SpellChecker::setDictionaryFolder(QString());
+            const std::unique_ptr<SpellChecker> without = checkerWithoutDictionary();
             SpellChecker with;
             QVERIFY(with.hasDictionary());
         } // `with` goes first, so the copy left waiting is the one without a dictionary
         SpellChecker again;
         QVERIFY(again.hasDictionary());
-        SpellChecker::setDictionaryFolder(elsewhere.path());
-        SpellChecker other;
-        SpellChecker::setDictionaryFolder(QString());
-        QVERIFY(!other.hasDictionary());
+        QVERIFY(!checkerWithoutDictionary()->hasDictionary());
     }
 
     void dialogAnswers()

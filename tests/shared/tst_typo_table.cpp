@@ -4,7 +4,6 @@
 #include "shared/typo_table.h"
 
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -75,10 +74,8 @@ private slots:
     void typosCorrectedWithoutDictionary()
     {
         TestEnvironment env;
-        QTemporaryDir elsewhere;
-        SpellChecker::setDictionaryFolder(elsewhere.path());
-        SpellChecker c;
-        SpellChecker::setDictionaryFolder(QString());
+        const std::unique_ptr<SpellChecker> without = checkerWithoutDictionary();
+        SpellChecker &c = *without;
         QVERIFY(!c.hasDictionary());
         LoadTypoTable(c);
         c.setText(QStringLiteral("Teh wrld is tomorow"));

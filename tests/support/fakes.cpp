@@ -301,3 +301,12 @@ QString NoRoomBeyond::reason()
 {
     return QString::fromLocal8Bit(std::strerror(EFBIG));
 }
+
+std::unique_ptr<SpellChecker> checkerWithoutDictionary()
+{
+    const QTemporaryDir elsewhere;
+    SpellChecker::setDictionaryFolder(elsewhere.path());
+    auto checker = std::make_unique<SpellChecker>();
+    SpellChecker::setDictionaryFolder(QString());
+    return checker;
+}

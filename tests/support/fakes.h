@@ -5,12 +5,14 @@
 #include "platform/drive_list.h"
 #include "platform/print_document.h"
 #include "platform/services.h"
+#include "platform/spell_checker.h"
 
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
+#include <memory>
 
 struct ExpectedMessage {
     QString text;
@@ -238,6 +240,9 @@ public:
 private:
     quint64 soft_;
 };
+
+// A spell checker made as where no en_US dictionary is installed.
+std::unique_ptr<SpellChecker> checkerWithoutDictionary();
 
 // Installs fresh fakes, empty temporary program and content folders, and a clean shared module.
 // On destruction it checks that every scripted dialog was used.
