@@ -36,8 +36,18 @@ using DictionaryLoad = std::shared_future<std::shared_ptr<SpellingDictionary>>;
 // freed on a thread of its own: freeing it takes 10 ms, and slowed a window opening beside it.
 class DictionaryKeeper {
 public:
+    static DictionaryKeeper &instance()
+    {
+        static DictionaryKeeper keeper;
+        return keeper;
+    }
+
     std::shared_ptr<const DictionaryLoad> take(const QString &folder)
     {
+        if (!finishRegistered_ && QCoreApplication::instance()) {
+            finishRegistered_ = true;
+            qAddPostRoutine([] { instance().finish(); });
+        }
         if (std::shared_ptr<const DictionaryLoad> load = inUse_.lock(); load && folder == inUseFolder_)
             return load;
         if (lingering_.valid() && folder == lingeringFolder_)
@@ -55,6 +65,16 @@ public:
     }
 
 private:
+    // As the application ends: the dictionary left waiting goes, and every thread of the keeper
+    // has ended before the program's own end, which tools that inspect a program at its exit
+    // (the leak checker of the tests) need.
+    void finish()
+    {
+        lingering_ = {};
+        releases_.clear();
+        finishRegistered_ = false;
+    }
+
     std::shared_ptr<const DictionaryLoad> share(const QString &folder, DictionaryLoad load)
     {
         std::shared_ptr<const DictionaryLoad> shared(new DictionaryLoad(std::move(load)),
@@ -105,12 +125,12 @@ private:
     QString lingeringFolder_;
     QPointer<QTimer> timer_;
     std::vector<std::future<void>> releases_;
+    bool finishRegistered_ = false;
 };
 
 std::shared_ptr<const DictionaryLoad> loadMainDictionary()
 {
-    static DictionaryKeeper keeper;
-    return keeper.take(SpellChecker::dictionaryFolder());
+    return DictionaryKeeper::instance().take(SpellChecker::dictionaryFolder());
 }
 
 // The user dictionary of the run, shared by every checker; keys in lower case.

@@ -405,9 +405,10 @@ void ActivityWindow::HideMainWindow()
         main->setProperty(kShownFrame, keep ? QVariant(main->frameGeometry()) : QVariant());
         main->hide();
         // A hidden window keeps its picture, a screen's worth of memory, for as long as activity
-        // windows show; it is painted whole when it shows again.
+        // windows show; it is painted whole when it shows again. (A pixel, not an empty picture:
+        // the tests' leak checker failed now and then at the end of a run that had held none.)
         if (QBackingStore *store = main->backingStore())
-            store->resize(QSize());
+            store->resize(QSize(1, 1));
     }
 }
 

@@ -99,7 +99,8 @@ private slots:
         ProbeWindow *scrambler = p.open(8);
         QVERIFY(scrambler);
         QVERIFY(!p.main->isVisible());
-        QVERIFY(p.main->backingStore()->size().isEmpty());
+        const QSize kept = p.main->backingStore()->size();
+        QVERIFY(kept.width() * kept.height() <= 1); // a pixel at most
         scrambler->close();
         QTRY_VERIFY(p.main->isVisible());
         // Shown again, it is painted whole at its size.
