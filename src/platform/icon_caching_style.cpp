@@ -7,11 +7,12 @@ QIcon IconCachingStyle::standardIcon(StandardPixmap standardIcon, const QStyleOp
                                      const QWidget *widget) const
 {
     // An icon asked with a style option may depend on it; those are not kept. Arrows depend on
-    // the direction of the widget or the application.
+    // the direction of the application, or of the widget in some styles.
     if (option)
         return QProxyStyle::standardIcon(standardIcon, option, widget);
-    const Qt::LayoutDirection direction = widget ? widget->layoutDirection() : QApplication::layoutDirection();
-    const int key = int(standardIcon) * 2 + (direction == Qt::RightToLeft ? 1 : 0);
+    const bool programRtl = QApplication::layoutDirection() == Qt::RightToLeft;
+    const bool widgetRtl = widget && widget->layoutDirection() == Qt::RightToLeft;
+    const int key = int(standardIcon) * 4 + (programRtl ? 2 : 0) + (widgetRtl ? 1 : 0);
     auto it = icons_.constFind(key);
     if (it == icons_.cend())
         it = icons_.insert(key, QProxyStyle::standardIcon(standardIcon, option, widget));

@@ -10,6 +10,7 @@
 #include "platform/wave_info.h"
 #include "test_files.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QIcon>
@@ -266,11 +267,14 @@ private slots:
         const QIcon right = style.standardIcon(QStyle::SP_ArrowRight);
         QVERIFY(right.cacheKey() != first.cacheKey());
         QCOMPARE(right.pixmap(16).toImage(), style.baseStyle()->standardIcon(QStyle::SP_ArrowRight).pixmap(16).toImage());
-        // A right-to-left widget gets the base style's icon for its direction.
-        QWidget rtl;
-        rtl.setLayoutDirection(Qt::RightToLeft);
-        QCOMPARE(style.standardIcon(QStyle::SP_ArrowBack, nullptr, &rtl).pixmap(16).toImage(),
-                 style.baseStyle()->standardIcon(QStyle::SP_ArrowBack, nullptr, &rtl).pixmap(16).toImage());
+        // "Back" points the other way once the program reads right to left, as the base style's does.
+        const QImage leftToRight = style.standardIcon(QStyle::SP_ArrowBack).pixmap(16).toImage();
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        const QImage rightToLeft = style.standardIcon(QStyle::SP_ArrowBack).pixmap(16).toImage();
+        const QImage baseRightToLeft = style.baseStyle()->standardIcon(QStyle::SP_ArrowBack).pixmap(16).toImage();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QVERIFY(rightToLeft != leftToRight);
+        QCOMPARE(rightToLeft, baseRightToLeft);
     }
 };
 
