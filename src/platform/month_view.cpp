@@ -42,33 +42,13 @@ MonthView::MonthView(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    for (int i = 0; i < 2; ++i) {
-        auto *cal = new QCalendarWidget(this);
-        cal->setObjectName(QStringLiteral("MonthViewCalendar%1").arg(i + 1));
-        cal->setLocale(EnglishDates::locale());
-        cal->setDateRange(kFirstDate, kLastDate);
-        cal->setFirstDayOfWeek(Qt::Sunday);
-        cal->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
-        cal->setDateEditEnabled(false);
-        // Each month takes its share of the height, whatever the calendar would like.
-        cal->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-        layout->addWidget(cal, kMonthHeightTwips);
-        connect(cal, &QCalendarWidget::currentPageChanged, this, [this, i] { pageTurned(i); });
-        connect(cal, &QCalendarWidget::selectionChanged, this, [this, i] { userSelected(i); });
-        connect(cal, &QCalendarWidget::clicked, this, [this](QDate d) {
-            if (!syncing_)
-                emit dayClicked(d);
-        });
-        calendars_[i] = cal;
-    }
+    calendars_[0] = makeCalendar(0);
     today_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     today_->setIndent(6);
     today_->setAutoFillBackground(true);
     layout->addWidget(today_, kTodayLineTwips);
-    calendars_[1]->hide();
     today_->hide();
-    for (QWidget *w : findChildren<QWidget *>())
-        w->installEventFilter(this);
+    today_->installEventFilter(this);
 
     auto *minute = new QTimer(this);
     connect(minute, &QTimer::timeout, this, &MonthView::refreshToday);
@@ -80,6 +60,51 @@ MonthView::MonthView(QWidget *parent)
     applyColors();
     refreshToday();
     updateHeight();
+}
+
+QCalendarWidget *MonthView::makeCalendar(int index)
+{
+    auto *cal = new QCalendarWidget(this);
+    cal->setObjectName(QStringLiteral("MonthViewCalendar%1").arg(index + 1));
+    cal->setLocale(EnglishDates::locale());
+    cal->setDateRange(kFirstDate, kLastDate);
+    cal->setFirstDayOfWeek(qtFirstDay());
+    cal->setVerticalHeaderFormat(weekNumbers_ ? QCalendarWidget::ISOWeekNumbers : QCalendarWidget::NoVerticalHeader);
+    cal->setHorizontalHeaderFormat(shortDayNames_ ? QCalendarWidget::SingleLetterDayNames
+                                                  : QCalendarWidget::ShortDayNames);
+    cal->setDateEditEnabled(false);
+    // Each month takes its share of the height, whatever the calendar would like.
+    cal->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(index, cal, kMonthHeightTwips);
+    connect(cal, &QCalendarWidget::currentPageChanged, this, [this, index] { pageTurned(index); });
+    connect(cal, &QCalendarWidget::selectionChanged, this, [this, index] { userSelected(index); });
+    connect(cal, &QCalendarWidget::clicked, this, [this](QDate d) {
+        if (!syncing_)
+            emit dayClicked(d);
+    });
+    cal->installEventFilter(this);
+    for (QWidget *w : cal->findChildren<QWidget *>())
+        w->installEventFilter(this);
+    return cal;
+}
+
+QCalendarWidget *MonthView::calendar(int index)
+{
+    if (index == 1 && !calendars_[1]) {
+        // Made the first time it is needed: most views show one month all their life, and a
+        // calendar is a good part of a window's opening.
+        calendars_[1] = makeCalendar(1);
+        calendars_[1]->setVisible(monthRows_ == 2);
+        QWidget::setTabOrder(calendars_[0], calendars_[1]);
+        applyColors();
+    }
+    return calendars_[index];
+}
+
+Qt::DayOfWeek MonthView::qtFirstDay() const
+{
+    // 1 Sunday .. 7 Saturday; Qt counts Monday 1 .. Sunday 7.
+    return Qt::DayOfWeek(firstDay_ == 1 ? 7 : firstDay_ - 1);
 }
 
 bool MonthView::setSelectedDate(QDate date)
@@ -102,7 +127,8 @@ QDate MonthView::firstMonthShown() const
 void MonthView::setMonthRows(int rows)
 {
     monthRows_ = rows == 2 ? 2 : 1;
-    calendars_[1]->setVisible(monthRows_ == 2);
+    if (monthRows_ == 2 || calendars_[1])
+        calendar(1)->setVisible(monthRows_ == 2);
     if (firstOfMonth(selected_) != first_ && monthRows_ == 1)
         first_ = firstOfMonth(selected_);
     showMonths(first_);
@@ -112,7 +138,7 @@ void MonthView::setMonthRows(int rows)
 void MonthView::setWeekNumbers(bool shown)
 {
     weekNumbers_ = shown;
-    for (QCalendarWidget *cal : calendars_)
+    for (QCalendarWidget *cal : madeCalendars())
         cal->setVerticalHeaderFormat(shown ? QCalendarWidget::ISOWeekNumbers
                                            : QCalendarWidget::NoVerticalHeader);
 }
@@ -120,12 +146,26 @@ void MonthView::setWeekNumbers(bool shown)
 void MonthView::setFirstDayOfWeek(int day)
 {
     firstDay_ = (day >= 1 && day <= 7) ? day : 1;
-    // 1 Sunday .. 7 Saturday; Qt counts Monday 1 .. Sunday 7.
-    const auto qtDay = Qt::DayOfWeek(firstDay_ == 1 ? 7 : firstDay_ - 1);
     syncing_ = true;
-    for (QCalendarWidget *cal : calendars_)
-        cal->setFirstDayOfWeek(qtDay);
+    for (QCalendarWidget *cal : madeCalendars())
+        cal->setFirstDayOfWeek(qtFirstDay());
     syncing_ = false;
+}
+
+void MonthView::setShortDayNames(bool shortNames)
+{
+    shortDayNames_ = shortNames;
+    for (QCalendarWidget *cal : madeCalendars())
+        cal->setHorizontalHeaderFormat(shortNames ? QCalendarWidget::SingleLetterDayNames
+                                                  : QCalendarWidget::ShortDayNames);
+}
+
+QList<QCalendarWidget *> MonthView::madeCalendars() const
+{
+    QList<QCalendarWidget *> made{calendars_[0]};
+    if (calendars_[1])
+        made << calendars_[1];
+    return made;
 }
 
 void MonthView::setShowToday(bool shown)
@@ -163,7 +203,7 @@ void MonthView::applyColors()
 {
     const QColor back = Colors::toQColor(backColor_);
     const QColor title = Colors::toQColor(titleBackColor_);
-    for (QCalendarWidget *cal : calendars_) {
+    for (QCalendarWidget *cal : madeCalendars()) {
         if (auto *bar = cal->findChild<QWidget *>(QStringLiteral("qt_calendar_navigationbar"))) {
             QPalette pal = bar->palette();
             pal.setColor(bar->backgroundRole(), title);
@@ -203,7 +243,7 @@ void MonthView::showSelection()
     const bool wasSyncing = syncing_;
     syncing_ = true;
     const bool inSecond = monthRows_ == 2 && firstOfMonth(selected_) == first_.addMonths(1);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2 && calendars_[i]; ++i) {
         QCalendarWidget *cal = calendars_[i];
         const QDate page = first_.addMonths(i);
         cal->setSelectedDate(selected_);
@@ -233,9 +273,10 @@ void MonthView::pageTurned(int index)
         // A click or a key chose a day of another month; its selection change follows.
         first_ = first;
         syncing_ = true;
-        QCalendarWidget *other = calendars_[1 - index];
-        const QDate page = first_.addMonths(1 - index);
-        other->setCurrentPage(page.year(), page.month());
+        if (QCalendarWidget *other = calendars_[1 - index]) {
+            const QDate page = first_.addMonths(1 - index);
+            other->setCurrentPage(page.year(), page.month());
+        }
         syncing_ = false;
         return;
     }

@@ -52,7 +52,10 @@ public:
 
     // The first month shown, as its first day.
     QDate firstMonthShown() const;
-    QCalendarWidget *calendar(int index) const { return calendars_[index]; }
+    // Single-letter day names over the columns, for a narrow view.
+    void setShortDayNames(bool shortNames);
+    // The calendar of the first (0) or second (1) month; the second is made when first asked.
+    QCalendarWidget *calendar(int index);
 
 signals:
     // The user chose another date: a click, a key, or a month turned, which moves the selection
@@ -66,6 +69,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QCalendarWidget *makeCalendar(int index);
+    QList<QCalendarWidget *> madeCalendars() const;
+    Qt::DayOfWeek qtFirstDay() const;
     void showMonths(QDate first);
     void pageTurned(int index);
     void userSelected(int index);
@@ -73,12 +79,13 @@ private:
     void applyColors();
     void updateHeight();
 
-    QCalendarWidget *calendars_[2];
+    QCalendarWidget *calendars_[2] = {nullptr, nullptr};
     QLabel *today_;
     QDate selected_;
     QDate first_; // first day of the first month shown
     int monthRows_ = 1;
     bool weekNumbers_ = true;
+    bool shortDayNames_ = false;
     int firstDay_ = 1;
     bool showToday_ = false;
     quint32 titleBackColor_;

@@ -168,6 +168,41 @@ private slots:
         QCOMPARE(view.calendar(0)->verticalHeaderFormat(), QCalendarWidget::ISOWeekNumbers);
         QCOMPARE(changed.count(), 0);
     }
+    // The second month's calendar is made only when a second month is asked for: whatever was
+    // set while one month showed holds for it as well.
+    void secondMonthTakesWhatWasSetBefore()
+    {
+        TestEnvironment env;
+        MonthView view;
+        view.resize(Twips::toPx(4200), view.height());
+        view.setFirstDayOfWeek(2);
+        view.setWeekNumbers(false);
+        view.setShortDayNames(true);
+        view.setBackColor(0x00FFFF);
+        QVERIFY(view.setSelectedDate(QDate(2026, 11, 30)));
+        QVERIFY(!view.findChild<QCalendarWidget *>(QStringLiteral("MonthViewCalendar2")));
+        view.show();
+        view.setMonthRows(2);
+        QCalendarWidget *second = view.calendar(1);
+        QVERIFY(second->isVisible());
+        QCOMPARE(second->firstDayOfWeek(), Qt::Monday);
+        QCOMPARE(second->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
+        QCOMPARE(second->horizontalHeaderFormat(), QCalendarWidget::SingleLetterDayNames);
+        QCOMPARE(days(view, 1)->palette().color(QPalette::Base), QColor(255, 255, 0));
+        QCOMPARE(second->monthShown(), 12);
+        QCOMPARE(second->yearShown(), 2026);
+        // Below the first month, above the today line, and next after the first in tab order.
+        QVERIFY(second->y() > view.calendar(0)->y());
+        QCOMPARE(view.height(), Twips::toPx(2 * MonthView::kMonthHeightTwips));
+        QSignalSpy right(&view, &MonthView::rightButtonReleased);
+        QTest::mouseRelease(days(view, 1)->viewport(), Qt::RightButton, {}, cellOf(view, 1, 3));
+        QCOMPARE(right.count(), 1);
+        QSignalSpy changed(&view, &MonthView::selectionChanged);
+        QTest::mouseClick(days(view, 1)->viewport(), Qt::LeftButton, {}, cellOf(view, 1, 3));
+        QCOMPARE(view.selectedDate(), QDate(2026, 12, 3));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(view.calendar(0)->monthShown(), 11);
+    }
 };
 
 QTEST_MAIN(TestMonthView)

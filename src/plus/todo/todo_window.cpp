@@ -13,7 +13,6 @@
 #include "shared/print_preview_panel.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -154,8 +153,7 @@ void ToDo1::buildPanels()
     // which the list has no use for.
     MonthView1->setFont(Fonts::sans(8.25));
     MonthView1->setWeekNumbers(false);
-    for (int i = 0; i < 2; ++i)
-        MonthView1->calendar(i)->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    MonthView1->setShortDayNames(true);
     MonthView1->hide();
     connect(MonthView1, &MonthView::rightButtonReleased, this, [this](const QPoint &at) { ShowToDoPopup(at); });
     connect(MonthView1, &MonthView::dayClicked, this, &ToDo1::DayClicked);
