@@ -22,6 +22,21 @@ namespace {
 
 constexpr int kDefaultWidthTwips = 960;
 
+// The fixed column, shown as the vertical header. The grid always gives it a fixed width, yet
+// the table asks its size hint at every layout, and Qt's measures the first and last hundred
+// rows' texts for it: a tenth of a To Do List opening, for a width the table then clamps away.
+class FixedColumn : public QHeaderView {
+public:
+    explicit FixedColumn(QWidget *parent) : QHeaderView(Qt::Vertical, parent) {}
+
+    QSize sizeHint() const override
+    {
+        if (minimumWidth() == maximumWidth())
+            return {minimumWidth(), 0};
+        return QHeaderView::sizeHint();
+    }
+};
+
 // Keys typed into the cell editor: the double quote is refused, every other character reported.
 class EditorKeys : public QObject {
 public:
@@ -104,6 +119,7 @@ FlexGrid::FlexGrid(QWidget *parent)
     : QTableView(parent), model_(new FlexGridModel(this)), widthsTwips_(1, kDefaultWidthTwips),
       backColor_(Colors::kWindowBackground), foreColor_(Colors::kWindowText)
 {
+    setVerticalHeader(new FixedColumn(this));
     setModel(model_);
     setItemDelegate(new FlexGridDelegate(this));
     setSelectionMode(SingleSelection);
@@ -309,9 +325,11 @@ void FlexGrid::setColumnWidthTwips(int col, int twips)
 void FlexGrid::applyColumnWidth(int col)
 {
     const int px = Twips::toPx(widthsTwips_[size_t(col)]);
-    if (col < fixedCols())
+    if (col < fixedCols()) {
         verticalHeader()->setFixedWidth(px);
-    else
+        // The table lays out its headers and cells only on its own changes, not its headers'.
+        updateGeometries();
+    } else
         setColumnWidth(col - fixedCols(), px);
 }
 

@@ -495,6 +495,25 @@ private slots:
         QVERIFY(qAbs(text.center().y() - corner->height() / 2) <= 3);
     }
 
+    // The fixed column is as wide as it was set, however long its texts: the cells start there.
+    void fixedColumnKeepsItsWidth()
+    {
+        FlexGrid grid;
+        grid.setCols(3);
+        grid.setFixedCols(1);
+        grid.setRows(30);
+        grid.setColumnWidthTwips(0, 600);
+        for (int r = 1; r < 30; ++r)
+            grid.setTextAt(r, 0, QStringLiteral("A fixed cell far wider than its column %1").arg(r));
+        grid.resize(400, 300);
+        showActive(grid);
+        QCOMPARE(grid.verticalHeader()->width(), Twips::toPx(600));
+        QCOMPARE(grid.viewport()->x(), grid.verticalHeader()->x() + Twips::toPx(600));
+        grid.setColumnWidthTwips(0, 1200);
+        QTRY_COMPARE(grid.verticalHeader()->width(), Twips::toPx(1200));
+        QTRY_COMPARE(grid.viewport()->x(), grid.verticalHeader()->x() + Twips::toPx(1200));
+    }
+
     void scrolling()
     {
         FlexGrid grid;
