@@ -1,5 +1,6 @@
 #include "shared/program_window.h"
 
+#include "platform/window_pages.h"
 #include "shared/hinfo1.h"
 #include "shared/sound_routines.h"
 #include "shared/window_registry.h"
@@ -228,6 +229,7 @@ void ProgramWindow::showEvent(QShowEvent *e)
     QMainWindow::showEvent(e);
     if (!shownOnce_) {
         shownOnce_ = true;
+        WindowPages::prepareOnExpose(this);
         requestActivation();
     }
 }

@@ -8,9 +8,11 @@
 #include "platform/stretched_picture.h"
 #include "platform/vb.h"
 #include "platform/wave_info.h"
+#include "platform/window_pages.h"
 #include "test_files.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QBuffer>
 #include <QFile>
 #include <QIcon>
@@ -19,6 +21,9 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
 #include <limits>
 
 class TestBasics : public QObject {
@@ -275,6 +280,45 @@ private slots:
         QApplication::setLayoutDirection(Qt::LeftToRight);
         QVERIFY(rightToLeft != leftToRight);
         QCOMPARE(rightToLeft, baseRightToLeft);
+    }
+
+    // A window shown but not yet painted gets its picture at its size, every page of it mapped,
+    // and keeps it; the paint that follows draws as ever.
+    void windowPictureIsReadyBeforeItsFirstPaint()
+    {
+        const auto mappedShare = [](const QImage &image) {
+            const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+            const auto start = reinterpret_cast<uintptr_t>(image.constBits()) & ~(page - 1);
+            const auto end = reinterpret_cast<uintptr_t>(image.constBits()) + uintptr_t(image.sizeInBytes());
+            std::vector<unsigned char> pages((end - start + page - 1) / page);
+            if (mincore(reinterpret_cast<void *>(start), end - start, pages.data()) != 0)
+                return -1.0;
+            return double(std::count_if(pages.begin(), pages.end(), [](unsigned char p) { return p & 1; }))
+                / double(pages.size());
+        };
+        QWidget window;
+        window.setAutoFillBackground(true);
+        window.setPalette(QPalette(Qt::darkCyan));
+        window.resize(1200, 900);
+        window.show();
+        WindowPages::prepare(&window);
+        QCOMPARE(window.backingStore()->size(), window.size());
+        const auto *image = dynamic_cast<const QImage *>(window.backingStore()->paintDevice());
+        QVERIFY(image);
+        QCOMPARE(mappedShare(*image), 1.0);
+        const uchar *bits = image->constBits();
+        WindowPages::prepare(&window);
+        QCOMPARE(dynamic_cast<const QImage *>(window.backingStore()->paintDevice())->constBits(), bits);
+        QTest::qWait(0);
+        const auto stored = [&](int x, int y) {
+            return dynamic_cast<const QImage *>(window.backingStore()->paintDevice())->pixelColor(x, y);
+        };
+        QTRY_COMPARE(stored(600, 450), QColor(Qt::darkCyan));
+        // A window that grows is painted whole once its picture is made again at the new size.
+        window.resize(1250, 950);
+        WindowPages::prepare(&window);
+        QTRY_COMPARE(stored(1240, 940), QColor(Qt::darkCyan));
+        QCOMPARE(stored(10, 10), QColor(Qt::darkCyan));
     }
 };
 
