@@ -1,5 +1,6 @@
 #include "platform/picture_file.h"
 
+#include "platform/pages_ahead.h"
 #include "platform/regular_file.h"
 
 #include <QFile>
@@ -41,6 +42,7 @@ QImage readPlainBitmap(QFile &file)
     QImage image(width, int(rows), QImage::Format_RGB32);
     if (image.isNull())
         return {};
+    mapPagesAhead(image);
     const qint64 rowsPerBlock = std::max<qint64>(1, 64 * 1024 / stride);
     std::vector<uchar> block(size_t(std::min(rowsPerBlock, rows) * stride));
     for (qint64 first = 0; first < rows; first += rowsPerBlock) {

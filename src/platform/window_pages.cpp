@@ -1,31 +1,14 @@
 #include "platform/window_pages.h"
 
+#include "platform/pages_ahead.h"
+
 #include <QBackingStore>
 #include <QEvent>
 #include <QImage>
 #include <QWidget>
 #include <QWindow>
 
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 namespace {
-
-void mapPagesAhead(const QImage &image)
-{
-#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
-    static const auto pageSize = uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto first = reinterpret_cast<uintptr_t>(image.constBits());
-    const auto start = first & ~(pageSize - 1);
-    const auto end = first + uintptr_t(image.sizeInBytes());
-    // Mapping pages changes no byte of them; a kernel without the call refuses it harmlessly.
-    (void)madvise(reinterpret_cast<void *>(start), end - start, MADV_POPULATE_WRITE);
-#else
-    Q_UNUSED(image);
-#endif
-}
 
 class ExposeWatch : public QObject {
 public:
