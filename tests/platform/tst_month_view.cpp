@@ -4,8 +4,10 @@
 #include "platform/twips.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -191,7 +193,7 @@ private slots:
         QCOMPARE(days(view, 1)->palette().color(QPalette::Base), QColor(255, 255, 0));
         QCOMPARE(second->monthShown(), 12);
         QCOMPARE(second->yearShown(), 2026);
-        // Below the first month, above the today line, and next after the first in tab order.
+        // Below the first month, above the today line.
         QVERIFY(second->y() > view.calendar(0)->y());
         QCOMPARE(view.height(), Twips::toPx(2 * MonthView::kMonthHeightTwips));
         QSignalSpy right(&view, &MonthView::rightButtonReleased);
@@ -202,6 +204,30 @@ private slots:
         QCOMPARE(view.selectedDate(), QDate(2026, 12, 3));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(view.calendar(0)->monthShown(), 11);
+    }
+    // In a window, Tab goes from the first month to the second, made after the window's other
+    // controls, and then on to the control after the calendar.
+    void tabGoesFromTheFirstMonthToTheSecond()
+    {
+        TestEnvironment env;
+        QWidget window;
+        auto *view = new MonthView(&window);
+        auto *after = new QLineEdit(&window);
+        after->move(0, Twips::toPx(7000));
+        window.resize(Twips::toPx(4200), Twips::toPx(7500));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        view->setMonthRows(2);
+        days(*view, 0)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(view->calendar(1)->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        QTest::keyClick(after, Qt::Key_Backtab);
+        QVERIFY(view->calendar(1)->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), days(*view, 0));
     }
 };
 
