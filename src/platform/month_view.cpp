@@ -94,6 +94,12 @@ QCalendarWidget *MonthView::calendar(int index)
         // Made the first time it is needed: most views show one month all their life, and a
         // calendar is a good part of a window's opening.
         calendars_[1] = makeCalendar(1);
+        // Qt gives a calendar's month and year buttons a bold copy of its font as it makes them,
+        // and they keep it: the second takes the first's, as when both were made together.
+        for (const QWidget *part : calendars_[0]->findChildren<QWidget *>())
+            if (part->testAttribute(Qt::WA_SetFont) && !part->objectName().isEmpty())
+                if (auto *twin = calendars_[1]->findChild<QWidget *>(part->objectName()))
+                    twin->setFont(part->font());
         calendars_[1]->setVisible(monthRows_ == 2);
         QWidget::setTabOrder(calendars_[0], calendars_[1]);
         applyColors();

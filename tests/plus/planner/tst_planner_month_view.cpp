@@ -7,6 +7,7 @@
 #include "shared/planner_year_file.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -192,6 +193,10 @@ private slots:
             p.option("SSOption2_1")->click();
             p.option("SSOption3_1")->click();
             QCOMPARE(p.calendar()->monthRows(), 2);
+            // The second month, shown now for the first time, is titled as the first.
+            for (const char *part : {"qt_calendar_monthbutton", "qt_calendar_yearbutton"})
+                QCOMPARE(p.calendar()->calendar(1)->findChild<QWidget *>(QLatin1String(part))->font(),
+                         p.calendar()->calendar(0)->findChild<QWidget *>(QLatin1String(part))->font());
             QVERIFY(!p.calendar()->weekNumbers());
             const QRectF place = calendarTwips(p);
             QVERIFY(qAbs(place.left() - 400) <= 15);
