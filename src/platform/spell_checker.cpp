@@ -27,13 +27,86 @@ const QString DialogTitle = QStringLiteral("Spelling Check");
 
 QString g_dictionaryFolder;
 
-using DictionaryLoad = std::shared_future<std::shared_ptr<SpellingDictionary>>;
+// How long after a checker is made its dictionary is read unasked: past its window's opening,
+// which the reading's thread slowed by a quarter when it ran beside it, and long before a user
+// can ask for a check (one asked earlier reads it at once).
+constexpr std::chrono::milliseconds ReadUnaskedAfter(300);
+
+} // namespace
+
+// The en_US dictionary of one folder, read on a thread of its own once started.
+class SpellDictionaryLoad {
+public:
+    explicit SpellDictionaryLoad(const QString &folder) : folder_(folder) {}
+
+    SpellDictionaryLoad(const SpellDictionaryLoad &) = delete;
+    SpellDictionaryLoad &operator=(const SpellDictionaryLoad &) = delete;
+
+    // Freeing the dictionary takes 10 ms, and slowed a window opening beside it: it is freed on a
+    // thread of its own (one still being read is waited for there).
+    ~SpellDictionaryLoad()
+    {
+        if (read_.valid())
+            releaseOnThread(std::move(read_));
+    }
+
+    const QString &folder() const { return folder_; }
+    bool started() const { return read_.valid(); }
+    bool done() const { return started() && read_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+    void start()
+    {
+        if (started())
+            return;
+        const QDir dir(folder_);
+        const QString aff = dir.filePath(QStringLiteral("en_US.aff"));
+        const QString dic = dir.filePath(QStringLiteral("en_US.dic"));
+        SpellingEngine *engine = nullptr;
+        // The module is loaded here, so that its instance lives on the program's thread.
+        if (QFileInfo(aff).isFile() && QFileInfo(dic).isFile())
+            engine = ProgramModule::load<SpellingEngine>(ProgramModule::Spelling);
+        read_ = std::async(std::launch::async, [engine, aff, dic] {
+            return engine ? std::shared_ptr<SpellingDictionary>(engine->open(aff, dic)) : nullptr;
+        });
+    }
+
+    SpellingDictionary *get()
+    {
+        start();
+        return read_.get().get();
+    }
+
+    // As the application ends every thread that frees a dictionary has ended before the program's
+    // own end, which tools that inspect a program at its exit (the leak checker of the tests) need.
+    static void waitForReleases() { releases().clear(); }
+
+private:
+    using Read = std::shared_future<std::shared_ptr<SpellingDictionary>>;
+
+    static std::vector<std::future<void>> &releases()
+    {
+        static std::vector<std::future<void>> threads;
+        return threads;
+    }
+
+    static void releaseOnThread(Read read)
+    {
+        std::erase_if(releases(), [](const std::future<void> &f) {
+            return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        releases().push_back(std::async(std::launch::async, [read = std::move(read)]() mutable { read = {}; }));
+    }
+
+    QString folder_;
+    Read read_;
+};
+
+namespace {
 
 // Loading en_US takes a tenth of a second and more, and it holds 8 MB. The checkers alive share
-// one copy, read on a thread of its own from the moment the first of them is made (a window
+// one copy, read on a thread of its own a moment after the first of them is made (a window
 // opening), so that neither the opening nor, almost always, the first check waits for it. When
-// the last of them goes the copy lingers a while, for a window opened soon after, and is then
-// freed on a thread of its own: freeing it takes 10 ms, and slowed a window opening beside it.
+// the last of them goes a copy read lingers a while, for a window opened soon after.
 class DictionaryKeeper {
 public:
     static DictionaryKeeper &instance()
@@ -42,93 +115,66 @@ public:
         return keeper;
     }
 
-    std::shared_ptr<const DictionaryLoad> take(const QString &folder)
+    std::shared_ptr<SpellDictionaryLoad> take(const QString &folder)
     {
         if (!finishRegistered_ && QCoreApplication::instance()) {
             finishRegistered_ = true;
             qAddPostRoutine([] { instance().finish(); });
         }
-        if (std::shared_ptr<const DictionaryLoad> load = inUse_.lock(); load && folder == inUseFolder_)
+        if (std::shared_ptr<SpellDictionaryLoad> load = inUse_.lock(); load && load->folder() == folder)
             return load;
-        if (lingering_.valid() && folder == lingeringFolder_)
-            return share(folder, std::exchange(lingering_, {}));
-        const QDir dir(folder);
-        const QString aff = dir.filePath(QStringLiteral("en_US.aff"));
-        const QString dic = dir.filePath(QStringLiteral("en_US.dic"));
-        SpellingEngine *engine = nullptr;
-        // The module is loaded here, so that its instance lives on the program's thread.
-        if (QFileInfo(aff).isFile() && QFileInfo(dic).isFile())
-            engine = ProgramModule::load<SpellingEngine>(ProgramModule::Spelling);
-        return share(folder, std::async(std::launch::async, [engine, aff, dic] {
-                         return engine ? std::shared_ptr<SpellingDictionary>(engine->open(aff, dic)) : nullptr;
-                     }));
+        if (lingering_ && lingering_->folder() == folder)
+            return share(std::exchange(lingering_, {}));
+        auto load = share(std::make_unique<SpellDictionaryLoad>(folder));
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QTimer::singleShot(ReadUnaskedAfter, app, [weak = std::weak_ptr(load)] {
+                if (std::shared_ptr<SpellDictionaryLoad> unasked = weak.lock())
+                    unasked->start();
+            });
+        else
+            load->start();
+        return load;
     }
 
 private:
-    // As the application ends: the dictionary left waiting goes, and every thread of the keeper
-    // has ended before the program's own end, which tools that inspect a program at its exit
-    // (the leak checker of the tests) need.
     void finish()
     {
-        lingering_ = {};
-        releases_.clear();
+        lingering_.reset();
+        SpellDictionaryLoad::waitForReleases();
         finishRegistered_ = false;
     }
 
-    std::shared_ptr<const DictionaryLoad> share(const QString &folder, DictionaryLoad load)
+    std::shared_ptr<SpellDictionaryLoad> share(std::unique_ptr<SpellDictionaryLoad> load)
     {
-        std::shared_ptr<const DictionaryLoad> shared(new DictionaryLoad(std::move(load)),
-                                                     [this, folder](const DictionaryLoad *given) {
-                                                         linger(folder, *given);
-                                                         delete given;
-                                                     });
+        std::shared_ptr<SpellDictionaryLoad> shared(load.release(), [this](SpellDictionaryLoad *given) {
+            linger(std::unique_ptr<SpellDictionaryLoad>(given));
+        });
         inUse_ = shared;
-        inUseFolder_ = folder;
         return shared;
     }
 
-    void linger(const QString &folder, const DictionaryLoad &load)
+    // A copy never started holds nothing worth keeping.
+    void linger(std::unique_ptr<SpellDictionaryLoad> load)
     {
-        if (lingering_.valid())
-            release(std::exchange(lingering_, {}));
         QCoreApplication *app = QCoreApplication::instance();
-        if (!app) {
-            release(load);
+        if (!load->started() || !app)
             return;
-        }
-        lingering_ = load;
-        lingeringFolder_ = folder;
+        lingering_ = std::move(load);
         if (!timer_) {
             timer_ = new QTimer(app);
             timer_->setSingleShot(true);
-            QObject::connect(timer_, &QTimer::timeout, [this] {
-                if (lingering_.valid())
-                    release(std::exchange(lingering_, {}));
-            });
+            QObject::connect(timer_, &QTimer::timeout, [this] { lingering_.reset(); });
         }
         timer_->start(std::chrono::seconds(2));
     }
 
-    // Freed on a thread of its own; one still being read is waited for there. The threads are
-    // waited for at the end of the run.
-    void release(DictionaryLoad load)
-    {
-        std::erase_if(releases_, [](const std::future<void> &f) {
-            return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-        releases_.push_back(std::async(std::launch::async, [load = std::move(load)]() mutable { load = {}; }));
-    }
-
-    std::weak_ptr<const DictionaryLoad> inUse_;
-    QString inUseFolder_;
-    DictionaryLoad lingering_;
-    QString lingeringFolder_;
+    std::weak_ptr<SpellDictionaryLoad> inUse_;
+    std::unique_ptr<SpellDictionaryLoad> lingering_;
     QPointer<QTimer> timer_;
-    std::vector<std::future<void>> releases_;
     bool finishRegistered_ = false;
 };
 
-std::shared_ptr<const DictionaryLoad> loadMainDictionary()
+std::shared_ptr<SpellDictionaryLoad> loadMainDictionary()
 {
     return DictionaryKeeper::instance().take(SpellChecker::dictionaryFolder());
 }
@@ -234,7 +280,12 @@ bool SpellChecker::hasDictionary() const
 
 SpellingDictionary *SpellChecker::dictionary() const
 {
-    return dictionary_->get().get();
+    return dictionary_->get();
+}
+
+bool SpellChecker::dictionaryRead() const
+{
+    return dictionary_->done();
 }
 
 void SpellChecker::addPair(const QString &word, const QString &replacement)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class SpellDictionaryLoad;
 class SpellingDictionary;
 
 // A change-all pair: a word (or a two-word phrase) and what it becomes.
@@ -51,6 +52,9 @@ public:
     // False when the en_US dictionary could not be loaded: no word is then questioned, and only
     // the change-all pairs apply.
     bool hasDictionary() const;
+    // True once the en_US dictionary has been read (or found missing): it is read a moment after
+    // the checker is made, or at once when something above needs it, which then waits for it.
+    bool dictionaryRead() const;
 
     void setText(const QString &text) { text_ = text; }
     QString text() const { return text_; }
@@ -114,6 +118,6 @@ private:
     QHash<QString, int> pairIndex_; // word or "WORD WORD" in capitals -> its first pair
     // The shared dictionary, waited for at its first use.
     SpellingDictionary *dictionary() const;
-    std::shared_ptr<const std::shared_future<std::shared_ptr<SpellingDictionary>>> dictionary_;
+    std::shared_ptr<SpellDictionaryLoad> dictionary_;
     QSet<QString> ignoreAll_; // lower case
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The spelling dictionary lives in a module of its own (src/spelling), the only code that uses
-// the dictionary library: it is loaded when the first spell checker is made, and the dictionary
-// is read on a thread of its own.
+// the dictionary library: it is loaded when the dictionary is first read, a moment after the first
+// spell checker is made or at its first use, and the dictionary is read on a thread of its own.
 
 #include <QStringList>
 #include <QtPlugin>

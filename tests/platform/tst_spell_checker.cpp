@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/fsuid.h>
@@ -278,7 +279,7 @@ private slots:
         TestEnvironment env;
         // Another folder first, so that the system's dictionary is read anew below.
         const std::unique_ptr<SpellChecker> without = checkerWithoutDictionary();
-        delete new SpellChecker; // gone while its dictionary is still being read
+        delete new SpellChecker; // gone before its dictionary was read
         SpellChecker first;
         SpellChecker second;
         QVERIFY(!without->hasDictionary());
@@ -289,12 +290,28 @@ private slots:
         QCOMPARE(checked(*without, QStringLiteral("wrld")), QStringLiteral("wrld"));
     }
 
+    void theDictionaryIsReadUnaskedAMomentAfterTheCheckerIsMade()
+    {
+        // A folder of its own, so that no copy read before serves.
+        const QTemporaryDir folder;
+        for (const char *name : {"en_US.aff", "en_US.dic"})
+            QVERIFY(QFile::link(QDir(SpellChecker::dictionaryFolder()).filePath(QLatin1String(name)),
+                                QDir(folder.path()).filePath(QLatin1String(name))));
+        SpellChecker::setDictionaryFolder(folder.path());
+        SpellChecker c;
+        SpellChecker::setDictionaryFolder(QString());
+        QVERIFY(!c.dictionaryRead()); // not while the window that made it opens
+        QTRY_VERIFY_WITH_TIMEOUT(c.dictionaryRead(), 20000);
+        QVERIFY(c.hasDictionary());
+    }
+
     void aDictionaryGivenUpServesOnlyItsOwnFolder()
     {
         {
             const std::unique_ptr<SpellChecker> without = checkerWithoutDictionary();
             SpellChecker with;
             QVERIFY(with.hasDictionary());
+            QVERIFY(!without->hasDictionary());
         } // `with` goes first, so the copy left waiting is the one without a dictionary
         SpellChecker again;
         QVERIFY(again.hasDictionary());
