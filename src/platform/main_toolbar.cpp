@@ -21,6 +21,8 @@
 #include <QTemporaryFile>
 #include <QToolButton>
 
+#include <optional>
+
 namespace {
 
 const QString kLayoutValue = QStringLiteral("Toolbar1");
@@ -232,12 +234,18 @@ void MainToolbar::hideEvent(QHideEvent *event)
 
 void MainToolbar::dropStaleHover()
 {
-    const QPoint pointer = QCursor::pos();
+    // Asking the pointer's place waits for the X server to handle all sent before (a new window's
+    // whole picture, some 30 ms at a window's opening): asked only when a shown button has it.
+    std::optional<QPoint> pointer;
     for (QToolButton *b : findChildren<QToolButton *>()) {
         if (!b->testAttribute(Qt::WA_UnderMouse))
             continue;
-        if (b->isVisible() && b->rect().contains(b->mapFromGlobal(pointer)))
-            continue;
+        if (b->isVisible()) {
+            if (!pointer)
+                pointer = QCursor::pos();
+            if (b->rect().contains(b->mapFromGlobal(*pointer)))
+                continue;
+        }
         b->setAttribute(Qt::WA_UnderMouse, false);
         b->update();
     }
