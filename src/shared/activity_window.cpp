@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <memory>
 #include <utility>
 
@@ -146,6 +147,7 @@ namespace {
 
 // The main window's places as it was hidden (HideMainWindow).
 const char *const kShownGeometry = "kestrovaShownGeometry";
+constexpr std::chrono::milliseconds kGiveUpHiddenPictureAfter(1000);
 const char *const kShownFrame = "kestrovaShownFrame";
 
 QRect shownPlace(const char *property, QRect (*live)(const QWidget &))
@@ -407,8 +409,12 @@ void ActivityWindow::HideMainWindow()
         // A hidden window keeps its picture, a screen's worth of memory, for as long as activity
         // windows show; it is painted whole when it shows again. (A pixel, not an empty picture:
         // the tests' leak checker failed now and then at the end of a run that had held none.)
-        if (QBackingStore *store = main->backingStore())
-            store->resize(QSize(1, 1));
+        // Given up a moment later: giving it up waits for the X server, which is then busy with
+        // the window opening in its place.
+        QTimer::singleShot(kGiveUpHiddenPictureAfter, main, [main] {
+            if (QBackingStore *store = main->backingStore(); store && !main->isVisible())
+                store->resize(QSize(1, 1));
+        });
     }
 }
 

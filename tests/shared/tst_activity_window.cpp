@@ -99,12 +99,26 @@ private slots:
         ProbeWindow *scrambler = p.open(8);
         QVERIFY(scrambler);
         QVERIFY(!p.main->isVisible());
-        const QSize kept = p.main->backingStore()->size();
-        QVERIFY(kept.width() * kept.height() <= 1); // a pixel at most
+        // A moment after the window opening in its place: a pixel at most.
+        const auto kept = [&] { return p.main->backingStore()->size(); };
+        QTRY_VERIFY(kept().width() * kept().height() <= 1);
         scrambler->close();
         QTRY_VERIFY(p.main->isVisible());
         // Shown again, it is painted whole at its size.
         QTRY_COMPARE(p.main->backingStore()->size(), p.main->size());
+    }
+
+    void mainWindowShownAgainSoonKeepsItsPicture()
+    {
+        TestEnvironment env;
+        Program p;
+        ProbeWindow *scrambler = p.open(8);
+        QVERIFY(scrambler);
+        scrambler->close();
+        QTRY_VERIFY(p.main->isVisible());
+        QTRY_COMPARE(p.main->backingStore()->size(), p.main->size());
+        QTest::qWait(1500); // past the moment the hidden window would have given it up
+        QCOMPARE(p.main->backingStore()->size(), p.main->size());
     }
 
     void escapeMovesToTheLatestButton()
