@@ -42,14 +42,6 @@ public:
     SpellDictionaryLoad(const SpellDictionaryLoad &) = delete;
     SpellDictionaryLoad &operator=(const SpellDictionaryLoad &) = delete;
 
-    // Freeing the dictionary takes 10 ms, and slowed a window opening beside it: it is freed on a
-    // thread of its own (one still being read is waited for there).
-    ~SpellDictionaryLoad()
-    {
-        if (read_.valid())
-            releaseOnThread(std::move(read_));
-    }
-
     const QString &folder() const { return folder_; }
     bool started() const { return read_.valid(); }
     bool done() const { return started() && read_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
@@ -76,29 +68,10 @@ public:
         return read_.get().get();
     }
 
-    // As the application ends every thread that frees a dictionary has ended before the program's
-    // own end, which tools that inspect a program at its exit (the leak checker of the tests) need.
-    static void waitForReleases() { releases().clear(); }
-
 private:
-    using Read = std::shared_future<std::shared_ptr<SpellingDictionary>>;
-
-    static std::vector<std::future<void>> &releases()
-    {
-        static std::vector<std::future<void>> threads;
-        return threads;
-    }
-
-    static void releaseOnThread(Read read)
-    {
-        std::erase_if(releases(), [](const std::future<void> &f) {
-            return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-        releases().push_back(std::async(std::launch::async, [read = std::move(read)]() mutable { read = {}; }));
-    }
-
     QString folder_;
-    Read read_;
+    // Its last holder waits for a read still going on.
+    std::shared_future<std::shared_ptr<SpellingDictionary>> read_;
 };
 
 namespace {
@@ -106,7 +79,8 @@ namespace {
 // Loading en_US takes a tenth of a second and more, and it holds 8 MB. The checkers alive share
 // one copy, read on a thread of its own a moment after the first of them is made (a window
 // opening), so that neither the opening nor, almost always, the first check waits for it. When
-// the last of them goes a copy read lingers a while, for a window opened soon after.
+// the last of them goes a copy read lingers a while, for a window opened soon after, and is then
+// freed on a thread of its own: freeing it takes 10 ms, and slowed a window opening beside it.
 class DictionaryKeeper {
 public:
     static DictionaryKeeper &instance()
@@ -137,10 +111,13 @@ public:
     }
 
 private:
+    // As the application ends: the copy left waiting goes, and every thread of the keeper has
+    // ended before the program's own end, which tools that inspect a program at its exit (the
+    // leak checker of the tests) need.
     void finish()
     {
-        lingering_.reset();
-        SpellDictionaryLoad::waitForReleases();
+        release(std::exchange(lingering_, {}));
+        releases_.clear();
         finishRegistered_ = false;
     }
 
@@ -157,20 +134,35 @@ private:
     void linger(std::unique_ptr<SpellDictionaryLoad> load)
     {
         QCoreApplication *app = QCoreApplication::instance();
-        if (!load->started() || !app)
+        if (!load->started() || !app) {
+            release(std::move(load));
             return;
-        lingering_ = std::move(load);
+        }
+        release(std::exchange(lingering_, std::move(load)));
         if (!timer_) {
             timer_ = new QTimer(app);
             timer_->setSingleShot(true);
-            QObject::connect(timer_, &QTimer::timeout, [this] { lingering_.reset(); });
+            QObject::connect(timer_, &QTimer::timeout, [this] { release(std::exchange(lingering_, {})); });
         }
         timer_->start(std::chrono::seconds(2));
+    }
+
+    // Freed on a thread of its own; one still being read is waited for there. The threads are
+    // waited for at the end of the run.
+    void release(std::unique_ptr<SpellDictionaryLoad> load)
+    {
+        if (!load || !load->started())
+            return;
+        std::erase_if(releases_, [](const std::future<void> &f) {
+            return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        releases_.push_back(std::async(std::launch::async, [load = std::move(load)]() mutable { load.reset(); }));
     }
 
     std::weak_ptr<SpellDictionaryLoad> inUse_;
     std::unique_ptr<SpellDictionaryLoad> lingering_;
     QPointer<QTimer> timer_;
+    std::vector<std::future<void>> releases_;
     bool finishRegistered_ = false;
 };
 
