@@ -3,8 +3,10 @@
 #include "platform/cp1252.h"
 
 #include <QHash>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -122,15 +124,22 @@ QSet<QString> ideaWords(const QString &text)
     return words;
 }
 
-// The near-duplicate score of two items: the Jaccard index of their idea words (shared words over
-// all their words), common words left out and endings dropped. On the shipped files, items that
-// say different things stay at 0.375 and below (words like "good", "time", "garden" recur); an
-// item reworded from another by swapping a word or two keeps half or more of its words and
-// scores 0.5 and up. The threshold 0.4 sits between, and two shared words at least keep a
-// one-word item from matching another on that word alone. Items alike in idea but not in words
-// (a second joke on the same pun) are left to the editor.
+// Two rules find an item that repeats another's words. The first scores the Jaccard index of their
+// idea words (shared words over all their words), common words left out and endings dropped: an
+// item reworded from another by swapping a word or two keeps half or more of its words and scores
+// 0.5 and up, items that say different things stay at 0.375 and below. Two shared words at least
+// keep a one-word item from matching another on that word alone.
 constexpr double NearDuplicateScore = 0.4;
 constexpr int NearDuplicateShared = 2;
+
+// The second catches a short item whose telling words come back inside a longer one, which the
+// first misses because the longer item's other words dilute the index. Each idea word weighs
+// ln(items / items holding it), so words found all over the set ("good", "thing", "time") count
+// little and a word two items alone share counts much; the score is the weight of the shared words
+// over the weight of the lighter item. A thought rewritten around another's few words ("do one
+// thing and do it well", "simple things done well") scores 0.6 and more; on the shipped files,
+// items that only touch one theme (a garden, a good time) stay below 0.5.
+constexpr double TellingWordsScore = 0.5;
 
 // A thought repeats a quote of the Famous Quotes table when they have this many distinct words
 // in common, common words included: thoughts of our own share at most six with any quote, a
@@ -143,25 +152,53 @@ struct Compared {
     QString text;  // all lines, joined by blanks
 };
 
+QString sortedList(const QSet<QString> &words)
+{
+    QStringList list = words.values();
+    list.sort();
+    return list.join(QStringLiteral(", "));
+}
+
+// Why item j nearly repeats item i, or nothing.
+QString nearRepeat(const QSet<QString> &earlier, const QSet<QString> &later,
+                   const std::function<double(const QSet<QString> &)> &weight)
+{
+    const QSet<QString> shared = QSet<QString>(earlier).intersect(later);
+    if (shared.size() < NearDuplicateShared)
+        return {};
+    const QSet<QString> all = QSet<QString>(earlier).unite(later);
+    if (shared.size() >= NearDuplicateScore * all.size())
+        return QStringLiteral("%1 of %2 words alike: %3").arg(shared.size()).arg(all.size()).arg(sortedList(shared));
+    const double lighter = std::min(weight(earlier), weight(later));
+    if (lighter > 0 && weight(shared) >= TellingWordsScore * lighter)
+        return QStringLiteral("its telling words alike: %1").arg(sortedList(shared));
+    return {};
+}
+
 // The near-duplicates and repeated quotes among the items, as problems of the later item.
 QList<std::pair<int, QString>> likenessProblems(const QList<Compared> &items, const QStringList &quotes)
 {
     QList<std::pair<int, QString>> problems;
     QList<QSet<QString>> ideas;
-    for (const Compared &item : items)
+    QHash<QString, int> holders;
+    for (const Compared &item : items) {
         ideas << ideaWords(item.text);
+        for (const QString &word : std::as_const(ideas.last()))
+            ++holders[word];
+    }
+    const auto weight = [&](const QSet<QString> &words) {
+        double sum = 0;
+        for (const QString &word : words)
+            sum += std::log(double(items.size()) / holders.value(word, 1));
+        return sum;
+    };
     for (int j = 0; j < items.size(); ++j) {
         for (int i = 0; i < j; ++i) {
             if (items.at(i).key == items.at(j).key)
                 continue;
-            const QSet<QString> shared = QSet<QString>(ideas.at(i)).intersect(ideas.at(j));
-            const QSet<QString> all = QSet<QString>(ideas.at(i)).unite(ideas.at(j));
-            if (shared.size() >= NearDuplicateShared && shared.size() >= NearDuplicateScore * all.size()) {
-                QStringList words = shared.values();
-                words.sort();
-                problems.append({j, QStringLiteral("it nearly repeats %1 (%2 of %3 words alike: %4)")
-                                        .arg(items.at(i).name).arg(shared.size()).arg(all.size())
-                                        .arg(words.join(QStringLiteral(", ")))});
+            const QString why = nearRepeat(ideas.at(i), ideas.at(j), weight);
+            if (!why.isEmpty()) {
+                problems.append({j, QStringLiteral("it nearly repeats %1 (%2)").arg(items.at(i).name, why)});
                 break;
             }
         }
@@ -179,6 +216,35 @@ QList<std::pair<int, QString>> likenessProblems(const QList<Compared> &items, co
     }
     return problems;
 }
+
+// Where the lines of one part (a thought, a set-up, a punch line) break badly: a word left alone on
+// a line, or a line ending in an article or "and"/"or", which belong with the words after them.
+QStringList lineBreakProblems(const QStringList &lines)
+{
+    static const QSet<QString> leaning{QStringLiteral("a"), QStringLiteral("an"), QStringLiteral("the"),
+                                       QStringLiteral("and"), QStringLiteral("or")};
+    QStringList problems;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringList words = lines.at(i).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (lines.size() > 1 && words.size() == 1)
+            problems << QStringLiteral("line \"%1\" is a word on its own; keep it with its neighbor").arg(lines.at(i));
+        else if (i + 1 < lines.size() && !words.isEmpty() && leaning.contains(words.last().toCaseFolded()))
+            problems << QStringLiteral("line \"%1\" ends in \"%2\", which belongs with the next line")
+                            .arg(lines.at(i), words.last());
+    }
+    return problems;
+}
+
+// Set-ups worn thin by the riddle books: each may open only so many pairs.
+struct WornFrame {
+    const char *name;
+    const char *pattern;
+    int most;
+};
+constexpr WornFrame kWornFrames[] = {
+    {"What did ... say to ...?", "^what did\\b.*\\bsay to\\b", 2},
+    {"... to the doctor", "\\b(go|goes|went|gone|going) to the doctor\\b", 1},
+};
 
 QString shortName(const QStringList &lines)
 {
@@ -227,6 +293,7 @@ QStringList generalThoughtProblems(const QList<ThoughtLines> &thoughts,
         const ThoughtLines &lines = thoughts.at(i);
         const QString name = QStringLiteral("thought %1 (\"%2\")").arg(i + 1).arg(shortName(lines));
         QStringList own = countProblems(QStringLiteral("it"), lines, 1, ThoughtMaxLines);
+        own << lineBreakProblems(lines);
         for (const QString &line : lines) {
             own << lineProblems(line, ThoughtMaxLineLength);
             if (fitsDisplay && !fitsDisplay(line))
@@ -258,13 +325,25 @@ QStringList humorousPairProblems(const QList<HumorousPair> &pairs, const QString
                              (pairs.at(i).setUp + pairs.at(i).punchLine).join(QLatin1Char(' '))};
     const auto alike = likenessProblems(compared, quotes);
     QHash<QString, int> seen;
+    QList<QRegularExpression> frames;
+    for (const WornFrame &frame : kWornFrames)
+        frames << QRegularExpression(QString::fromLatin1(frame.pattern));
+    QList<int> framed(frames.size(), 0);
     for (int i = 0; i < pairs.size(); ++i) {
         const HumorousPair &pair = pairs.at(i);
         const QString name = QStringLiteral("pair %1 (\"%2\")").arg(i + 1).arg(shortName(pair.setUp));
         QStringList own = countProblems(QStringLiteral("its set-up"), pair.setUp, 1, SetUpMaxLines);
         own << countProblems(QStringLiteral("its punch line"), pair.punchLine, 1, PunchLineMaxLines);
+        own << lineBreakProblems(pair.setUp) << lineBreakProblems(pair.punchLine);
         for (const QString &line : pair.setUp + pair.punchLine)
             own << lineProblems(line, HumorousMaxLineLength);
+        const QString setUp = pair.setUp.join(QLatin1Char(' ')).toCaseFolded();
+        for (qsizetype f = 0; f < frames.size(); ++f) {
+            if (setUp.contains(frames.at(f)) && ++framed[f] > kWornFrames[f].most)
+                own << QStringLiteral("its set-up is \"%1\" once more; at most %2 of the pairs may use it")
+                           .arg(QLatin1String(kWornFrames[f].name))
+                           .arg(kWornFrames[f].most);
+        }
         const QString key = likeness(pair.setUp);
         if (seen.contains(key))
             own << QStringLiteral("its set-up repeats pair %1").arg(seen.value(key));

@@ -32,8 +32,10 @@ QList<HumorousPair> parseHumorousBlocks(const QByteArray &utf8);
 
 // Every way the items break the rules, one line each, naming the item; empty when they pass.
 // `fitsDisplay` says whether a thought line is no wider than the display allows. Besides form
-// and counts: no item repeats another exactly or nearly (most of their words alike), and none
-// repeats one of `quotes`, the texts of the Famous Quotes table.
+// and counts: no line break leaves a word alone or ends a line in an article, "and" or "or"; no
+// item repeats another exactly or nearly (most of their words alike, or the telling words of one
+// found again in the other); none repeats one of `quotes`, the texts of the Famous Quotes table;
+// and few set-ups take the riddle books' worn frames ("What did ... say to ...?").
 QStringList generalThoughtProblems(const QList<ThoughtLines> &thoughts,
                                    const std::function<bool(const QString &)> &fitsDisplay,
                                    const QStringList &quotes = {});

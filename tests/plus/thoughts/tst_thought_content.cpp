@@ -48,7 +48,7 @@ QList<HumorousPair> goodPairs()
 {
     QString source;
     for (int i = 1; i <= HumorousPairCount; ++i)
-        source += QStringLiteral("Why is the %1\nhere?\n--\nBecause it is.\n\n").arg(tag(i));
+        source += QStringLiteral("Why is the %1\nstill here?\n--\nBecause it is.\n\n").arg(tag(i));
     return parseHumorousBlocks(source.toUtf8());
 }
 
@@ -104,12 +104,20 @@ private slots:
             << QStringList{QStringLiteral("A journey of a thousand miles"), QStringLiteral("begins with a single step.")}
             << QStringLiteral("thought 5 (\"A journey of a thousand miles\"): it repeats the Famous Quotes line "
                               "\"A journey of a thousand miles begins with a single step.\" (9 words in common)");
-        QTest::newRow("nine lines") << 1 << QStringList(9, QStringLiteral("x"))
-                                    << QStringLiteral("thought 2 (\"x\"): it has 9 lines, not 1 to 8");
+        QTest::newRow("nine lines") << 1 << QStringList(9, QStringLiteral("x y"))
+                                    << QStringLiteral("thought 2 (\"x y\"): it has 9 lines, not 1 to 8");
         QTest::newRow("blank at end") << 2 << QStringList{QStringLiteral("loose ")}
                                       << QStringLiteral("thought 3 (\"loose \"): line \"loose \" has a blank at an end");
         QTest::newRow("outside the set") << 3 << QStringList{QStringLiteral("snow \u2603")}
                                          << QStringLiteral("thought 4 (\"snow \u2603\"): line \"snow \u2603\" holds a character outside printable Windows-1252 (U+2603)");
+        QTest::newRow("a word alone") << 5 << QStringList{QStringLiteral("Taste the first tomato"), QStringLiteral("slowly.")}
+            << QStringLiteral("thought 6 (\"Taste the first tomato\"): line \"slowly.\" is a word on its own; keep it with its neighbor");
+        QTest::newRow("a thought of one word") << 5 << QStringList{QStringLiteral("Breathe.")} << QString();
+        QTest::newRow("a line leaning on the next") << 6
+            << QStringList{QStringLiteral("Keep a drawer for string,"), QStringLiteral("tape and"), QStringLiteral("a spare card.")}
+            << QStringLiteral("thought 7 (\"Keep a drawer for string,\"): line \"tape and\" ends in \"and\", which belongs with the next line");
+        QTest::newRow("an article at a line's end") << 6 << QStringList{QStringLiteral("Music makes the"), QStringLiteral("chores go faster.")}
+            << QStringLiteral("thought 7 (\"Music makes the\"): line \"Music makes the\" ends in \"the\", which belongs with the next line");
     }
 
     void rulesRefuseBadThoughts()
@@ -120,7 +128,7 @@ private slots:
         QList<ThoughtLines> thoughts = goodThoughts();
         QCOMPARE(generalThoughtProblems(thoughts, {}, quoteTexts()), QStringList());
         thoughts[index] = lines;
-        QCOMPARE(generalThoughtProblems(thoughts, {}, quoteTexts()), QStringList{problem});
+        QCOMPARE(generalThoughtProblems(thoughts, {}, quoteTexts()), problem.isEmpty() ? QStringList() : QStringList{problem});
     }
 
     // Two items put in at once; a near-duplicate is a problem of the later one, naming the earlier.
@@ -130,7 +138,7 @@ private slots:
         QTest::addColumn<QStringList>("later");
         QTest::addColumn<QStringList>("problems");
         QTest::newRow("a word left out")
-            << QStringList{QStringLiteral("Rainy days make the"), QStringLiteral("sunny ones feel brighter.")}
+            << QStringList{QStringLiteral("Rainy days make"), QStringLiteral("the sunny ones feel brighter.")}
             << QStringList{QStringLiteral("Rainy days make"), QStringLiteral("the sunny ones brighter.")}
             << QStringList{QStringLiteral("thought 30 (\"Rainy days make\"): it nearly repeats thought 20 "
                                           "(5 of 6 words alike: brighter, day, one, rainy, sunny)")};
@@ -160,6 +168,32 @@ private slots:
         QCOMPARE(generalThoughtProblems(thoughts, {}), problems);
     }
 
+    // A short thought whose few telling words come back in a longer one is a near-duplicate, unless
+    // those words are found all over the set.
+    void tellingWordsWeighByHowRareTheyAre_data()
+    {
+        QTest::addColumn<int>("spread");
+        QTest::addColumn<QStringList>("problems");
+        QTest::newRow("the two alone hold them")
+            << 0 << QStringList{QStringLiteral("thought 30 (\"Point out one thing\"): it nearly repeats thought 20 "
+                                               "(its telling words alike: thing, well)")};
+        QTest::newRow("twenty more hold each") << 20 << QStringList();
+    }
+    void tellingWordsWeighByHowRareTheyAre()
+    {
+        QFETCH(int, spread);
+        QFETCH(QStringList, problems);
+        QList<ThoughtLines> thoughts = goodThoughts();
+        thoughts[19] = {QStringLiteral("Do one thing at a time,"), QStringLiteral("and do it well.")};
+        thoughts[29] = {QStringLiteral("Point out one thing"), QStringLiteral("someone did well today."),
+                        QStringLiteral("It costs you one sentence.")};
+        for (int i = 0; i < spread; ++i) {
+            thoughts[100 + i] << QStringLiteral("A thing.");
+            thoughts[150 + i] << QStringLiteral("Well, so on.");
+        }
+        QCOMPARE(generalThoughtProblems(thoughts, {}), problems);
+    }
+
     void displayWidthAndCountsAreChecked()
     {
         QList<ThoughtLines> thoughts = goodThoughts();
@@ -174,24 +208,44 @@ private slots:
     {
         QList<HumorousPair> pairs = goodPairs();
         QCOMPARE(pairs.size(), HumorousPairCount);
-        QCOMPARE(pairs.at(1).setUp, (QStringList{QStringLiteral("Why is the qc"), QStringLiteral("here?")}));
+        QCOMPARE(pairs.at(1).setUp, (QStringList{QStringLiteral("Why is the qc"), QStringLiteral("still here?")}));
         QCOMPARE(pairs.at(1).punchLine, QStringList{QStringLiteral("Because it is.")});
         QCOMPARE(humorousPairProblems(pairs, quoteTexts()), QStringList());
 
         pairs[6].punchLine = {};
         pairs[7].setUp = pairs[2].setUp;
-        pairs[8].punchLine << QString(45, QLatin1Char('b')) << QStringLiteral("c");
+        pairs[8].punchLine << QString(43, QLatin1Char('b')) + QStringLiteral(" b") << QStringLiteral("c d");
         // A pair is compared whole: the same joke told with another set-up.
         pairs[30] = {{QStringLiteral("Why was the bicycle"), QStringLiteral("so sleepy?")}, {QStringLiteral("It was two-tired.")}};
         pairs[40] = {{QStringLiteral("Why did the bicycle"), QStringLiteral("lie down?")}, {QStringLiteral("It was too tired.")}};
+        pairs[9].setUp = {QStringLiteral("Why did the owl invite"), QStringLiteral("its friends"), QStringLiteral("over?")};
         const QStringList problems = humorousPairProblems(pairs, quoteTexts());
-        QCOMPARE(problems.size(), 5);
+        QCOMPARE(problems.size(), 6);
         QVERIFY(problems.at(0).startsWith(QLatin1String("pair 7 (\"Why is the qh\"): its punch line has 0 lines")));
         QVERIFY(problems.at(1).endsWith(QLatin1String("its set-up repeats pair 3")));
         QVERIFY(problems.at(2).endsWith(QLatin1String("its punch line has 3 lines, not 1 to 2")));
         QVERIFY(problems.at(3).contains(QLatin1String("has 45 characters, more than 44")));
-        QCOMPARE(problems.at(4), QStringLiteral("pair 41 (\"Why did the bicycle\"): it nearly repeats pair 31 "
+        QCOMPARE(problems.at(4), QStringLiteral("pair 10 (\"Why did the owl invite\"): line \"over?\" is a word on its own; "
+                                                "keep it with its neighbor"));
+        QCOMPARE(problems.at(5), QStringLiteral("pair 41 (\"Why did the bicycle\"): it nearly repeats pair 31 "
                                                 "(2 of 4 words alike: bicycle, tir)"));
+    }
+
+    // The riddle books' worn set-ups open only a few pairs, however their lines are broken.
+    void wornSetUpsAreCounted()
+    {
+        QList<HumorousPair> pairs = goodPairs();
+        pairs[10].setUp = {QStringLiteral("What did the spoon say to the fork?")};
+        pairs[20].setUp = {QStringLiteral("What did the pencil say"), QStringLiteral("to the paper?")};
+        pairs[30].setUp = {QStringLiteral("What did the moon say when it rose?")};
+        pairs[40].setUp = {QStringLiteral("What did the door say"), QStringLiteral("to the key?")};
+        pairs[50].setUp = {QStringLiteral("Why did the clock go to the doctor?")};
+        pairs[60].setUp = {QStringLiteral("Why did the chair"), QStringLiteral("go to the doctor?")};
+        QCOMPARE(humorousPairProblems(pairs),
+                 (QStringList{QStringLiteral("pair 41 (\"What did the door say\"): its set-up is \"What did ... say to ...?\" "
+                                             "once more; at most 2 of the pairs may use it"),
+                              QStringLiteral("pair 61 (\"Why did the chair\"): its set-up is \"... to the doctor\" "
+                                             "once more; at most 1 of the pairs may use it")}));
     }
 
     void shippedSourcesPassTheRules()
