@@ -248,6 +248,13 @@ private slots:
                                             << "1930: the serious text has a line break";
         QTest::newRow("two equal texts") << "years" << withText(1931, 'L', serious1930)
                                          << "1931: the lighter text is the same as the serious text of 1930";
+        QByteArray seasons = years;
+        for (int year = 1950; year < 1950 + MostWorldSeriesYears + 1; ++year)
+            seasons = replaced(seasons, "L: " + textOf(years, year, 'L'),
+                               "L: " + textOf(years, year, 'L') + " The home team won the World Series.");
+        QTest::newRow("the World Series too often") << "years" << seasons
+                                                    << "the lighter texts of 6 years name the World Series "
+                                                       "(1950, 1951, 1952, 1953, 1954, 1955); at most 5 may";
         QTest::newRow("a double blank") << "years" << withText(1930, 'S', serious1930.left(100) + "  " + serious1930.mid(100))
                                         << "1930: the serious text has two blanks in a row";
 

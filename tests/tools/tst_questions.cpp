@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTest>
 
+Q_DECLARE_METATYPE(Question)
+
 namespace {
 
 QByteArray readFile(const QString &path)
@@ -48,6 +50,20 @@ QByteArray line(const QByteArray &question, const QByteArray &field)
     return "\"" + question + "\",\"" + field + "\"\r";
 }
 
+Question asked(int level, int line, const char *text, const char *answer)
+{
+    return Question{level, 0, QString::fromUtf8(text),
+                    {QString::fromUtf8(answer), QStringLiteral("W"), QStringLiteral("X"), QStringLiteral("Y")}, line};
+}
+
+QString joined(const QList<CrossGiveaway> &giveaways)
+{
+    QStringList lines;
+    for (const CrossGiveaway &g : giveaways)
+        lines << QStringLiteral("%1 line %2: %3").arg(g.topic).arg(g.line).arg(g.message);
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 class TestQuestions : public QObject {
@@ -72,6 +88,85 @@ private slots:
             QCOMPARE(joined(parsed.problems), QString());
             QVERIFY(encodeQuestionFile(parsed.questions) == file);
         }
+    }
+
+    // No shipped question tells on another, whatever its topic and level.
+    void shippedQuestionsKeepEachOthersAnswers()
+    {
+        QList<QList<Question>> topics;
+        QStringList names;
+        for (const QuestionTopic &topic : questionTopics()) {
+            topics << readQuestionFile(shipped(topic));
+            names << QLatin1String(topic.fileName);
+        }
+        const QSet<QString> common = commonWordsOf(readFile(QStringLiteral(KESTROVA_DICTIONARY_PATH)));
+        QVERIFY(common.contains(QStringLiteral("king")));
+        QCOMPARE(joined(crossGiveaways(topics, names, common)), QString());
+    }
+
+    // Two topics, the first asking `told` and the second `telling`; what the check across the
+    // topics reports. "kelly" is the one common word.
+    void giveawaysAcrossTopicsAndLevels_data()
+    {
+        QTest::addColumn<Question>("told");
+        QTest::addColumn<Question>("telling");
+        QTest::addColumn<QString>("problem");
+        // What the check says when the second topic's question at `line` names `what` of `told`.
+        const auto names = [](int line, const QString &what, const Question &told) {
+            return QStringLiteral("1 line %1: the question names %2, the answer of first line %3 (%4)")
+                .arg(line).arg(what).arg(told.sourceLine).arg(told.text);
+        };
+        const Question boyKing = asked(1, 12, "Which boy king's tomb was found in 1922?", "Tutankhamun");
+        const Question elephant = asked(3, 8, "Which land animal has the longest pregnancy?", "The elephant");
+        const Question scarlett = asked(4, 20, "Who played Scarlett O'Hara?", "Vivien Leigh");
+        const Question india = asked(2, 6, "Who first sailed from Europe to India?", "Vasco da Gama");
+        QTest::newRow("the answer, in another topic")
+            << boyKing << asked(4, 30, "Who opened the tomb of Tutankhamun?", "Howard Carter")
+            << names(30, QStringLiteral("\"Tutankhamun\""), boyKing);
+        QTest::newRow("a plural of the answer, without its article")
+            << elephant << asked(2, 40, "Who led elephants across the Alps?", "Hannibal")
+            << names(40, QStringLiteral("\"The elephant\""), elephant);
+        QTest::newRow("a surname") << scarlett << asked(2, 50, "Which film of 1939 starred Leigh?", "Gone with the Wind")
+                                   << names(50, QStringLiteral("\"Leigh\", the surname in \"Vivien Leigh\""), scarlett);
+        QTest::newRow("a surname after a particle")
+            << india << asked(2, 9, "Which king sent Gama to India?", "Manuel I")
+            << names(9, QStringLiteral("\"Gama\", the surname in \"Vasco da Gama\""), india);
+
+        // Not giveaways: an answer of fewer than four letters, a surname that is a common word, a
+        // ruler's number, an epithet, a question naming its own answer.
+        QTest::newRow("three letters") << asked(3, 5, "Which metal coats a food can?", "Tin")
+                                       << asked(1, 7, "Whom did the Tin Man go to see?", "The Wizard") << QString();
+        QTest::newRow("a common surname") << asked(2, 5, "Who became Princess of Monaco?", "Grace Kelly")
+                                          << asked(3, 7, "In which film does Gene Kelly dance in the rain?", "Singin' in the Rain")
+                                          << QString();
+        QTest::newRow("a ruler's number") << asked(2, 5, "Which king had six wives?", "Henry VIII")
+                                          << asked(3, 7, "Why did Edward VIII give up his throne?", "To marry") << QString();
+        QTest::newRow("an epithet") << asked(2, 5, "Who conquered Persia?", "Alexander the Great")
+                                    << asked(3, 7, "Who built the Great Wall?", "Qin Shi Huang") << QString();
+        QTest::newRow("its own answer") << asked(1, 5, "How many loaves fed the five thousand?", "Five")
+                                        << asked(4, 7, "Which fish did the boy bring?", "Two small fish") << QString();
+    }
+    void giveawaysAcrossTopicsAndLevels()
+    {
+        QFETCH(Question, told);
+        QFETCH(Question, telling);
+        QFETCH(QString, problem);
+        const QSet<QString> common{QStringLiteral("kelly")};
+        QCOMPARE(joined(crossGiveaways({{told}, {telling}}, {QStringLiteral("first"), QStringLiteral("second")}, common)),
+                 problem);
+    }
+
+    // A pair within one level of one topic is the file check's to report, once; its surnames are
+    // reported here. The common words come from the dictionary's lower-case stems.
+    void theLevelsOwnPairsAreTheFileChecks()
+    {
+        const QList<Question> level{asked(2, 3, "Who made Psycho?", "Alfred Hitchcock"),
+                                    asked(2, 4, "Which Alfred Hitchcock film has a crop duster?", "North by Northwest"),
+                                    asked(2, 5, "Which Hitchcock film is set in a motel?", "Psycho")};
+        QCOMPARE(joined(crossGiveaways({level}, {QStringLiteral("tv")}, {})),
+                 QStringLiteral("0 line 5: the question names \"Hitchcock\", the surname in \"Alfred Hitchcock\", "
+                                "the answer of tv line 3 (Who made Psycho?)"));
+        QCOMPARE(commonWordsOf("3\nking/SM\nYork/M\ngreat\r\n"), QSet<QString>({QStringLiteral("king"), QStringLiteral("great")}));
     }
 
     // The program's own item reader sees each line as exactly its two items, so the loader's

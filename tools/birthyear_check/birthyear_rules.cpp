@@ -182,6 +182,18 @@ QStringList yearTextProblems(const QByteArray &utf8, QList<YearTexts> *years)
         if (!yearLines.contains(year))
             problems << QStringLiteral("year %1 is missing").arg(year);
 
+    // One season's champion reads like every other's: the lighter texts tell what made each year
+    // its own, so the World Series may lead only a handful of them.
+    QStringList seriesYears;
+    for (const SourceYear &y : std::as_const(found))
+        if (y.texts.lighter.contains(QLatin1String("World Series")))
+            seriesYears << QString::number(y.texts.year);
+    if (seriesYears.size() > MostWorldSeriesYears)
+        problems << QStringLiteral("the lighter texts of %1 years name the World Series (%2); at most %3 may")
+                        .arg(seriesYears.size())
+                        .arg(seriesYears.join(QLatin1String(", ")))
+                        .arg(MostWorldSeriesYears);
+
     if (years) {
         years->clear();
         for (const SourceYear &y : std::as_const(found))

@@ -17,6 +17,7 @@ constexpr int TextWidth = 500;
 constexpr int FillerWidth = 100;
 constexpr int RecordLength = 2 * TextWidth + FillerWidth;
 constexpr int ShortestText = 200;
+constexpr int MostWorldSeriesYears = 5; // lighter texts that may name the World Series
 constexpr const char *TextFileName = "Bhday1.FIL";
 
 struct YearTexts {
@@ -27,7 +28,8 @@ struct YearTexts {
 
 // Source: a line with the year alone, then "S: " and the serious text, then "L: " and the lighter
 // text, each one line. Blank lines and lines starting with '#' are skipped. Every rule broken is
-// reported, each naming its line and year; `years` gets the years in source order.
+// reported, each naming its line and year, and so is the World Series named in more lighter texts
+// than MostWorldSeriesYears; `years` gets the years in source order.
 QStringList yearTextProblems(const QByteArray &utf8, QList<YearTexts> *years);
 
 // 126 records of the serious and the lighter text, each blank-padded to 500 cp1252 characters,

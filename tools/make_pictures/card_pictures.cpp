@@ -57,13 +57,13 @@ void dot(QPainter &p, QPointF at, double r, const QColor &colour)
 namespace {
 
 const QStringList kNames{
-    "apple",     "banana",    "pear",      "cherries",  "strawberry", "grapes",   "orange",
-    "watermelon", "carrot",   "mushroom",  "fish",      "cat",        "bird",     "snail",
-    "ladybird",  "butterfly", "turtle",    "bee",       "owl",        "frog",     "car",
-    "bus",       "bicycle",   "sailing boat", "aeroplane", "rocket",  "lorry",    "hot-air balloon",
-    "hammer",    "key",       "scissors",  "umbrella",  "house",      "tree",     "flower",
-    "sun",       "moon",      "cloud",     "star",      "heart",      "ball",     "kite",
-    "clock",     "mug",       "light bulb", "bell",     "book",       "pencil",   "anchor",
+    "apple",      "banana",    "pear",       "cherries", "strawberry", "grapes", "orange",
+    "watermelon", "carrot",    "mushroom",   "fish",     "cat",        "bird",   "snail",
+    "ladybug",    "butterfly", "turtle",     "bee",      "owl",        "frog",   "car",
+    "bus",        "bicycle",   "sailboat",   "airplane", "rocket",     "truck",  "hot-air balloon",
+    "hammer",     "key",       "scissors",   "umbrella", "house",      "tree",   "flower",
+    "sun",        "moon",      "cloud",      "star",     "heart",      "ball",   "kite",
+    "clock",      "mug",       "light bulb", "bell",     "book",       "pencil", "anchor",
     "ice cream",
 };
 

@@ -248,7 +248,7 @@ void snail(QPainter &p)
     strokePath(p, spiral, QColor(0x7a, 0x48, 0x18), 1.0);
 }
 
-void ladybird(QPainter &p)
+void ladybug(QPainter &p)
 {
     line(p, {{13, 6}, {10, 2}}, Dark, 0.9);
     line(p, {{19, 6}, {22, 2}}, Dark, 0.9);
@@ -413,7 +413,7 @@ void bicycle(QPainter &p)
     line(p, {{10.5, 10}, {14, 10}}, Dark, 2);
 }
 
-void sailingBoat(QPainter &p)
+void sailboat(QPainter &p)
 {
     shape(p, polygon({{2, 23}, {30, 23}, {25, 30}, {7, 30}}), QColor(0xb0, 0x5a, 0x2a));
     line(p, {{16, 23}, {16, 2}}, Dark, 1.3);
@@ -428,7 +428,7 @@ void sailingBoat(QPainter &p)
     strokePath(p, wave, QColor(0x2f, 0x8f, 0xe0), 1.3);
 }
 
-void aeroplane(QPainter &p)
+void airplane(QPainter &p)
 {
     const QColor body(0xe8, 0xee, 0xf6);
     p.save();
@@ -468,7 +468,7 @@ bool drawCardPictureA(QPainter &p, int n)
     case 12: cat(p); return true;
     case 13: bird(p); return true;
     case 14: snail(p); return true;
-    case 15: ladybird(p); return true;
+    case 15: ladybug(p); return true;
     case 16: butterfly(p); return true;
     case 17: turtle(p); return true;
     case 18: bee(p); return true;
@@ -477,8 +477,8 @@ bool drawCardPictureA(QPainter &p, int n)
     case 21: car(p); return true;
     case 22: bus(p); return true;
     case 23: bicycle(p); return true;
-    case 24: sailingBoat(p); return true;
-    case 25: aeroplane(p); return true;
+    case 24: sailboat(p); return true;
+    case 25: airplane(p); return true;
     default: return false;
     }
 }

@@ -36,7 +36,7 @@ void rocket(QPainter &p)
     shape(p, ellipse(16, 15, 3, 3), QColor(0x5b, 0xb8, 0xf0), 1.0);
 }
 
-void lorry(QPainter &p)
+void truck(QPainter &p)
 {
     shape(p, roundedRect(QRectF(1.5, 8, 18, 16.5), 1), QColor(0x3a, 0x9a, 0x4a));
     QPainterPath cab;
@@ -399,7 +399,7 @@ bool drawCardPictureB(QPainter &p, int n)
 {
     switch (n) {
     case 26: rocket(p); return true;
-    case 27: lorry(p); return true;
+    case 27: truck(p); return true;
     case 28: hotAirBalloon(p); return true;
     case 29: hammer(p); return true;
     case 30: key(p); return true;

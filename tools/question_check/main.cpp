@@ -1,10 +1,11 @@
-// question_check [--output-dir DIR] [--sample N] source.txt ...
+// question_check --dictionary en_US.dic [--output-dir DIR] [--sample N] source.txt ...
 //     Checks each source under data/tictactoe, and the question file it becomes, against the
-//     rules; writes the question files into DIR only when every source passes, so the build
-//     stops on a bad question. --sample prints N questions per topic, spread over the levels,
-//     for reading them over.
-// question_check --check FILE ...
+//     rules, and all of them together for questions that tell on each other; writes the question
+//     files into DIR only when every source passes, so the build stops on a bad question.
+//     --sample prints N questions per topic, spread over the levels, for reading them over.
+// question_check --dictionary en_US.dic --check FILE ...
 //     Checks question files as they are (a hand-edited copy, say).
+// The dictionary's words are the plain English words a surname may also be.
 
 #include "question_rules.h"
 
@@ -66,9 +67,25 @@ void printSample(const QuestionTopic &topic, const QList<Question> &questions, i
     std::printf("\n");
 }
 
-int checkFiles(const QStringList &paths)
+// Reports every question of the files that tells on another; true when none does.
+bool checkAcross(const QStringList &paths, const QList<QList<Question>> &questions, const QSet<QString> &commonWords)
+{
+    QStringList names;
+    for (const QString &path : paths)
+        names << QFileInfo(path).fileName();
+    const QList<CrossGiveaway> giveaways = crossGiveaways(questions, names, commonWords);
+    for (const CrossGiveaway &g : giveaways)
+        report(QStringLiteral("%1: line %2: %3").arg(paths.at(g.topic)).arg(g.line).arg(g.message));
+    if (!giveaways.isEmpty())
+        report(QStringLiteral("%1 times a question names another question's answer").arg(giveaways.size()));
+    return giveaways.isEmpty();
+}
+
+int checkFiles(const QStringList &paths, const QSet<QString> &commonWords)
 {
     bool good = true;
+    QStringList read;
+    QList<QList<Question>> questions;
     for (const QString &path : paths) {
         const auto topic = topicOf(path);
         const auto bytes = readAll(path);
@@ -80,15 +97,17 @@ int checkFiles(const QStringList &paths)
             report(path + QStringLiteral(": ") + p.text());
             good = false;
         }
+        read << path;
+        questions << readQuestionFile(*bytes);
     }
-    return good ? 0 : 1;
+    return checkAcross(read, questions, commonWords) && good ? 0 : 1;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QString outputDir;
+    QString outputDir, dictionaryPath;
     int sample = 0;
     bool checkOnly = false;
     QStringList paths;
@@ -98,21 +117,30 @@ int main(int argc, char **argv)
             outputDir = QString::fromLocal8Bit(argv[++i]);
         else if (arg == QLatin1String("--sample") && i + 1 < argc)
             sample = QString::fromLocal8Bit(argv[++i]).toInt();
+        else if (arg == QLatin1String("--dictionary") && i + 1 < argc)
+            dictionaryPath = QString::fromLocal8Bit(argv[++i]);
         else if (arg == QLatin1String("--check"))
             checkOnly = true;
         else
             paths << arg;
     }
-    if (paths.isEmpty()) {
-        report(QStringLiteral("usage: question_check [--output-dir DIR] [--sample N] source.txt ...\n"
-                              "       question_check --check FILE ..."));
+    if (paths.isEmpty() || dictionaryPath.isEmpty()) {
+        report(QStringLiteral(
+            "usage: question_check --dictionary en_US.dic [--output-dir DIR] [--sample N] source.txt ...\n"
+            "       question_check --dictionary en_US.dic --check FILE ..."));
         return 2;
     }
+    const auto dictionary = readAll(dictionaryPath);
+    if (!dictionary)
+        return 2;
+    const QSet<QString> commonWords = commonWordsOf(*dictionary);
     if (checkOnly)
-        return checkFiles(paths);
+        return checkFiles(paths, commonWords);
 
     bool good = true;
     QList<std::pair<QuestionTopic, QByteArray>> files;
+    QStringList parsedPaths;
+    QList<QList<Question>> parsedQuestions;
     for (const QString &path : paths) {
         const auto topic = topicOf(path);
         const auto source = readAll(path);
@@ -135,9 +163,12 @@ int main(int argc, char **argv)
         }
         good = good && parsed.problems.isEmpty() && problems.isEmpty();
         files.append({*topic, file});
+        parsedPaths << path;
+        parsedQuestions << parsed.questions;
         if (sample > 0)
             printSample(*topic, parsed.questions, sample);
     }
+    good = checkAcross(parsedPaths, parsedQuestions, commonWords) && good;
     if (!good)
         return 1;
 

@@ -158,6 +158,49 @@ QStringList answerKey(const QString &answer)
     return letters >= 3 ? words : QStringList();
 }
 
+qsizetype letterCount(const QStringList &words)
+{
+    qsizetype letters = 0;
+    for (const QString &w : words)
+        letters += std::count_if(w.cbegin(), w.cend(), [](QChar c) { return c.isLetter(); });
+    return letters;
+}
+
+// The surname of an answer that is a person's name ("Vivien Leigh" gives Leigh, "Vasco da Gama"
+// Gama): capitalized words, lower-case particles between them. A ruler's numbered name (Henry
+// VIII), an epithet (Peter the Great), a pair (Lewis and Clark) and an initial give none, and
+// neither does a surname of fewer than four letters.
+QString surnameOf(const QString &answer)
+{
+    static const QStringList particles{QStringLiteral("da"),  QStringLiteral("de"), QStringLiteral("del"),
+                                       QStringLiteral("der"), QStringLiteral("di"), QStringLiteral("du"),
+                                       QStringLiteral("la"),  QStringLiteral("le"), QStringLiteral("van"),
+                                       QStringLiteral("von")};
+    static const QRegularExpression suffix(QStringLiteral("^(Jr\\.|Sr\\.)$"));
+    static const QRegularExpression numeral(QStringLiteral("^[IVXL]+$"));
+    static const QRegularExpression article(QStringLiteral("^(the|a|an)$"), QRegularExpression::CaseInsensitiveOption);
+    QStringList words = answer.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 2 || article.match(words.front()).hasMatch())
+        return {};
+    for (const QString &w : words)
+        if (!w.front().isUpper() && !particles.contains(w))
+            return {};
+    while (words.size() > 1 && suffix.match(words.back()).hasMatch())
+        words.removeLast();
+    const QString &last = words.back();
+    if (words.size() < 2 || numeral.match(last).hasMatch() || last.endsWith(QLatin1Char('.'))
+        || letterCount({last}) < 4)
+        return {};
+    return last;
+}
+
+// Whether a word is plain English in the dictionary's words, as it stands or as a plural.
+bool commonWord(const QString &word, const QSet<QString> &commonWords)
+{
+    const QString w = word.toLower();
+    return commonWords.contains(w) || (w.endsWith(QLatin1Char('s')) && commonWords.contains(w.chopped(1)));
+}
+
 // Whether a text (its bare words) holds the key: its words in order, the last in any of its forms.
 bool holdsKey(const QStringList &text, const QStringList &key)
 {
@@ -530,7 +573,7 @@ QList<Question> readQuestionFile(const QByteArray &file)
         QString field = pair->second;
         if (field.endsWith(QLatin1Char('*')))
             field.chop(1);
-        Question q{level, 0, pair->first, field.split(QLatin1Char('*')).mid(1), 0};
+        Question q{level, 0, pair->first, field.split(QLatin1Char('*')).mid(1), line.number};
         if (!q.text.isEmpty() && q.text.front().isDigit()) {
             q.kind = q.text.front().digitValue();
             q.text = q.text.mid(1);
@@ -538,4 +581,78 @@ QList<Question> readQuestionFile(const QByteArray &file)
         questions << q;
     }
     return questions;
+}
+
+QSet<QString> commonWordsOf(const QByteArray &dic)
+{
+    QSet<QString> words;
+    const QList<QByteArray> lines = dic.split('\n');
+    // The first line is the number of entries.
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray &line = lines.at(i);
+        qsizetype end = 0;
+        while (end < line.size() && line.at(end) >= 'a' && line.at(end) <= 'z')
+            ++end;
+        if (end > 0 && (end == line.size() || line.at(end) == '/' || line.at(end) == '\r'))
+            words.insert(QString::fromLatin1(line.left(end)));
+    }
+    return words;
+}
+
+QList<CrossGiveaway> crossGiveaways(const QList<QList<Question>> &topics, const QStringList &topicNames,
+                                    const QSet<QString> &commonWords)
+{
+    struct Told {
+        int topic;
+        const Question *question;
+        QStringList key; // the answer's words, empty when it is too short to tell on
+        QString surname; // empty when the answer is no name or its surname a common word
+    };
+    QList<Told> told;
+    for (int t = 0; t < topics.size(); ++t) {
+        for (const Question &q : topics.at(t)) {
+            if (q.answers.isEmpty())
+                continue;
+            QStringList key = answerKey(q.answers.front());
+            if (letterCount(key) < 4)
+                key.clear();
+            QString surname = surnameOf(q.answers.front());
+            if (commonWord(surname, commonWords))
+                surname.clear();
+            told.append({t, &q, key, surname});
+        }
+    }
+
+    QList<CrossGiveaway> found;
+    for (int t = 0; t < topics.size(); ++t) {
+        for (const Question &q : topics.at(t)) {
+            const QStringList textWordsOfQ = textWords(q.text);
+            QStringList bare = textWordsOfQ;
+            for (QString &w : bare)
+                w = bareWord(w);
+            for (const Told &other : told) {
+                if (other.question == &q)
+                    continue;
+                const bool sameLevel = other.topic == t && other.question->level == q.level;
+                const bool named = holdsKey(bare, other.key);
+                QString what;
+                if (named && !sameLevel) {
+                    what = QStringLiteral("\"%1\"").arg(other.question->answers.front());
+                } else if (!named && !other.surname.isEmpty()) {
+                    const QString surname = other.surname.toLower();
+                    for (qsizetype i = 0; i < bare.size() && what.isEmpty(); ++i)
+                        if (bare.at(i) == surname && textWordsOfQ.at(i).front().isUpper())
+                            what = QStringLiteral("\"%1\", the surname in \"%2\"")
+                                       .arg(other.surname, other.question->answers.front());
+                }
+                if (!what.isEmpty())
+                    found.append({t, q.sourceLine,
+                                  QStringLiteral("the question names %1, the answer of %2 line %3 (%4)")
+                                      .arg(what, topicNames.value(other.topic))
+                                      .arg(other.question->sourceLine)
+                                      .arg(other.question->text)});
+            }
+        }
+    }
+    return found;
 }

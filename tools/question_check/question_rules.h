@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -31,7 +32,7 @@ struct Question {
     int kind = 0;           // 0 for an open question, else the kind digit 1 to 4
     QString text;           // without the kind digit
     QStringList answers;    // the correct answer first, then three wrong ones
-    int sourceLine = 0;     // where the question stands in its source, 0 when it has none
+    int sourceLine = 0;     // the line it stands on in its source or file, 0 when it has none
 };
 
 struct QuestionProblem {
@@ -62,5 +63,24 @@ QByteArray encodeQuestionFile(const QList<Question> &questions, QList<int> *sour
 // spelling throughout (no "colour", "travelled", "defence" ...).
 QList<QuestionProblem> questionFileProblems(const QuestionTopic &topic, const QByteArray &file);
 
-// The questions of a file that passes the check, in file order.
+// The questions of a file that passes the check, in file order, each with its line in the file.
 QList<Question> readQuestionFile(const QByteArray &file);
+
+// The lower-case words of a Hunspell dictionary (its .dic file): the plain English words a
+// surname can also be (King, Temple, Star), which on their own tell nothing.
+QSet<QString> commonWordsOf(const QByteArray &dic);
+
+// A question of one topic that tells on a question of any topic and level.
+struct CrossGiveaway {
+    int topic; // index of the telling question's topic in the lists checked
+    int line;  // its line (Question::sourceLine)
+    QString message;
+};
+
+// The questions of all topics checked together: no question's text may hold another question's
+// correct answer of four letters or more (its article left off, in any of its forms), nor the
+// surname of a person's name that is the answer, unless that surname is a common word. A pair
+// within one level of one topic is judged by questionFileProblems, which also counts shorter
+// answers; its surnames are judged here.
+QList<CrossGiveaway> crossGiveaways(const QList<QList<Question>> &topics, const QStringList &topicNames,
+                                    const QSet<QString> &commonWords);
