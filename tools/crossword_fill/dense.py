@@ -5,7 +5,7 @@ Level 2 puzzle 16 (22 Down words, the last three numbered 24, 26 and 27) is a co
 hang from the words of row 0, five three-letter Down words bridge rows 3 to 5, and the Down words
 of rows 5 to 7 end on the Across words of row 7.
 
-  dense.py [--seed S] --exclude data/crosswords/level2.txt
+  dense.py [--seed S] [--tries N] --exclude data/crosswords/level2.txt
 """
 import argparse, random, re, sys, os
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))

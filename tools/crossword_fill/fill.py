@@ -4,6 +4,8 @@
 For each wanted puzzle it anneals a pattern of open and blocked cells until the runs give the
 puzzle's size (Across and Down words, longest word, highest number), then fills the runs from
 words.txt by backtracking. Writes the puzzles in the format of data/crosswords/level*.txt.
+Level 2 boards hold longer words, and their fill takes the harder words of words.txt first;
+Level 1 leaves those words to Level 2. Exclude the other level's file to keep the levels apart.
 
   fill.py LEVEL NUMBER... [--seed S] [--exclude data/crosswords/levelN.txt]
 """
