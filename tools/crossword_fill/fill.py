@@ -4,6 +4,8 @@
 For each wanted puzzle it anneals a pattern of open and blocked cells until the runs give the
 puzzle's size (Across and Down words, longest word, highest number), then fills the runs from
 words.txt by backtracking. Writes the puzzles in the format of data/crosswords/level*.txt.
+Level 2 boards hold longer words, and their fill takes the harder words of words.txt first;
+Level 1 leaves those words to Level 2. Exclude the other level's file to keep the levels apart.
 
   fill.py LEVEL NUMBER... [--seed S] [--exclude data/crosswords/levelN.txt]
 """
@@ -28,6 +30,11 @@ BLOCK = {(2, 16): 0.5, (1, 16): 1}
 TWOS = {(2, 16): 6, (1, 16): 2}
 TABU = set()
 LOOSE = set()
+# Level 2 is the harder level: its boards hold longer words, on average at least this many letters
+# as the given Level 2 puzzle does, or at least MAX_LETTERS in all where a board has many words
+# (more than that leaves the annealing no board to find).
+MIN_AVERAGE = {2: 5.0}
+MAX_LETTERS = 128
 # Puzzles answering END, and in which direction.
 END = {(1, 2): 'D', (1, 16): 'A', (2, 5): 'D', (2, 14): 'A'}
 
@@ -42,6 +49,26 @@ def load_words(path, level=1):
         fields = line.split('|')
         words[fields[0]] = fields[2] if level == 2 and len(fields) > 2 else fields[1]
     return words
+
+
+def harder_words(path):
+    """The words of the section that Level 2 prefers, after its "# Harder words" heading."""
+    text = open(path).read()
+    if '\n# Harder words' not in text:
+        return set()
+    part = text.split('\n# Harder words', 1)[1]
+    return {l.split('|')[0] for l in part.splitlines() if '|' in l and not l.startswith('#')}
+
+
+class Preferring(random.Random):
+    """Shuffles candidates, then orders them by rank (lower first)."""
+    def __init__(self, seed, rank):
+        super().__init__(seed)
+        self.rank = rank
+
+    def shuffle(self, x):
+        super().shuffle(x)
+        x.sort(key=lambda w: self.rank.get(w, 1) if isinstance(w, str) else 0)
 
 
 def runs(mask, cols):
@@ -94,6 +121,9 @@ def analyse(mask, cols, want, spare, end_dir, level, number):
     longest = max([len(r) for r in h + down] or [0])
     cost += 2 * abs(longest - L)
     cost += sum(len(r) - 10 for r in h if len(r) > 10) * 3
+    if level in MIN_AVERAGE and (level, number) != (2, 16):
+        letters = sum(len(r) for r in h + down)
+        cost += max(0, min(math.ceil(MIN_AVERAGE[level] * (A + D)), MAX_LETTERS) - letters) * 0.5
     # No 2 by 2 block of open cells: such knots are hard to fill and unlike the given boards.
     for r in range(ROWS - 1):
         for c in range(cols - 1):
@@ -101,7 +131,8 @@ def analyse(mask, cols, want, spare, end_dir, level, number):
             if mask[i] and mask[i + 1] and mask[i + cols] and mask[i + cols + 1]:
                 cost += BLOCK.get((level, number), 2)
     twos = sum(1 for r in h + down if len(r) == 2)
-    cost += max(0, twos - TWOS.get((level, number), 1)) * 1.0
+    # Level 2 reads harder without two-letter words, as its given puzzle has none.
+    cost += max(0, twos - TWOS.get((level, number), 1 if level == 1 else 0)) * 1.0
     # One board, all connected.
     if opened and (level, number) not in LOOSE:
         seen = {opened[0]}
@@ -257,12 +288,12 @@ class Filler:
         return dict(assign) if solve() else None
 
 
-def make(level, number, words, banned, rng, tries=200):
+def make(level, number, words, banned, rng, tries=200, prefer=None):
     cols = 13 if level == 1 else 18
     want = SIZES[level][number - 1]
     spare = SPARE.get((level, number), 0)
     end_dir = END.get((level, number))
-    filler = Filler(words, banned, rng)
+    filler = Filler(words, banned, Preferring(rng.random(), prefer) if prefer else rng)
     for attempt in range(tries):
         search = tabu if (level, number) in TABU else anneal
         mask = search(cols, want, spare, end_dir, level, number, rng)
@@ -311,6 +342,11 @@ def main():
     a = ap.parse_args()
     rng = random.Random(a.seed)
     words = load_words(a.words, a.level)
+    # Level 2 prefers the harder words, Level 1 leaves them to it.
+    harder = harder_words(a.words)
+    prefer = {w: 0 for w in harder} if a.level == 2 else None
+    if a.level == 1:
+        words = {w: c for w, c in words.items() if w not in harder}
     banned = set()
     for path in a.exclude:
         for line in open(path):
@@ -318,7 +354,7 @@ def main():
             if m:
                 banned.add(m.group(1))
     for number in a.numbers:
-        result = make(a.level, number, words, banned, rng)
+        result = make(a.level, number, words, banned, rng, prefer=prefer)
         if not result:
             print('# puzzle %d: no board found' % number, file=sys.stderr)
             continue

@@ -12,22 +12,11 @@ import argparse, itertools, os, random, re, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fill
 
-# Answers a family puzzle page does without.
+# Answers a family puzzle page does without at Level 1.
 OBSCURE = set('AWL ODE AIL EBB WOO EGO ORE ORB HUE APT URN NIL ERA NOR PEW SAG RUT COG COO DAB EWE '
               'FOE JOT KIN MEW NAY OAF PLY PRY STY TAD VAT VIA WOE YEW JIG MID BOG LAG SOB TUX GAG'.split())
 # Words a board may keep but a refill does not bring in: dull to clue.
 WEAK = set('THE BUT HAD HAS MET NIP ROT PUN VIA MID ITS SIR OW AH MA PA WEE'.split())
-
-
-class Preferring(random.Random):
-    """Shuffles candidates, then orders them by rank (lower first)."""
-    def __init__(self, seed, rank):
-        super().__init__(seed)
-        self.rank = rank
-
-    def shuffle(self, x):
-        super().shuffle(x)
-        x.sort(key=lambda w: self.rank.get(w, 1) if isinstance(w, str) else 0)
 
 
 def parse(path):
@@ -80,7 +69,7 @@ def refill(slots, drop, words, banned, prefer, seed):
                 free = unlocked | set(extra)
                 trial = [dict(s, forced=None if k in free else s['forced']) for k, s in enumerate(slots)]
                 for attempt in range(3):
-                    filler = fill.Filler(words, banned, Preferring(seed + attempt, prefer))
+                    filler = fill.Filler(words, banned, fill.Preferring(seed + attempt, prefer))
                     assign = filler.fill(trial, limit=60000)
                     if assign:
                         return assign, free
@@ -100,7 +89,8 @@ def main():
     a = ap.parse_args()
     here = os.path.dirname(os.path.abspath(__file__))
     words = fill.load_words(os.path.join(here, 'words.txt'), a.level)
-    for w in OBSCURE | WEAK:
+    # The harder level has room for the less common words.
+    for w in (OBSCURE if a.level == 1 else set()) | WEAK:
         words.pop(w, None)
     drop = set(a.drop)
     cols = 13 if a.level == 1 else 18
@@ -109,12 +99,19 @@ def main():
     avoid = set()
     for path in a.avoid:
         avoid |= set(e['word'] for p in parse(path).values() for e in p['entries'])
-    # Science, places and sport first, as the catalogue is short of them; the short filler words
-    # (from MA| on, before the topics) last.
+    # Science, places and sport first, as the catalogue is short of them (and at Level 2 the harder
+    # words after them); the short filler words (from MA| on, before the topics) last.
     text = open(os.path.join(here, 'words.txt')).read()
     main_part, rest = text.split('\nMA|', 1)
     fillers, topics = rest.split('# Science', 1)
     prefer = {l.split('|')[0]: 0 for l in topics.splitlines() if '|' in l}
+    # The harder words are Level 2's own, and its first choice.
+    harder = fill.harder_words(os.path.join(here, 'words.txt'))
+    for w in harder:
+        if a.level == 1:
+            words.pop(w, None)
+        else:
+            prefer[w] = -1
     prefer.update({l.split('|')[0]: 2 for l in ('MA|' + fillers).splitlines() if '|' in l})
     used = {}
     for n, p in puzzles.items():

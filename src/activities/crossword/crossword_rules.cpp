@@ -242,6 +242,53 @@ QStringList clueProblems(const PuzzleWord &w, const QStringList &answers, const 
     return problems;
 }
 
+// Two clue words count as one where they are forms of a word (MEALS, MEAL) or one is the other
+// with a short ending (AFRICA, AFRICAN).
+bool sameClueWord(const QString &a, const QString &b)
+{
+    if (sameStem(a, b))
+        return true;
+    const QString &shorter = a.size() <= b.size() ? a : b;
+    const QString &longer = a.size() <= b.size() ? b : a;
+    return shorter.size() >= 4 && longer.size() - shorter.size() <= 2 && longer.startsWith(shorter);
+}
+
+// Whether one clue copies the other: at least half the words of the longer clue come back in the
+// same order in the shorter, and one of them says something ("A BABY WEARS IT AT MEALS" and
+// "A TODDLER WEARS IT AT MEALS"; "THAT WOMAN" and "THAT WOMAN OR GIRL"). Clues that share only
+// their small words ("A", "OF", "TO") stay apart.
+bool cluesAlike(const QString &first, const QString &second)
+{
+    static const QSet<QString> smallWords{
+        QStringLiteral("A"),  QStringLiteral("AN"), QStringLiteral("THE"), QStringLiteral("OF"), QStringLiteral("TO"),
+        QStringLiteral("IN"), QStringLiteral("ON"), QStringLiteral("AT"),  QStringLiteral("OR"), QStringLiteral("AND"),
+        QStringLiteral("IT"), QStringLiteral("IS"), QStringLiteral("BY"),  QStringLiteral("FOR"), QStringLiteral("AS"),
+        QStringLiteral("S")};
+    const QStringList a = clueWords(first);
+    const QStringList b = clueWords(second);
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    // The most words both clues hold in the same order, and whether they include one that says something.
+    struct Common {
+        int words = 0;
+        bool telling = false;
+    };
+    auto better = [](const Common &x, const Common &y) {
+        return x.words != y.words ? (x.words > y.words ? x : y) : (x.telling ? x : y);
+    };
+    std::vector<Common> row(size_t(b.size() + 1));
+    std::vector<Common> next(row.size());
+    for (const QString &wa : a) {
+        for (size_t j = 0; j < size_t(b.size()); ++j)
+            next[j + 1] = sameClueWord(wa, b.at(qsizetype(j)))
+                              ? Common{row[j].words + 1, row[j].telling || !smallWords.contains(wa)}
+                              : better(row[j + 1], next[j]);
+        std::swap(row, next);
+    }
+    const Common &common = row.back();
+    return common.telling && 2 * common.words >= std::max(a.size(), b.size());
+}
+
 // Columns of two or more open cells that start no Down word, as start cells.
 QList<int> runsWithoutDownWord(const Board &board, const QSet<int> &downStarts)
 {
@@ -480,6 +527,58 @@ QStringList crosswordPuzzleProblems(const CrosswordPuzzle &puzzle, const QSet<QS
     return puzzleProblems(puzzle, dictionary, nullptr, nullptr);
 }
 
+namespace {
+
+// Where a clue stands in the catalogue.
+struct PlacedClue {
+    QString puzzle;
+    QString entry;
+    QString word;
+    QString clue;
+    bool given;
+};
+
+// One clue repeating another for the same answer, word for word or nearly. The given puzzles keep
+// their clues as handed down, so the other entry is the one to word anew.
+QString clueCopyProblem(const PlacedClue &one, const PlacedClue &other)
+{
+    const PlacedClue &at = one.given ? other : one;
+    const PlacedClue &kept = one.given ? one : other;
+    if (at.clue == kept.clue)
+        return QStringLiteral("%1: %2: the clue \"%3\" is also %4's clue for %5")
+            .arg(at.puzzle, at.entry, at.clue, kept.puzzle, at.word);
+    return QStringLiteral("%1: %2: the clue \"%3\" copies %4's clue for %5, \"%6\"")
+        .arg(at.puzzle, at.entry, at.clue, kept.puzzle, at.word, kept.clue);
+}
+
+// Level 2 is the harder level: it keeps most of its answers to itself, and where it shares one
+// with Level 1 it clues it its own way.
+QStringList levelTwoProblems(const QList<PlacedClue> &levelOne, const QList<PlacedClue> &levelTwo)
+{
+    QStringList problems;
+    QMultiHash<QString, PlacedClue> firstLevel;
+    for (const PlacedClue &c : levelOne)
+        firstLevel.insert(c.word, c);
+    QStringList shared;
+    for (const PlacedClue &c : levelTwo) {
+        if (firstLevel.contains(c.word))
+            shared << c.word;
+        for (auto it = firstLevel.constFind(c.word); it != firstLevel.cend() && it.key() == c.word; ++it)
+            if (c.clue == it->clue || cluesAlike(c.clue, it->clue))
+                problems << clueCopyProblem(c, it.value());
+    }
+    if (!levelTwo.isEmpty() && 100 * shared.size() >= CrosswordSharedAnswersPercentBelow * levelTwo.size())
+        problems << QStringLiteral("Level 2 shares %1 of its %2 answers with Level 1 (%3%), not under %4%: %5")
+                        .arg(shared.size())
+                        .arg(levelTwo.size())
+                        .arg(qRound(100.0 * double(shared.size()) / double(levelTwo.size())))
+                        .arg(CrosswordSharedAnswersPercentBelow)
+                        .arg(shared.join(QStringLiteral(", ")));
+    return problems;
+}
+
+} // namespace
+
 QStringList crosswordCatalogueProblems(const QList<CrosswordPuzzle> &puzzles, const QSet<QString> &dictionary)
 {
     QStringList problems;
@@ -488,13 +587,8 @@ QStringList crosswordCatalogueProblems(const QList<CrosswordPuzzle> &puzzles, co
     int downTotal = 0;
     int spareTotal = 0;
     QHash<QString, QString> usedIn[2];
-    // Where each clue of each level stands, to find a clue given word for word at both levels.
-    struct Placed {
-        QString puzzle;
-        QString entry;
-        bool given;
-    };
-    QHash<std::pair<QString, QString>, Placed> cluedIn[2];
+    QHash<std::pair<QString, QString>, PlacedClue> cluedIn[2];
+    QList<PlacedClue> levelClues[2];
     for (const CrosswordPuzzle &puzzle : puzzles) {
         const QString name = puzzleName(puzzle.PuzzleLevel, puzzle.PuzzleNumber);
         const int key = puzzle.PuzzleLevel * 100 + puzzle.PuzzleNumber;
@@ -521,15 +615,13 @@ QStringList crosswordCatalogueProblems(const QList<CrosswordPuzzle> &puzzles, co
                 const PuzzleWord &w = words.at(e);
                 // An answer clued word for word alike in two puzzles of a level (END can come twice)
                 // reads as a copy; the puzzle after it, or the one not given, words its clue anew.
-                auto &clued = cluedIn[puzzle.PuzzleLevel == 1 ? 1 : 0];
-                const Placed here{name, entryName(down, e + 1, w.Word), isGivenPuzzle(puzzle.PuzzleLevel, puzzle.PuzzleNumber)};
-                if (const auto before = clued.constFind({w.Word, w.Clue}); before != clued.cend()) {
-                    const Placed &at = here.given ? before.value() : here;
-                    const Placed &other = here.given ? here : before.value();
-                    problems << QStringLiteral("%1: %2: the clue \"%3\" is also %4's clue for %5")
-                                    .arg(at.puzzle, at.entry, w.Clue, other.puzzle, w.Word);
-                }
-                clued.insert({w.Word, w.Clue}, here);
+                const int level = puzzle.PuzzleLevel == 1 ? 1 : 0;
+                const PlacedClue here{name, entryName(down, e + 1, w.Word), w.Word, w.Clue,
+                                      isGivenPuzzle(puzzle.PuzzleLevel, puzzle.PuzzleNumber)};
+                if (const auto before = cluedIn[level].constFind({w.Word, w.Clue}); before != cluedIn[level].cend())
+                    problems << clueCopyProblem(here, before.value());
+                cluedIn[level].insert({w.Word, w.Clue}, here);
+                levelClues[level] << here;
                 if (w.Word == QLatin1String("END")) {
                     answersEnd = true;
                     continue;
@@ -549,16 +641,7 @@ QStringList crosswordCatalogueProblems(const QList<CrosswordPuzzle> &puzzles, co
                                             down ? QStringLiteral("Down") : QStringLiteral("Across"));
         }
     }
-    // Level 2 clues its answers its own way; the given puzzle keeps its clue and the other level yields.
-    for (auto it = cluedIn[1].cbegin(); it != cluedIn[1].cend(); ++it) {
-        const auto same = cluedIn[0].constFind(it.key());
-        if (same == cluedIn[0].cend())
-            continue;
-        const Placed &at = it->given ? same.value() : it.value();
-        const Placed &other = it->given ? it.value() : same.value();
-        problems << QStringLiteral("%1: %2: the clue \"%3\" is also %4's clue for %5")
-                        .arg(at.puzzle, at.entry, it.key().second, other.puzzle, it.key().first);
-    }
+    problems << levelTwoProblems(levelClues[0], levelClues[1]);
     for (int level = 0; level < 2; ++level)
         for (int number = 1; number <= CrosswordPuzzlesPerLevel; ++number)
             if (!seen.contains(level * 100 + number))

@@ -23,6 +23,8 @@ inline constexpr int CrosswordDownCapacity = 29;
 inline constexpr int CrosswordAcrossCapacity = 19;
 inline constexpr int CrosswordAcrossTotal = 468;
 inline constexpr int CrosswordDownTotal = 479;
+// Level 2 answers that Level 1 has too must stay under this share of Level 2's answers.
+inline constexpr int CrosswordSharedAnswersPercentBelow = 15;
 
 // The size puzzle `number` (1..20) of `puzzleLevel` (0 or 1) must have; nullptr outside.
 const CrosswordSize *crosswordSize(int puzzleLevel, int number);
@@ -38,7 +40,8 @@ QStringList crosswordPuzzleProblems(const CrosswordPuzzle &puzzle, const QSet<QS
 
 // The problems of every puzzle, plus those of the catalogue as a whole: all 40 present once,
 // the word totals, the puzzles that answer "END", the runs that are no Down word, no answer
-// used twice in a level, and no answer clued word for word alike twice.
+// used twice in a level, no answer clued word for word alike twice, Level 2 sharing under 15%
+// of its answers with Level 1, and no Level 2 clue copying Level 1's clue for the same answer.
 QStringList crosswordCatalogueProblems(const QList<CrosswordPuzzle> &puzzles, const QSet<QString> &dictionary = {});
 
 // Reads the source text of one level (see data/crosswords/level1.txt for the format) into

@@ -70,6 +70,20 @@ PuzzleWord &entryOf(CrosswordPuzzle &puzzle, const char *word)
     qFatal("no entry answers %s", word);
 }
 
+// A puzzle that holds only answers, as Down words with one clue, for the checks of the catalogue
+// as a whole.
+CrosswordPuzzle answersOnly(int level, int number, const QStringList &answers)
+{
+    CrosswordPuzzle p;
+    p.PuzzleLevel = level;
+    p.PuzzleNumber = number;
+    for (int i = 0; i < answers.size(); ++i)
+        p.DownWords[size_t(i + 1)] = {crosswordNumberLabel(i + 1), answers.at(i), QStringLiteral("A CLUE"), QStringLiteral("0")};
+    p.DownWords[size_t(answers.size() + 1)].NumberLabel = QStringLiteral("End");
+    p.AcrossWords[1].NumberLabel = QStringLiteral("End");
+    return p;
+}
+
 using Breaking = std::function<void(CrosswordPuzzle &)>;
 using CatalogueBreaking = std::function<void(QList<CrosswordPuzzle> &)>;
 
@@ -187,14 +201,14 @@ private slots:
             << "Level 1 puzzle 2: Across entry 9 (ELK): the clue \"BIGGER THAN MOST DEERS\" names DEER, another answer of the puzzle";
         QTest::newRow("blank of another length") << 0 << 2 << clue("OF", "A CUP ___ TEA")
             << "Level 1 puzzle 2: Across entry 4 (OF): the clue \"A CUP ___ TEA\" marks the missing word with 3 underscores, not one a letter (2)";
-        QTest::newRow("Level 2 alike") << 1 << 10 << clue("SHEEP", "A BAA FROM A SHEEPDOG'S FLOCK")
-            << "Level 2 puzzle 10: Across entry 9 (SHEEP): the clue \"A BAA FROM A SHEEPDOG'S FLOCK\" gives away its own answer with SHEEPDOG";
+        QTest::newRow("Level 2 alike") << 1 << 10 << clue("BUTTER", "AS YELLOW AS A BUTTERCUP")
+            << "Level 2 puzzle 10: Down entry 6 (BUTTER): the clue \"AS YELLOW AS A BUTTERCUP\" gives away its own answer with BUTTERCUP";
         QTest::newRow("another answer's irregular plural") << 0 << 15 << clue("AUTUMN", "THE SEASON OF FALLING LEAVES")
             << "Level 1 puzzle 15: Down entry 1 (AUTUMN): the clue \"THE SEASON OF FALLING LEAVES\" names LEAF, another answer of the puzzle";
         QTest::newRow("a piece of another answer") << 0 << 11 << clue("GRAIN", "WHEAT OR OATS")
             << "Level 1 puzzle 11: Down entry 8 (GRAIN): the clue \"WHEAT OR OATS\" names OATMEAL, another answer of the puzzle";
-        QTest::newRow("a compound on another answer") << 1 << 7 << clue("SWEATER", "A CARDIGAN OR A PULLOVER")
-            << "Level 2 puzzle 7: Down entry 2 (SWEATER): the clue \"A CARDIGAN OR A PULLOVER\" names PULL, another answer of the puzzle";
+        QTest::newRow("a compound on another answer") << 1 << 2 << clue("COSTUME", "A DISGUISE FOR A BIRTHDAY PARTY")
+            << "Level 2 puzzle 2: Across entry 10 (COSTUME): the clue \"A DISGUISE FOR A BIRTHDAY PARTY\" names DAY, another answer of the puzzle";
     }
 
     void clueCheckFindsGiveaways()
@@ -203,8 +217,8 @@ private slots:
         QFETCH(int, number);
         QFETCH(Breaking, breaking);
         QFETCH(QString, problem);
-        // The dictionary's part: the words that make compounds of OAT and PULL.
-        const QSet<QString> words{QStringLiteral("MEAL"), QStringLiteral("OVER")};
+        // The dictionary's part: the words that make compounds of OAT and DAY.
+        const QSet<QString> words{QStringLiteral("MEAL"), QStringLiteral("BIRTH")};
         CrosswordPuzzle puzzle = loaded(level, number);
         QCOMPARE(crosswordPuzzleProblems(puzzle, words), QStringList());
         breaking(puzzle);
@@ -218,13 +232,13 @@ private slots:
         entryOf(given, "RING").Clue = QStringLiteral("A RING ___ ON A HAIL OF BOOKS");
         QCOMPARE(crosswordPuzzleProblems(given), QStringList());
 
-        // Words that only look alike are no giveaway: ONE in BONE, LED (another answer) in LEDGE,
-        // and TAR (another answer) in TARNISH, whose rest is no word.
+        // Words that only look alike are no giveaway: ACT in FACT, SIT (another answer) in SITE,
+        // and FIR (another answer) in FIRMAMENT, whose rest is no word.
         CrosswordPuzzle p = loaded(1, 10);
-        entryOf(p, "BONE").Clue = QStringLiteral("A DOG LIKES TO CHEW ONE");
-        entryOf(p, "TAR").Clue = QStringLiteral("BLACK GOO ON A ROOF LEDGE");
-        entryOf(p, "SHEEP").Clue = QStringLiteral("ITS WOOL WILL NEVER TARNISH");
-        QCOMPARE(crosswordPuzzleProblems(p, {QStringLiteral("MEAL"), QStringLiteral("OVER")}), QStringList());
+        entryOf(p, "FACT").Clue = QStringLiteral("SOMETHING TRUE, NOT AN ACT");
+        entryOf(p, "TABLE").Clue = QStringLiteral("FURNITURE FOR A PICNIC SITE");
+        entryOf(p, "ORB").Clue = QStringLiteral("A GLOWING SPHERE IN THE FIRMAMENT");
+        QCOMPARE(crosswordPuzzleProblems(p, {QStringLiteral("MEAL"), QStringLiteral("BIRTH")}), QStringList());
     }
 
     void loadsLevel1Puzzle1Exactly()
@@ -352,11 +366,21 @@ private slots:
         QTest::newRow("answer twice in a level")
             << CatalogueBreaking([](QList<CrosswordPuzzle> &all) { all[1].AcrossWords[1].Word = QStringLiteral("HAIL"); })
             << "Level 1 puzzle 2: the answer HAIL is also in Level 1 puzzle 1";
-        QTest::newRow("clue repeated at Level 2")
-            << CatalogueBreaking([](QList<CrosswordPuzzle> &all) {
-                   entryOf(all[20], "BED").Clue = entryOf(all[18], "BED").Clue;
-               })
-            << "Level 2 puzzle 1: Across entry 1 (BED): the clue \"WHERE YOU SLEEP AT NIGHT\" is also Level 1 puzzle 19's clue for BED";
+        // Level 2 puzzle 5 and Level 1 puzzles 2 and 16 answer END.
+        auto levelTwoEnd = [](const char *clue) {
+            return CatalogueBreaking([=](QList<CrosswordPuzzle> &all) { entryOf(all[24], "END").Clue = QLatin1String(clue); });
+        };
+        QTest::newRow("clue repeated at Level 2") << levelTwoEnd("THE FINISH OR CONCLUSION")
+            << "(END): the clue \"THE FINISH OR CONCLUSION\" is also Level 1 puzzle 2's clue for END";
+        QTest::newRow("Level 2 clue with a word more")
+            << levelTwoEnd("THE FINISH OR THE CONCLUSION")
+            << "(END): the clue \"THE FINISH OR THE CONCLUSION\" copies Level 1 puzzle 2's clue for END, \"THE FINISH OR CONCLUSION\"";
+        QTest::newRow("Level 2 clue with a word swapped")
+            << levelTwoEnd("THE OPPOSITE OF BEGIN")
+            << "(END): the clue \"THE OPPOSITE OF BEGIN\" copies Level 1 puzzle 16's clue for END, \"OPPOSITE OF START\"";
+        QTest::newRow("Level 2 clue cut short")
+            << levelTwoEnd("THE FINISH")
+            << "(END): the clue \"THE FINISH\" copies Level 1 puzzle 2's clue for END";
         QTest::newRow("given clue repeated at Level 1")
             << CatalogueBreaking([](QList<CrosswordPuzzle> &all) {
                    entryOf(all[19], "TAG").Clue = QStringLiteral("LABEL, MARKER OR STICKER");
@@ -381,6 +405,45 @@ private slots:
         breaking(all);
         const QStringList problems = crosswordCatalogueProblems(all);
         QVERIFY2(anyContains(problems, problem), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // Clues for the same answer that share only small words, or one telling word among many, are
+    // each level's own.
+    void levelTwoCluesSharingLittleAreNoCopies()
+    {
+        QList<CrosswordPuzzle> all = wholeCatalogue();
+        for (const char *clue : {"THE LAST PART OF A STORY", "A FINISH LINE IS AT THIS POINT OF A RACE"}) {
+            entryOf(all[24], "END").Clue = QLatin1String(clue);
+            const QStringList problems = crosswordCatalogueProblems(all);
+            QVERIFY2(!anyContains(problems, QStringLiteral(" copies ")), qPrintable(problems.join(QLatin1Char('\n'))));
+        }
+    }
+
+    // Level 2 keeps its answers to itself: fewer than 15 in 100 may come from Level 1.
+    void levelTwoSharesFewAnswersWithLevelOne_data()
+    {
+        QTest::addColumn<int>("shared");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("2 of 20") << 2 << QString();
+        QTest::newRow("3 of 20") << 3
+                                 << "Level 2 shares 3 of its 20 answers with Level 1 (15%), not under 15%: AB, AC, AD";
+    }
+
+    void levelTwoSharesFewAnswersWithLevelOne()
+    {
+        QFETCH(int, shared);
+        QFETCH(QString, problem);
+        QStringList levelOne{QStringLiteral("ZZ")};
+        QStringList levelTwo;
+        for (int i = 0; i < 20; ++i) {
+            const QString answer = QStringLiteral("A") + QChar(u'B' + i);
+            levelTwo << answer;
+            if (i < shared)
+                levelOne << answer;
+        }
+        const QStringList problems = crosswordCatalogueProblems({answersOnly(0, 1, levelOne), answersOnly(1, 1, levelTwo)});
+        const QStringList sharing = problems.filter(QStringLiteral("Level 2 shares"));
+        QCOMPARE(sharing, problem.isEmpty() ? QStringList() : QStringList{problem});
     }
 
     void sourceTextIsReadWithLineNumbers()
