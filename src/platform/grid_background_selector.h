@@ -73,6 +73,8 @@ public:
     void applyStoredValue(const QString &stored);
     QString value() const { return value_; }
     int kind() const { return kind_; }
+    // Nothing chosen to save: the window loads afresh.
+    void forgetChoice() { kind_ = KindNone; }
     // What the window saves for the kind: nothing, the grid's colour number, "Default" or
     // the value.
     std::optional<QString> valueToSave() const;

@@ -299,20 +299,27 @@ double PrintDocument::ascent() const
 
 double PrintDocument::textHeight(const QString &text) const
 {
+    const double room = layout_.pageWidth() - layout_.marginRight - layout_.marginLeft;
     qsizetype lines = 0;
     for (const QString &paragraph : paragraphLines(text))
-        lines += wrap(paragraph, layout_.marginLeft).size();
+        lines += wrap(paragraph, room, room).size();
     return double(lines) * lineHeight();
 }
 
-QStringList PrintDocument::wrap(const QString &text, double firstX) const
+QStringList PrintDocument::columnLines(const QString &text, double width) const
+{
+    QStringList lines;
+    for (const QString &paragraph : paragraphLines(text))
+        lines << wrap(paragraph, width, width);
+    return lines;
+}
+
+QStringList PrintDocument::wrap(const QString &text, double firstRoom, double fullRoom) const
 {
     const QFontMetricsF &fm = metrics().fm;
-    const double right = layout_.pageWidth() - layout_.marginRight;
-    const double fullRoom = right - layout_.marginLeft;
     QStringList out;
     QString rest = text;
-    double room = right - firstX;
+    double room = firstRoom;
     // Each turn takes at least one character, so the loop ends.
     while (true) {
         if (fm.horizontalAdvance(rest) <= room) {
@@ -374,8 +381,9 @@ void PrintDocument::printLine(const QString &text)
     pageForOutput();
     const double lh = lineHeight();
     double x = x_;
+    const double right = layout_.pageWidth() - layout_.marginRight;
     for (const QString &paragraph : paragraphLines(text)) {
-        for (const QString &line : wrap(paragraph, x)) {
+        for (const QString &line : wrap(paragraph, right - x, right - layout_.marginLeft)) {
             if (needsBreak(lh))
                 newPage();
             if (!line.isEmpty())

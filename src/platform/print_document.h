@@ -186,6 +186,9 @@ public:
     // Height of the text printed as one paragraph from the left margin (lines at CR or LF,
     // wrapped at the right margin): what printLine() moves down, page breaks aside.
     double textHeight(const QString &text) const;
+    // The lines the text takes in a column `width` wide: lines at CR or LF, each wrapped as a
+    // printed line wraps at the right margin. Always at least one line.
+    QStringList columnLines(const QString &text, double width) const;
     double lineHeight() const;
     double ascent() const;
 
@@ -220,8 +223,9 @@ private:
     const Metrics &metrics() const;
     PrintPage &pageForOutput();
     void emitText(double x, double top, const QString &text);
-    // Splits a paragraph into the lines it prints as, the first starting at `firstX`.
-    QStringList wrap(const QString &text, double firstX) const;
+    // Splits a paragraph into the lines it prints as: `firstRoom` wide for the first, `fullRoom`
+    // for the others.
+    QStringList wrap(const QString &text, double firstRoom, double fullRoom) const;
     bool needsBreak(double height) const;
 
     QList<PrintPage> pages_;

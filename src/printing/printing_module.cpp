@@ -3,11 +3,13 @@
 
 #include "platform/printer_driver.h"
 
+#include <QDir>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -38,6 +40,24 @@ PrintOutcome paintOnto(QPrinter &printer, const PrinterJob &job, int first, int 
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         return {PrintOutcome::Failed, QStringLiteral("The printer reported an error.")};
     return {PrintOutcome::Printed, {}};
+}
+
+// Where a printout to a file is looked for: the user's documents folder, or home without one.
+QString printoutFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+// The system's print dialog proposes its file in the current folder, which is the program
+// folder; it is built while the current folder is the printout folder instead.
+std::unique_ptr<QPrintDialog> printDialog(QPrinter *printer, QWidget *parent)
+{
+    const QString programFolder = QDir::currentPath();
+    QDir::setCurrent(printoutFolder());
+    auto dialog = std::make_unique<QPrintDialog>(printer, parent);
+    QDir::setCurrent(programFolder);
+    return dialog;
 }
 
 } // namespace
@@ -78,9 +98,9 @@ public:
         int first = 1;
         int last = pages;
         if (route == PrintRoute::Dialog) {
-            QPrintDialog dialog(printer.get(), parent);
-            dialog.setMinMax(1, pages);
-            if (dialog.exec() != QDialog::Accepted)
+            const std::unique_ptr<QPrintDialog> dialog = printDialog(printer.get(), parent);
+            dialog->setMinMax(1, pages);
+            if (dialog->exec() != QDialog::Accepted)
                 return {PrintOutcome::Cancelled, {}};
             if (printer->printRange() == QPrinter::PageRange) {
                 first = qBound(1, printer->fromPage(), pages);

@@ -44,6 +44,7 @@ const FixedLayout &PlannerDayRecord::layout()
         l.insert(0, Slots, TimeWidth);
         l.insert(Slots, Slots, EntryWidth);
         l.append(FlagWidth);
+        l.append(FillerWidth);
         return l;
     }();
     return fields;

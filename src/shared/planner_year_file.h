@@ -16,8 +16,9 @@ RecordFile PlannerYearFile(int year);
 int PlannerDayKey(int month, int day);
 int PlannerDayKey(const QDate &date);
 
-// 14 times of 10 characters, 14 entries of 50 and a flag of 10: 850 bytes at the start of the
-// record. A new record holds bytes of 0 in every field, as a day never saved reads.
+// 14 times of 10 characters, 14 entries of 50, a flag of 10 and a filler of 50: the whole
+// record is written, so a year file ends on a record boundary. A new record holds bytes of 0 in
+// every field, as a day never saved reads; the filler keeps them and readers ignore it.
 class PlannerDayRecord {
 public:
     static constexpr int RecordLength = 900;
@@ -25,6 +26,8 @@ public:
     static constexpr int TimeWidth = 10;
     static constexpr int EntryWidth = 50;
     static constexpr int FlagWidth = 10;
+    static constexpr int FillerWidth = 50;
+    static_assert(Slots * (TimeWidth + EntryWidth) + FlagWidth + FillerWidth == RecordLength);
     static const FixedLayout &layout();
 
     PlannerDayRecord();

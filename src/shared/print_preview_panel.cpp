@@ -210,10 +210,15 @@ void PrintPreviewPanel::PlaceForActivation(double smallButtonsTop)
     HINFO1::PreviewLeft = int(normal.left);
 }
 
-void PrintPreviewPanel::ShowPrintFont()
+void PrintPreviewPanel::showFontBoxes()
 {
     Panel3D80[0]->setCaption(boxText(HINFO1::PrintFontName));
     Panel3D80[1]->setCaption(boxText(HINFO1::PrintFontSize));
+}
+
+void PrintPreviewPanel::ShowPrintFont()
+{
+    showFontBoxes();
     PrintFont f = printFont();
     f.size = f.size > 0 ? f.size : 24;
     const QFont sample = f.toPointFont();
@@ -266,9 +271,12 @@ void PrintPreviewPanel::setRangeCaption(const QString &caption)
     rangeOption_->setText(caption);
 }
 
-void PrintPreviewPanel::ShowPanel()
+void PrintPreviewPanel::ShowPanel(Sample sample)
 {
-    ShowPrintFont();
+    if (sample == Sample::Keep)
+        showFontBoxes();
+    else
+        ShowPrintFont();
     show();
     raise();
     SSCommand1->raise();

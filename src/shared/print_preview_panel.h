@@ -90,7 +90,9 @@ public:
     bool isEnlarged() const;
 
     // Shows the panel for the print group as the window has set it, and builds the document.
-    void ShowPanel();
+    // The font boxes show the group; the sample too, unless the window keeps it as it was.
+    enum class Sample { Refresh, Keep };
+    void ShowPanel(Sample sample = Sample::Refresh);
     // The font boxes and the sample from the print group.
     void ShowPrintFont();
     void PreviewCommand(int index);
@@ -124,6 +126,7 @@ public:
     bool covers(const QWidget *w) const;
 
 private:
+    void showFontBoxes();
     void enableCoveredControls();
     void bringButtonsForward();
     // False when the window went away meanwhile.

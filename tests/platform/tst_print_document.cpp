@@ -6,7 +6,13 @@
 #include "platform/program_module.h"
 #include "platform/real_services.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -302,6 +308,55 @@ private slots:
     void thePrintDialogsComeFromTheirModule()
     {
         QVERIFY(ProgramModule::load<PrinterDriver>(ProgramModule::Printing));
+    }
+
+    // Printing to a file proposes the user's documents folder, or home without one, never the
+    // program folder the program runs in.
+    void thePrintDialogProposesTheDocumentsFolder_data()
+    {
+        QTest::addColumn<bool>("withDocuments");
+        QTest::newRow("a documents folder") << true;
+        QTest::newRow("none") << false;
+    }
+    void thePrintDialogProposesTheDocumentsFolder()
+    {
+        QFETCH(bool, withDocuments);
+        PrinterDriver *driver = ProgramModule::load<PrinterDriver>(ProgramModule::Printing);
+        QVERIFY(driver);
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        const QString oldFolder = QDir::currentPath();
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            QDir::setCurrent(oldFolder);
+            qputenv("HOME", oldHome);
+            if (!oldConfig.isEmpty())
+                qputenv("XDG_CONFIG_HOME", oldConfig);
+        });
+        const QString programFolder = home.path() + QStringLiteral("/.local/share/Kestrova");
+        QVERIFY(QDir().mkpath(programFolder));
+        if (withDocuments)
+            QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+        QVERIFY(QDir::setCurrent(programFolder));
+
+        QString proposed;
+        QTimer::singleShot(0, [&proposed] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("filename")))
+                proposed = name->text();
+            dialog->reject();
+        });
+        PrinterJob job;
+        job.paintPage = [](QPainter &, int) {};
+        QCOMPARE(driver->print(job, PrintRoute::Dialog, nullptr).status, PrintOutcome::Cancelled);
+        const QString folder = withDocuments ? home.path() + QStringLiteral("/Documents") : home.path();
+        QVERIFY2(proposed.startsWith(folder + QLatin1Char('/')), qPrintable(proposed));
+        QVERIFY(!proposed.startsWith(programFolder));
+        QCOMPARE(QDir::currentPath(), programFolder);
     }
 
     void choosingThePrintFont()

@@ -66,20 +66,32 @@ private slots:
         QVERIFY(WritePlannerDay(2013, key, day));
 
         QFile file(env.programFile(QStringLiteral(" 2013.Cal")));
-        QCOMPARE(file.size(), 430 * 900 + 850); // the filler is not written
+        QCOMPARE(file.size(), 387900); // the whole record, filler included
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll().mid(430 * 900);
+        file.close();
         QCOMPARE(bytes.left(10), QByteArray("9:00 AM   "));
         QCOMPARE(bytes.mid(140, 50), QByteArray("  Dentist").leftJustified(50, ' '));
         QCOMPARE(bytes.mid(840, 10), QByteArray("Full      "));
 
-        const PlannerDayRecord back = *ReadPlannerDay(2013, key);
-        QVERIFY(back.isSaved());
-        QCOMPARE(back.time(1), QStringLiteral("9:00 AM"));
-        QCOMPARE(back.entry(1), QStringLiteral("  Dentist"));
-        QCOMPARE(back.entry(2), QString(50, QLatin1Char('x')));
-        QCOMPARE(back.entry(14), QString());
-        QCOMPARE(back.fields(), day.fields());
+        const auto readsBack = [&] {
+            const PlannerDayRecord back = *ReadPlannerDay(2013, key);
+            QVERIFY(back.isSaved());
+            QCOMPARE(back.time(1), QStringLiteral("9:00 AM"));
+            QCOMPARE(back.entry(1), QStringLiteral("  Dentist"));
+            QCOMPARE(back.entry(2), QString(50, QLatin1Char('x')));
+            QCOMPARE(back.entry(14), QString());
+            QCOMPARE(back.fields(), day.fields());
+        };
+        readsBack();
+        // Files written before the filler was: their last record stops after the flag.
+        QVERIFY(file.resize(430 * 900 + 850));
+        readsBack();
+        QVERIFY(WritePlannerDay(2013, PlannerDayKey(QDate(2013, 1, 1)), day));
+        QCOMPARE(file.size(), 430 * 900 + 850);
+        readsBack();
+        QVERIFY(WritePlannerDay(2013, key, day));
+        QCOMPARE(file.size(), 387900);
     }
 
     void unsavedDayIsNotFull()

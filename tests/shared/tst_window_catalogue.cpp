@@ -308,12 +308,6 @@ private slots:
                 w->windowTitle(), IconStop);
             HINFO1::SwitchCode = 7;
             exitItem(w)->trigger();
-            // The Daily Planner closes after the message, as its design has it.
-            if (name == QLatin1String("Zcalandar1")) {
-                QTRY_VERIFY(!WindowRegistry::find(name));
-                QCOMPARE(bytesOf(file), before);
-                return;
-            }
             QVERIFY(w->isVisible());
         }
         QCOMPARE(bytesOf(file), before);

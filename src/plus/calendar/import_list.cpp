@@ -8,6 +8,11 @@
 ImportList::ImportList(QWidget *parent) : QComboBox(parent)
 {
     setPlaceholderText(ImportListRestingText());
+    // The resting text reads as the list's own text: faded, it looks like an unavailable list.
+    QPalette pal = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(group, QPalette::PlaceholderText, pal.color(group, QPalette::ButtonText));
+    setPalette(pal);
     // The items of the design, until the list first opens.
     addItems({QStringLiteral("  Current Date w/Times"), QStringLiteral("  Current Date wo/Times"),
               QStringLiteral("  Current Month w/Times"), QStringLiteral("  Current Month wo/Times")});

@@ -7,12 +7,30 @@
 #include "shared/hinfo1.h"
 #include "shared/sequential_file.h"
 
+#include <QFontMetricsF>
+
 namespace {
 
 constexpr int kAutoSizeItems = 500;
 constexpr int kLargestAutoSize = 72;
 
 const QString kTableFontName = QStringLiteral("Times New Roman");
+
+// The day numbers: 24-point italic, the selected day's bold too.
+PrintFont numberFont(bool selected)
+{
+    return PrintFont{kTableFontName, 24, selected, true, false, false};
+}
+
+// Where a day's first line goes down the page: at the row's fixed place, but never over the
+// day's number, which stands in the cell's top a padding below the row's top.
+double firstLineTop(const WeekGrid &grid, const PrintDocument &page, int row, int column)
+{
+    const bool selected = row == grid.selectedRow && column == grid.selectedColumn;
+    const double rowTop = TableTop(grid.rows) + MonthPage::kHeadRowHeight + row * MonthPage::kBodyRowHeight;
+    const double numberHeight = QFontMetricsF(numberFont(selected).toQFont()).lineSpacing();
+    return qMax(page.pageHeight() / RowDivisor(grid.rows, row), rowTop + PrintDocument::kCellPadding + numberHeight);
+}
 
 void prepare(PrintDocument &page)
 {
@@ -33,7 +51,7 @@ PrintTable weekTable(const CalendarMonth &month, const WeekGrid &grid)
             row << (day > 0 ? QString::number(day) : QString());
         body << row;
     }
-    const PrintFont cellFont{kTableFontName, 24, false, true, false, false};
+    const PrintFont cellFont = numberFont(false);
     const QStringList head = QStringLiteral("Sun|Mon|Tue|Wed|Thu|Fri|Sat").split(QLatin1Char('|'));
     PrintTable table(QList<double>(WeekGrid::Columns, MonthPage::kColumnWidth), head, body, cellFont);
 
@@ -107,11 +125,14 @@ void PlaceDayLines(const CalendarMonth &month, const WeekGrid &grid, PrintDocume
             const int day = grid.cells[std::size_t(r)][std::size_t(c)];
             if (day == 0)
                 continue;
-            page.setCurrentY(page.pageHeight() / RowDivisor(grid.rows, r));
+            page.setCurrentY(firstLineTop(grid, page, r, c));
             for (int k = 1; k <= CalendarMonth::LinesPerDay; ++k) {
                 const QString text = Vb::Trim(month.DayLines[std::size_t(day)][std::size_t(k)]);
                 // One line down whatever the text's width: a long line runs on, it never wraps.
                 const double y = page.currentY();
+                // A line the paper's edge would cut through is left out, and so are those below it.
+                if (y + lineHeight > page.pageHeight())
+                    break;
                 if (!text.isEmpty()) {
                     page.setCurrentX(page.pageWidth() / ColumnDivisor(c));
                     page.printField(text);

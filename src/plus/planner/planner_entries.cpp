@@ -41,6 +41,8 @@ void Zcalandar1::setBoxText(QLineEdit *box, const QString &text, int limit)
     // A stored text longer than the box takes shows whole.
     box->setMaxLength(std::max<int>(limit, text.size()));
     box->setText(text);
+    // setText leaves the cursor at the end, which scrolls a text wider than the box off its start.
+    box->setCursorPosition(0);
 }
 
 void Zcalandar1::setBoxes(const DayBoxes &b)

@@ -28,6 +28,55 @@ void printRow(PrintDocument &doc, const QList<Cell> &cells)
     }
 }
 
+// A cell that keeps to its column, from `left` to `right`: its text wraps there, each line
+// starting at `left` or centred between the two.
+struct ColumnCell {
+    QString text;
+    double left = 0;
+    double right = 0;
+    bool centred = false;
+};
+
+// The cells side by side, line by line, so no cell runs into its neighbour. The row moves to a
+// new page whole when it does not fit where it is; the next row starts under its tallest cell.
+void printColumnRow(PrintDocument &doc, const QList<ColumnCell> &cells)
+{
+    QList<QStringList> lines;
+    qsizetype count = 1;
+    for (const ColumnCell &cell : cells) {
+        lines << doc.columnLines(cell.text, cell.right - cell.left);
+        count = qMax(count, lines.last().size());
+    }
+    const double lh = doc.lineHeight();
+    if (doc.autoPageBreak() && doc.currentY() > doc.marginTop()
+        && doc.currentY() + double(count) * lh > doc.pageHeight() - doc.marginBottom())
+        doc.newPage();
+    for (qsizetype i = 0; i < count; ++i) {
+        // A row taller than a page breaks between its lines; each line's cells stay together.
+        double y = doc.currentY();
+        const int page = doc.currentPage();
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            const QString line = lines[c].value(i);
+            if (line.isEmpty())
+                continue;
+            const ColumnCell &cell = cells[c];
+            doc.setCurrentY(y);
+            doc.setCurrentX(cell.centred ? (cell.left + cell.right - doc.textWidth(line)) / 2 : cell.left);
+            doc.printField(line);
+            if (doc.currentPage() != page)
+                y = doc.currentY();
+        }
+        doc.setCurrentY(y + lh);
+    }
+    doc.setCurrentX(doc.marginLeft());
+}
+
+// A time centred on `centre` in a cell that ends where its entry starts.
+ColumnCell timeCell(const QString &text, double centre, double entryLeft)
+{
+    return {text, 2 * centre - entryLeft, entryLeft, true};
+}
+
 void printCentred(PrintDocument &doc, const QString &text, double centre)
 {
     printRow(doc, {{text, centre, true}});
@@ -132,14 +181,21 @@ void BuildDayPrintoutTwoColumns(PrintDocument &document, const PlannerPrintGroup
                      {QStringLiteral("Appointment/Activity"), w / 3.55, true},
                      {QStringLiteral("Time"), w / 1.85, true},
                      {QStringLiteral("Appointment/Activity"), w / 1.3, true}});
+    // Each side keeps to its own width: the left entries end where the right-hand time cell
+    // begins, the right ones at the right margin.
+    const double leftEntry = w / 9;
+    const double rightTime = w / 1.85;
+    const double rightEntry = w / 1.65;
+    const double rightColumn = 2 * rightTime - rightEntry;
+    const double rightEdge = w - document.marginRight();
     constexpr int kRight = DayBoxes::Rows / 2;
     for (int n = 0; n < kRight; ++n) {
         if (slotEmpty(boxes, n) && slotEmpty(boxes, n + kRight))
             continue;
-        printRow(document, {{boxes.times[n], w / 20, true},
-                            {boxes.entries[n], w / 9},
-                            {boxes.times[n + kRight], w / 1.85, true},
-                            {boxes.entries[n + kRight], w / 1.65}});
+        printColumnRow(document, {timeCell(boxes.times[n], w / 20, leftEntry),
+                                  {boxes.entries[n], leftEntry, rightColumn},
+                                  timeCell(boxes.times[n + kRight], rightTime, rightEntry),
+                                  {boxes.entries[n + kRight], rightEntry, rightEdge}});
     }
     document.endDoc();
 }

@@ -284,6 +284,8 @@ bool Zcalandar1::loadPlannerSteps()
     ShowDateHeading();
     UnlockEntryBoxes();
     ColorsChanged = 0;
+    // Also after a restore: a background chosen before it is no longer one to save.
+    SSPanel7->forgetChoice();
     Combo1->clear();
     Combo1->addItems(PickerTimes());
     HINFO1::PrintColor = TaggedValue(qint32(VSGd1->foreColor()));
@@ -323,9 +325,9 @@ bool Zcalandar1::confirmExit(ExitRoute route)
     if (EntriesChanged == 1 && !AskSaveEntries())
         return false;
     HINFO1::ScratchNumber = 0;
-    // A colour save that failed has said so; the window closes all the same.
-    if (ColorsChanged == 1)
-        (void)AskSaveColors();
+    // A colour save that failed has said so; the window stays with its colours still marked.
+    if (ColorsChanged == 1 && !AskSaveColors())
+        return false;
     HINFO1::ScratchNumber = 0;
     ExitStarted = 9;
     return true;

@@ -29,6 +29,13 @@ int blanksTo(const QString &measured, double stop, const ToDoTextWidth &width)
     return blanks;
 }
 
+// A cell's text trimmed, a tab in it sent as a blank (as the export writes it), so the pasted
+// columns stay where the line's own tabs put them.
+QString cellText(const QString &text)
+{
+    return Vb::Trim(text).replace(u'\t', u' ');
+}
+
 } // namespace
 
 ToDoCopyText ListCopyText(const ToDoRows &rows, const QString &dateLabel, const ToDoTextWidth &width)
@@ -49,16 +56,16 @@ ToDoCopyText ListCopyText(const ToDoRows &rows, const QString &dateLabel, const 
         + QStringLiteral("To Do Item") + QString(27, u' ') + QStringLiteral("To Do Date") + QString(28, u' ')
         + QStringLiteral("Actual Date\r");
     for (const ToDoRow &row : rows) {
-        const QString item = Vb::Trim(row.item);
+        const QString item = cellText(row.item);
         if (item.isEmpty())
             continue;
         QString measured = item;
         measured += QString(blanksTo(measured, copy.firstStop, width), u' ');
         const qsizetype firstGap = measured.size();
-        measured += Vb::Trim(row.toDoDate);
+        measured += cellText(row.toDoDate);
         measured += QString(blanksTo(measured, copy.secondStop, width), u' ');
-        text += measured.left(firstGap) + u'\t' + measured.mid(firstGap) + u'\t' + Vb::Trim(row.actualDate)
-            + QStringLiteral("\t\r");
+        text += measured.left(firstGap) + u'\t' + measured.mid(firstGap) + u'\t' + cellText(row.actualDate)
+                + QStringLiteral("\t\r");
     }
     return copy;
 }

@@ -21,7 +21,8 @@ struct ToDoCopyText {
 // `CopyListToClipboard`'s text: "To Do List" CR LF, the date label CR LF, CR LF, the heading line
 // CR; then for each row with an item, in order, the item trimmed, blanks up to the first stop,
 // TAB, the to-do date trimmed, blanks up to the second stop, TAB, the actual date trimmed, TAB CR.
-// The widths of a line leave its tabs out; at most 250 blanks go into one gap.
+// A tab inside a text goes as a blank. The widths of a line leave its tabs out; at most 250
+// blanks go into one gap.
 ToDoCopyText ListCopyText(const ToDoRows &rows, const QString &dateLabel, const ToDoTextWidth &width);
 
 // The measure of the copy: the print engine at 1440 dpi in the printer's font name, 10 points.

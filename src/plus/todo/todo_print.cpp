@@ -137,7 +137,7 @@ void ToDo1::WorksheetCommand()
     SSPanel80->setRangeCaption(QStringLiteral("Print To Do Item Worksheet"));
     SSCheck81->setEnabled(false);
     ChoosePrintFont(true);
-    SSPanel80->ShowPanel();
+    SSPanel80->ShowPanel(PrintPreviewPanel::Sample::Keep);
     HINFO1::ShowDefaultPointer();
 }
 

@@ -72,6 +72,29 @@ private slots:
         QTRY_COMPARE(env.cursor->current(), PointerShape::Default);
     }
 
+    // "Import Data from Daily Planner" is drawn as dark as an item of the list, not faded as if
+    // the list were unavailable.
+    void importListRestingTextReadsAsEnabled()
+    {
+        TestEnvironment env;
+        CalendarWindow c(env);
+        QVERIFY(c.w);
+        auto *list = c.find<QComboBox>(QStringLiteral("Combo1"));
+        const auto darkest = [list] {
+            const QImage shot = list->grab().toImage();
+            int least = 255;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    least = qMin(least, qGray(shot.pixel(x, y)));
+            return least;
+        };
+        const int resting = darkest();
+        list->setCurrentIndex(0);
+        const int item = darkest();
+        list->setCurrentIndex(-1);
+        QVERIFY2(qAbs(resting - item) <= 16, qPrintable(QStringLiteral("%1 against %2").arg(resting).arg(item)));
+    }
+
     void typedLinesLostOrSaved()
     {
         TestEnvironment env;

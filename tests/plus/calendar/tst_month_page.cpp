@@ -2,6 +2,7 @@
 // stand, what the entry boxes get, and Auto Size.
 #include "calendar_fixtures.h"
 #include "fakes.h"
+#include "print_checks.h"
 #include "platform/colors.h"
 #include "plus/calendar/month_file.h"
 #include "shared/hinfo1.h"
@@ -124,9 +125,13 @@ private slots:
         const QPointF expected = grid.firstLinePosition(date.day(), 12240, 15840);
         QVERIFY(qAbs(expected.x() - x) <= 1 && qAbs(expected.y() - y) <= 1);
 
+        // Across at the column's place; down below the day's number, which reaches past the row's
+        // place.
         const QList<PrintItem> first = textsOf(page.page(1), QStringLiteral("Dentist"));
         QCOMPARE(first.size(), 1);
-        QVERIFY2(qAbs(first[0].box.left() - x) <= 1 && qAbs(first[0].box.top() - y) <= 1,
+        const PrintItem number = textsOf(page.page(1), QString::number(date.day())).value(0);
+        QVERIFY(number.box.bottom() > y);
+        QVERIFY2(qAbs(first[0].box.left() - x) <= 1 && first[0].box.top() == number.box.bottom(),
                  qPrintable(QStringLiteral("at %1, %2").arg(first[0].box.left()).arg(first[0].box.top())));
         QCOMPARE(first[0].font, (PrintFont{QStringLiteral("Times New Roman"), 9}));
         // Lines print trimmed and stay as typed in memory; an empty line keeps its place.
@@ -135,6 +140,30 @@ private slots:
         QCOMPARE(third.size(), 1);
         QCOMPARE(third[0].box.left(), first[0].box.left());
         QCOMPARE(third[0].box.top(), first[0].box.top() + 2 * first[0].box.height());
+    }
+
+    // Seven lines in every day, as many as a cell holds below its number at the default size:
+    // no line prints over a day's number or over another line.
+    void dayLinesStandClearOfTheNumbers_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("4 rows") << QDate(2026, 2, 14);
+        QTest::newRow("5 rows") << QDate(2026, 3, 14);
+        QTest::newRow("6 rows") << QDate(2026, 5, 14);
+    }
+    void dayLinesStandClearOfTheNumbers()
+    {
+        QFETCH(QDate, date);
+        TestEnvironment env;
+        CalendarPrintGroup::SetDefaults();
+        CalendarMonth m = loadedMonth(date);
+        for (int d = 1; d <= date.daysInMonth(); ++d)
+            for (int k = 1; k <= 7; ++k)
+                m.DayLines[std::size_t(d)][std::size_t(k)] = QStringLiteral("Soccer 9am");
+        PrintDocument page;
+        DrawMonthPage(m, page, nullptr);
+        QCOMPARE(textsOf(page.page(1), QStringLiteral("Soccer 9am")).size(), 7 * date.daysInMonth());
+        QCOMPARE(OverlappingTexts(page.page(1)), QStringList());
     }
 
     void tableLook()

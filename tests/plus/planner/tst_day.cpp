@@ -46,10 +46,10 @@ private slots:
         boxes.times[5] = box;
         boxes.entries[5] = box;
         const QByteArray bytes = FillDayRecord(boxes).fields().bytes();
-        QCOMPARE(bytes.size(), 850);
+        QCOMPARE(bytes.size(), 900);
         QCOMPARE(bytes.mid(5 * 10, 10), time);
         QCOMPARE(bytes.mid(140 + 5 * 50, 50), entry);
-        QCOMPARE(bytes.mid(840), QByteArray("Full      "));
+        QCOMPARE(bytes.mid(840, 10), QByteArray("Full      "));
         QCOMPARE(bytes.left(50) + bytes.mid(60, 80), QByteArray(130, ' '));
         QCOMPARE(bytes.mid(140, 250) + bytes.mid(440, 400), QByteArray(650, ' '));
     }

@@ -203,7 +203,8 @@ private slots:
         QVERIFY(!p.grid()->hasWallpaper());
     }
 
-    void failedColourSaveLeavesTheFileAndCloses()
+    // As Thoughts does: the message, then the window stays with its colours still to save.
+    void failedColourSaveLeavesTheFileAndKeepsTheWindow()
     {
         TestEnvironment env;
         QVERIFY(WriteTextSetting(Settings::PlannerTextColorSetting, QStringLiteral("65280")));
@@ -221,10 +222,38 @@ private slots:
             env.dialogs->expectMessage(QStringLiteral("The file GColor2.Fil could not be saved.\r") + NoRoomBeyond::reason(),
                                        QStringLiteral("Daily Planner"), 16);
             p.button("Command2")->click();
-            QTRY_VERIFY(p.w.isNull());
+            QVERIFY(!p.closed());
         }
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
+        file.close();
+        QCOMPARE(p.w->ColorsChanged, 1);
+        QCOMPARE(p.w->textColor(), 255u);
+        exitWith(p, env, AnswerYes);
+        QCOMPARE(record(21), QStringLiteral("255"));
+    }
+
+    // The Load after a restore starts the background choice afresh, as every Load does: a later
+    // text colour saved with Yes leaves record 33 as it was.
+    void restoreDropsAnEarlierBackgroundChoice()
+    {
+        TestEnvironment env;
+        Planner p;
+        QVERIFY(p.openPlanner());
+        p.button("Command4")->click();
+        p.action("mOGrid")->trigger();
+        p.w->selector()->useDefault();
+        p.button("Command5")->click();
+        ScriptedBackup backup;
+        backup.install();
+        p.action("mUR")->trigger();
+        QCOMPARE(backup.seen.size(), 1);
+        QCOMPARE(p.w->ColorsChanged, 0);
+        env.dialogs->expectColor(255u);
+        p.action("mOTC")->trigger();
+        exitWith(p, env, AnswerYes);
+        QCOMPARE(record(21), QStringLiteral("255"));
+        QCOMPARE(record(33).value_or(QString()), QString());
     }
 
     void utilitiesOfferABackupOnlyOfAYearWithData()

@@ -86,6 +86,7 @@ private slots:
             QTRY_VERIFY(p.entry(2)->hasFocus());
             QVERIFY(!p.picker()->isVisible());
             p.type(p.entry(3), QStringLiteral("  Lunch  "));
+            p.type(p.entry(4), QStringLiteral("This is a very long entry that goes past the"));
             p.button("Command1")->click();
             QCOMPARE(p.w->entriesChanged(), 0);
             QTRY_VERIFY(p.button("Command2")->hasFocus());
@@ -101,6 +102,11 @@ private slots:
         QCOMPARE(again.entry(2)->text(), QStringLiteral("Dentist"));
         QCOMPARE(again.entry(3)->text(), QStringLiteral("  Lunch"));
         QVERIFY(again.button("Command3")->isEnabled());
+        // Every box shows the start of its text, a long entry too.
+        for (int row : {2, 3, 4}) {
+            QCOMPARE(again.time(row)->cursorPosition(), 0);
+            QCOMPARE(again.entry(row)->cursorPosition(), 0);
+        }
     }
 
     void saveWithNothingAsks()

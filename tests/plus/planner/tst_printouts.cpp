@@ -2,6 +2,7 @@
 // which font, and which lines are drawn.
 #include "platform/fonts.h"
 #include "plus/planner/planner_printout.h"
+#include "print_checks.h"
 
 #include <QTest>
 
@@ -172,6 +173,64 @@ private slots:
         QCOMPARE(page.texts[7].text, QStringLiteral("Read"));
         QCOMPARE(page.texts[7].box.topLeft(), QPointF(W / 1.65, rowTop + lineHeightAt(10)));
         QVERIFY(!page.texts[7].font.underline);
+    }
+
+    // Long texts in every slot: each entry wraps within its own column, from its entry place to
+    // the column's edge (the left one ends where the right-hand time's cell begins), and no text
+    // prints over another; nothing is lost on the way.
+    void twoColumnsKeepToTheirColumns_data()
+    {
+        QTest::addColumn<double>("size");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<QString>("entry");
+        const QString words = QStringLiteral("This is a very long entry that goes past the");
+        QTest::newRow("10 points") << 10.0 << false << words;
+        QTest::newRow("20 points") << 20.0 << false << words;
+        QTest::newRow("8 points, landscape") << 8.0 << true << words;
+        QTest::newRow("one long word") << 10.0 << false << QString(45, QLatin1Char('W'));
+    }
+    void twoColumnsKeepToTheirColumns()
+    {
+        QFETCH(double, size);
+        QFETCH(bool, landscape);
+        QFETCH(QString, entry);
+        DayBoxes boxes;
+        qsizetype letters = 0;
+        for (int n = 0; n < DayBoxes::Rows; ++n) {
+            boxes.times[n] = QStringLiteral("10:00 PM");
+            boxes.entries[n] = entry;
+            letters += QString(boxes.times[n] + entry).remove(QLatin1Char(' ')).size();
+        }
+        PrintDocument doc;
+        if (landscape)
+            doc.setOrientation(PageOrientation::Landscape);
+        BuildDayPrintoutTwoColumns(doc, times(size), QDate(2026, 3, 14), boxes);
+        const double w = doc.pageWidth();
+        const double columnEnd = 2 * w / 1.85 - w / 1.65;
+        qsizetype printed = 0;
+        double rowsTop = H;
+        for (int p = 1; p <= doc.pageCount(); ++p) {
+            QCOMPARE(OverlappingTexts(doc.page(p)), QStringList());
+            for (const PrintItem &t : itemsOf(doc, p).texts) {
+                printed += QString(t.text).remove(QLatin1Char(' ')).size();
+                if (t.font.underline)
+                    rowsTop = t.box.bottom();
+                if (p == 1 && t.box.top() < rowsTop)
+                    continue; // the title and the headings
+                // Entries from their places to their column's edge, times centred in theirs.
+                const double x = t.box.left();
+                if (qAbs(x - w / 9) < 0.01)
+                    QVERIFY2(t.box.right() <= columnEnd + 0.01, qPrintable(t.text));
+                else if (qAbs(x - w / 1.65) < 0.01)
+                    QVERIFY2(t.box.right() <= w - doc.marginRight() + 0.01, qPrintable(t.text));
+                else
+                    QVERIFY2(qAbs(t.box.center().x() - w / 20) < 0.5 || qAbs(t.box.center().x() - w / 1.85) < 0.5,
+                             qPrintable(QStringLiteral("%1 at %2").arg(t.text).arg(x)));
+            }
+        }
+        const qsizetype title = QStringLiteral("Appointments/ActivitiesForSaturday,March14,2026").size();
+        const qsizetype headings = 2 * QStringLiteral("TimeAppointment/Activity").size();
+        QCOMPARE(printed, title + headings + letters);
     }
 
     // A print font too large for one page: each row moves to the next page whole.

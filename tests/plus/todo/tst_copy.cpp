@@ -57,6 +57,15 @@ private slots:
                                   + "\tFriday - Jan 2, 26\t"}));
     }
 
+    // A tab typed or pasted into a cell would open a column of its own in the pasted text.
+    void tabsInsideTextsGoAsBlanks()
+    {
+        const ToDoCopyText copy = ListCopyText(listWith({{1, {"Buy\tmilk", "Monday\t- Mar 3, 25", "\tdone"}}}),
+                                               DateLabel, monospace);
+        QCOMPARE(itemLines(copy.text),
+                 QStringList{"Buy milk" + QString(14, u' ') + "\tMonday - Mar 3, 25\t done\t"});
+    }
+
     void paddingStopsAfterTwoHundredFiftyBlanks()
     {
         // Blanks that measure nothing never reach the stop.

@@ -202,6 +202,14 @@ private slots:
         QCOMPARE(t.box(1), QStringLiteral(" 14"));
         QVERIFY(!HINFO1::PrintFontBold.toBool() && !HINFO1::PrintFontItalic.toBool());
         QVERIFY(env.dialogs->allUsed());
+        // The worksheet refreshes the two boxes only: the sample keeps the list's font.
+        const auto *sample = t.panel()->findChild<Panel3D *>(QStringLiteral("Panel3d82"));
+        const QFont listSample = sample->font();
+        QCOMPARE(listSample.pointSizeF(), 14.0);
+        t.command(2);
+        t.worksheet();
+        QCOMPARE(t.box(1), QStringLiteral(" 18"));
+        QCOMPARE(sample->font(), listSample);
     }
 
     void autoSizeOnALetterPage()
