@@ -197,8 +197,11 @@ BackupDisks::Step BackupDisks::PrepareFirstDisk()
         view_.setStatusVisible(true);
         if (!view_.yield())
             return BackupOutcome::WindowGone;
-        // The set's old markers go first; its old data once the new marker is there.
-        removeOldFiles(true, false);
+        // The set's old marker goes first, and only it: another set's marker in the folder
+        // stays. Its old data goes once the new marker is there.
+        for (const QString &name : medium_->files())
+            if (set_.isMarker(name))
+                medium_->remove(name);
         bool full = false;
         if (Step end = writeMarker(set_.marker(1, 0, 0), &full))
             return end;

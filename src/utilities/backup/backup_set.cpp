@@ -88,11 +88,16 @@ QString BackupSet::restoreQuestion() const
         .arg(kind_ == ToDoList ? QStringLiteral("To Do") : QStringLiteral("Daily Planner"));
 }
 
+bool BackupSet::isMarker(const QString &fileName) const
+{
+    return fileName.compare(markerName(), Qt::CaseInsensitive) == 0;
+}
+
 bool BackupSet::isOldMarker(const QString &fileName) const
 {
     if (kind_ == ToDoList)
         return fileName.endsWith(QLatin1String(".Tbk"), Qt::CaseInsensitive);
-    return fileName.compare(markerName(), Qt::CaseInsensitive) == 0;
+    return isMarker(fileName);
 }
 
 bool BackupSet::isOldData(const QString &fileName) const

@@ -40,8 +40,12 @@ public:
     // The restore's delete question.
     QString restoreQuestion() const;
 
-    // Files a new disk loses before it is written: every ".Tbk" or every ".Tb1" file, or this
-    // year's marker or data file (names without regard to case).
+    // The set's own marker (names without regard to case): all that disk 1 loses before its
+    // marker is written.
+    bool isMarker(const QString &fileName) const;
+    // Files a new disk after a switch loses before it is written: every ".Tbk" or every ".Tb1"
+    // file, or this year's marker or data file (names without regard to case). Disk 1 loses
+    // the old data files too.
     bool isOldMarker(const QString &fileName) const;
     bool isOldData(const QString &fileName) const;
 

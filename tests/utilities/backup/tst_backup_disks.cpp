@@ -185,7 +185,8 @@ private slots:
         QCOMPARE(data, lines(items, true));
         QVERIFY(data.contains("\"Task 1, call back\"\r\n"));
         QVERIFY(data.startsWith("\"Task 1, call back\"\r\n\"Saturday - Mar 14, 26\"\r\n\"\"\r\n"));
-        QCOMPARE(f.drive.files(1), (QStringList{"DiskInfo.Tbk", "Notes.txt", "ToDoActv.Tb1"}));
+        // Disk 1 loses the set's own marker and old data, not another ".Tbk".
+        QCOMPARE(f.drive.files(1), (QStringList{"DiskInfo.Tbk", "Notes.txt", "Other.tbk", "ToDoActv.Tb1"}));
         QCOMPARE(markerRecords(f.drive.file(1, QStringLiteral("DiskInfo.Tbk"))),
                  (QStringList{"ToDo", "1", "1", "", "", "T1"}));
         QCOMPARE(f.view.status, QStringLiteral("Making To Do Backup Disk #1"));
