@@ -32,10 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                     && (!disk.last() || disk.endRecord == BackupSet::YearRecords + 1));
     }
 
-    // The same bytes as a disk's To Do data: only whole quoted lines come out.
-    const auto items = BackupSet::toDoList().unitsOnDisk(bytes, -1);
-    require(items.has_value());
-    for (const QByteArray &line : *items)
-        require(line.startsWith('"') && line.endsWith("\"\r\n") && line.count('"') == 2);
+    // The same bytes as a disk's To Do data: accepted only as whole quoted lines, which give
+    // back every byte.
+    if (const auto items = BackupSet::toDoList().unitsOnDisk(bytes, -1)) {
+        for (const QByteArray &line : *items)
+            require(line.startsWith('"') && line.endsWith("\"\r\n") && line.count('"') == 2);
+        require(items->join() == bytes);
+    }
     return 0;
 }

@@ -32,7 +32,13 @@ T &get(Slot<T> &slot)
 
 QString FileNotSavedText(const QString &fileName, const QString &reason)
 {
-    return QStringLiteral("The file ") + fileName + QStringLiteral(" could not be saved.\r") + reason;
+    return FileFailureText(fileName, QStringLiteral("saved"), reason);
+}
+
+QString FileFailureText(const QString &fileName, const QString &failedTo, const QString &reason)
+{
+    return QStringLiteral("The file ") + fileName + QStringLiteral(" could not be ") + failedTo + QStringLiteral(".\r")
+           + reason;
 }
 
 Dialogs &Services::dialogs() { return get<QtDialogs>(g_dialogs); }

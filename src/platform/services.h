@@ -69,6 +69,8 @@ public:
 
 // The text that reports a file the program could not save, with the system's reason below.
 QString FileNotSavedText(const QString &fileName, const QString &reason);
+// The same for a file that could not be read or deleted: `failedTo` is "read" or "deleted".
+QString FileFailureText(const QString &fileName, const QString &failedTo, const QString &reason);
 
 class Sound {
 public:

@@ -112,4 +112,10 @@ bool ReportFailedSave(const WriteResult &result, const QString &title)
     return true;
 }
 
+void ReportFileFailure(const QString &fileName, const QString &failedTo, const QString &reason, const QString &title)
+{
+    ShowDefaultPointer();
+    Services::dialogs().messageBox(FileFailureText(fileName, failedTo, reason), StyleOk + IconStop, title);
+}
+
 } // namespace HINFO1

@@ -88,5 +88,8 @@ void ShowAllDisplayed(const QString &item);
 // A write that failed is reported under the window's title; one written or refused says
 // nothing. True when the data is not saved.
 bool ReportFailedSave(const WriteResult &result, const QString &title);
+// A file that is there but could not be read, or could not be deleted (`failedTo` "read" or
+// "deleted"), reported the same way.
+void ReportFileFailure(const QString &fileName, const QString &failedTo, const QString &reason, const QString &title);
 
 } // namespace HINFO1

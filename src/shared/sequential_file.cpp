@@ -12,17 +12,22 @@ bool isSeparator(char c) { return c == ',' || isLineEnd(c); }
 
 SequentialReader::SequentialReader(QByteArray data) : data_(std::move(data)) {}
 
-std::optional<SequentialReader> SequentialReader::fromPath(const QString &path, qint64 cap)
+std::optional<SequentialReader> SequentialReader::fromPath(const QString &path, qint64 cap, QString *unreadable)
 {
-    auto data = RegularFile::read(path, cap);
+    auto data = RegularFile::read(path, cap, unreadable);
     if (!data)
         return std::nullopt;
     return SequentialReader(std::move(*data));
 }
 
-std::optional<SequentialReader> SequentialReader::fromName(const QString &name, qint64 cap)
+std::optional<SequentialReader> SequentialReader::fromName(const QString &name, qint64 cap, QString *unreadable)
 {
-    return fromPath(ProgramFolder::findForRead(name), cap);
+    if (unreadable)
+        unreadable->clear();
+    const QString path = ProgramFolder::findForRead(name);
+    if (path.isEmpty())
+        return std::nullopt;
+    return fromPath(path, cap, unreadable);
 }
 
 void SequentialReader::skipSeparator()

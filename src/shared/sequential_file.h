@@ -17,10 +17,12 @@ class SequentialReader {
 public:
     explicit SequentialReader(QByteArray data = {});
     // The whole file at `path`; nullopt when it cannot be read, is no regular file or is larger
-    // than `cap` bytes (a damaged file).
-    static std::optional<SequentialReader> fromPath(const QString &path, qint64 cap = FileLimits::ContentText);
-    // A file named without a path, from the program folder or else the content folder.
-    static std::optional<SequentialReader> fromName(const QString &name, qint64 cap = FileLimits::ContentText);
+    // than `cap` bytes (a damaged file), and `unreadable` then says why. The cap is always the
+    // file's own kind's (FileLimits): a user's file read under a smaller one would come up empty.
+    static std::optional<SequentialReader> fromPath(const QString &path, qint64 cap, QString *unreadable = nullptr);
+    // A file named without a path, from the program folder or else the content folder. A file
+    // that is not there leaves `unreadable` empty.
+    static std::optional<SequentialReader> fromName(const QString &name, qint64 cap, QString *unreadable = nullptr);
 
     // The next item; an unquoted #TRUE# or #FALSE# reads as "True" or "False". Past the end
     // every item is empty. Each call before the end consumes at least one byte.

@@ -66,15 +66,20 @@ private slots:
     void files()
     {
         TestEnvironment env;
-        QVERIFY(!SequentialReader::fromName(QStringLiteral("Missing.Fil")));
+        QString unreadable = QStringLiteral("left over");
+        QVERIFY(!SequentialReader::fromName(QStringLiteral("Missing.Fil"), FileLimits::UserText, &unreadable));
+        QVERIFY(unreadable.isEmpty()); // not there is not unreadable
         SequentialWriter w;
         w.writeLine({QStringLiteral("one")});
         QString error;
         QVERIFY(w.saveAs(env.programFile(QStringLiteral("List.FIL")), &error));
-        auto r = SequentialReader::fromName(QStringLiteral("list.fil"));
+        auto r = SequentialReader::fromName(QStringLiteral("list.fil"), FileLimits::UserText, &unreadable);
         QVERIFY(r);
         QCOMPARE(r->readItem(), QStringLiteral("one"));
         QVERIFY(r->atEnd());
+        // One byte over its cap: not read, and the reason says so.
+        QVERIFY(!SequentialReader::fromName(QStringLiteral("list.fil"), w.bytes().size() - 1, &unreadable));
+        QCOMPARE(unreadable, QStringLiteral("The file is larger than %1 bytes.").arg(w.bytes().size() - 1));
 
         QVERIFY(!w.saveAs(env.programFile(QStringLiteral("no-such-folder/List.FIL")), &error));
         QVERIFY(!error.isEmpty());
@@ -85,7 +90,7 @@ private slots:
         NoRoomBeyond full(8);
         QVERIFY(!longer.saveAs(env.programFile(QStringLiteral("List.FIL")), &error));
         QCOMPARE(error, NoRoomBeyond::reason());
-        QCOMPARE(SequentialReader::fromName(QStringLiteral("list.fil"))->readItem(), QStringLiteral("one"));
+        QCOMPARE(SequentialReader::fromName(QStringLiteral("list.fil"), FileLimits::UserText)->readItem(), QStringLiteral("one"));
     }
 };
 

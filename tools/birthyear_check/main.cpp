@@ -75,7 +75,7 @@ QStringList priceFileDifferences(const QString &dir, const QList<PriceRow> &rows
 {
     QStringList differences;
     const QString name = QLatin1String(PriceFileName);
-    auto reader = SequentialReader::fromPath(QDir(dir).filePath(name));
+    auto reader = SequentialReader::fromPath(QDir(dir).filePath(name), FileLimits::ContentText);
     if (!reader)
         return {QStringLiteral("%1 cannot be read back").arg(name)};
     const QList<PriceColumn> &columns = priceColumns();

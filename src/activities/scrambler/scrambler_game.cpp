@@ -61,7 +61,7 @@ void ScramblerGame::beginLoad()
 
 bool ScramblerGame::readWordFile()
 {
-    std::optional<SequentialReader> file = SequentialReader::fromName(WordFileName);
+    std::optional<SequentialReader> file = SequentialReader::fromName(WordFileName, FileLimits::ContentText);
     if (!file)
         return false;
     readLevels(*file);

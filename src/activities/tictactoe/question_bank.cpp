@@ -61,7 +61,8 @@ void TopicQuestions::readFileOnce()
 {
     ++fileReads_;
     damaged_ = false;
-    std::optional<SequentialReader> reader = SequentialReader::fromName(QLatin1String(topicFile(topic_).fileName));
+    std::optional<SequentialReader> reader =
+        SequentialReader::fromName(QLatin1String(topicFile(topic_).fileName), FileLimits::ContentText);
     for (int level = 1; level <= QuestionLevels; ++level) {
         LevelQuestions &l = levels_[size_t(level)];
         std::fill(l.QuestionList.begin(), l.QuestionList.end(), QString());

@@ -53,7 +53,7 @@ QStringList ReadPrices(SequentialReader &reader)
 
 QStringList LoadPrices()
 {
-    std::optional<SequentialReader> reader = SequentialReader::fromName(FileName);
+    std::optional<SequentialReader> reader = SequentialReader::fromName(FileName, FileLimits::ContentText);
     return reader ? ReadPrices(*reader) : QStringList();
 }
 

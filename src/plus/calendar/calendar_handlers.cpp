@@ -30,6 +30,8 @@ void Calendar::ChangeDay(QDate newDate)
     clearBoxes();
     month_.SelectedDate = newDate;
     drawPage();
+    if (!ReportUnreadableFile())
+        return;
     cmdPrint->setFocus();
 }
 
@@ -115,7 +117,9 @@ void Calendar::DeleteMonth()
     bool yes = false;
     if (!survives([&] { yes = AskDeleteMonth(month_); }) || !yes)
         return;
-    DeleteMonthData(month_, page(), this);
+    bool deleted = false;
+    if (!survives([&] { deleted = DeleteMonthData(month_, page(), this); }) || !deleted)
+        return;
     Label3->setText(DateLabelText(month_.SelectedDate));
 }
 
@@ -129,6 +133,8 @@ void Calendar::AutoSize()
 {
     Combo1->hide();
     if (!AutoSizeFont(month_, page(), this)) {
+        if (!ReportUnreadableFile())
+            return;
         if (!CalendarPage::IsEnlarged(previewControls()))
             Combo1->show();
         return;

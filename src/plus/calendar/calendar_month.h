@@ -5,6 +5,7 @@
 // keeps.
 
 #include "platform/print_document.h"
+#include "platform/regular_file.h"
 
 #include <QDate>
 #include <QString>
@@ -14,6 +15,11 @@ struct CalendarMonth {
     static constexpr int Days = 31;        // the days a month file holds
     static constexpr int LinesPerDay = 10;
     static constexpr int LastDay = 50;     // Auto Size may read past day 31, up to here
+    // The longest line an entry box takes: a month of such lines, each quoted and ended by CR
+    // LF, and the print group (with room for any font name) stay within a month file's cap, so
+    // the program never writes a month file it could not read back.
+    static constexpr int PrintGroupRoom = 4096;
+    static constexpr int MaxLineLength = int((FileLimits::UserText - PrintGroupRoom) / (Days * LinesPerDay)) - 4;
 
     // The day picked. The window keeps its month view on this date, so the month view, the
     // page and the month file always name the same month.
@@ -33,6 +39,10 @@ struct CalendarMonth {
     bool ImportingFlag = false;
     // 0: day numbers at the top left of their cells ("Align Left"); 1: top right.
     int NumberAlignment = 0;
+    // Why MonthKey's file could not be read when it was last opened (there, but too large or no
+    // regular file); empty when it was read or not there. While set, that file is never written
+    // over: the lines held are not what it holds.
+    QString UnreadableReason;
 
     void clearLines();
     // Whether an edit of entry box `index` (0..9) goes into DayLines now, and stores it if so.

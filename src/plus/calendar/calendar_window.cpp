@@ -132,6 +132,7 @@ void Calendar::buildEntryColumn(ControlFactory &make)
                                               NoPopup);
         box->setFont(boxDesignFont());
         box->setTextMargins(2, 0, 2, 0);
+        box->setMaxLength(CalendarMonth::MaxLineLength);
         connect(box, &QLineEdit::textChanged, this, [this, i](const QString &text) { TextChanged(i, text); });
         Text1[std::size_t(i)] = box;
     }
@@ -231,6 +232,7 @@ void Calendar::afterLoad()
     // must hide the left column when the page is enlarged.
     vp->setSurroundColor(BackColor(Panel3D1));
     SetBackColor(vp, BackColor(Panel3D1));
+    (void)ReportUnreadableFile();
 }
 
 void Calendar::layOutOnActivate()
@@ -291,6 +293,11 @@ void Calendar::drawPage()
 {
     DrawMonthPage(month_, page(), this);
     Label3->setText(DateLabelText(month_.SelectedDate));
+}
+
+bool Calendar::ReportUnreadableFile()
+{
+    return month_.UnreadableReason.isEmpty() || survives([this] { ReportUnreadableMonth(month_); });
 }
 
 void Calendar::command(std::function<void()> step)

@@ -68,6 +68,9 @@ private:
     // a month import lets the window repaint waits until the import has ended.
     void command(std::function<void()> step);
     void drawPage();
+    // Says why the month's file could not be read, when it could not; false when the window
+    // closed meanwhile.
+    [[nodiscard]] bool ReportUnreadableFile();
     // When the month has unsaved changes, asks whether to save them first; false when the
     // action must be abandoned (Cancel, a failed save, or the window closed meanwhile). `gone`,
     // when given, tells the last apart: then nothing of the window may be touched.

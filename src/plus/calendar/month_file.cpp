@@ -70,10 +70,15 @@ SequentialWriter monthWriter(const CalendarMonth &month)
 
 } // namespace
 
-bool ReadMonthFile(CalendarMonth &month)
+std::optional<SequentialReader> OpenMonthFile(CalendarMonth &month)
 {
     month.MonthKey = MonthKeyOf(month.SelectedDate);
-    std::optional<SequentialReader> reader = SequentialReader::fromName(MonthFileName(month.MonthKey));
+    return SequentialReader::fromName(MonthFileName(month.MonthKey), FileLimits::UserText, &month.UnreadableReason);
+}
+
+bool ReadMonthFile(CalendarMonth &month)
+{
+    std::optional<SequentialReader> reader = OpenMonthFile(month);
     if (!reader) {
         CalendarPrintGroup::SetDefaults();
         return false;
@@ -85,6 +90,13 @@ bool ReadMonthFile(CalendarMonth &month)
     return true;
 }
 
+void ReportUnreadableMonth(const CalendarMonth &month)
+{
+    if (!month.UnreadableReason.isEmpty())
+        HINFO1::ReportFileFailure(MonthFileName(month.MonthKey), QStringLiteral("read"), month.UnreadableReason,
+                                  kTitle);
+}
+
 QByteArray MonthFileBytes(const CalendarMonth &month)
 {
     return monthWriter(month).bytes();
@@ -94,8 +106,9 @@ bool WriteMonthFile(CalendarMonth &month)
 {
     HINFO1::ShowBusyPointer();
     const QString name = MonthFileName(month.MonthKey);
-    QString reason;
-    if (!monthWriter(month).saveAs(ProgramFolder::pathForWrite(name), &reason)) {
+    // A file that could not be read would lose whatever it holds to the lines shown instead.
+    QString reason = month.UnreadableReason;
+    if (!reason.isEmpty() || !monthWriter(month).saveAs(ProgramFolder::pathForWrite(name), &reason)) {
         HINFO1::ReportFailedSave({WriteResult::Failed, name, reason}, kTitle);
         return false;
     }
@@ -113,11 +126,14 @@ bool AskDeleteMonth(const CalendarMonth &month)
     return answer == AnswerYes;
 }
 
-void DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes)
+bool DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes)
 {
-    const QString file = ProgramFolder::findInFolder(ProgramFolder::programDir(), month.MonthKey + QStringLiteral(".fil"));
-    if (!file.isEmpty())
-        QFile::remove(file);
+    const QString path =
+        ProgramFolder::findInFolder(ProgramFolder::programDir(), month.MonthKey + QStringLiteral(".fil"));
+    if (QFile file(path); !path.isEmpty() && !file.remove()) {
+        HINFO1::ReportFileFailure(MonthFileName(month.MonthKey), QStringLiteral("deleted"), file.errorString(), kTitle);
+        return false;
+    }
     month.clearLines();
     month.LoadedFlag = false;
     DrawMonthPage(month, page, boxes);
@@ -125,14 +141,12 @@ void DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *b
         for (int i = 0; i < CalendarMonth::LinesPerDay; ++i)
             boxes->setText(i, QString());
     month.LoadedFlag = true;
+    return true;
 }
 
 bool DeleteMonthFile(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes)
 {
-    if (!AskDeleteMonth(month))
-        return false;
-    DeleteMonthData(month, page, boxes);
-    return true;
+    return AskDeleteMonth(month) && DeleteMonthData(month, page, boxes);
 }
 
 int AskSaveMonthQuestion()

@@ -7,33 +7,45 @@
 #include "plus/calendar/calendar_month.h"
 
 #include <QByteArray>
+#include <optional>
 
 class DayEntryBoxes;
 class PrintDocument;
+class SequentialReader;
 
-// MonthKey := the month of SelectedDate; that month's file read into DayLines and the print
-// group. Without a file the print group takes its defaults, DayLines stay as they are, and the
-// answer is false. A file cut short reads its missing items as empty; every font item that is
-// empty or unusable falls back to its default.
+// MonthKey := the month of SelectedDate; that month's file opened whole, up to the cap of a
+// user's file. UnreadableReason says why a file that is there could not be read, and is
+// emptied otherwise.
+std::optional<SequentialReader> OpenMonthFile(CalendarMonth &month);
+
+// OpenMonthFile, then the file read into DayLines and the print group. Without a file, or with
+// one that cannot be read, the print group takes its defaults, DayLines stay as they are, and
+// the answer is false. A file cut short reads its missing items as empty; every font item that
+// is empty or unusable falls back to its default.
 bool ReadMonthFile(CalendarMonth &month);
+// Tells the user, under "Calendar Maker", why MonthKey's file could not be read
+// (UnreadableReason); nothing when it could.
+void ReportUnreadableMonth(const CalendarMonth &month);
 
 // The file's bytes for the lines and the print group as they stand. A double quote in a line
 // is written as an apostrophe, so the file always reads back as 317 items.
 QByteArray MonthFileBytes(const CalendarMonth &month);
 
 // Replaces the file named by MonthKey (through a temporary file) and clears ChangedFlag. When
-// it cannot be written the user is told why under "Calendar Maker", the old file stays,
-// ChangedFlag keeps its value, and the answer is false.
+// it cannot be written, or could not be read when the month was opened, the user is told why
+// under "Calendar Maker", the old file stays, ChangedFlag keeps its value, and the answer is
+// false.
 bool WriteMonthFile(CalendarMonth &month);
 
 // The Options command "&Delete this Month's Entries and File": asks first (No is the default);
 // Yes deletes the file, empties the month, draws it again empty in the default font and empties
-// the entry boxes. Returns whether the month was deleted. ChangedFlag keeps its value.
+// the entry boxes. Returns whether the month was deleted. ChangedFlag keeps its value. A file
+// that cannot be deleted is reported under "Calendar Maker" and the month stays as it is.
 bool DeleteMonthFile(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes);
 // Its two halves, for a window that may close during the question: the question (true for Yes),
-// then the deletion, which asks nothing.
+// then the deletion, whose only message is its failure's; after that it touches nothing.
 bool AskDeleteMonth(const CalendarMonth &month);
-void DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes);
+bool DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes);
 
 // "Save changes made to data before next action?": Yes writes the month, No drops the changes
 // (ChangedFlag 0). The answer is also left in HINFO1::ScratchNumber: 6 Yes, 7 No, 2 Cancel. A

@@ -150,8 +150,7 @@ void PlaceDayLines(const CalendarMonth &month, const WeekGrid &grid, PrintDocume
 
 bool AutoSizeFont(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes)
 {
-    month.MonthKey = MonthKeyOf(month.SelectedDate);
-    std::optional<SequentialReader> reader = SequentialReader::fromName(MonthFileName(month.MonthKey));
+    std::optional<SequentialReader> reader = OpenMonthFile(month);
     if (!reader)
         return false;
     QString longest;

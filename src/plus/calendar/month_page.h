@@ -47,5 +47,6 @@ void PlaceDayLines(const CalendarMonth &month, const WeekGrid &grid, PrintDocume
 // the font items land in day 32), finds the longest item, and sets the print size to the
 // largest whole size from 1 to 72, stepping from the page's present size, at which that item
 // fits one seventh of the page's width. The boxes take the print group; the page is drawn again.
-// Nothing is saved and ChangedFlag is left alone. Without a file nothing changes (false).
+// Nothing is saved and ChangedFlag is left alone. Without a file, or with one that cannot be
+// read (UnreadableReason), nothing changes (false).
 bool AutoSizeFont(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes);

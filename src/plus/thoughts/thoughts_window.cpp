@@ -299,7 +299,8 @@ void Form11::SetUpThoughtsWindow()
 
 bool Form11::readGeneralThoughts()
 {
-    std::optional<SequentialReader> reader = SequentialReader::fromName(QStringLiteral("Thought1.Fil"));
+    std::optional<SequentialReader> reader =
+        SequentialReader::fromName(QStringLiteral("Thought1.Fil"), FileLimits::ContentText);
     if (!reader) {
         HINFO1::ScratchInteger = 19;
         ShowThoughtsLoadingError();
@@ -313,7 +314,8 @@ bool Form11::readGeneralThoughts()
 
 void Form11::LoadHumorousThoughts()
 {
-    std::optional<SequentialReader> reader = SequentialReader::fromName(QStringLiteral("Thought2.Fil"));
+    std::optional<SequentialReader> reader =
+        SequentialReader::fromName(QStringLiteral("Thought2.Fil"), FileLimits::ContentText);
     if (!reader) {
         HINFO1::ScratchInteger = 19;
         ShowThoughtsLoadingError();

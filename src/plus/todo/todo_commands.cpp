@@ -50,8 +50,19 @@ void ToDo1::LoadToDoGrid()
             VSGd1->setColumnAlignment(c, Qt::AlignHCenter);
     }
     // A missing file leaves the rows as they are.
-    if (const std::optional<ToDoRows> rows = ToDoListFile::load())
+    if (const std::optional<ToDoRows> rows = ToDoListFile::load(&listUnreadable_))
         ToDoGridRows::write(*VSGd1, *rows);
+}
+
+bool ToDo1::ReportUnreadableFiles()
+{
+    const std::pair<QString, QString> unreadable[] = {{ToDoItemNames::FileName, names_.unreadable()},
+                                                      {ToDoListFile::FileName, listUnreadable_}};
+    for (const auto &[name, reason] : unreadable)
+        if (!reason.isEmpty()
+            && !survives([&] { HINFO1::ReportFileFailure(name, QStringLiteral("read"), reason, kTitle); }))
+            return false;
+    return true;
 }
 
 ToDo1::SaveOutcome ToDo1::SaveToDoGrid()
@@ -60,7 +71,10 @@ ToDo1::SaveOutcome ToDo1::SaveToDoGrid()
     if (v.GridChanged == 0)
         return SaveOutcome::Saved;
     HINFO1::ShowBusyPointer();
-    const WriteResult result = ToDoListFile::save(ToDoGridRows::read(*VSGd1));
+    // A list the window could not read is never replaced by the rows it shows instead.
+    WriteResult result{WriteResult::Failed, ToDoListFile::FileName, listUnreadable_};
+    if (listUnreadable_.isEmpty())
+        result = ToDoListFile::save(ToDoGridRows::read(*VSGd1));
     HINFO1::ShowDefaultPointer();
     if (result.failed())
         return survives([&] { HINFO1::ReportFailedSave(result, kTitle); }) ? SaveOutcome::Failed : SaveOutcome::Gone;

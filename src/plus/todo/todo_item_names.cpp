@@ -20,8 +20,11 @@ SequentialWriter writerFor(const QStringList &names)
 void ToDoItemNames::load()
 {
     clear();
-    if (std::optional<SequentialReader> reader = SequentialReader::fromName(FileName))
+    QString unreadable;
+    std::optional<SequentialReader> reader = SequentialReader::fromName(FileName, FileLimits::UserText, &unreadable);
+    if (reader)
         read(*reader);
+    unreadable_ = unreadable;
 }
 
 void ToDoItemNames::read(SequentialReader &reader)
@@ -37,6 +40,7 @@ void ToDoItemNames::clear()
 {
     names_.clear();
     unheld_.clear();
+    unreadable_.clear();
 }
 
 QStringList ToDoItemNames::listEntries() const
@@ -103,6 +107,8 @@ QByteArray ToDoItemNames::fileBytes() const
 WriteResult ToDoItemNames::rewriteFile()
 {
     unheld_.clear();
+    if (!unreadable_.isEmpty())
+        return {WriteResult::Failed, FileName, unreadable_};
     QString reason;
     if (writerFor(names_).saveAs(ProgramFolder::pathForWrite(FileName), &reason))
         return {WriteResult::Written, FileName, {}};

@@ -21,11 +21,14 @@ public:
 
     // `LoadItemNames`: every name of the file, trimmed of blanks at both ends; no names when
     // there is no file. A name after the 5000th is listed but not held, so the next rewrite
-    // leaves it out.
+    // leaves it out. A file that is there but cannot be read gives no names, and until the next
+    // load every rewrite is refused with `unreadable()` as its reason: it would lose them all.
     void load();
     void read(SequentialReader &reader);
     // No names (the window's Unload).
     void clear();
+    // Why the file could not be read at the last load; empty when it was read or not there.
+    const QString &unreadable() const { return unreadable_; }
 
     // Slots 1 to n, n at most 5000. After every name was deleted, one empty name.
     const QStringList &names() const { return names_; }
@@ -61,4 +64,5 @@ public:
 private:
     QStringList names_;
     QStringList unheld_;
+    QString unreadable_;
 };

@@ -38,9 +38,9 @@ QByteArray bytes(const ToDoRows &rows)
     return writerFor(rows).bytes();
 }
 
-std::optional<ToDoRows> load()
+std::optional<ToDoRows> load(QString *unreadable)
 {
-    std::optional<SequentialReader> reader = SequentialReader::fromName(FileName);
+    std::optional<SequentialReader> reader = SequentialReader::fromName(FileName, FileLimits::UserText, unreadable);
     if (!reader)
         return std::nullopt;
     return read(*reader);

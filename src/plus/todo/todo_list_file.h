@@ -22,9 +22,10 @@ ToDoRows read(SequentialReader &reader);
 // quote inside a text written as an apostrophe.
 QByteArray bytes(const ToDoRows &rows);
 
-// The file of the program folder, any case; nullopt when there is none or it cannot be read, and
-// the grid then keeps what it shows.
-std::optional<ToDoRows> load();
+// The file of the program folder, any case, read up to the cap of a user's file; nullopt when
+// there is none or it cannot be read, and the grid then keeps what it shows. A file that is
+// there but cannot be read leaves the reason in `unreadable`.
+std::optional<ToDoRows> load(QString *unreadable = nullptr);
 // Replaces the file whole; on failure the old file stays and the result says why.
 WriteResult save(const ToDoRows &rows);
 

@@ -285,6 +285,7 @@ void ToDo1::afterLoad()
     HINFO1::PrintFontUnderline = false;
     HINFO1::PrintFontStrikethru = false;
     HINFO1::PrintColor = TaggedValue(qint32(VSGd1->foreColor()));
+    (void)ReportUnreadableFiles();
 }
 
 void ToDo1::SetUpGrid()
@@ -313,8 +314,8 @@ bool ToDo1::LoadWindowAgain()
     ApplyToolbarStates();
     LoadPanelColor(panelColorValues());
     LoadColorRecords();
-    afterLoad();
-    return true;
+    // Its steps may report a file it could not read.
+    return survives([this] { afterLoad(); });
 }
 
 // ---------------------------------------------------------------------------------------------

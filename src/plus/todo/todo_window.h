@@ -59,10 +59,12 @@ public:
     FlexGrid *grid() const { return VSGd1; }
     MonthView *monthView() const { return MonthView1; }
 
-    // The list file.
+    // The list file. A file that is there but cannot be read leaves the rows as they are, and
+    // the window then never saves over it.
     void LoadToDoGrid();
-    // Writes the list when it has changed. Failed: the file could not be written (the window
-    // has said so and the list stays marked as changed); Gone: the window closed while it said so.
+    // Writes the list when it has changed. Failed: the file could not be written, or could not
+    // be read when the list was loaded (the window has said so and the list stays marked as
+    // changed); Gone: the window closed while it said so.
     enum class SaveOutcome { Saved, Failed, Gone };
     SaveOutcome SaveToDoGrid();
     // The save questions; the answer is in ScratchNumber (a Yes whose save failed reads as
@@ -96,6 +98,9 @@ public:
     // The remembered item names and the entry box.
     const ToDoItemNames &itemNames() const { return names_; }
     void LoadItemNames();
+    // The names file and the list file that are there but could not be read, each said once
+    // after they were loaded. False when the window went meanwhile.
+    [[nodiscard]] bool ReportUnreadableFiles();
     // False when the window went while a failed write was reported.
     [[nodiscard]] bool RememberItemName(const QString &text);
     void AddEntryToGrid();
@@ -203,6 +208,9 @@ private:
     QAction *mH = nullptr;
     bool popupInProgress_ = false;
     ToDoItemNames names_;
+    // Why the list file could not be read at the last LoadToDoGrid; empty when it was read or
+    // not there.
+    QString listUnreadable_;
     void RefillNameList();
     void SetUpNameControls();
     void buildPreviewPanel();

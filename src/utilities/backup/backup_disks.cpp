@@ -149,7 +149,8 @@ BackupDisks::Step BackupDisks::writeMarker(const BackupMarkerFile &marker, bool 
         r = medium_->resize(name, bytes.size());
     if (!r) {
         // A marker that could not be written whole must not name a disk.
-        medium_->remove(name);
+        if (const MediumResult removed = medium_->remove(name); !removed)
+            return unableToWrite(name, removed.reason);
         if (r.status == MediumResult::Full && full) {
             *full = true;
             return std::nullopt;
@@ -176,11 +177,13 @@ BackupDisks::Step BackupDisks::startDataFile(bool *full)
     return unableToWrite(set_.dataName(), r.reason);
 }
 
-void BackupDisks::removeOldFiles(bool markers, bool data)
+BackupDisks::Step BackupDisks::removeFiles(const std::function<bool(const QString &)> &picks)
 {
     for (const QString &name : medium_->files())
-        if ((data && set_.isOldData(name)) || (markers && set_.isOldMarker(name)))
-            medium_->remove(name);
+        if (picks(name))
+            if (const MediumResult r = medium_->remove(name); !r)
+                return unableToWrite(name, r.reason);
+    return std::nullopt;
 }
 
 bool BackupDisks::fullDiskStillInDrive() const
@@ -197,8 +200,10 @@ BackupDisks::Step BackupDisks::PrepareFirstDisk()
         view_.setStatusVisible(true);
         if (!view_.yield())
             return BackupOutcome::WindowGone;
-        // The set's old markers go first; its old data once the new marker is there.
-        removeOldFiles(true, false);
+        // The set's old marker goes first, and only it: another set's marker in the folder
+        // stays. Its old data goes once the new marker is there.
+        if (Step end = removeFiles([this](const QString &name) { return set_.isMarker(name); }))
+            return end;
         bool full = false;
         if (Step end = writeMarker(set_.marker(1, 0, 0), &full))
             return end;
@@ -244,7 +249,9 @@ BackupDisks::Step BackupDisks::SwitchToNextDisk(int failedUnit)
                 return BackupOutcome::Terminated;
         }
         view_.setStatus(QStringLiteral("Deleting Old Files"));
-        removeOldFiles(true, true);
+        const auto oldFile = [this](const QString &name) { return set_.isOldMarker(name) || set_.isOldData(name); };
+        if (Step end = removeFiles(oldFile))
+            return end;
         // A disk that cannot take even its marker or an empty data file is full too: the
         // same number is asked for again.
         bool full = false;
@@ -257,7 +264,8 @@ BackupDisks::Step BackupDisks::SwitchToNextDisk(int failedUnit)
             return end;
         if (!full)
             return std::nullopt;
-        medium_->remove(set_.markerName());
+        if (const MediumResult r = medium_->remove(set_.markerName()); !r)
+            return unableToWrite(set_.markerName(), r.reason);
     }
 }
 
@@ -294,7 +302,8 @@ BackupOutcome BackupDisks::Backup()
         return *end;
     if (progress > 0)
         view_.setProgressVisible(true);
-    removeOldFiles(false, true);
+    if (Step end = removeFiles([this](const QString &name) { return set_.isOldData(name); }))
+        return *end;
     if (set_.kind() == BackupSet::PlannerYear)
         view_.setStatus(set_.writingStatus(DiskNumber));
     bool full = false;

@@ -71,7 +71,8 @@ private:
     // failing.
     Step writeMarker(const BackupMarkerFile &marker, bool *full);
     bool fullDiskStillInDrive() const;
-    void removeOldFiles(bool markers, bool data);
+    // Removes the files of the folder that `picks` names; one that stays ends the backup.
+    Step removeFiles(const std::function<bool(const QString &)> &picks);
     BackupOutcome unableToWrite(const QString &name, const QString &reason);
     BackupOutcome readBackFailed();
 

@@ -88,11 +88,16 @@ QString BackupSet::restoreQuestion() const
         .arg(kind_ == ToDoList ? QStringLiteral("To Do") : QStringLiteral("Daily Planner"));
 }
 
+bool BackupSet::isMarker(const QString &fileName) const
+{
+    return fileName.compare(markerName(), Qt::CaseInsensitive) == 0;
+}
+
 bool BackupSet::isOldMarker(const QString &fileName) const
 {
     if (kind_ == ToDoList)
         return fileName.endsWith(QLatin1String(".Tbk"), Qt::CaseInsensitive);
-    return fileName.compare(markerName(), Qt::CaseInsensitive) == 0;
+    return isMarker(fileName);
 }
 
 bool BackupSet::isOldData(const QString &fileName) const
@@ -168,21 +173,20 @@ std::optional<QList<QByteArray>> BackupSet::unitsOnDisk(const QByteArray &data, 
 {
     QList<QByteArray> units;
     if (kind_ == PlannerYear) {
-        if (count < 0 || data.size() < qsizetype(count) * YearRecordLength)
+        if (count < 0 || data.size() < qsizetype(count) * YearRecordLength || data.size() % YearRecordLength != 0)
             return std::nullopt;
         units.reserve(count);
         for (int r = 0; r < count; ++r)
             units.append(data.mid(qsizetype(r) * YearRecordLength, YearRecordLength));
         return units;
     }
-    qsizetype whole = data.size();
-    if (!data.endsWith('\n') && !data.endsWith('\r')) {
-        const qsizetype lastEnd = qMax(data.lastIndexOf('\n'), data.lastIndexOf('\r'));
-        whole = lastEnd + 1;
+    for (qsizetype at = 0; at < data.size();) {
+        const qsizetype close = data[at] == '"' ? data.indexOf('"', at + 1) : -1;
+        if (close < 0 || data.mid(close + 1, 2) != "\r\n")
+            return std::nullopt;
+        units.append(data.mid(at, close + 3 - at));
+        at = close + 3;
     }
-    SequentialReader reader(data.left(whole));
-    while (!reader.atEnd())
-        units.append(itemLine(reader.readItem()));
     return units;
 }
 

@@ -40,8 +40,12 @@ public:
     // The restore's delete question.
     QString restoreQuestion() const;
 
-    // Files a new disk loses before it is written: every ".Tbk" or every ".Tb1" file, or this
-    // year's marker or data file (names without regard to case).
+    // The set's own marker (names without regard to case): all that disk 1 loses before its
+    // marker is written.
+    bool isMarker(const QString &fileName) const;
+    // Files a new disk after a switch loses before it is written: every ".Tbk" or every ".Tb1"
+    // file, or this year's marker or data file (names without regard to case). Disk 1 loses
+    // the old data files too.
     bool isOldMarker(const QString &fileName) const;
     bool isOldData(const QString &fileName) const;
 
@@ -75,9 +79,10 @@ public:
     // when the file is missing or cannot be read.
     std::optional<QList<QByteArray>> readSource() const;
 
-    // The units of one disk's data file, nothing when it does not hold what its marker
-    // promises (`count` records of the year). A To Do item the disk has only part of (a
-    // line without its end) is left out: the next disk holds it whole.
+    // The units of one disk's data file, nothing when the data ends inside a unit or holds
+    // fewer than its marker promises (`count` records of the year): a disk cut short. A To Do
+    // disk holds whole item lines only, each a quoted text and CR LF as every backup writes
+    // them; a year disk whole records only (any beyond `count` are not the set's).
     std::optional<QList<QByteArray>> unitsOnDisk(const QByteArray &data, int count) const;
     // Where the restored file is written in the program folder: the file's existing spelling,
     // or "TODOActv.FIL" / " 2013.Cal".

@@ -221,6 +221,24 @@ private slots:
         QCOMPARE(readFile(env.programFile(QStringLiteral("202603.Fil"))), old);
     }
 
+    // Every box filled to its length, in a long font name: the file stays within the cap it is
+    // read with.
+    void aMonthOfFullBoxesReadsBack()
+    {
+        TestEnvironment env;
+        CalendarMonth m = marchMonth();
+        CalendarPrintGroup::SetDefaults();
+        HINFO1::PrintFontName = QString(255, QLatin1Char('F'));
+        for (int d = 1; d <= CalendarMonth::Days; ++d)
+            for (int k = 1; k <= CalendarMonth::LinesPerDay; ++k)
+                m.DayLines[d][k] = QString(CalendarMonth::MaxLineLength, QChar(0x20AC));
+        QVERIFY(WriteMonthFile(m));
+        CalendarMonth back = marchMonth();
+        QVERIFY(ReadMonthFile(back));
+        QCOMPARE(back.DayLines[31][10], m.DayLines[31][10]);
+        QCOMPARE(HINFO1::PrintFontName.toText(), QString(255, QLatin1Char('F')));
+    }
+
     void saveQuestion_data()
     {
         QTest::addColumn<int>("answer");

@@ -60,7 +60,7 @@ private slots:
     void shippedFilesReadBackWhole()
     {
         const QString dir = QStringLiteral(KESTROVA_BUILD_CONTENT_DIR);
-        auto general = SequentialReader::fromPath(dir + QStringLiteral("/Thought1.Fil"));
+        auto general = SequentialReader::fromPath(dir + QStringLiteral("/Thought1.Fil"), FileLimits::ContentText);
         QVERIFY(general);
         int thoughts = 0;
         while (!general->atEnd()) {
@@ -70,7 +70,7 @@ private slots:
         }
         QCOMPARE(thoughts, GeneralThoughtCount);
 
-        auto humorous = SequentialReader::fromPath(dir + QStringLiteral("/Thought2.Fil"));
+        auto humorous = SequentialReader::fromPath(dir + QStringLiteral("/Thought2.Fil"), FileLimits::ContentText);
         QVERIFY(humorous);
         int items = 0;
         while (!humorous->atEnd()) {

@@ -196,6 +196,29 @@ private slots:
         result = names.remove(QStringLiteral("Apple"));
         QVERIFY(result && result->failed());
     }
+
+    // A user's file is read up to 4 MiB; one that cannot be read is never written over.
+    void anUnreadableFileIsNeverWrittenOver()
+    {
+        TestEnvironment env;
+        const QString path = env.programFile(ToDoItemNames::FileName);
+        const QString longName(900, QLatin1Char('x'));
+        ToDoItemNames names = holding(env, QStringList(1300, longName)); // 1.2 MB
+        QCOMPARE(names.names().size(), 1300);
+        QVERIFY(names.unreadable().isEmpty());
+
+        names = holding(env, QStringList(4700, longName)); // 4.2 MB
+        const QByteArray before = ReadTestFile(path);
+        QVERIFY(names.names().isEmpty());
+        const QString reason = QStringLiteral("The file is larger than 4194304 bytes.");
+        QCOMPARE(names.unreadable(), reason);
+        for (const std::optional<WriteResult> &result : {names.remember(QStringLiteral("Dentist")),
+                                                         names.remove(QStringLiteral("Dentist"))}) {
+            QVERIFY(result && result->failed());
+            QCOMPARE(result->reason, reason);
+        }
+        QCOMPARE(ReadTestFile(path), before);
+    }
 };
 
 QTEST_MAIN(TestToDoItemNames)

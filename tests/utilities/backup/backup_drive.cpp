@@ -55,6 +55,13 @@ public:
         return FileMedium::resize(name, size);
     }
 
+    MediumResult remove(const QString &name) override
+    {
+        if (inDrive() && refuses(name) && QFileInfo::exists(path(name)))
+            return {MediumResult::Failed, faults().refused};
+        return FileMedium::remove(name);
+    }
+
 private:
     bool inDrive() const { return folder() == drive_.target(); }
     const TestDrive::Faults &faults() const { return drive_.faults(drive_.inserted()); }

@@ -32,8 +32,8 @@ public:
     // The disk holds at most `bytes` in all its files; beyond that a write stores what fits and
     // reports no space left.
     void setCapacity(int disk, qint64 bytes);
-    // Writes to `disk` (only to the file `name` when one is given) fail with `reason`, as a
-    // write-protected medium's do.
+    // Writes to `disk` (only to the file `name` when one is given), and removing such a file,
+    // fail with `reason`, as on a write-protected medium.
     void refuseWrites(int disk, const QString &reason = QStringLiteral("Permission denied"),
                       const QString &name = QString());
     // Reading `name` on `disk` fails when the file reaches byte `offset`.

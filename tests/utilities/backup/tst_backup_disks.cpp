@@ -185,7 +185,8 @@ private slots:
         QCOMPARE(data, lines(items, true));
         QVERIFY(data.contains("\"Task 1, call back\"\r\n"));
         QVERIFY(data.startsWith("\"Task 1, call back\"\r\n\"Saturday - Mar 14, 26\"\r\n\"\"\r\n"));
-        QCOMPARE(f.drive.files(1), (QStringList{"DiskInfo.Tbk", "Notes.txt", "ToDoActv.Tb1"}));
+        // Disk 1 loses the set's own marker and old data, not another ".Tbk".
+        QCOMPARE(f.drive.files(1), (QStringList{"DiskInfo.Tbk", "Notes.txt", "Other.tbk", "ToDoActv.Tb1"}));
         QCOMPARE(markerRecords(f.drive.file(1, QStringLiteral("DiskInfo.Tbk"))),
                  (QStringList{"ToDo", "1", "1", "", "", "T1"}));
         QCOMPARE(f.view.status, QStringLiteral("Making To Do Backup Disk #1"));
@@ -288,7 +289,10 @@ private slots:
                                "Cancel at the disk request",
                                "disk 2 shorter than its marker promises",
                                "a read error during a restore",
-                               "the program folder refuses the commit"};
+                               "the program folder refuses the commit",
+                               "To Do disk 2 cut to 999 bytes",
+                               "planner disk 2 ending inside a record",
+                               "an old file on disk 2 that stays"};
         for (int i = 0; i < int(std::size(names)); ++i)
             QTest::newRow(names[i]) << i;
     }
@@ -323,7 +327,10 @@ private slots:
             break;
         }
         case 1: {
+            // Unlike disk 1, a new disk after a switch loses every ".Tbk".
+            f.drive.put(2, QStringLiteral("Other.Tbk"), "dropped");
             f.backUpListOverTwoDisks();
+            QVERIFY(!f.drive.file(2, QStringLiteral("Other.Tbk")));
             QCOMPARE(*f.drive.file(1, QStringLiteral("ToDoActv.Tb1")), lines(toDoItems().mid(0, 99), true));
             QCOMPARE(*f.drive.file(2, QStringLiteral("ToDoActv.Tb1")), lines(toDoItems().mid(99), true));
             QCOMPARE(markerRecords(f.drive.file(1, QStringLiteral("DiskInfo.Tbk"))),
@@ -411,6 +418,41 @@ private slots:
             const NoRoomBeyond limit(1000);
             QCOMPARE(f.restore(f.year), RestoreOutcome::NotCompleted);
             QCOMPARE(f.view.status, QStringLiteral("Restore Not Completed"));
+            break;
+        }
+        case 8:
+        case 9: {
+            // What the disk holds past its last whole item or record is part of one cut short.
+            const bool list = row == 8;
+            list ? f.backUpListOverTwoDisks() : f.backUpYearOverTwoDisks();
+            const QString data = list ? QStringLiteral("ToDoActv.Tb1") : QStringLiteral(" 2013.Bb1");
+            QByteArray cut = *f.drive.file(2, data);
+            if (list)
+                cut.truncate(999);
+            else
+                cut += record(cut, 1).left(450);
+            f.drive.put(2, data, cut);
+            setLive(list ? listName : yearName);
+            f.expectQuestion(list ? f.toDo : f.year);
+            f.expectRequest(2);
+            f.expectDamaged(2);
+            QCOMPARE(f.restore(list ? f.toDo : f.year), RestoreOutcome::NotCompleted);
+            QCOMPARE(f.view.status, QStringLiteral("Restore Not Completed"));
+            break;
+        }
+        case 10: {
+            f.drive.put(2, QStringLiteral("Old.Tb1"), "old data");
+            f.drive.refuseWrites(2, QStringLiteral("Operation not permitted"), QStringLiteral("Old.Tb1"));
+            writeFile(f.program(listName), lines(toDoItems(), false));
+            f.drive.setCapacity(1, kMarkerBytes + lines(toDoItems().mid(0, 99), true).size());
+            f.expectDiskFull(2);
+            f.env.dialogs->expectMessage(
+                QStringLiteral("Unable to write to %1Old.Tb1\rOperation not permitted").arg(f.drive.target()),
+                QStringLiteral("Backup Disk"), 16);
+            QCOMPARE(f.backup(f.toDo), BackupOutcome::Failed);
+            QVERIFY(!f.drive.file(2, QStringLiteral("ToDoActv.Tb1")));
+            liveName = listName;
+            expected = lines(toDoItems(), false);
             break;
         }
         }
@@ -563,6 +605,38 @@ private slots:
         for (int n = 1; n <= records.size(); ++n)
             m.setRecord(n, records[n - 1]);
         QCOMPARE(int(BackupSet::plannerYear(kYear).checkMarker(BackupMarkerFile::decode(m.encode()), 1, 1, nullptr)), fit);
+    }
+
+    // A disk's data is taken whole or not at all; what is taken gives back every byte.
+    void unitsOnDisk_data()
+    {
+        QTest::addColumn<bool>("list");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("units"); // -1: incomplete or damaged
+        QTest::newRow("whole lines") << true << QByteArray("\"a\"\r\n\"\"\r\n") << -1 << 2;
+        QTest::newRow("no items") << true << QByteArray() << -1 << 0;
+        QTest::newRow("a line break inside an item") << true << QByteArray("\"a\r\nb\"\r\n") << -1 << 1;
+        QTest::newRow("cut inside an item") << true << QByteArray("\"a\"\r\n\"Ta") << -1 << -1;
+        QTest::newRow("cut before the line's LF") << true << QByteArray("\"a\"\r") << -1 << -1;
+        QTest::newRow("cut after an inner line break") << true << QByteArray("\"a\"\r\n\"b\r\n") << -1 << -1;
+        QTest::newRow("an unquoted line") << true << QByteArray("a\r\n") << -1 << -1;
+        QTest::newRow("the records promised") << false << yearFile(3) << 3 << 3;
+        QTest::newRow("whole records past them") << false << yearFile(5) << 3 << 3;
+        QTest::newRow("fewer records") << false << yearFile(2) << 3 << -1;
+        QTest::newRow("part of a record past them") << false << yearFile(3, 450) << 3 << -1;
+    }
+    void unitsOnDisk()
+    {
+        QFETCH(bool, list);
+        QFETCH(QByteArray, data);
+        QFETCH(int, count);
+        QFETCH(int, units);
+        const BackupSet set = list ? BackupSet::toDoList() : BackupSet::plannerYear(kYear);
+        const auto taken = set.unitsOnDisk(data, count);
+        QCOMPARE(taken ? int(taken->size()) : -1, units);
+        if (taken)
+            QCOMPARE(taken->join(), data.left(list ? data.size() : units * kRecord));
     }
 
     void otherYearsSetIsLeftAlone()
