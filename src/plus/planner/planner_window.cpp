@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -399,19 +398,6 @@ bool Zcalandar1::eventFilter(QObject *watched, QEvent *event)
     if (isClosing())
         return ActivityWindow::eventFilter(watched, event);
     const QEvent::Type type = event->type();
-    // "Clear &Entries" and the Edit menu share Alt+E: the button on show wins, as its underlined
-    // letter promises; the Edit menu stays on the mouse and F10.
-    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const bool clearKey = (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier
-                              && QKeySequence(key->key() | Qt::AltModifier) == QKeySequence::mnemonic(Command3->text());
-        if (clearKey && Command3->isVisible() && Command3->isEnabled() && !SSPanel3->isVisible()) {
-            if (type == QEvent::KeyPress)
-                Command3->click();
-            event->accept();
-            return true;
-        }
-    }
     bool timeBox = false;
     const int row = rowOf(watched, &timeBox);
     if (type == QEvent::KeyPress && (watched == QApplication::focusWidget() || watched == this)) {
