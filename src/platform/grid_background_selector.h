@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <array>
@@ -117,6 +118,8 @@ private:
     std::array<Thumbnail *, 16> thumbnails_;
     std::array<QPushButton *, 4> buttons_;
     QFrame *marker_;
+    // Where the focus stood before the selector opened: it goes back there when it closes.
+    QPointer<QWidget> focusBeforeOpen_;
     std::function<QPoint()> placement_;
     std::function<void(const QPoint &)> place_;
     quint32 referenceColor_;

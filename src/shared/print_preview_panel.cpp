@@ -2,6 +2,7 @@
 
 #include "platform/colors.h"
 #include "platform/fonts.h"
+#include "platform/panel_focus.h"
 #include "platform/print_preview.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -10,6 +11,7 @@
 #include "shared/program_window.h"
 #include "shared/settings_store.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
@@ -269,6 +271,8 @@ void PrintPreviewPanel::setRangeCaption(const QString &caption)
 void PrintPreviewPanel::ShowPanel()
 {
     ShowPrintFont();
+    if (QWidget *focus = QApplication::focusWidget(); focus && !isAncestorOf(focus))
+        focusBeforeShow_ = focus;
     show();
     raise();
     SSCommand1->raise();
@@ -312,7 +316,7 @@ void PrintPreviewPanel::PreviewCommand(int index)
         return;
     case 2:
         enableCoveredControls();
-        hide();
+        HidePanel(this, focusBeforeShow_);
         if (!yieldIfAlive())
             return;
         if (values_.onCancel)

@@ -142,4 +142,6 @@ private:
     Panel3D *Panel3d82 = nullptr;
     std::array<QPushButton *, 5> SSCommand80{};
     QList<QPointer<QWidget>> covered_;
+    // Where the focus stood before the panel showed: it goes back there when the panel closes.
+    QPointer<QWidget> focusBeforeShow_;
 };
