@@ -182,9 +182,9 @@ GridBackgroundSelector::GridBackgroundSelector(FlexGrid *grid, const Layout &lay
     resize(Twips::toPx(layout.panel.width()), Twips::toPx(layout.panel.height()));
     setCaption(layout.caption);
     setAlignment(CenterTop);
-    QFont plain = font();
+    QFont plain = layout.font.value_or(font());
     plain.setBold(false);
-    QFont caption = font();
+    QFont caption = plain;
     caption.setBold(true);
     setFont(layout.captionFont.value_or(caption));
 

@@ -49,7 +49,9 @@ public:
         int buttonHeight = 0;
         std::array<int, 4> buttonLefts;
         std::array<int, 4> buttonWidths;
-        // The caption's font; by default the window's, in bold.
+        // The buttons' font; by default the parent's.
+        std::optional<QFont> font;
+        // The caption's font; by default the buttons', in bold.
         std::optional<QFont> captionFont;
     };
     // The Daily Planner's month grid, the To Do list's grid and the Birthyear price chart.
