@@ -203,6 +203,12 @@ void PrintPreviewPanel::setPanelColor(quint32 color)
     VSPrinter1->setSurroundColor(color);
 }
 
+void PrintPreviewPanel::setValueBoxColor(quint32 color)
+{
+    for (Panel3D *box : Panel3D80)
+        box->setBackColor(color);
+}
+
 void PrintPreviewPanel::PlaceForActivation(double smallButtonsTop)
 {
     for (QPushButton *b : {SSCommand1, SSCommand2})

@@ -107,6 +107,8 @@ public:
     // The window's panel colour: the panel, its frames, option buttons and check boxes, and the
     // preview round the page. The value boxes and the sample keep theirs.
     void setPanelColor(quint32 color);
+    // The value boxes' colour (the planner gives them its panel colour too).
+    void setValueBoxColor(quint32 color);
     // The range option names the document on show.
     void setRangeCaption(const QString &caption);
     // The window's activation: the small buttons' top, and the normal place kept for PreviewZoom.

@@ -278,7 +278,10 @@ bool Zcalandar1::loadPlannerSteps()
     MonthView1->setBackColor(BackColor(Label2));
     SSPanel7->setBackColor(BackColor(Label2));
     SSPanel80->SelectStoredGuideLines();
+    // The preview round the page, its frames, options and value boxes take the panel colour.
     SSPanel80->PrepareForWindow(BackColor(SSPanel1));
+    SSPanel80->setPanelColor(BackColor(SSPanel1));
+    SSPanel80->setValueBoxColor(BackColor(SSPanel1));
     ReadCalendarSettings();
     ShowDateHeading();
     UnlockEntryBoxes();
