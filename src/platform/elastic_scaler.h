@@ -56,6 +56,10 @@ public:
 
     // Scales every recorded control to the window's present size (when on).
     void apply();
+    // The ratios the controls stand at now (1 while off): a place measured on the window as it
+    // stands, divided by them, is a design place.
+    double xScale() const { return appliedX_; }
+    double yScale() const { return appliedY_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -3,12 +3,14 @@
 #include "platform/colors.h"
 #include "platform/flex_grid.h"
 #include "platform/fonts.h"
+#include "platform/panel_focus.h"
 #include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/vb.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -180,9 +182,9 @@ GridBackgroundSelector::GridBackgroundSelector(FlexGrid *grid, const Layout &lay
     resize(Twips::toPx(layout.panel.width()), Twips::toPx(layout.panel.height()));
     setCaption(layout.caption);
     setAlignment(CenterTop);
-    QFont plain = font();
+    QFont plain = layout.font.value_or(font());
     plain.setBold(false);
-    QFont caption = font();
+    QFont caption = plain;
     caption.setBold(true);
     setFont(layout.captionFont.value_or(caption));
 
@@ -285,6 +287,8 @@ void GridBackgroundSelector::toggle()
 void GridBackgroundSelector::open()
 {
     Services::cursor().set(PointerShape::Busy);
+    if (QWidget *focus = QApplication::focusWidget(); focus && !isAncestorOf(focus))
+        focusBeforeOpen_ = focus;
     loadThumbnails();
     marker_->hide();
     if (startsWithWp(value_, Qt::CaseSensitive) && !wallpaperFileName(value_).isEmpty())
@@ -338,7 +342,7 @@ void GridBackgroundSelector::markThumbnail(int index)
 
 void GridBackgroundSelector::closeSelector()
 {
-    hide();
+    HidePanel(this, focusBeforeOpen_);
     for (Thumbnail *t : thumbnails_)
         t->setPicture(QPixmap());
 }

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <array>
@@ -48,7 +49,9 @@ public:
         int buttonHeight = 0;
         std::array<int, 4> buttonLefts;
         std::array<int, 4> buttonWidths;
-        // The caption's font; by default the window's, in bold.
+        // The buttons' font; by default the parent's.
+        std::optional<QFont> font;
+        // The caption's font; by default the buttons', in bold.
         std::optional<QFont> captionFont;
     };
     // The Daily Planner's month grid, the To Do list's grid and the Birthyear price chart.
@@ -119,6 +122,8 @@ private:
     std::array<Thumbnail *, 16> thumbnails_;
     std::array<QPushButton *, 4> buttons_;
     QFrame *marker_;
+    // Where the focus stood before the selector opened: it goes back there when it closes.
+    QPointer<QWidget> focusBeforeOpen_;
     std::function<QPoint()> placement_;
     std::function<void(const QPoint &)> place_;
     quint32 referenceColor_;

@@ -18,11 +18,15 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
+#include <QWindow>
 
 namespace {
 
@@ -45,11 +49,131 @@ QWidget *dialogParent()
     return w;
 }
 
+QString buttonLabel(int answer)
+{
+    switch (answer) {
+    case AnswerCancel: return QStringLiteral("Cancel");
+    case AnswerAbort: return QStringLiteral("&Abort");
+    case AnswerRetry: return QStringLiteral("&Retry");
+    case AnswerIgnore: return QStringLiteral("&Ignore");
+    case AnswerYes: return QStringLiteral("&Yes");
+    case AnswerNo: return QStringLiteral("&No");
+    default: return QStringLiteral("OK");
+    }
+}
+
+QMessageBox::ButtonRole buttonRole(int answer)
+{
+    switch (answer) {
+    case AnswerCancel:
+    case AnswerAbort: return QMessageBox::RejectRole;
+    case AnswerYes: return QMessageBox::YesRole;
+    case AnswerNo: return QMessageBox::NoRole;
+    default: return QMessageBox::AcceptRole;
+    }
+}
+
+// The title of a box without the window manager's title bar: the title on the title bar's
+// colours, and a drag on it moves the box.
+class TitleStrip : public QWidget {
+public:
+    using QWidget::QWidget;
+    int stripHeight() const { return QFontMetrics(titleFont()).height() + 8; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Active, QPalette::Highlight));
+        p.setPen(palette().color(QPalette::Active, QPalette::HighlightedText));
+        p.setFont(titleFont());
+        const QRect room = rect().adjusted(6, 0, -6, 0);
+        p.drawText(room, Qt::AlignCenter,
+                   p.fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, room.width()));
+    }
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton && window()->windowHandle())
+            window()->windowHandle()->startSystemMove();
+    }
+
+private:
+    QFont titleFont() const
+    {
+        QFont f = font();
+        f.setBold(true);
+        return f;
+    }
+};
+
+// A box that only its buttons answer: Esc and a close request do nothing (Qt alone would take
+// its No for Esc's answer), and it has no close box. Window managers may keep the close box of
+// a title bar whatever the box asks (openbox does), so the box goes without the window
+// manager's title bar and shows its title itself.
+class AnswerOnlyBox : public QMessageBox {
+public:
+    AnswerOnlyBox(QWidget *parent, bool buttonsOnly) : QMessageBox(parent), buttonsOnly_(buttonsOnly)
+    {
+        if (!buttonsOnly)
+            return;
+        setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::FramelessWindowHint);
+        title_ = new TitleStrip(this);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (buttonsOnly_ && e->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent *e) override
+    {
+        if (buttonsOnly_) {
+            e->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(e);
+    }
+    void showEvent(QShowEvent *e) override
+    {
+        // Room above the box's own layout for the title, once the layout is final.
+        if (title_ && !titleRoomMade_ && layout()) {
+            QMargins m = layout()->contentsMargins();
+            m.setTop(m.top() + title_->stripHeight());
+            layout()->setContentsMargins(m);
+            titleRoomMade_ = true;
+        }
+        QMessageBox::showEvent(e);
+    }
+    void resizeEvent(QResizeEvent *e) override
+    {
+        QMessageBox::resizeEvent(e);
+        if (title_)
+            title_->setGeometry(1, 1, width() - 2, title_->stripHeight());
+    }
+    void paintEvent(QPaintEvent *e) override
+    {
+        QMessageBox::paintEvent(e);
+        if (!title_)
+            return;
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    bool buttonsOnly_;
+    TitleStrip *title_ = nullptr;
+    bool titleRoomMade_ = false;
+};
+
 } // namespace
 
 int QtDialogs::messageBox(const QString &text, int style, const QString &title)
 {
-    QMessageBox box(dialogParent());
+    const std::optional<int> dismiss = DismissAnswer(style);
+    AnswerOnlyBox box(dialogParent(), !dismiss);
     box.setWindowTitle(title);
     box.setText(displayText(text));
     switch (style & 0x70) {
@@ -60,48 +184,15 @@ int QtDialogs::messageBox(const QString &text, int style, const QString &title)
     default: box.setIcon(QMessageBox::NoIcon); break;
     }
 
-    struct Choice { QString label; int answer; QMessageBox::ButtonRole role; };
-    QList<Choice> choices;
-    switch (style & 0x7) {
-    case StyleOkCancel:
-        choices = {{QStringLiteral("OK"), AnswerOk, QMessageBox::AcceptRole},
-                   {QStringLiteral("Cancel"), AnswerCancel, QMessageBox::RejectRole}};
-        break;
-    case 2:
-        choices = {{QStringLiteral("&Abort"), AnswerAbort, QMessageBox::RejectRole},
-                   {QStringLiteral("&Retry"), AnswerRetry, QMessageBox::AcceptRole},
-                   {QStringLiteral("&Ignore"), AnswerIgnore, QMessageBox::AcceptRole}};
-        break;
-    case StyleYesNoCancel:
-        choices = {{QStringLiteral("&Yes"), AnswerYes, QMessageBox::YesRole},
-                   {QStringLiteral("&No"), AnswerNo, QMessageBox::NoRole},
-                   {QStringLiteral("Cancel"), AnswerCancel, QMessageBox::RejectRole}};
-        break;
-    case StyleYesNo:
-        choices = {{QStringLiteral("&Yes"), AnswerYes, QMessageBox::YesRole},
-                   {QStringLiteral("&No"), AnswerNo, QMessageBox::NoRole}};
-        break;
-    case StyleRetryCancel:
-        choices = {{QStringLiteral("&Retry"), AnswerRetry, QMessageBox::AcceptRole},
-                   {QStringLiteral("Cancel"), AnswerCancel, QMessageBox::RejectRole}};
-        break;
-    default:
-        choices = {{QStringLiteral("OK"), AnswerOk, QMessageBox::AcceptRole}};
-        break;
-    }
-
+    const QList<int> answers = MessageAnswers(style);
     QList<QAbstractButton *> buttons;
-    for (const Choice &c : choices)
-        buttons << box.addButton(c.label, c.role);
+    for (int answer : answers)
+        buttons << box.addButton(buttonLabel(answer), buttonRole(answer));
     int defaultIndex = (style & DefaultThird) ? 2 : (style & DefaultSecond) ? 1 : 0;
     defaultIndex = qMin(defaultIndex, int(buttons.size()) - 1);
     box.setDefaultButton(qobject_cast<QPushButton *>(buttons.at(defaultIndex)));
-    // Esc answers Cancel where there is one, else No on a Yes/No box, else OK.
-    int escapeIndex = int(choices.size()) - 1;
-    if ((style & 0x7) == StyleYesNo || (style & 0x7) == 2)
-        escapeIndex = -1;
-    if (escapeIndex >= 0)
-        box.setEscapeButton(buttons.at(escapeIndex));
+    if (dismiss)
+        box.setEscapeButton(buttons.at(answers.indexOf(*dismiss)));
 
     // A title bar shows the title in bold beside the window's icon and buttons: the box is made
     // wide enough for all of it, so a short text never cuts a long title.
@@ -115,8 +206,8 @@ int QtDialogs::messageBox(const QString &text, int style, const QString &title)
     box.exec();
     const int clicked = int(buttons.indexOf(box.clickedButton()));
     if (clicked < 0)
-        return escapeIndex >= 0 ? choices.at(escapeIndex).answer : choices.last().answer;
-    return choices.at(clicked).answer;
+        return dismiss.value_or(answers.last());
+    return answers.at(clicked);
 }
 
 std::optional<QString> QtDialogs::inputBox(const QString &prompt, const QString &title,

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QFont>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -66,6 +67,13 @@ public:
     virtual std::optional<QString> chooseSaveFile(const QString &title, const QString &folder,
                                                   const QString &fileName, const QString &filter) = 0;
 };
+
+// The answers a box of this style offers, its buttons from left to right.
+QList<int> MessageAnswers(int style);
+// What Esc and the title bar's close box answer on a box of this style: Cancel where it has one,
+// OK on a lone OK. Nothing on a box with neither (Yes/No, Abort/Retry/Ignore): only its buttons
+// answer it, as the system's own boxes behave, so Esc can never pass for No.
+std::optional<int> DismissAnswer(int style);
 
 // The text that reports a file the program could not save, with the system's reason below.
 QString FileNotSavedText(const QString &fileName, const QString &reason);

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -116,7 +117,13 @@ bool AccessKeys::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ShortcutOverride && watched == window_) {
         pending_ = 0;
         auto *key = static_cast<QKeyEvent *>(event);
-        if (!isAltLetter(key) || targets(window_, key->key()).size() < 2)
+        if (!isAltLetter(key))
+            return false;
+        const QList<Target> found = targets(window_, key->key());
+        const bool anyEnabled = std::any_of(found.begin(), found.end(), [](const Target &t) { return t.enabled; });
+        // A letter of one control is Qt's, unless that control is disabled: then the key is
+        // swallowed, or the focused box would type the letter.
+        if (found.isEmpty() || (found.size() == 1 && anyEnabled))
             return false;
         pending_ = key->key();
         event->accept();
@@ -128,6 +135,13 @@ bool AccessKeys::eventFilter(QObject *watched, QEvent *event)
 bool AccessKeys::takeKeyPress(QObject *watched, QKeyEvent *key)
 {
     auto *receiver = qobject_cast<QWidget *>(watched);
+    // A control hidden with its panel while it had the focus types and counts nothing. It gives
+    // the focus up, so the next key (Tab, say) reaches the window.
+    if (receiver && !receiver->isWindow() && receiver->window() == window_ && window_->isVisible()
+        && !receiver->isVisible()) {
+        receiver->clearFocus();
+        return true;
+    }
     if (!pending_ || !receiver || receiver->window() != window_ || !isAltLetter(key) || key->key() != pending_)
         return false;
     pending_ = 0;

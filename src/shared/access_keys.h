@@ -5,9 +5,11 @@
 // - a menu-bar title wins over a button, a frame or a label of its letter;
 // - a letter shared by several of these moves the focus from one to the next, and Enter then
 //   presses the focused button;
-// - a disabled or hidden control is passed over.
-// A letter that only one control of the window carries is left to Qt, as is a key the window's
-// own handling has taken first (the Matching Game's cards).
+// - a disabled or hidden control is passed over, and a letter whose controls are all disabled
+//   does nothing (the focused box never types it).
+// And a control that is not on show (hidden with its panel while it had the focus) takes no key.
+// A letter that only one enabled control of the window carries is left to Qt, as is a key the
+// window's own handling has taken first (the Matching Game's cards).
 
 #include <QObject>
 #include <QPointer>

@@ -129,6 +129,11 @@ void ControlFactory::move(QWidget *w, double left, double top)
     scaler_->setDesignGeometry(w, r);
 }
 
+void ControlFactory::moveShown(QWidget *w, double left, double top)
+{
+    move(w, left / scaler_->xScale(), top / scaler_->yScale());
+}
+
 void ControlFactory::resize(QWidget *w, double width, double height)
 {
     QRectF r = designPx(w);

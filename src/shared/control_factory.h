@@ -72,6 +72,9 @@ public:
     // Moves or resizes a control to a place computed at run time, kept to the twip; the rest of
     // its rectangle stays as designed.
     void move(QWidget *w, double left, double top);
+    // Moves a control to a place measured on the window as it stands now (twips of its parent, at
+    // the scale shown); the scaler keeps it there in proportion.
+    void moveShown(QWidget *w, double left, double top);
     void resize(QWidget *w, double width, double height);
     // A control's design rectangle in twips of its parent (its place on screen when the scaler
     // has not recorded it).

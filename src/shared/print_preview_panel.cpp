@@ -2,6 +2,7 @@
 
 #include "platform/colors.h"
 #include "platform/fonts.h"
+#include "platform/panel_focus.h"
 #include "platform/print_preview.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -10,6 +11,7 @@
 #include "shared/program_window.h"
 #include "shared/settings_store.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
@@ -201,6 +203,12 @@ void PrintPreviewPanel::setPanelColor(quint32 color)
     VSPrinter1->setSurroundColor(color);
 }
 
+void PrintPreviewPanel::setValueBoxColor(quint32 color)
+{
+    for (Panel3D *box : Panel3D80)
+        box->setBackColor(color);
+}
+
 void PrintPreviewPanel::PlaceForActivation(double smallButtonsTop)
 {
     for (QPushButton *b : {SSCommand1, SSCommand2})
@@ -277,6 +285,8 @@ void PrintPreviewPanel::ShowPanel(Sample sample)
         showFontBoxes();
     else
         ShowPrintFont();
+    if (QWidget *focus = QApplication::focusWidget(); focus && !isAncestorOf(focus))
+        focusBeforeShow_ = focus;
     show();
     raise();
     SSCommand1->raise();
@@ -320,7 +330,7 @@ void PrintPreviewPanel::PreviewCommand(int index)
         return;
     case 2:
         enableCoveredControls();
-        hide();
+        HidePanel(this, focusBeforeShow_);
         if (!yieldIfAlive())
             return;
         if (values_.onCancel)

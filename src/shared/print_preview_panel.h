@@ -109,6 +109,8 @@ public:
     // The window's panel colour: the panel, its frames, option buttons and check boxes, and the
     // preview round the page. The value boxes and the sample keep theirs.
     void setPanelColor(quint32 color);
+    // The value boxes' colour (the planner gives them its panel colour too).
+    void setValueBoxColor(quint32 color);
     // The range option names the document on show.
     void setRangeCaption(const QString &caption);
     // The window's activation: the small buttons' top, and the normal place kept for PreviewZoom.
@@ -145,4 +147,6 @@ private:
     Panel3D *Panel3d82 = nullptr;
     std::array<QPushButton *, 5> SSCommand80{};
     QList<QPointer<QWidget>> covered_;
+    // Where the focus stood before the panel showed: it goes back there when the panel closes.
+    QPointer<QWidget> focusBeforeShow_;
 };

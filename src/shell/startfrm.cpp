@@ -343,6 +343,10 @@ void Startfrm::applyBackground()
 
 void Startfrm::storeMainSize()
 {
+    // The size the user sees. Hidden, the window may be handed back its restored place (openbox
+    // does, for a maximised one): the dialogs opened meanwhile still centre on the shown size.
+    if (!isVisible() || isMinimized())
+        return;
     HINFO1::MainWidth = toTwips(frameGeometry().width());
     HINFO1::MainHeight = toTwips(frameGeometry().height());
 }

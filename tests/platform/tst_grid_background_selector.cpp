@@ -277,6 +277,8 @@ private slots:
                                      f.selector->move(10, 20);
                                  });
         f.selector->applyStoredValue("WP12");
+        f.grid->setFocus();
+        QTRY_VERIFY(f.grid->hasFocus());
         f.selector->toggle();
         QCOMPARE(asked, QPoint(2690, 255));
         QCOMPARE(f.selector->pos(), QPoint(10, 20));
@@ -296,6 +298,12 @@ private slots:
         QCOMPARE(marked(*f.selector), 12);
         QTest::keyClick(f.selector->thumbnail(12), Qt::Key_Return);
         QVERIFY(f.selector->button(2)->isEnabled());
+        // A button closes it, and the focus goes back to where it stood, not left on the hidden button.
+        f.selector->button(2)->setFocus();
+        QTest::keyClick(f.selector->button(2), Qt::Key_Space);
+        QVERIFY(!f.selector->isOpen());
+        QVERIFY(f.grid->hasFocus());
+        f.selector->toggle();
 
         // A thumbnail the window's scaler has enlarged gets an enlarged marker around it.
         QWidget *t = f.selector->thumbnail(3);

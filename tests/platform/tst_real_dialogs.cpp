@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,6 +102,51 @@ private slots:
         });
         dialogs.messageBox(QStringLiteral("Saved."), StyleOk, title);
         QVERIFY(width >= QFontMetrics(bold).horizontalAdvance(title) + 100);
+    }
+
+    // Esc and the title bar's close box answer Cancel where the box has one, OK on a lone OK. A
+    // box of Yes and No has no close box, and both leave it on show until a button answers it.
+    void dismissingAnswersOnlyWithCancelOrALoneOk_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("byEscape");
+        QTest::addColumn<int>("answer"); // 0: the box stays
+        for (bool escape : {true, false}) {
+            const char *how = escape ? "Esc" : "close box";
+            QTest::addRow("OK, %s", how) << int(StyleOk) << escape << int(AnswerOk);
+            QTest::addRow("OK/Cancel, %s", how) << int(StyleOkCancel) << escape << int(AnswerCancel);
+            QTest::addRow("Yes/No/Cancel, %s", how) << int(StyleYesNoCancel + IconQuestion) << escape << int(AnswerCancel);
+            QTest::addRow("Yes/No, %s", how) << int(StyleYesNo + IconQuestion) << escape << 0;
+            QTest::addRow("Yes/No, No the default, %s", how) << int(StyleYesNo + DefaultSecond) << escape << 0;
+        }
+    }
+    void dismissingAnswersOnlyWithCancelOrALoneOk()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, byEscape);
+        QFETCH(int, answer);
+        QtDialogs dialogs;
+        bool stayed = false;
+        bool closeButton = true;
+        whenModal([&](QWidget *modal) {
+            closeButton = modal->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+            if (byEscape)
+                QTest::keyClick(modal, Qt::Key_Escape);
+            else
+                modal->close();
+            QCoreApplication::processEvents();
+            stayed = modal->isVisible();
+            if (stayed) {
+                for (QPushButton *b : modal->findChildren<QPushButton *>())
+                    if (b->text() == QLatin1String("&Yes"))
+                        b->click();
+            }
+        });
+        const int got = dialogs.messageBox(QStringLiteral("Save changes/entries before next action?"), style,
+                                           QStringLiteral("Daily Planner"));
+        QCOMPARE(stayed, answer == 0);
+        QCOMPARE(closeButton, answer != 0);
+        QCOMPARE(got, answer ? answer : int(AnswerYes));
     }
 
     // An input box given a place stands there, in twips from the screen's corner.

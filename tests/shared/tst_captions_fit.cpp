@@ -6,13 +6,18 @@
 // fits at one size can be cut at another.
 #include "fakes.h"
 #include "window_helpers.h"
+#include "platform/elastic_scaler.h"
 #include "platform/fonts.h"
+#include "platform/grid_background_selector.h"
+#include "platform/twips.h"
 #include "shared/activity_window.h"
+#include "shared/hinfo1.h"
 #include "shared/setting_records.h"
 #include "shared/settings_store.h"
 #include "shared/window_catalogue.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -90,6 +95,26 @@ QStringList cutCaptions(QWidget *w)
     return cut;
 }
 
+// The selector's buttons wrap their captions onto two lines: each word whole, every line inside.
+QStringList cutSelectorCaptions(GridBackgroundSelector *selector)
+{
+    QStringList cut;
+    for (int i = 0; i < 4; ++i) {
+        QPushButton *b = selector->button(i);
+        const QRect room = b->rect().adjusted(3, 2, -3, -2);
+        const QRect needs = b->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                                                          b->text());
+        if (needs.width() > room.width() || needs.height() > room.height())
+            cut << QStringLiteral("%1 \"%2\" needs %3x%4 px, has %5x%6")
+                       .arg(b->objectName(), b->text())
+                       .arg(needs.width())
+                       .arg(needs.height())
+                       .arg(room.width())
+                       .arg(room.height());
+    }
+    return cut;
+}
+
 } // namespace
 
 class TestCaptionsFit : public QObject {
@@ -144,6 +169,77 @@ private slots:
         QTRY_COMPARE(w->size(), size);
         runPostedEvents();
         const QStringList cut = cutCaptions(w);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
+    // The grid background selectors of the Daily Planner and the To Do List, in the smaller
+    // display and in full screen: placed through the window's scaler where their Parts put them
+    // (the planner's centred on the main window a little above its middle, the To Do List's
+    // centred across its content panel at its top), their buttons in the window's 8.25-point
+    // font, scaled, and every caption whole.
+    void gridBackgroundSelectors_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QSize>("size"); // empty: the smaller display
+        for (int button : {12, 13}) {
+            const char *name = button == 12 ? "planner" : "to do list";
+            QTest::addRow("%s, smaller display", name) << button << QSize();
+            for (QSize size : {QSize(800, 581), QSize(1280, 941), QSize(1920, 1061)})
+                QTest::addRow("%s, %dx%d", name, size.width(), size.height()) << button << size;
+        }
+    }
+    void gridBackgroundSelectors()
+    {
+        QFETCH(int, button);
+        QFETCH(QSize, size);
+        TestEnvironment env;
+        if (size.isEmpty())
+            WriteTextSetting(Settings::DisplayModeSetting, QStringLiteral("Yes"));
+        WindowFixture p;
+        ActivityWindow *w = p.open(button);
+        QVERIFY(w);
+        if (!size.isEmpty()) {
+            w->setFixedSize(size);
+            QTRY_COMPARE(w->size(), size);
+            runPostedEvents();
+            // The main window, maximised as this one is, has the same size.
+            HINFO1::MainWidth = qRound(Twips::fromPx(w->frameGeometry().width()));
+            HINFO1::MainHeight = qRound(Twips::fromPx(w->frameGeometry().height()));
+        }
+        GridBackgroundSelector *selector = w->findChild<GridBackgroundSelector *>();
+        QVERIFY(selector);
+        if (button == 12) {
+            w->findChild<QAction *>(QStringLiteral("mOV"))->trigger();
+            w->findChild<QAction *>(QStringLiteral("mOGrid"))->trigger();
+        } else {
+            w->findChild<QAction *>(QStringLiteral("mOBC"))->trigger();
+        }
+        QVERIFY(selector->isOpen());
+        runPostedEvents();
+
+        const double scale = size.isEmpty() ? 1.0 : w->scaler()->yScale();
+        const double fontScale = size.isEmpty() ? 1.0 : qMin(w->scaler()->xScale(), w->scaler()->yScale());
+        const QRect at = selector->geometry();
+        QWidget *area = selector->parentWidget();
+        if (button == 12) {
+            const double centre = Twips::toPx(HINFO1::MainWidth / 2.0);
+            const double top = Twips::toPx(HINFO1::MainHeight / 2.0 - 115) - at.height() / 2.0;
+            QVERIFY2(qAbs(at.x() + at.width() / 2.0 - centre) <= 1.5, qPrintable(QString::number(at.x())));
+            QVERIFY2(qAbs(at.y() - top) <= 1.5, qPrintable(QString::number(at.y())));
+        } else {
+            QVERIFY2(qAbs(at.x() + at.width() / 2.0 - area->width() / 2.0) <= 1.5, qPrintable(QString::number(at.x())));
+            QVERIFY2(qAbs(at.y() - Twips::toPx(255) * scale) <= 1.5, qPrintable(QString::number(at.y())));
+        }
+        // Whole inside the window: its caption and first row of pictures in view.
+        QVERIFY(area->rect().contains(at));
+        for (int i = 0; i < 4; ++i) {
+            QPushButton *b = selector->button(i);
+            const double design = button == 12 ? 8.25 : size.isEmpty() ? b->font().pointSizeF()
+                                                                       : w->scaler()->designFont(b).pointSizeF();
+            QVERIFY2(qAbs(b->font().pointSizeF() - design * fontScale) < 0.01,
+                     qPrintable(QString::number(b->font().pointSizeF())));
+        }
+        const QStringList cut = cutSelectorCaptions(selector);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 };

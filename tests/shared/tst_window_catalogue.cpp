@@ -270,8 +270,10 @@ private slots:
         const SettingsFile file = declared.records.first().setting.file;
         for (const ColorRecord &r : declared.records)
             QCOMPARE(r.setting.file, file);
+        // The question offers Yes and No only: Esc leaves it on show.
         const auto leaveSaving = [&](ActivityWindow *window) {
             window->ColorsChanged = 1;
+            env.dialogs->expectMessage(declared.question, QStringLiteral("Color Changes"), 36, DismissBox);
             env.dialogs->expectMessage(declared.question, QStringLiteral("Color Changes"), 36, AnswerYes);
             exitItem(window)->trigger();
         };

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QLocale>
 #include <QScopeGuard>
+#include <QResizeEvent>
 #include <QTest>
 #include <QTimer>
 #include <QDialog>
@@ -159,6 +160,27 @@ private slots:
         w->showNormal();
         QTRY_COMPARE(HINFO1::DisplayMode, 9);
         QCOMPARE(readText(Settings::DisplayModeSetting), QStringLiteral("Yes"));
+    }
+
+    // The size the dialogs centre on is the main window's as the user sees it: maximised in
+    // full screen, and unchanged while the window is hidden and handed back its restored place.
+    void mainSizeIsTheShownSize()
+    {
+        TestEnvironment env;
+        MainWindowFixture fx;
+        Startfrm *w = fx.start();
+        QVERIFY(w->isMaximized());
+        const QSize shown(HINFO1::MainWidth, HINFO1::MainHeight);
+        QCOMPARE(shown, QSize(w->frameGeometry().width() * 15, w->frameGeometry().height() * 15));
+        const QSize maximised = w->size();
+        w->hide();
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(800, 600);
+        // The window manager's move arrives while the window is hidden.
+        QResizeEvent handedBack(w->size(), maximised);
+        QCoreApplication::sendEvent(w, &handedBack);
+        runPostedEvents();
+        QCOMPARE(QSize(HINFO1::MainWidth, HINFO1::MainHeight), shown);
     }
 
     void smallScreenWarnsTwiceAndUsesFullScreen()

@@ -36,22 +36,38 @@ void FakeDialogs::expectMessage(const QString &text, const QString &title, int s
 int FakeDialogs::messageBox(const QString &text, int style, const QString &title)
 {
     shown.append({text, title, style});
-    if (messages_.empty()) {
-        fail(QStringLiteral("Unexpected message box: \"%1\" title \"%2\" style %3")
-                 .arg(visible(text), title).arg(style));
-        return AnswerCancel;
+    for (;;) {
+        if (messages_.empty()) {
+            fail(QStringLiteral("Unexpected message box: \"%1\" title \"%2\" style %3")
+                     .arg(visible(text), title)
+                     .arg(style));
+            return DismissAnswer(style).value_or(AnswerNo);
+        }
+        ExpectedMessage e = messages_.front();
+        messages_.pop_front();
+        if (e.text != text || e.title != title || e.style != style) {
+            fail(QStringLiteral("Message box differs.\n  got:      \"%1\" title \"%2\" style %3\n"
+                                "  expected: \"%4\" title \"%5\" style %6")
+                     .arg(visible(text), title)
+                     .arg(style)
+                     .arg(visible(e.text), e.title)
+                     .arg(e.style));
+        }
+        if (e.whileShown)
+            e.whileShown();
+        if (e.answer == DismissBox) {
+            if (const std::optional<int> answer = DismissAnswer(style))
+                return *answer;
+            stayedOpen.append({text, title, style});
+            continue;
+        }
+        if (!MessageAnswers(style).contains(e.answer))
+            fail(QStringLiteral("The box \"%1\" (style %2) has no button for answer %3")
+                     .arg(visible(text))
+                     .arg(style)
+                     .arg(e.answer));
+        return e.answer;
     }
-    ExpectedMessage e = messages_.front();
-    messages_.pop_front();
-    if (e.text != text || e.title != title || e.style != style) {
-        fail(QStringLiteral("Message box differs.\n  got:      \"%1\" title \"%2\" style %3\n"
-                            "  expected: \"%4\" title \"%5\" style %6")
-                 .arg(visible(text), title).arg(style)
-                 .arg(visible(e.text), e.title).arg(e.style));
-    }
-    if (e.whileShown)
-        e.whileShown();
-    return e.answer;
 }
 
 std::optional<QString> FakeDialogs::inputBox(const QString &prompt, const QString &, const QString &,

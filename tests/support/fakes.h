@@ -14,6 +14,11 @@
 #include <functional>
 #include <memory>
 
+// A scripted answer: Esc or the title bar's close box. The box answers it as the real one does
+// (DismissAnswer); a box that only its buttons answer stays open for the next scripted answer,
+// which must be for the same box.
+constexpr int DismissBox = -1;
+
 struct ExpectedMessage {
     QString text;
     QString title;
@@ -28,8 +33,8 @@ struct ShownMessage {
     int style = 0;
 };
 
-// Scripted dialogs: each expected box is checked for text, title and style and answered; a box
-// nobody expected fails the test.
+// Scripted dialogs: each expected box is checked for text, title and style and answered with one
+// of the answers its buttons offer; a box nobody expected fails the test.
 class FakeDialogs : public Dialogs {
 public:
     void expectMessage(const QString &text, const QString &title, int style, int answer = AnswerOk,
@@ -53,6 +58,8 @@ public:
 
     // Every box shown so far, in order.
     QList<ShownMessage> shown;
+    // The boxes that Esc or the close box left open, once per try.
+    QList<ShownMessage> stayedOpen;
     QStringList inputPrompts;
     QStringList folderTitles;
     QStringList folderStarts;

@@ -8,6 +8,16 @@
 #include <functional>
 #include <memory>
 
+// The control of that name inside `w`; null, with a warning, when there is none.
+template <class T = QWidget>
+T *childNamed(QWidget *w, const char *name)
+{
+    T *found = w->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qWarning("no control %s", name);
+    return found;
+}
+
 // Runs `act` on the modal dialog once it is showing (its load may yield before it is shown).
 void whenModal(std::function<void(QWidget *)> act);
 

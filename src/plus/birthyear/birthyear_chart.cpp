@@ -8,6 +8,7 @@
 #include "platform/fonts.h"
 #include "platform/grid_background_selector.h"
 #include "platform/panel3d.h"
+#include "platform/panel_focus.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "plus/birthyear/price_table.h"
@@ -15,6 +16,7 @@
 #include "shared/setting_records.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -107,7 +109,7 @@ void Bday::ToggleCostChart()
         selectorAvailable_ = false;
         copyAvailable_ = textShown();
         chartOpen_ = false;
-        Panel3D7->hide();
+        HidePanel(Panel3D7, Command1);
     }
     UpdateCommands();
 }

@@ -4,6 +4,7 @@
 
 #include "platform/grid_background_selector.h"
 #include "platform/panel3d.h"
+#include "platform/panel_focus.h"
 #include "platform/services.h"
 #include "plus/birthyear/birthyear_record.h"
 #include "plus/birthyear/year_box.h"
@@ -66,7 +67,7 @@ void Bday::ReadBirthyear()
 
 void Bday::RestoreReadingState()
 {
-    Panel3D8->hide();
+    HidePanel(Panel3D8, Combo1);
     UpdateCommands();
 }
 

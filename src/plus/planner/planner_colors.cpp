@@ -10,6 +10,7 @@
 #include "platform/panel3d.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
+#include "platform/twips.h"
 #include "shared/hinfo1.h"
 #include "shared/planner_year_file.h"
 #include "shared/setting_records.h"
@@ -23,18 +24,22 @@
 
 void Zcalandar1::buildSelector()
 {
-    SSPanel7 = new GridBackgroundSelector(VSGd1, GridBackgroundSelector::plannerLayout(), client());
+    // The planner's buttons' font, not the window's 12 points.
+    GridBackgroundSelector::Layout layout = GridBackgroundSelector::plannerLayout();
+    layout.font = Fonts::sans(8.25);
+    SSPanel7 = new GridBackgroundSelector(VSGd1, layout, client());
     SSPanel7->setObjectName(QStringLiteral("SSPanel7"));
-    SSPanel7->setFont(Fonts::sans(8.25, true));
     for (int i = 0; i < 4; ++i)
         SetBackColor(SSPanel7->button(i), Colors::kButtonFace);
     SSPanel7->hide();
     SSPanel7->setReferenceColor(Colors::kWindowBackground);
-    // Centred on the main window, a little above its middle.
-    SSPanel7->setPlacement([this] {
-        return QPoint(int(HINFO1::MainWidth / 2.0 - SSPanel7->width() * 15.0 / 2),
-                      int(HINFO1::MainHeight / 2.0 - SSPanel7->height() * 15.0 / 2 - 115));
-    });
+    // Centred on the main window as it stands, a little above its middle.
+    SSPanel7->setPlacement(
+        [this] {
+            return QPoint(int(HINFO1::MainWidth / 2.0 - SSPanel7->width() * Twips::kPerPixel / 2),
+                          int(HINFO1::MainHeight / 2.0 - SSPanel7->height() * Twips::kPerPixel / 2 - 115));
+        },
+        [this](const QPoint &at) { controls().moveShown(SSPanel7, at.x(), at.y()); });
     connect(SSPanel7, &GridBackgroundSelector::applied, this, [this] { ColorsChanged = 1; });
 }
 

@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -279,7 +278,10 @@ bool Zcalandar1::loadPlannerSteps()
     MonthView1->setBackColor(BackColor(Label2));
     SSPanel7->setBackColor(BackColor(Label2));
     SSPanel80->SelectStoredGuideLines();
+    // The preview round the page, its frames, options and value boxes take the panel colour.
     SSPanel80->PrepareForWindow(BackColor(SSPanel1));
+    SSPanel80->setPanelColor(BackColor(SSPanel1));
+    SSPanel80->setValueBoxColor(BackColor(SSPanel1));
     ReadCalendarSettings();
     ShowDateHeading();
     UnlockEntryBoxes();
@@ -401,19 +403,6 @@ bool Zcalandar1::eventFilter(QObject *watched, QEvent *event)
     if (isClosing())
         return ActivityWindow::eventFilter(watched, event);
     const QEvent::Type type = event->type();
-    // "Clear &Entries" and the Edit menu share Alt+E: the button on show wins, as its underlined
-    // letter promises; the Edit menu stays on the mouse and F10.
-    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const bool clearKey = (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier
-                              && QKeySequence(key->key() | Qt::AltModifier) == QKeySequence::mnemonic(Command3->text());
-        if (clearKey && Command3->isVisible() && Command3->isEnabled() && !SSPanel3->isVisible()) {
-            if (type == QEvent::KeyPress)
-                Command3->click();
-            event->accept();
-            return true;
-        }
-    }
     bool timeBox = false;
     const int row = rowOf(watched, &timeBox);
     if (type == QEvent::KeyPress && (watched == QApplication::focusWidget() || watched == this)) {

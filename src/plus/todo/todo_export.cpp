@@ -10,6 +10,7 @@
 #include "platform/folder_list.h"
 #include "platform/fonts.h"
 #include "platform/panel3d.h"
+#include "platform/panel_focus.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/vb.h"
@@ -118,8 +119,8 @@ void ToDo1::ShowExportPanel()
 
 void ToDo1::CloseExportPanel()
 {
-    SSPanel2->hide();
     ShutOutExportCovered(false);
+    HidePanel(SSPanel2, VSGd1);
 }
 
 void ToDo1::ShutOutExportCovered(bool shut)

@@ -175,11 +175,14 @@ void ToDo1::buildPanels()
     SSPanel4 = new GridBackgroundSelector(VSGd1, GridBackgroundSelector::toDoLayout(), Panel3D1);
     SSPanel4->setObjectName(QStringLiteral("SSPanel4"));
     SSPanel4->setReferenceColor(BackColor(Text2));
-    // Centred across the content panel, at its designed top.
-    SSPanel4->setPlacement([this] {
-        const double panel = controls().twips(Panel3D1).width;
-        return QPoint(int(panel / 2 - 5445 / 2.0), 255);
-    });
+    // Centred across the content panel, at its designed top: a design place, scaled as every
+    // control is.
+    SSPanel4->setPlacement(
+        [this] {
+            const double panel = controls().twips(Panel3D1).width;
+            return QPoint(int(panel / 2 - controls().twips(SSPanel4).width / 2), 255);
+        },
+        [this](const QPoint &at) { controls().move(SSPanel4, at.x(), at.y()); });
     SSPanel4->hide();
     for (int i = 0; i < 4; ++i)
         SetBackColor(SSPanel4->button(i), Colors::kButtonFace);

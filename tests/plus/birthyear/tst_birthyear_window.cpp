@@ -17,6 +17,7 @@
 #include "shell/startfrm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -662,6 +663,38 @@ private slots:
 
         QTest::keyClick(b.w, Qt::Key_Escape);
         QTRY_VERIFY(!WindowRegistry::find(QStringLiteral("Bday")));
+    }
+
+    // Once Esc has closed the edit panel, what is typed goes to the year box: the hidden edit box
+    // neither takes it into the text nor counts it as a change to save.
+    void keysAfterTheEditPanelGoToTheYearBox()
+    {
+        TestEnvironment env;
+        Birthyear b(env);
+        QVERIFY(b.openOver(126));
+        const auto keys = [](const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            for (QChar c : text)
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1(), modifiers);
+        };
+        b.yearBox()->setFocus();
+        QTRY_VERIFY(b.yearBox()->hasFocus());
+        keys(QStringLiteral("1951"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        keys(QStringLiteral("i"), Qt::AltModifier);
+        QTRY_VERIFY(b.w->editPanelOpen());
+        keys(QStringLiteral("s"), Qt::AltModifier);
+        QTRY_VERIFY(b.editBox()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!b.w->editPanelOpen());
+        QCOMPARE(QApplication::focusWidget(), b.yearBox());
+        keys(QStringLiteral("hello"));
+        QCOMPARE(b.w->seriousText(), QStringLiteral("S52"));
+        QVERIFY(!b.w->textsChanged());
+        // Exit asks nothing and writes nothing.
+        const QByteArray before = b.programFile();
+        b.action("mOE")->trigger();
+        QTRY_VERIFY(!WindowRegistry::find(QStringLiteral("Bday")));
+        QCOMPARE(b.programFile(), before);
     }
 };
 

@@ -6,9 +6,11 @@
 #include "platform/main_toolbar.h"
 #include "platform/month_view.h"
 #include "platform/panel3d.h"
+#include "platform/print_preview.h"
 #include "shared/hinfo1.h"
 #include "shared/planner_year_file.h"
 #include "shared/setting_records.h"
+#include "shared/settings_store.h"
 #include "shared/window_registry.h"
 
 #include <QAction>
@@ -83,6 +85,22 @@ private slots:
         QCOMPARE(p.grid()->backColor(), 0x80000005u);
         QCOMPARE(p.w->selector()->value(), QStringLiteral("-2147483643"));
         QCOMPARE(HINFO1::PrintColor.toInt(), qint32(p.grid()->foreColor()));
+    }
+
+    // The print preview takes the panel colour too: round the page, its frames and options, and
+    // its three value boxes; the sample takes its frame's.
+    void printPreviewTakesThePanelColour()
+    {
+        TestEnvironment env;
+        WriteTextSetting(Settings::ActivityPanelColorSetting, QStringLiteral("255"));
+        Planner p;
+        QVERIFY(p.openPlanner());
+        QCOMPARE(p.find<PrintPreview>(QStringLiteral("VSPrinter1"))->surroundColor(), 255u);
+        for (const char *name : {"SSPanel80", "Panel3D80_0", "Panel3D80_1", "Panel3D80_2", "Panel3d82"})
+            QVERIFY2(p.find<Panel3D>(QLatin1String(name))->backColor() == 255u, name);
+        for (const char *name : {"Frame80_0", "Frame80_1", "Frame80_2", "Frame80_3", "Option81", "Option82_0",
+                                 "Option82_1", "Option83_0", "Option83_1"})
+            QVERIFY2(ActivityWindow::BackColor(p.find(QLatin1String(name))) == 255u, name);
     }
 
     void textColourIsSavedOnYesOnly()

@@ -311,6 +311,12 @@ private slots:
         for (const char *name : {"Command1", "Command3", "Command4"})
             QVERIFY2(!p.button(name)->isEnabled(), name);
         QVERIFY(!p.action("mECopy")->isEnabled() && !p.action("mOV")->isEnabled());
+        // The disabled View Month's letter types nothing into the box and leaves the day unchanged.
+        p.entry(0)->setFocus();
+        QTRY_VERIFY(p.entry(0)->hasFocus());
+        QTest::keyClick(p.entry(0), Qt::Key_V, Qt::AltModifier);
+        QCOMPARE(p.entry(0)->text(), QString());
+        QCOMPARE(p.w->entriesChanged(), 0);
         // Typing gives the day commands back.
         p.type(p.entry(0), QStringLiteral("x"));
         QVERIFY(p.button("Command1")->isEnabled());
