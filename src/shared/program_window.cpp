@@ -1,5 +1,6 @@
 #include "shared/program_window.h"
 
+#include "platform/services.h"
 #include "platform/window_pages.h"
 #include "shared/hinfo1.h"
 #include "shared/sound_routines.h"
@@ -101,6 +102,14 @@ bool ProgramWindow::survives(const std::function<void()> &blockingStep)
                 whenUnblocked(step);
         }, Qt::QueuedConnection);
     return !closing_;
+}
+
+std::optional<int> ProgramWindow::ask(const QString &text, int style, const QString &title)
+{
+    int answer = 0;
+    if (!survives([&] { answer = Services::dialogs().messageBox(text, style, title); }))
+        return std::nullopt;
+    return answer;
 }
 
 void ProgramWindow::whenUnblocked(std::function<void()> step)

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 
 class QDialog;
 class QTimer;
@@ -44,6 +45,8 @@ public:
     // taking user input, as before a wait or a blocking sound.
     [[nodiscard]] bool paintNow();
     [[nodiscard]] bool survives(const std::function<void()> &blockingStep);
+    // Shows a message box over this window: the answer, or none when the window closed meanwhile.
+    [[nodiscard]] std::optional<int> ask(const QString &text, int style, const QString &title);
 
     // True while one of the calls above runs: a timer tick that must not interleave with the
     // step in hand is dropped or put off (whenUnblocked) by the window's tick handler.
