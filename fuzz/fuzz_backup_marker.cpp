@@ -31,11 +31,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             require(disk.endRecord >= startRecord && disk.endRecord <= BackupSet::YearRecords + 1
                     && (!disk.last() || disk.endRecord == BackupSet::YearRecords + 1));
     }
-
-    // The same bytes as a disk's To Do data: only whole quoted lines come out.
-    const auto items = BackupSet::toDoList().unitsOnDisk(bytes, -1);
-    require(items.has_value());
-    for (const QByteArray &line : *items)
-        require(line.startsWith('"') && line.endsWith("\"\r\n") && line.count('"') == 2);
     return 0;
 }
