@@ -80,6 +80,10 @@ bool RunningCopy::listen()
             });
         }
     });
+    // A later start that came while this copy ends would hand over to nobody: once the event loop
+    // is left it finds no socket, and takes the folder when the lock goes.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, server_.get(), &QLocalServer::close);
     return server_->listen(serverName_);
 }
 
