@@ -2,6 +2,7 @@
 // can use (a face, a size from 1 to 400), and the file the month writes reads back as the same
 // lines and print group.
 #include "fuzz_support.h"
+#include "platform/vb.h"
 #include "plus/calendar/month_file.h"
 #include "shared/hinfo1.h"
 
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::writeProgramFile(MonthFileName(MonthKeyOf(month.SelectedDate)), fuzz::bytesOf(data, size));
     fuzz::require(ReadMonthFile(month));
     const PrintGroup read = printGroup();
-    fuzz::require(!read.name.trimmed().isEmpty());
+    fuzz::require(!Vb::Trim(read.name).isEmpty());
     fuzz::require(read.size >= 1 && read.size <= 400);
 
     const auto lines = month.DayLines;
