@@ -6,35 +6,67 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+// A plain Unix socket, not Qt's network library: that library and the ones it brings cost every
+// start several milliseconds of loading, for one connection a copy may never get.
+
 namespace {
-const QByteArray kShowRequest = QByteArrayLiteral("show\n");
+
+std::optional<sockaddr_un> addressOf(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (name.isEmpty() || size_t(name.size()) >= sizeof(address.sun_path))
+        return std::nullopt;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    return address;
+}
+
+const sockaddr *asSockaddr(const sockaddr_un &address)
+{
+    return reinterpret_cast<const sockaddr *>(&address);
+}
+
 } // namespace
 
-// The folder's real path, hashed so that any path fits a socket's short name; the user's id keeps
-// another user's socket of the same path from standing in the way.
-QString RunningCopy::serverName(const QString &dataFolder)
+// The user's own runtime folder keeps other users away; the folder's real path, hashed, fits
+// any path into a socket's short name.
+QString RunningCopy::socketPath(const QString &dataFolder)
 {
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
     const QFileInfo info(dataFolder);
     const QString path = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
     const QByteArray hash = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return QStringLiteral("kestrova-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
+    return QDir(dir).filePath(QStringLiteral("kestrova-%1.socket").arg(QString::fromLatin1(hash)));
 }
 
 RunningCopy::RunningCopy(const QString &dataFolder)
-    : folder_(dataFolder), serverName_(serverName(dataFolder)), lock_(QDir(dataFolder).filePath(LockFileName))
+    : folder_(dataFolder), socketPath_(socketPath(dataFolder)), lock_(QDir(dataFolder).filePath(LockFileName))
 {
     // Age never makes a lock stale: a copy may run for days. Only a holder that is gone does.
     lock_.setStaleLockTime(0);
 }
 
-RunningCopy::~RunningCopy() = default;
+RunningCopy::~RunningCopy()
+{
+    stopListening();
+}
 
 RunningCopy::Start RunningCopy::start()
 {
@@ -44,7 +76,7 @@ RunningCopy::Start RunningCopy::start()
         if (lock_.tryLock(0)) {
             if (!listen())
                 qWarning("Kestrova: a later start on %s cannot reach this copy: %s", qPrintable(folder_),
-                         qPrintable(server_->errorString()));
+                         qPrintable(qt_error_string(errno)));
             return Start::First;
         }
         if (lock_.error() != QLockFile::LockFailedError)
@@ -66,40 +98,72 @@ qint64 RunningCopy::holderProcess() const
 
 bool RunningCopy::listen()
 {
-    server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    const std::optional<sockaddr_un> address = addressOf(socketPath_);
+    if (!address) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
     // Holding the lock, a socket left under the name is a crashed copy's.
-    QLocalServer::removeServer(serverName_);
-    connect(server_.get(), &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = server_->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                while (socket->canReadLine())
-                    if (socket->readLine() == kShowRequest)
-                        emit showRequested();
-            });
-        }
-    });
+    ::unlink(address->sun_path);
+    listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (listener_ < 0)
+        return false;
+    if (::bind(listener_, asSockaddr(*address), sizeof(*address)) != 0) {
+        const int error = errno;
+        ::close(listener_);
+        listener_ = -1;
+        errno = error;
+        return false;
+    }
+    if (::chmod(address->sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(listener_, 8) != 0) {
+        const int error = errno;
+        stopListening();
+        errno = error;
+        return false;
+    }
+    notifier_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, &RunningCopy::takeRequests);
     // A later start that came while this copy ends would hand over to nobody: once the event loop
     // is left it finds no socket, and takes the folder when the lock goes.
     if (QCoreApplication *app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, server_.get(), &QLocalServer::close);
-    return server_->listen(serverName_);
+        connect(app, &QCoreApplication::aboutToQuit, this, &RunningCopy::stopListening);
+    return true;
+}
+
+void RunningCopy::stopListening()
+{
+    if (listener_ < 0)
+        return;
+    notifier_.reset();
+    ::close(listener_);
+    listener_ = -1;
+    QFile::remove(socketPath_);
+}
+
+void RunningCopy::takeRequests()
+{
+    // The connection is the request: only this user can reach the socket.
+    bool asked = false;
+    for (int client; (client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+        ::close(client);
+        asked = true;
+    }
+    if (asked)
+        emit showRequested();
 }
 
 bool RunningCopy::handOver() const
 {
-    QLocalSocket socket;
-    socket.connectToServer(serverName_);
-    if (!socket.waitForConnected(1000))
+    const std::optional<sockaddr_un> address = addressOf(socketPath_);
+    if (!address)
         return false;
-    socket.write(kShowRequest);
-    if (!socket.waitForBytesWritten(1000))
+    // Not blocking: a holder whose queue is full counts as not answering.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
         return false;
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(1000);
-    return true;
+    const bool reached = ::connect(fd, asSockaddr(*address), sizeof(*address)) == 0;
+    ::close(fd);
+    return reached;
 }
 
 namespace {

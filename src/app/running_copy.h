@@ -9,8 +9,7 @@
 #include <QString>
 #include <memory>
 
-class QLocalServer;
-class QWidget;
+class QSocketNotifier;
 
 class RunningCopy : public QObject {
     Q_OBJECT
@@ -31,8 +30,8 @@ public:
     Start start();
     // The holder's process, for the message of an unreachable one; 0 when unknown.
     qint64 holderProcess() const;
-    // The local socket of the copy holding `dataFolder`.
-    static QString serverName(const QString &dataFolder);
+    // The local socket of the copy holding `dataFolder`, in the user's runtime folder.
+    static QString socketPath(const QString &dataFolder);
 
 signals:
     // A later copy asked this one to come to the front.
@@ -40,12 +39,15 @@ signals:
 
 private:
     bool listen();
+    void stopListening();
+    void takeRequests();
     bool handOver() const;
 
     QString folder_;
-    QString serverName_;
+    QString socketPath_;
     QLockFile lock_;
-    std::unique_ptr<QLocalServer> server_;
+    int listener_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
 };
 
 // The program's window on show, brought to the front: a modal box or dialog over it, else the

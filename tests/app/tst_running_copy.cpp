@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QLocalServer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -131,7 +130,7 @@ private slots:
         // The copy's socket outlives its kill; the temporary folder's copy needs none any more.
         next.kill();
         QVERIFY(next.waitForFinished());
-        QLocalServer::removeServer(RunningCopy::serverName(home.filePath(QStringLiteral("Kestrova"))));
+        QFile::remove(RunningCopy::socketPath(home.filePath(QStringLiteral("Kestrova"))));
     }
 };
 
