@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -41,7 +42,7 @@ const DialogOpener kDialogOpeners[] = {
     {"Form12", "Startfrm", 16, nullptr},
     {"Form2", "Startfrm", 17, nullptr},
     {"About1", "Startfrm", 0, "mHA"},
-    {"Backup1", "ToDo1", 0, "mUB"},
+    {"Backup1", "ToDo1", 0, "mUR"},
 };
 
 // One click of the walk: on the window `host`, the toolbar button or menu item that opens
@@ -161,6 +162,10 @@ private:
             action = toolbar ? toolbar->button(QString::number(s.button)) : nullptr;
         } else {
             action = window->findChild<QAction *>(s.menuItem);
+            // Its menu's opener sets what is enabled, as when a user opens the menu.
+            for (QObject *owner : action ? action->associatedObjects() : QObjectList())
+                if (auto *menu = qobject_cast<QMenu *>(owner))
+                    emit menu->aboutToShow();
         }
         const QString how = s.button ? QStringLiteral("button %1").arg(s.button) : QStringLiteral("menu item ") + s.menuItem;
         if (!action || !action->isEnabled()) {
