@@ -13,7 +13,7 @@ FORMAT_BASE ?= $(shell git merge-base HEAD main 2>/dev/null || echo HEAD)
 configure = grep -qsx 'CMAKE_GENERATOR:INTERNAL=Ninja' $(1)/CMakeCache.txt || rm -rf $(1); \
 	$(2) cmake -G Ninja -S . -B $(1)
 
-.PHONY: run test build deps dev-deps bench fuzz format clean
+.PHONY: run test build deps dev-deps bench fuzz fuzz-check format clean
 
 deps:
 	@bash scripts/install-deps
@@ -44,6 +44,15 @@ fuzz: dev-deps
 	$(call configure,$(FUZZ_BUILD),CXX=clang++ CC=clang) -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_TESTS=OFF -DKESTROVA_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	bash fuzz/run $(FUZZ_BUILD)
+
+# CI's check that every fuzz target still compiles and gets going: only the targets and what they
+# link are built, their seeds come from the test build's content, and each runs a few seconds.
+FUZZ_CHECK_SECONDS ?= 3
+fuzz-check: dev-deps
+	$(call configure,$(FUZZ_BUILD),CXX=clang++ CC=clang) -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_TESTS=OFF -DKESTROVA_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	FUZZ_SECONDS=$(FUZZ_CHECK_SECONDS) FUZZ_JOBS=$(JOBS) FUZZ_CONTENT=$(CURDIR)/$(TEST_BUILD)/share/kestrova \
+	  bash fuzz/run $(FUZZ_BUILD)
 
 format: dev-deps
 	git clang-format --force --extensions cpp,h $(FORMAT_BASE)

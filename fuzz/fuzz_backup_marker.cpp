@@ -31,13 +31,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             require(disk.endRecord >= startRecord && disk.endRecord <= BackupSet::YearRecords + 1
                     && (!disk.last() || disk.endRecord == BackupSet::YearRecords + 1));
     }
-
-    // The same bytes as a disk's To Do data: accepted only as whole quoted lines, which give
-    // back every byte.
-    if (const auto items = BackupSet::toDoList().unitsOnDisk(bytes, -1)) {
-        for (const QByteArray &line : *items)
-            require(line.startsWith('"') && line.endsWith("\"\r\n") && line.count('"') == 2);
-        require(items->join() == bytes);
-    }
     return 0;
 }

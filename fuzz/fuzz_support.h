@@ -9,15 +9,19 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 namespace fuzz {
 
-inline void require(bool condition)
+// Says which requirement an input broke, then stops the run.
+inline void require(bool condition, const char *file = __builtin_FILE(), int line = __builtin_LINE())
 {
-    if (!condition)
+    if (!condition) {
+        std::fprintf(stderr, "fuzz: requirement at %s:%d does not hold\n", file, line);
         std::abort();
+    }
 }
 
 inline QByteArray bytesOf(const uint8_t *data, size_t size)
@@ -38,6 +42,10 @@ public:
         return std::nullopt;
     }
     std::optional<QString> chooseFolder(const QString &, const QString &) override { return std::nullopt; }
+    std::optional<QString> chooseSaveFile(const QString &, const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
 };
 
 // A temporary program folder (also the content folder) and quiet dialogs, set once. libFuzzer

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/register_windows.h"
+#include "app/running_copy.h"
 #include "platform/fonts.h"
 #include "platform/icon_caching_style.h"
 #include "platform/program_folder.h"
@@ -11,6 +12,7 @@
 #include <QIcon>
 #include <QPixmapCache>
 #include <QWidget>
+#include <cstdio>
 
 QWidget *StartProgram()
 {
@@ -41,6 +43,18 @@ int RunProgram(QApplication &app)
     QApplication::setQuitOnLastWindowClosed(false);
     Fonts::registerSubstitutions();
     ProgramFolder::initialise();
+    RunningCopy copy(ProgramFolder::programDir());
+    switch (copy.start()) {
+    case RunningCopy::Start::First:
+        break;
+    case RunningCopy::Start::HandedOver:
+        return 0;
+    case RunningCopy::Start::Unreachable:
+        std::fprintf(stderr, "Kestrova is already running on %s (process %lld) and does not answer.\n",
+                     qPrintable(ProgramFolder::programDir()), static_cast<long long>(copy.holderProcess()));
+        return 1;
+    }
+    QObject::connect(&copy, &RunningCopy::showRequested, &app, &BringProgramToFront);
     QWidget *main = StartProgram();
     QObject::connect(main, &QObject::destroyed, &app, [] { QApplication::quit(); });
     return app.exec();

@@ -10,13 +10,10 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
-
-// An uncompressed 24-bit Windows bitmap, the form of the program's largest pictures, read
-// straight into its pixels: the general reader takes five times as long, which a window that
-// shows one at every opening felt. The rows are read a block at a time into the picture, never
-// the whole file into memory first: each new page of memory costs a window's opening time here.
-// Anything else in the file gives nothing, and the general reader decides.
+// The form of the program's largest pictures: the general reader takes five times as long, which
+// a window that shows one at every opening felt. The rows are read a block at a time into the
+// picture, never the whole file into memory first: each new page of memory costs a window's
+// opening time here.
 QImage readPlainBitmap(QFile &file)
 {
     constexpr qsizetype kHeaders = 14 + 40;
@@ -66,8 +63,6 @@ QImage readPlainBitmap(QFile &file)
     }
     return image;
 }
-
-} // namespace
 
 QImage readPicture(const QString &path)
 {

@@ -237,10 +237,19 @@ private slots:
         QVERIFY(WriteTestFile(path, bytes));
         const QImage read = readPicture(path);
         if (shape == QLatin1String("bottom up, padded rows") || shape == QLatin1String("top down") ||
-            shape == QLatin1String("taller than one read"))
+            shape == QLatin1String("taller than one read")) {
             QCOMPARE(read, original);
-        else
-            QCOMPARE(read, QImage::fromData(bytes));
+            return;
+        }
+        // The general reader leaves the rows a file lacks unset: only the size and the rows the
+        // file holds are defined. Stored bottom up, a file cut short lacks the top row.
+        const QImage general = QImage::fromData(bytes);
+        QCOMPARE(read.size(), general.size());
+        const int present = shape == QLatin1String("cut short") ? height - 1
+                          : shape == QLatin1String("over the size limit") ? 0 : height;
+        for (int y = height - present; y < height; ++y)
+            for (int x = 0; x < read.width(); ++x)
+                QCOMPARE(read.pixel(x, y), general.pixel(x, y));
     }
 
     void stretchedPictureFillsTheLabel()

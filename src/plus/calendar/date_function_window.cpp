@@ -133,8 +133,11 @@ void DateF::buildControls()
 
     // Opening a list shows the value of its box as the current entry.
     const std::pair<QComboBox *, QLineEdit *> pairs[] = {{Combo1, Text1}, {Combo2, Text2}, {Combo3, Text3}};
-    for (const auto &[combo, edit] : pairs)
+    for (const auto &pair : pairs) {
+        QComboBox *combo = pair.first;
+        QLineEdit *edit = pair.second;
         static_cast<DateList *>(combo)->beforeOpen = [combo, edit] { combo->setCurrentText(edit->text()); };
+    }
     connect(Combo1, &QComboBox::textActivated, this, &DateF::MonthChosen);
     connect(Combo2, &QComboBox::textActivated, this, &DateF::DayChosen);
     connect(Combo3, &QComboBox::textActivated, this, &DateF::YearChosen);

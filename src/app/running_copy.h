@@ -1,0 +1,55 @@
+#pragma once
+// One running copy per data folder. Two copies would each save over the other's To Do list and
+// names without a word, so the first start holds a lock in the folder and listens on a local
+// socket named after it; a later start finds the lock, asks the holder to come to the front and
+// ends. A lock whose process is gone (a crash) is taken over.
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QSocketNotifier;
+
+class RunningCopy : public QObject {
+    Q_OBJECT
+public:
+    enum class Start {
+        First,      // this copy holds the folder: it runs
+        HandedOver, // another copy holds it and was asked to come to the front: this one ends
+        Unreachable // another copy holds it but never answered: this one ends all the same
+    };
+
+    static inline const QString LockFileName = QStringLiteral("Kestrova.lock");
+
+    explicit RunningCopy(const QString &dataFolder);
+    ~RunningCopy() override;
+
+    // Takes the folder or hands over to its holder. A folder that cannot hold a lock at all
+    // (read-only, say) is run without one: nothing there can be saved over.
+    Start start();
+    // The holder's process, for the message of an unreachable one; 0 when unknown.
+    qint64 holderProcess() const;
+    // The local socket of the copy holding `dataFolder`, in the user's runtime folder.
+    static QString socketPath(const QString &dataFolder);
+
+signals:
+    // A later copy asked this one to come to the front.
+    void showRequested();
+
+private:
+    bool listen();
+    void stopListening();
+    void takeRequests();
+    bool handOver() const;
+
+    QString folder_;
+    QString socketPath_;
+    QLockFile lock_;
+    int listener_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+// The program's window on show, brought to the front: a modal box or dialog over it, else the
+// activity window over the hidden main window, else the main window. Restored when minimised.
+void BringProgramToFront();
