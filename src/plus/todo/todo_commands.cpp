@@ -58,9 +58,10 @@ bool ToDo1::ReportUnreadableFiles()
 {
     const std::pair<QString, QString> unreadable[] = {{ToDoItemNames::FileName, names_.unreadable()},
                                                       {ToDoListFile::FileName, listUnreadable_}};
-    for (const auto &[name, reason] : unreadable)
-        if (!reason.isEmpty()
-            && !survives([&] { HINFO1::ReportFileFailure(name, QStringLiteral("read"), reason, kTitle); }))
+    for (const auto &file : unreadable)
+        if (!file.second.isEmpty() && !survives([&] {
+                HINFO1::ReportFileFailure(file.first, QStringLiteral("read"), file.second, kTitle);
+            }))
             return false;
     return true;
 }
