@@ -286,6 +286,10 @@ private slots:
             << line("2Which of these is a kind of plum?", "2*Damson*Bramble*Pippin*Russet*")
             << line("Which fruit grows on a thorny cane?", "0*Blackberry*Damson*Cherry*Lime*")
             << "line 4: answer 2 \"Damson\" is the answer of line 3 (Which of these is a kind of plum?)";
+        QTest::newRow("the same three wrong answers, another answer")
+            << line("Which bird hoots at night?", "0*An owl*A crow*A wren*A duck*")
+            << line("Which bird lays the largest egg?", "0*An ostrich*A Crow*A duck*A wren*")
+            << "line 4: offers the same three wrong answers as line 3, so its one new choice gives \"An ostrich\" away";
         QTest::newRow("a British spelling in a question")
             << line("Which colour is a ripe plum?", "0*Purple*Blue*Green*Gray*") << line("Why?", "0*A*B*C*D*")
             << "line 3: the question spells \"colour\" the British way; write \"color\"";
@@ -323,6 +327,12 @@ private slots:
             return line("Which mountains did the traveler from Ur never see?", "0*The Andes*The Alps*The Urals*The Atlas*");
         }), 4, [](QByteArray) { return line("Which city did Abram and Terah leave?", "0*Ur*Haran*Nineveh*Babylon*"); });
         QCOMPARE(joined(questionFileProblems(topic, pair)), QString());
+
+        // The same wrong answers around the same answer tell nothing new.
+        const QByteArray twins = withLine(withLine(good, 3, [](QByteArray) {
+            return line("How many toes are on a cat's front paw?", "0*Five*Four*Six*Three*");
+        }), 4, [](QByteArray) { return line("How many fingers are on one hand?", "0*Five*Four*Six*Three*"); });
+        QCOMPARE(joined(questionFileProblems(topic, twins)), QString());
     }
 
     void sourceFaultsNameTheirLine_data()

@@ -329,8 +329,27 @@ private:
         else
             questionLines_.insert(key, line);
         spelling(line, QStringLiteral("the question"), body);
-        if (const QStringList answers = answerField(line, kind, field); !answers.isEmpty())
+        if (const QStringList answers = answerField(line, kind, field); !answers.isEmpty()) {
             levelQuestions_ << LevelQuestion{line, kind, body, answers};
+            sameWrongAnswers(line, answers);
+        }
+    }
+
+    // A player who has met one question spots the answer of another that offers the same three
+    // wrong answers: the one new choice. Levels mix in a game, so the whole file is one pool.
+    void sameWrongAnswers(int line, const QStringList &answers)
+    {
+        QStringList wrong = answers.mid(1);
+        for (QString &w : wrong)
+            w = w.toLower();
+        wrong.sort();
+        const QString key = wrong.join(QLatin1Char('*'));
+        const auto seen = wrongAnswerSets_.constFind(key);
+        if (seen == wrongAnswerSets_.cend())
+            wrongAnswerSets_.insert(key, {line, answers.at(0)});
+        else if (seen->second.compare(answers.at(0), Qt::CaseInsensitive) != 0)
+            report(line, QStringLiteral("offers the same three wrong answers as line %1, so its one new "
+                                        "choice gives \"%2\" away").arg(seen->first).arg(answers.at(0)));
     }
 
     void spelling(int line, const QString &where, const QString &text)
@@ -422,6 +441,7 @@ private:
     const QuestionTopic &topic_;
     QList<QuestionProblem> problems_;
     QHash<QString, int> questionLines_;
+    QHash<QString, std::pair<int, QString>> wrongAnswerSets_;  // sorted wrong answers: line, answer
     QList<LevelQuestion> levelQuestions_;
     int level_ = 1;
     int count_ = 0;
