@@ -329,6 +329,40 @@ private slots:
         QTRY_COMPARE(stored(1240, 940), QColor(Qt::darkCyan));
         QCOMPARE(stored(10, 10), QColor(Qt::darkCyan));
     }
+
+    // A window held for a size it is not given still paints: a second later, or at once when it
+    // shows again after hiding.
+    void windowHeldForASizeStillPaints()
+    {
+        struct HeldWindow : QObject {
+            QWidget window;
+            int paints = 0;
+            HeldWindow()
+            {
+                window.installEventFilter(this);
+                window.resize(300, 200);
+                WindowPages::paintOnlyAt(&window, QSize(400, 300));
+                window.show();
+            }
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                paints += e->type() == QEvent::Paint;
+                return false;
+            }
+        };
+        HeldWindow waiting;
+        QVERIFY(QTest::qWaitForWindowExposed(&waiting.window));
+        QCOMPARE(waiting.paints, 0);
+        QTRY_VERIFY(waiting.paints > 0);
+
+        HeldWindow hidden;
+        QVERIFY(QTest::qWaitForWindowExposed(&hidden.window));
+        hidden.window.hide();
+        hidden.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hidden.window));
+        QCoreApplication::processEvents();
+        QVERIFY(hidden.paints > 0);
+    }
 };
 
 QTEST_MAIN(TestBasics)
