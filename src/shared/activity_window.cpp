@@ -291,7 +291,7 @@ void ActivityWindow::ApplyBackgroundLoad()
         // Only a picture name the program knows; anything else is a missing picture.
         const QString path = ProgramFolder::findForRead(ProgramFolder::backgroundPictureFile(bg.toText()));
         if (!path.isEmpty())
-            Image1->setPixmap(readPixmap(path));
+            Image1->setPicture(readPixmap(path));
         return;
     }
     if (bg.isNumber())
