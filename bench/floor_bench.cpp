@@ -8,6 +8,7 @@
 //                                            window, each closed before the next opens
 
 #include "process_figures.h"
+#include "walk_stay.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -63,6 +64,53 @@ QWidget *splashLike(const QString &picture)
     return w;
 }
 
+// The first window, maximised, and `total` times: a new maximised window over it, the first hidden
+// once the new one has painted; after a stay, the new one closed and the first shown again, in the
+// order the program's windows do it.
+int comeBackRounds(int total)
+{
+    QWidget first;
+    new QLabel(QStringLiteral("First window"), &first);
+    int done = 0;
+    QPointer<QWidget> other;
+    QElapsedTimer sinceClick;
+    double cpuAtClick = 0;
+    long faultsAtClick = 0;
+    std::function<void()> openOther;
+    const std::function<void()> comeBack = [&] {
+        sinceClick.start();
+        cpuAtClick = processCpuMs();
+        faultsAtClick = minorFaults();
+        new FirstPaint(&first, [&] {
+            std::printf("return_ms %.2f cpu %.2f faults %ld\n", sinceClick.nsecsElapsed() / 1e6,
+                        processCpuMs() - cpuAtClick, minorFaults() - faultsAtClick);
+            if (++done == total)
+                QApplication::exit(0);
+            else
+                openOther();
+        });
+        first.show();
+        first.raise();
+        first.activateWindow();
+        if (other)
+            other->close();
+    };
+    openOther = [&] {
+        auto *w = new QWidget;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        new QLabel(QStringLiteral("Window %1").arg(done + 1), w);
+        new FirstPaint(w, [&] {
+            first.hide();
+            QTimer::singleShot(kWalkStay, comeBack);
+        });
+        w->showMaximized();
+        other = w;
+    };
+    new FirstPaint(&first, openOther);
+    first.showMaximized();
+    return QApplication::exec();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -83,6 +131,8 @@ int main(int argc, char *argv[])
     }
 
     const int total = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 10;
+    if (mode == QLatin1String("return"))
+        return comeBackRounds(total);
     int done = 0;
     QPointer<QWidget> current;
     QElapsedTimer sinceClick;

@@ -12,7 +12,9 @@
 //                              (the process's processor time and page faults in it), the RSS with every
 //                              window opened once and after 28 switches more (also with the
 //                              allocator's free pages trimmed), and each GUI-thread
-//                              freeze over 50 ms with the step it fell in; run under
+//                              freeze over 50 ms with the step it fell in; then goes back to
+//                              the main window once from each window, after a while in it
+//                              ("return <n> <window> <ms> cpu <ms> faults <n>"); run under
 //                              valgrind --tool=callgrind --collect-atstart=no with
 //                              BENCH_COLLECT=<window> set, it counts only that window's
 //                              openings, from the click to the end of the window's Activate
@@ -29,6 +31,7 @@
 
 #include "bench_dialogs.h"
 #include "process_figures.h"
+#include "walk_stay.h"
 #include "app/register_windows.h"
 #include "platform/flex_grid.h"
 #include "platform/fonts.h"
@@ -269,17 +272,63 @@ void measureToDoSpell(int runs)
     }
 }
 
-} // namespace
-
-// Every built window in turn, each from the previous one's toolbar: the first round opens each
-// for the first time, the second round again, then four rounds more to see whether memory stays.
-void walk(Startfrm *main, PaintWatch &watch, QTimer &watchdog)
+const QList<std::pair<int, QString>> &walkWindows()
 {
     static const QList<std::pair<int, QString>> windows{
         {2, QStringLiteral("Form25")}, {3, QStringLiteral("Form44")},  {4, QStringLiteral("Hangman")},
         {5, QStringLiteral("Form9")},  {6, QStringLiteral("Form3")},   {8, QStringLiteral("Form6")},
         {9, QStringLiteral("Bday")},   {10, QStringLiteral("Form11")}, {12, QStringLiteral("Zcalandar1")},
         {13, QStringLiteral("ToDo1")}, {14, QStringLiteral("DateF")},  {15, QStringLiteral("Calendar")}};
+    return windows;
+}
+
+// Back to the main window once from every built window, as a user comes back after a while in it:
+// from the window the walk ended in, then from each window opened from the main window and left
+// alone for the same stay as the yardstick's. Prints "return <n> <window> <ms> cpu <ms> faults
+// <n>", from the toolbar's button 1 to the main window painted and its Activate ended.
+void comeBackRound(Startfrm *main, PaintWatch &watch, QTimer &watchdog, FreezeProbe *probe)
+{
+    const auto &windows = walkWindows();
+    auto done = std::make_shared<int>(0);
+    auto back = std::make_shared<std::function<void()>>();
+    *back = [=, &watch, &watchdog] {
+        ActivityWindow *from = visibleActivityWindow();
+        if (!from) {
+            QApplication::exit(1);
+            return;
+        }
+        const QString name = from->objectName();
+        probe->step = QStringLiteral("back to the main window from %1").arg(name);
+        watchdog.start(20000);
+        watch.expect(QStringLiteral("Startfrm"), [=, &watch, &watchdog] {
+            std::printf("return %d %s %.2f cpu %.2f faults %ld\n", *done, qPrintable(name), watch.last.ms,
+                        watch.last.cpuMs, watch.last.faults);
+            // The walk ended in the last window: the others are opened in turn for the returns left.
+            if (*done == int(windows.size()) - 1) {
+                QApplication::exit(0);
+                return;
+            }
+            const auto &[button, next] = windows[(*done)++];
+            probe->step = QStringLiteral("opening %1 from the main window").arg(next);
+            watchdog.start(20000);
+            watch.expect(next, [back] { QTimer::singleShot(kWalkStay, *back); });
+            watch.start();
+            main->ToolbarClick(button);
+        });
+        watch.start();
+        from->MainToolbarClick(1);
+    };
+    (*back)();
+}
+
+} // namespace
+
+// Every built window in turn, each from the previous one's toolbar: the first round opens each
+// for the first time, the second round again, then four rounds more to see whether memory stays.
+// Then back to the main window from each (comeBackRound).
+void walk(Startfrm *main, PaintWatch &watch, QTimer &watchdog)
+{
+    const auto &windows = walkWindows();
     const int rounds = int(windows.size());
     std::printf("walk_rounds %d\n", rounds);
     // Four rounds more, so the last figure is taken on the same window as the one after two.
@@ -320,9 +369,9 @@ void walk(Startfrm *main, PaintWatch &watch, QTimer &watchdog)
             std::printf("maxrss_kb %ld\n", peakMemoryKb());
             // What stays once the program has had a moment to itself: memory it gives back a
             // while after a window closed (the spelling dictionary) is gone by then.
-            QTimer::singleShot(3000, [] {
+            QTimer::singleShot(3000, [=, &watch, &watchdog] {
                 std::printf("settled_rss_kb %ld heap_kb %ld\n", residentKb(), heapInUseKb());
-                QApplication::exit(0);
+                comeBackRound(main, watch, watchdog, probe);
             });
             return;
         }

@@ -2,6 +2,13 @@
 
 #include <QPainter>
 
+void StretchedPicture::setPicture(const QPixmap &picture)
+{
+    setPixmap(picture);
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 hasScaledContents() && frameWidth() == 0 && !picture.isNull() && !picture.hasAlphaChannel());
+}
+
 void StretchedPicture::paintEvent(QPaintEvent *event)
 {
     // A disabled label greys its picture through the style; text is the label's own.

@@ -11,6 +11,11 @@ class StretchedPicture : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // Shows the picture stretched over the whole label. One without transparency hides what lies
+    // under it, which is then not painted at all: a window-sized background picture otherwise
+    // lay over a window-sized fill of the background colour.
+    void setPicture(const QPixmap &picture);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

@@ -5,10 +5,23 @@
 #include <QBackingStore>
 #include <QEvent>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
+
+// The child of that class (findChild would take any child for one: these have no meta-object).
+template <class T>
+T *ownChild(const QObject *parent)
+{
+    for (QObject *child : parent->children())
+        if (auto *c = dynamic_cast<T *>(child))
+            return c;
+    return nullptr;
+}
 
 class ExposeWatch : public QObject {
 public:
@@ -24,6 +37,38 @@ protected:
 
 private:
     QWidget *window_;
+};
+
+class SizeWait : public QObject {
+public:
+    SizeWait(QWidget *window, const QSize &size) : QObject(window), window_(window), size_(size)
+    {
+        window->setUpdatesEnabled(false);
+        window->installEventFilter(this);
+        QTimer::singleShot(1000, this, [this] { resume(); });
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if ((event->type() == QEvent::Resize && window_->size() == size_) || event->type() == QEvent::Hide)
+            resume();
+        return false;
+    }
+
+private:
+    void resume()
+    {
+        if (std::exchange(done_, true))
+            return;
+        window_->removeEventFilter(this);
+        window_->setUpdatesEnabled(true);
+        deleteLater();
+    }
+
+    QWidget *window_;
+    QSize size_;
+    bool done_ = false;
 };
 
 } // namespace
@@ -49,9 +94,17 @@ void prepare(QWidget *window)
 void prepareOnExpose(QWidget *window)
 {
     QWindow *native = window ? window->windowHandle() : nullptr;
-    if (!native || native->findChild<ExposeWatch *>(QString(), Qt::FindDirectChildrenOnly))
+    if (!native || ownChild<ExposeWatch>(native))
         return;
     native->installEventFilter(new ExposeWatch(window, native));
+}
+
+void paintOnlyAt(QWidget *window, const QSize &size)
+{
+    if (!window || !window->isWindow() || !window->updatesEnabled() || window->size() == size
+        || ownChild<SizeWait>(window))
+        return;
+    new SizeWait(window, size);
 }
 
 } // namespace WindowPages

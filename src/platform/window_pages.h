@@ -1,5 +1,6 @@
 #pragma once
 
+class QSize;
 class QWidget;
 
 // A window's picture (its backing store) is new at each opening of a window and written whole by
@@ -17,5 +18,11 @@ void prepare(QWidget *window);
 // Prepares the window's picture each time the window system asks it to be painted, before Qt
 // paints it. Call once the window has its native window (from its first show on).
 void prepareOnExpose(QWidget *window);
+
+// Holds the top-level window's painting until it has `size`, for a window the window manager is
+// about to give that size as it shows (maximising it again): painted first at the size it has, it
+// would make its picture for that size and then make it anew. Painting resumes once the window has
+// the size, when it hides, and after a second in any case.
+void paintOnlyAt(QWidget *window, const QSize &size);
 
 } // namespace WindowPages

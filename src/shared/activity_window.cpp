@@ -12,6 +12,7 @@
 #include "platform/stretched_picture.h"
 #include "platform/twips.h"
 #include "platform/vb.h"
+#include "platform/window_pages.h"
 #include "shared/hinfo1.h"
 #include "shared/main_toolbar_buttons.h"
 #include "shared/setting_records.h"
@@ -19,7 +20,6 @@
 #include "shared/window_registry.h"
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
@@ -30,7 +30,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
 #include <memory>
 #include <utility>
 
@@ -147,7 +146,6 @@ namespace {
 
 // The main window's places as it was hidden (HideMainWindow).
 const char *const kShownGeometry = "kestrovaShownGeometry";
-constexpr std::chrono::milliseconds kGiveUpHiddenPictureAfter(1000);
 const char *const kShownFrame = "kestrovaShownFrame";
 
 QRect shownPlace(const char *property, QRect (*live)(const QWidget &))
@@ -293,7 +291,7 @@ void ActivityWindow::ApplyBackgroundLoad()
         // Only a picture name the program knows; anything else is a missing picture.
         const QString path = ProgramFolder::findForRead(ProgramFolder::backgroundPictureFile(bg.toText()));
         if (!path.isEmpty())
-            Image1->setPixmap(readPixmap(path));
+            Image1->setPicture(readPixmap(path));
         return;
     }
     if (bg.isNumber())
@@ -405,16 +403,11 @@ void ActivityWindow::HideMainWindow()
         const bool keep = main->isMaximized();
         main->setProperty(kShownGeometry, keep ? QVariant(main->geometry()) : QVariant());
         main->setProperty(kShownFrame, keep ? QVariant(main->frameGeometry()) : QVariant());
+        // The hidden window keeps its picture, a screen's worth of memory, for its return, as a bare
+        // Qt window does. Given up, it needed a new one there, and each page of a new picture is slow
+        // to write first on a virtual machine (some 10 microseconds, 15 to 40 ms a picture): the
+        // return took twice a bare window's time.
         main->hide();
-        // A hidden window keeps its picture, a screen's worth of memory, for as long as activity
-        // windows show; it is painted whole when it shows again. (A pixel, not an empty picture:
-        // the tests' leak checker failed now and then at the end of a run that had held none.)
-        // Given up a moment later: giving it up waits for the X server, which is then busy with
-        // the window opening in its place.
-        QTimer::singleShot(kGiveUpHiddenPictureAfter, main, [main] {
-            if (QBackingStore *store = main->backingStore(); store && !main->isVisible())
-                store->resize(QSize(1, 1));
-        });
     }
 }
 
@@ -444,6 +437,11 @@ void ActivityWindow::ReturnToMainWindow()
         hub->requestActivation(true);
         return;
     }
+    // A window manager gives a maximised window that hides its restored size back (openbox does)
+    // and maximises it again as it shows: painted in between at the restored size, the window
+    // would take two new pictures in place of the one it keeps.
+    if (const QRect shown = main->property(kShownGeometry).toRect(); shown.isValid() && main->isMaximized())
+        WindowPages::paintOnlyAt(main, shown.size());
     main->show();
     // Coming back is an activation of the main window: it serves a pending switch request.
     if (auto *pw = qobject_cast<ProgramWindow *>(main)) {

@@ -6,6 +6,7 @@
 // itself and calls the window's hooks; a window supplies its controls, its values and its own
 // steps (docs/adding-a-window.md).
 
+#include "platform/stretched_picture.h"
 #include "shared/color_records.h"
 #include "shared/control_factory.h"
 #include "shared/program_window.h"
@@ -208,7 +209,7 @@ protected:
     // The window's Options menu on its menu bar.
     QMenu *mO = nullptr;
     MainToolbar *Toolbar1 = nullptr;
-    QLabel *Image1 = nullptr;
+    StretchedPicture *Image1 = nullptr;
     ElasticScaler *vsElasticLight1 = nullptr;
 
 private:

@@ -22,12 +22,23 @@ QHash<QString, Entry> &entries()
     return e;
 }
 
-// Hands the pages a closed window freed back to the system once it is gone: the allocator
-// otherwise keeps them, and every window switch left the process a little larger.
+// Hands the pages a closed window freed back to the system a moment after it is gone: the
+// allocator otherwise keeps them, and every window switch left the process a little larger. Not at
+// once: handing pages back stops every processor the program runs on, some milliseconds that fell
+// in the opening of the next window or the main window's return. One hand-back serves the windows
+// closed meanwhile, so quick switching still hands back twice a second.
 void releaseFreedMemory()
 {
 #ifdef __GLIBC__
-    QTimer::singleShot(0, QCoreApplication::instance(), [] { malloc_trim(0); });
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(500);
+        QObject::connect(timer, &QTimer::timeout, [] { malloc_trim(0); });
+    }
+    if (!timer->isActive())
+        timer->start();
 #endif
 }
 

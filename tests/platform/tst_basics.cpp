@@ -271,6 +271,40 @@ private slots:
         QCOMPARE(shown.pixel(37, 27), colours[3]);
     }
 
+    // Over a background, a stretched picture hides it where the picture is solid and lets it show
+    // where the picture is transparent.
+    void stretchedPictureOverABackground_data()
+    {
+        QTest::addColumn<int>("alpha");
+        QTest::addColumn<QRgb>("shown");
+        QTest::newRow("solid") << 255 << qRgb(200, 0, 0);
+        QTest::newRow("transparent") << 0 << qRgb(0, 0, 255);
+    }
+    void stretchedPictureOverABackground()
+    {
+        QFETCH(int, alpha);
+        QFETCH(QRgb, shown);
+        QWidget background;
+        background.setAutoFillBackground(true);
+        QPalette palette = background.palette();
+        palette.setColor(QPalette::Window, QColor(0, 0, 255));
+        background.setPalette(palette);
+        background.resize(40, 30);
+        auto *label = new StretchedPicture(&background);
+        label->setScaledContents(true);
+        label->setGeometry(background.rect());
+        QImage picture(2, 2, alpha == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+        picture.fill(QColor(200, 0, 0, alpha));
+        label->setPicture(QPixmap::fromImage(picture));
+        // As the window's picture holds it: a grab draws every background, hidden or not.
+        background.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&background));
+        const auto stored = [&] {
+            return dynamic_cast<const QImage *>(background.backingStore()->paintDevice())->pixel(20, 15) | 0xFF000000u;
+        };
+        QTRY_COMPARE(stored(), shown);
+    }
+
     void standardIconsAreMadeOnceAndMatchTheBaseStyle()
     {
         IconCachingStyle style;
@@ -328,6 +362,40 @@ private slots:
         WindowPages::prepare(&window);
         QTRY_COMPARE(stored(1240, 940), QColor(Qt::darkCyan));
         QCOMPARE(stored(10, 10), QColor(Qt::darkCyan));
+    }
+
+    // A window held for a size it is not given still paints: a second later, or at once when it
+    // shows again after hiding.
+    void windowHeldForASizeStillPaints()
+    {
+        struct HeldWindow : QObject {
+            QWidget window;
+            int paints = 0;
+            HeldWindow()
+            {
+                window.installEventFilter(this);
+                window.resize(300, 200);
+                WindowPages::paintOnlyAt(&window, QSize(400, 300));
+                window.show();
+            }
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                paints += e->type() == QEvent::Paint;
+                return false;
+            }
+        };
+        HeldWindow waiting;
+        QVERIFY(QTest::qWaitForWindowExposed(&waiting.window));
+        QCOMPARE(waiting.paints, 0);
+        QTRY_VERIFY(waiting.paints > 0);
+
+        HeldWindow hidden;
+        QVERIFY(QTest::qWaitForWindowExposed(&hidden.window));
+        hidden.window.hide();
+        hidden.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hidden.window));
+        QCoreApplication::processEvents();
+        QVERIFY(hidden.paints > 0);
     }
 };
 

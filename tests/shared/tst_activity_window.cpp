@@ -23,6 +23,7 @@
 #include <QBackingStore>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -92,33 +93,62 @@ private slots:
         QCOMPARE(HINFO1::SwitchCode, 0);
     }
 
-    void hiddenMainWindowGivesUpItsPicture()
+    // Shown again, the main window shows all of itself as it now stands: what its picture held when
+    // it hid is painted over, the background it took meanwhile included.
+    void mainWindowShownAgainIsPaintedWhole()
     {
         TestEnvironment env;
         Program p;
         ProbeWindow *scrambler = p.open(8);
         QVERIFY(scrambler);
         QVERIFY(!p.main->isVisible());
-        // A moment after the window opening in its place: a pixel at most.
-        const auto kept = [&] { return p.main->backingStore()->size(); };
-        QTRY_VERIFY(kept().width() * kept().height() <= 1);
+        HINFO1::BackgroundValue = qint32(0x00FF00);
         scrambler->close();
         QTRY_VERIFY(p.main->isVisible());
-        // Shown again, it is painted whole at its size.
-        QTRY_COMPARE(p.main->backingStore()->size(), p.main->size());
+        const auto picture = [&] {
+            const auto *image = dynamic_cast<const QImage *>(p.main->backingStore()->paintDevice());
+            return image ? image->convertToFormat(QImage::Format_RGB32) : QImage();
+        };
+        const auto drawn = [&] { return p.main->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        QTRY_VERIFY(drawn().pixelColor(p.main->width() / 2, p.main->height() - 2) == QColor(0, 255, 0));
+        QTRY_VERIFY(picture() == drawn());
     }
 
-    void mainWindowShownAgainSoonKeepsItsPicture()
+    // Hidden, a maximised main window may be handed back its restored size by the window manager
+    // (openbox does, and maximises it again as it shows): it is painted only once maximised again,
+    // never first at the restored size.
+    void mainWindowComesBackPaintedOnlyMaximised()
     {
         TestEnvironment env;
         Program p;
+        QVERIFY(p.main->isMaximized());
+        const QRect shown = p.main->geometry();
         ProbeWindow *scrambler = p.open(8);
-        QVERIFY(scrambler);
+        scrambler->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(scrambler));
+        QVERIFY(!p.main->isVisible());
+        p.main->setGeometry(shown.x() + 40, shown.y() + 30, shown.width() / 2, shown.height() / 2);
+        p.main->setWindowState(p.main->windowState() | Qt::WindowMaximized);
+        struct PaintedSizes : QObject {
+            QList<QSize> sizes;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    sizes << static_cast<QWidget *>(o)->size();
+                return false;
+            }
+        } painted;
+        p.main->installEventFilter(&painted);
         scrambler->close();
         QTRY_VERIFY(p.main->isVisible());
-        QTRY_COMPARE(p.main->backingStore()->size(), p.main->size());
-        QTest::qWait(1500); // past the moment the hidden window would have given it up
-        QCOMPARE(p.main->backingStore()->size(), p.main->size());
+        QVERIFY(QTest::qWaitForWindowExposed(p.main));
+        runPostedEvents();
+        QVERIFY(painted.sizes.isEmpty());
+        // The window manager maximises it.
+        p.main->resize(shown.size());
+        QTRY_VERIFY(!painted.sizes.isEmpty());
+        for (const QSize &size : std::as_const(painted.sizes))
+            QCOMPARE(size, shown.size());
     }
 
     void escapeMovesToTheLatestButton()

@@ -231,7 +231,7 @@ void Form6::ShowPanelPicture()
     const QPixmap picture = readPixmap(path);
     if (path.isEmpty() || picture.isNull())
         return;
-    Image2->setPixmap(picture);
+    Image2->setPicture(picture);
     HINFO1::PrintColor = QString();
     HINFO1::ScratchText.clear();
 }

@@ -89,7 +89,7 @@ private:
     // Controls, by their design names.
     Panel3D *SSPanel1 = nullptr;
     Panel3D *Panel3D4 = nullptr;
-    QLabel *Image2 = nullptr;
+    StretchedPicture *Image2 = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *Image3 = nullptr;
     Panel3D *Panel3D1 = nullptr;
