@@ -4,6 +4,8 @@
 
 #include "shared/activity_window.h"
 
+#include <functional>
+
 class Panel3D;
 class QPushButton;
 
@@ -20,14 +22,31 @@ public:
     QList<ExitRoute> exitRoutes;
     // The colour records the probe declares.
     ColorRecords records;
+    // The frame's values of the probe.
+    FrameValues frame;
+    // Events the probe's filter was asked about.
+    int filteredEvents = 0;
+    // Runs among the probe's closing steps.
+    std::function<void()> whileUnloading;
 
 protected:
     void buildControls() override;
     QWidget *contentPanel() const override;
     PanelColorValues panelColorValues() const override;
     ColorRecords colorRecords() override { return records; }
+    FrameValues frameValues() const override { return frame; }
+    bool filterEvent(QObject *, QEvent *) override
+    {
+        ++filteredEvents;
+        return false;
+    }
     void afterActivate() override;
-    bool confirmExit(ExitRoute route) override;
+    void beforeUnload() override
+    {
+        if (whileUnloading)
+            whileUnloading();
+    }
+    bool askBeforeLeaving(ExitRoute route) override;
 
 private:
     Panel3D *SSPanel1 = nullptr;

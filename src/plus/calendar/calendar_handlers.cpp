@@ -2,6 +2,7 @@
 // the data font, the way out, delete, zoom, Auto Size, print and copy.
 #include "plus/calendar/calendar_window.h"
 
+#include "platform/english_dates.h"
 #include "platform/month_view.h"
 #include "platform/print_preview.h"
 #include "platform/services.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 void Calendar::ChangeDay(QDate newDate)
 {
@@ -39,15 +41,15 @@ bool Calendar::MonthMayGo(bool *gone)
 {
     if (month_.ChangedFlag != 1)
         return true;
-    int answer = AnswerCancel;
+    std::optional<int> answer = ask(QStringLiteral("Save changes made to data before next action?"),
+                                    StyleYesNoCancel | IconQuestion, QStringLiteral("Save Option"));
     // Nothing of the window is touched once it has closed during the question.
-    if (!survives([&] { answer = AskSaveMonthQuestion(); })
-        || !survives([&] { answer = AnswerSaveMonth(month_, answer); })) {
+    if (!answer || !survives([&] { answer = AnswerSaveMonth(month_, *answer); })) {
         if (gone)
             *gone = true;
         return false;
     }
-    if (answer != AnswerCancel)
+    if (*answer != AnswerCancel)
         return true;
     HINFO1::ScratchNumber = 0;
     month_.ChangedFlag = 1;
@@ -105,17 +107,25 @@ void Calendar::ChooseDataFont()
 
 void Calendar::ExitWithPrompt()
 {
-    if (!MonthMayGo()) {
-        HINFO1::SwitchCode = 0;
-        return;
-    }
+    exitAsksMonth_ = true;
     ExitCommand();
+}
+
+bool Calendar::askBeforeLeaving(ExitRoute)
+{
+    return !std::exchange(exitAsksMonth_, false) || MonthMayGo();
 }
 
 void Calendar::DeleteMonth()
 {
-    bool yes = false;
-    if (!survives([&] { yes = AskDeleteMonth(month_); }) || !yes)
+    const std::optional<int> answer =
+        ask(QStringLiteral("Delete ") + EnglishDates::format(month_.SelectedDate, QStringLiteral("mmmm yyyy"))
+                + QStringLiteral(" calendar entries and file?"),
+            StyleYesNo | IconQuestion | DefaultSecond, QStringLiteral("Save Option"));
+    if (!answer)
+        return;
+    HINFO1::ScratchNumber = *answer;
+    if (*answer != AnswerYes)
         return;
     bool deleted = false;
     if (!survives([&] { deleted = DeleteMonthData(month_, page(), this); }) || !deleted)
@@ -157,10 +167,8 @@ void Calendar::CopyPage()
 {
     // The page onto the clipboard as a picture, the message that says so, then the Exit button.
     vp->copyPage();
-    if (!survives([] {
-            Services::dialogs().messageBox(QStringLiteral("Current Calendar has been copied to the Windows Clipboard."),
-                                           StyleOk | IconInformation, QStringLiteral("Copy Option"));
-        }))
+    if (!ask(QStringLiteral("Current Calendar has been copied to the Windows Clipboard."), StyleOk | IconInformation,
+             QStringLiteral("Copy Option")))
         return;
     Command1->setFocus();
 }

@@ -329,10 +329,8 @@ void Calendar::EnterPressed(QWidget *focus)
         button->click();
 }
 
-bool Calendar::eventFilter(QObject *watched, QEvent *event)
+bool Calendar::filterEvent(QObject *watched, QEvent *event)
 {
-    if (isClosing())
-        return ActivityWindow::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         QWidget *focus = QApplication::focusWidget();
         auto *key = static_cast<QKeyEvent *>(event);
@@ -355,5 +353,5 @@ bool Calendar::eventFilter(QObject *watched, QEvent *event)
                     setBoxBackground(other, Text2->palette().color(QPalette::Base));
         }
     }
-    return ActivityWindow::eventFilter(watched, event);
+    return ActivityWindow::filterEvent(watched, event);
 }

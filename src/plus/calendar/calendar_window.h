@@ -57,8 +57,9 @@ protected:
     void layOutOnActivate() override;
     void afterActivate() override;
     FrameValues frameValues() const override;
+    bool askBeforeLeaving(ExitRoute route) override;
     bool escapeStep() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool filterEvent(QObject *watched, QEvent *event) override;
 
 private:
     void buildMenus();
@@ -95,6 +96,8 @@ private:
     // been told). False when the window closed meanwhile.
     bool ImportPlannerMonth(bool withTimes, bool trim, bool &written);
     bool importFound_ = false;
+    // The Exit button's way out asks about the month's changes; the others leave them unasked.
+    bool exitAsksMonth_ = false;
 
     CalendarMonth month_;
 

@@ -1,7 +1,6 @@
 #include "plus/calendar/month_file.h"
 
 #include "platform/colors.h"
-#include "platform/english_dates.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/vb.h"
@@ -15,7 +14,6 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Calendar Maker");
-const QString kSaveTitle = QStringLiteral("Save Option");
 // The largest size the print engine draws; a file holding more was not written by us.
 constexpr double kLargestFontSize = 400;
 
@@ -117,15 +115,6 @@ bool WriteMonthFile(CalendarMonth &month)
     return true;
 }
 
-bool AskDeleteMonth(const CalendarMonth &month)
-{
-    const QString question = QStringLiteral("Delete ") + EnglishDates::format(month.SelectedDate, QStringLiteral("mmmm yyyy"))
-        + QStringLiteral(" calendar entries and file?");
-    const int answer = Services::dialogs().messageBox(question, StyleYesNo | IconQuestion | DefaultSecond, kSaveTitle);
-    HINFO1::ScratchNumber = answer;
-    return answer == AnswerYes;
-}
-
 bool DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes)
 {
     const QString path =
@@ -144,17 +133,6 @@ bool DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *b
     return true;
 }
 
-bool DeleteMonthFile(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes)
-{
-    return AskDeleteMonth(month) && DeleteMonthData(month, page, boxes);
-}
-
-int AskSaveMonthQuestion()
-{
-    return Services::dialogs().messageBox(QStringLiteral("Save changes made to data before next action?"),
-                                          StyleYesNoCancel | IconQuestion, kSaveTitle);
-}
-
 int AnswerSaveMonth(CalendarMonth &month, int answer)
 {
     if (answer == AnswerNo)
@@ -163,9 +141,4 @@ int AnswerSaveMonth(CalendarMonth &month, int answer)
         answer = AnswerCancel;
     HINFO1::ScratchNumber = answer;
     return answer;
-}
-
-int AskSaveMonth(CalendarMonth &month)
-{
-    return AnswerSaveMonth(month, AskSaveMonthQuestion());
 }

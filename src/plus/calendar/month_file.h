@@ -37,21 +37,14 @@ QByteArray MonthFileBytes(const CalendarMonth &month);
 // false.
 bool WriteMonthFile(CalendarMonth &month);
 
-// The Options command "&Delete this Month's Entries and File": asks first (No is the default);
-// Yes deletes the file, empties the month, draws it again empty in the default font and empties
-// the entry boxes. Returns whether the month was deleted. ChangedFlag keeps its value. A file
-// that cannot be deleted is reported under "Calendar Maker" and the month stays as it is.
-bool DeleteMonthFile(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes);
-// Its two halves, for a window that may close during the question: the question (true for Yes),
-// then the deletion, whose only message is its failure's; after that it touches nothing.
-bool AskDeleteMonth(const CalendarMonth &month);
+// The Yes of the window's question "Delete <month> calendar entries and file?": deletes the file,
+// empties the month, draws it again empty in the default font and empties the entry boxes.
+// Returns whether the month was deleted. ChangedFlag keeps its value. A file that cannot be
+// deleted is reported under "Calendar Maker" and the month stays as it is.
 bool DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes);
 
-// "Save changes made to data before next action?": Yes writes the month, No drops the changes
-// (ChangedFlag 0). The answer is also left in HINFO1::ScratchNumber: 6 Yes, 7 No, 2 Cancel. A
-// Yes whose write failed answers 2, so the caller abandons its action as for Cancel.
-int AskSaveMonth(CalendarMonth &month);
-// Its two halves, for a window that may close during the question: the bare question, then
-// what the answer does (a failed write's message included).
-int AskSaveMonthQuestion();
+// The answer to the window's question "Save changes made to data before next action?": Yes
+// writes the month, No drops the changes (ChangedFlag 0). The answer is also left in
+// HINFO1::ScratchNumber: 6 Yes, 7 No, 2 Cancel. A Yes whose write failed answers 2 (its message
+// shown), so the caller abandons its action as for Cancel.
 int AnswerSaveMonth(CalendarMonth &month, int answer);
