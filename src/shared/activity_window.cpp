@@ -580,6 +580,8 @@ void ActivityWindow::resizeEvent(QResizeEvent *e)
             return;
         restoringToolbar_ = false;
     }
+    if (!isClosing())
+        afterResize();
 }
 
 void ActivityWindow::changeEvent(QEvent *e)

@@ -12,6 +12,7 @@
 #include "shared/window_catalogue.h"
 
 #include <QPointer>
+#include <functional>
 
 class ElasticScaler;
 class MainToolbar;
@@ -195,6 +196,17 @@ protected:
     virtual bool escapeStep() { return false; }
     // The window's event filter on the controls it watches; never asked once the window closes.
     virtual bool filterEvent(QObject *, QEvent *) { return false; }
+    // The window's own steps after a resize; never run once the window closes.
+    virtual void afterResize() {}
+    // A handler for a control's signal that is let be once the window closes (its controls
+    // still signal as they go, and a queued signal can arrive after the close began).
+    std::function<void()> whileOpen(std::function<void()> step)
+    {
+        return [this, step = std::move(step)] {
+            if (!isClosing())
+                step();
+        };
+    }
     // The window's Help command (the Help menu, toolbar button 19).
     virtual void HelpCommand();
     // Button 16: Family Names Entry, modal, where the catalogue says the window opens it.

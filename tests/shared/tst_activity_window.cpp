@@ -537,7 +537,8 @@ private slots:
         }
     }
 
-    // Once the window is closing, its filter is asked about nothing more.
+    // Once the window is closing, its filter is asked about nothing more, and its controls'
+    // signals connected through whileOpen run nothing.
     void aClosingWindowFiltersNothing()
     {
         TestEnvironment env;
@@ -550,11 +551,19 @@ private slots:
             return w->filteredEvents - before;
         };
         QCOMPARE(askedAboutATip(), 1);
+        int handled = 0;
+        const std::function<void()> handler = w->whileOpen([&handled] { ++handled; });
+        handler();
+        QCOMPARE(handled, 1);
         int whileClosing = -1;
-        w->whileUnloading = [&] { whileClosing = askedAboutATip(); };
+        w->whileUnloading = [&] {
+            whileClosing = askedAboutATip();
+            handler();
+        };
         w->close();
         QTRY_VERIFY(!w);
         QCOMPARE(whileClosing, 0);
+        QCOMPARE(handled, 1);
     }
 
     void cancelledExitClearsTheSwitchCode()

@@ -164,10 +164,10 @@ void Bday::buildEditPanel()
     // the change is complete.
     connect(
         Text1, &EditBox::userChanged, this,
-        [this] {
-            if (editPanelOpen() && !isClosing())
+        whileOpen([this] {
+            if (editPanelOpen())
                 (void)MarkTextsChanged();
-        },
+        }),
         Qt::QueuedConnection);
 
     const auto command = [&](const char *name, const char *caption, double top) {

@@ -18,7 +18,7 @@
 
 void Calendar::ChangeDay(QDate newDate)
 {
-    if (!newDate.isValid() || isClosing())
+    if (!newDate.isValid())
         return;
     bool gone = false;
     if (MonthKeyOf(newDate) != month_.MonthKey && !MonthMayGo(&gone)) {

@@ -512,10 +512,9 @@ bool Form11::askBeforeLeaving(ExitRoute route)
     return true;
 }
 
-void Form11::resizeEvent(QResizeEvent *e)
+void Form11::afterResize()
 {
-    ActivityWindow::resizeEvent(e);
-    if (Command1 && Command1->isVisible() && !isClosing())
+    if (Command1 && Command1->isVisible())
         Command1->setFocus();
 }
 

@@ -62,7 +62,7 @@ protected:
     bool askBeforeLeaving(ExitRoute route) override;
     void beforeUnload() override;
     bool escapeStep() override;
-    void resizeEvent(QResizeEvent *e) override;
+    void afterResize() override;
     bool filterEvent(QObject *watched, QEvent *event) override;
 
 private:
