@@ -43,8 +43,11 @@ bool Calendar::MonthMayGo(bool *gone)
         return true;
     std::optional<int> answer = ask(QStringLiteral("Save changes made to data before next action?"),
                                     StyleYesNoCancel | IconQuestion, QStringLiteral("Save Option"));
-    // Nothing of the window is touched once it has closed during the question.
-    if (!answer || !survives([&] { answer = AnswerSaveMonth(month_, *answer); })) {
+    WriteResult written;
+    if (answer)
+        answer = AnswerSaveMonth(month_, *answer, &written);
+    // Nothing of the window is touched once it has closed during the question or the report.
+    if (!answer || !reportFailedSave(written)) {
         if (gone)
             *gone = true;
         return false;
@@ -78,14 +81,15 @@ bool Calendar::SaveEnteredData(bool &written)
     month_.ChangedFlag = 1;
     if (!month_.ImportingFlag)
         drawPage();
-    written = false;
-    return survives([&] { written = WriteMonthFile(month_); });
+    const WriteResult result = WriteMonthFile(month_);
+    written = bool(result);
+    return reportFailedSave(result);
 }
 
 void Calendar::SaveMonth()
 {
     month_.MonthKey = MonthKeyOf(MonthView1->selectedDate());
-    (void)survives([this] { (void)WriteMonthFile(month_); });
+    (void)reportFailedSave(WriteMonthFile(month_));
 }
 
 void Calendar::ChooseDataFont()
@@ -127,9 +131,13 @@ void Calendar::DeleteMonth()
     HINFO1::ScratchNumber = *answer;
     if (*answer != AnswerYes)
         return;
-    bool deleted = false;
-    if (!survives([&] { deleted = DeleteMonthData(month_, page(), this); }) || !deleted)
+    QString failure;
+    if (!DeleteMonthData(month_, page(), this, &failure)) {
+        (void)survives([&] {
+            HINFO1::ReportFileFailure(MonthFileName(month_.MonthKey), QStringLiteral("deleted"), failure, windowTitle());
+        });
         return;
+    }
     Label3->setText(DateLabelText(month_.SelectedDate));
 }
 

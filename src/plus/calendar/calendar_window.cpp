@@ -8,6 +8,7 @@
 #include "platform/print_preview.h"
 #include "platform/services.h"
 #include "plus/calendar/import_list.h"
+#include "plus/calendar/month_file.h"
 #include "shared/hinfo1.h"
 
 #include <QApplication>
@@ -297,7 +298,15 @@ void Calendar::drawPage()
 
 bool Calendar::ReportUnreadableFile()
 {
-    return month_.UnreadableReason.isEmpty() || survives([this] { ReportUnreadableMonth(month_); });
+    return month_.UnreadableReason.isEmpty() || survives([this] {
+        HINFO1::ReportFileFailure(MonthFileName(month_.MonthKey), QStringLiteral("read"), month_.UnreadableReason,
+                                  windowTitle());
+    });
+}
+
+bool Calendar::reportFailedSave(const WriteResult &result)
+{
+    return survives([&] { HINFO1::ReportFailedSave(result, windowTitle()); });
 }
 
 void Calendar::command(std::function<void()> step)

@@ -13,7 +13,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Calendar Maker");
 // The largest size the print engine draws; a file holding more was not written by us.
 constexpr double kLargestFontSize = 400;
 
@@ -88,39 +87,32 @@ bool ReadMonthFile(CalendarMonth &month)
     return true;
 }
 
-void ReportUnreadableMonth(const CalendarMonth &month)
-{
-    if (!month.UnreadableReason.isEmpty())
-        HINFO1::ReportFileFailure(MonthFileName(month.MonthKey), QStringLiteral("read"), month.UnreadableReason,
-                                  kTitle);
-}
-
 QByteArray MonthFileBytes(const CalendarMonth &month)
 {
     return monthWriter(month).bytes();
 }
 
-bool WriteMonthFile(CalendarMonth &month)
+WriteResult WriteMonthFile(CalendarMonth &month)
 {
     HINFO1::ShowBusyPointer();
     const QString name = MonthFileName(month.MonthKey);
     // A file that could not be read would lose whatever it holds to the lines shown instead.
     QString reason = month.UnreadableReason;
-    if (!reason.isEmpty() || !monthWriter(month).saveAs(ProgramFolder::pathForWrite(name), &reason)) {
-        HINFO1::ReportFailedSave({WriteResult::Failed, name, reason}, kTitle);
-        return false;
-    }
-    month.ChangedFlag = 0;
+    const bool written = reason.isEmpty() && monthWriter(month).saveAs(ProgramFolder::pathForWrite(name), &reason);
     HINFO1::ShowDefaultPointer();
-    return true;
+    if (!written)
+        return {WriteResult::Failed, name, reason};
+    month.ChangedFlag = 0;
+    return {WriteResult::Written, name, {}};
 }
 
-bool DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes)
+bool DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes, QString *failure)
 {
     const QString path =
         ProgramFolder::findInFolder(ProgramFolder::programDir(), month.MonthKey + QStringLiteral(".fil"));
     if (QFile file(path); !path.isEmpty() && !file.remove()) {
-        HINFO1::ReportFileFailure(MonthFileName(month.MonthKey), QStringLiteral("deleted"), file.errorString(), kTitle);
+        if (failure)
+            *failure = file.errorString();
         return false;
     }
     month.clearLines();
@@ -133,12 +125,15 @@ bool DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *b
     return true;
 }
 
-int AnswerSaveMonth(CalendarMonth &month, int answer)
+int AnswerSaveMonth(CalendarMonth &month, int answer, WriteResult *written)
 {
-    if (answer == AnswerNo)
+    if (answer == AnswerNo) {
         month.ChangedFlag = 0;
-    else if (answer == AnswerYes && !WriteMonthFile(month))
-        answer = AnswerCancel;
+    } else if (answer == AnswerYes) {
+        *written = WriteMonthFile(month);
+        if (!*written)
+            answer = AnswerCancel;
+    }
     HINFO1::ScratchNumber = answer;
     return answer;
 }

@@ -198,9 +198,10 @@ private slots:
         QVERIFY(QDir(env.programDir()).mkdir(QStringLiteral("202603.Fil")));
         QString reason;
         QVERIFY(!SaveWholeFile(env.programFile(QStringLiteral("202603.Fil")), "x", &reason));
-        env.dialogs->expectMessage(FileNotSavedText(QStringLiteral("202603.Fil"), reason),
-                                   QStringLiteral("Calendar Maker"), StyleOk | IconStop);
-        QVERIFY(!WriteMonthFile(m));
+        WriteResult result = WriteMonthFile(m);
+        QVERIFY(result.failed());
+        QCOMPARE(result.fileName, QStringLiteral("202603.Fil"));
+        QCOMPARE(result.reason, reason);
         QCOMPARE(m.ChangedFlag, 1);
         QCOMPARE(m.DayLines[1][1], QStringLiteral("kept in memory"));
         QCOMPARE(env.cursor->current(), PointerShape::Default);
@@ -211,12 +212,12 @@ private slots:
         const QByteArray old = monthFileOf(emptyLines(310), defaultFontItems());
         QVERIFY(writeFile(env.programFile(QStringLiteral("202603.Fil")), old));
         m.DayLines[2][1] = QString(200, QLatin1Char('x'));
-        env.dialogs->expectMessage(FileNotSavedText(QStringLiteral("202603.Fil"), NoRoomBeyond::reason()),
-                                   QStringLiteral("Calendar Maker"), StyleOk | IconStop);
         {
             NoRoomBeyond full(old.size());
-            QVERIFY(!WriteMonthFile(m));
+            result = WriteMonthFile(m);
         }
+        QVERIFY(result.failed());
+        QCOMPARE(result.reason, NoRoomBeyond::reason());
         QCOMPARE(m.ChangedFlag, 1);
         QCOMPARE(readFile(env.programFile(QStringLiteral("202603.Fil"))), old);
     }
@@ -263,15 +264,14 @@ private slots:
         CalendarMonth m = marchMonth();
         CalendarPrintGroup::SetDefaults();
         m.ChangedFlag = 1;
-        if (diskFull)
-            env.dialogs->expectMessage(FileNotSavedText(QStringLiteral("202603.Fil"), NoRoomBeyond::reason()),
-                                       QStringLiteral("Calendar Maker"), StyleOk | IconStop);
+        WriteResult write;
         {
             std::optional<NoRoomBeyond> full;
             if (diskFull)
                 full.emplace(0);
-            QCOMPARE(AnswerSaveMonth(m, answer), result);
+            QCOMPARE(AnswerSaveMonth(m, answer, &write), result);
         }
+        QCOMPARE(write.failed(), diskFull);
         QCOMPARE(HINFO1::ScratchNumber, double(result));
         QCOMPARE(m.ChangedFlag, changed);
         QCOMPARE(QFile::exists(env.programFile(QStringLiteral("202603.Fil"))), written);
@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(boxes.texts[3], QStringLiteral("Dentist"));
         m.ChangedFlag = 1;
 
-        QVERIFY(DeleteMonthData(m, page, &boxes));
+        QVERIFY(DeleteMonthData(m, page, &boxes, nullptr));
         QVERIFY(!QFile::exists(path));
         QCOMPARE(m.DayLines[14][4], QString());
         QCOMPARE(boxes.texts[3], QString());
