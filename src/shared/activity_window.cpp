@@ -14,7 +14,9 @@
 #include "platform/vb.h"
 #include "platform/window_pages.h"
 #include "shared/hinfo1.h"
+#include "shared/help_topics.h"
 #include "shared/main_toolbar_buttons.h"
+#include "shared/print_preview_panel.h"
 #include "shared/setting_records.h"
 #include "shared/window_catalogue.h"
 #include "shared/window_registry.h"
@@ -518,12 +520,39 @@ QPushButton *ActivityWindow::escapeButton() const
     return escapeButton_;
 }
 
+void ActivityWindow::setPrintPreviewPanel(PrintPreviewPanel *panel)
+{
+    previewPanel_ = panel;
+}
+
+int ActivityWindow::helpTopic() const
+{
+    return previewPanel_ && previewPanel_->isVisible() ? PrintPreviewHelpTopic : row_.helpTopic;
+}
+
 void ActivityWindow::EscapePressed()
 {
-    if (isClosing() || escapeStep())
+    if (isClosing())
+        return;
+    const bool stepFirst = frameValues().escapeStepBeforePreview;
+    if (stepFirst && escapeStep())
+        return;
+    // The preview lies over everything else the window shows.
+    if (previewPanel_ && previewPanel_->isVisible()) {
+        previewPanel_->EscapeKey();
+        return;
+    }
+    if (!stepFirst && escapeStep())
         return;
     if (escapeButton_ && escapeButton_->isEnabled() && escapeButton_->isVisible())
         escapeButton_->animateClick();
+}
+
+bool ActivityWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A window on its way out handles nothing more of its controls (their focus and hide events
+    // as they go).
+    return !isClosing() && filterEvent(watched, event);
 }
 
 void ActivityWindow::CentreOnMainWindow(QWidget *dialog, double offset)
@@ -549,6 +578,8 @@ void ActivityWindow::resizeEvent(QResizeEvent *e)
             return;
         restoringToolbar_ = false;
     }
+    if (!isClosing())
+        afterResize();
 }
 
 void ActivityWindow::changeEvent(QEvent *e)
@@ -608,12 +639,16 @@ bool ActivityWindow::LeaveWindow(ExitRoute route)
 
 bool ActivityWindow::confirmExit(ExitRoute route)
 {
-    if (route == ExitRoute::CloseBox)
+    if (!askBeforeLeaving(route))
+        return false;
+    const bool closeBox = route == ExitRoute::CloseBox;
+    if (closeBox && !frameValues().colorsOnCloseBox)
         return true;
     HINFO1::ScratchNumber = 0;
     const bool saved = ColorsChanged != 1 || AskSaveColors();
     HINFO1::ScratchNumber = 0;
-    return saved;
+    // The close box closes even when the colours could not be written (the window has said so).
+    return saved || closeBox;
 }
 
 bool ActivityWindow::HandOverToBackup(int mode, int setCode, std::optional<double> scratchNumber)

@@ -13,10 +13,12 @@
 #include "shared/window_catalogue.h"
 
 #include <QPointer>
+#include <functional>
 
 class ElasticScaler;
 class MainToolbar;
 class PopupControls;
+class PrintPreviewPanel;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -164,42 +166,65 @@ protected:
     virtual void afterActivate() {}
     // The frame's values of the window.
     struct FrameValues {
+        // Centring the content panel: twips kept free below it (half of them count), and twips it
+        // stands to the left of the middle.
         double bottomReserve = 255;
         double leftOffset = 30;
+        // The main toolbar is laid out again after a resize, and at every Activate.
         bool restoresOnResize = true;
         bool restoresOnActivate = true;
         bool keepsPrintFontEffects = false; // PrintFontUnderline and PrintFontStrikethru stay
         // The colours (panel colour and colour records) load at every Activate, not at Load.
         bool colorsOnActivate = false;
+        // The close box asks the colour question too (it cannot keep the window open).
+        bool colorsOnCloseBox = false;
+        // Esc runs the window's escapeStep before the print preview's own Esc.
+        bool escapeStepBeforePreview = false;
     };
     virtual FrameValues frameValues() const { return {}; }
 
     // The shared Activate; a window whose Part orders it differently overrides it.
     void Activate() override;
-    // Every way out passes here first: the window's questions before it closes. False keeps the
-    // window open. The frame's asks the colour question after a colour change, on the Exit
-    // command and the toolbar (the close box asks nothing); a window asks its own questions
-    // first and then calls this.
-    virtual bool confirmExit(ExitRoute route);
+    // The window's own questions on every way out (unsaved entries), before the frame's colour
+    // question: false keeps the window open. On the close box a question that cannot keep it
+    // open answers true.
+    virtual bool askBeforeLeaving(ExitRoute) { return true; }
     // The window's own closing steps, however it closes, once the close is certain: resets, a
     // question that cannot keep it open. The frame then gives the main window back.
     virtual void beforeUnload() {}
     // Esc: the window's own steps in front of the Exit button ("close the panel on show");
-    // true when one of them acted.
+    // true when one of them acted. A registered print preview on show takes Esc first.
     virtual bool escapeStep() { return false; }
+    // The window's event filter on the controls it watches; never asked once the window closes.
+    virtual bool filterEvent(QObject *, QEvent *) { return false; }
+    // The window's own steps after a resize; never run once the window closes.
+    virtual void afterResize() {}
+    // A handler for a control's signal that is let be once the window closes (its controls
+    // still signal as they go, and a queued signal can arrive after the close began).
+    std::function<void()> whileOpen(std::function<void()> step)
+    {
+        return [this, step = std::move(step)] {
+            if (!isClosing())
+                step();
+        };
+    }
     // The window's Help command (the Help menu, toolbar button 19).
     virtual void HelpCommand();
     // Button 16: Family Names Entry, modal, where the catalogue says the window opens it.
     virtual void FamilyNamesCommand();
-    // The window's help topic, which F1 and Help show: the catalogue's, unless a panel of the
-    // window has its own (1014 while a print preview shows).
-    virtual int helpTopic() const { return row_.helpTopic; }
+    // The window's help topic, which F1 and Help show: the catalogue's, or the print preview's
+    // while the registered preview panel shows.
+    int helpTopic() const;
+    // The window's print preview panel: its help topic while it shows, and Esc (its enlarged
+    // page back to its place, else its Cancel).
+    void setPrintPreviewPanel(PrintPreviewPanel *panel);
 
     // Makes the window's controls (buildControls) in twips, through the window's scaler.
     ControlFactory &controls() { return controls_; }
 
     bool confirmClose() final;
     void Unload() final;
+    bool eventFilter(QObject *watched, QEvent *event) final;
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void changeEvent(QEvent *e) override;
@@ -219,6 +244,10 @@ private:
     void setUpFrame();
     void EscapePressed();
     bool confirmExitOrStay(ExitRoute route);
+    // Every way out passes here once: the window's own questions, then the colour question
+    // after a colour change (on the close box only where the window asks it there). False
+    // keeps the window open.
+    bool confirmExit(ExitRoute route);
 
     WindowRow row_;
     ControlFactory controls_;
@@ -227,4 +256,5 @@ private:
     PopupControls *popupControls_ = nullptr;
     bool restoringToolbar_ = false;
     QPointer<QPushButton> escapeButton_;
+    QPointer<PrintPreviewPanel> previewPanel_;
 };

@@ -65,17 +65,14 @@ bool ActivityWindow::ChoosePanelColor(const PanelColorCommand &command)
 {
     if (command.panels.isEmpty())
         return false;
-    int answer = AnswerCancel;
-    if (!survives([&] {
-            answer = Services::dialogs().messageBox(
-                QStringLiteral("Select New Color or Use System Default Color?\r\rYes = Color Selection Panel will "
-                               "appear.\rNo = Current System Default Color will be selected."),
-                StyleYesNoCancel | IconInformation, QStringLiteral("Panel Color"));
-        })
-        || answer == AnswerCancel)
+    const std::optional<int> answer =
+        ask(QStringLiteral("Select New Color or Use System Default Color?\r\rYes = Color Selection Panel will "
+                           "appear.\rNo = Current System Default Color will be selected."),
+            StyleYesNoCancel | IconInformation, QStringLiteral("Panel Color"));
+    if (!answer || *answer == AnswerCancel)
         return false;
     quint32 color = command.reference;
-    const bool reference = answer != AnswerYes;
+    const bool reference = *answer != AnswerYes;
     if (!reference) {
         std::optional<quint32> chosen;
         if (!survives([&] { chosen = Services::dialogs().chooseColor(BackColor(command.panels.first())); }) || !chosen)
@@ -107,14 +104,11 @@ bool ActivityWindow::AskSaveColors()
     // A window that keeps no colours has nothing to ask about.
     if (own.question.isEmpty())
         return true;
-    int answer = AnswerNo;
-    if (!survives([&] {
-            answer = Services::dialogs().messageBox(own.question, StyleYesNo | IconQuestion,
-                                                    QStringLiteral("Color Changes"));
-        }))
+    const std::optional<int> answer = ask(own.question, StyleYesNo | IconQuestion, QStringLiteral("Color Changes"));
+    if (!answer)
         return false;
-    HINFO1::ScratchNumber = answer;
-    if (answer != AnswerYes)
+    HINFO1::ScratchNumber = *answer;
+    if (*answer != AnswerYes)
         return true;
     // Every record of a file goes in one rewrite of the file: all of them or, when it fails,
     // none, and the old file stays as it was.

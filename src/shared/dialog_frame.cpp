@@ -3,7 +3,9 @@
 
 #include "platform/elastic_scaler.h"
 #include "platform/popup_controls.h"
+#include "platform/services.h"
 #include "platform/twips.h"
+#include "shared/hinfo1.h"
 #include "shared/program_window.h"
 
 #include <QMenu>
@@ -42,6 +44,20 @@ bool DialogFrame::survives(const std::function<void()> &blockingStep)
 bool DialogFrame::yieldEvents()
 {
     return survives([] { YieldEvents(); });
+}
+
+bool DialogFrame::waitSeconds(int seconds)
+{
+    repaint();
+    return yieldEvents() && survives([seconds] { HINFO1::WaitSeconds(seconds); });
+}
+
+std::optional<int> DialogFrame::ask(const QString &text, int style, const QString &title)
+{
+    int answer = 0;
+    if (!survives([&] { answer = Services::dialogs().messageBox(text, style, title); }))
+        return std::nullopt;
+    return answer;
 }
 
 QMenuBar *DialogFrame::menuBar()

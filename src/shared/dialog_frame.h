@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 class ElasticScaler;
 class PopupControls;
@@ -37,6 +38,10 @@ public:
     // the caller returns at once and touches nothing of it.
     [[nodiscard]] bool survives(const std::function<void()> &blockingStep);
     [[nodiscard]] bool yieldEvents();
+    // Paints what was just set and lets the screen catch up, then waits one or two seconds.
+    [[nodiscard]] bool waitSeconds(int seconds);
+    // Shows a message box over this dialog: the answer, or none when the dialog closed meanwhile.
+    [[nodiscard]] std::optional<int> ask(const QString &text, int style, const QString &title);
 
     // The size the control rectangles were designed for, in twips of the client area.
     void setDesignSize(double widthTwips, double heightTwips);

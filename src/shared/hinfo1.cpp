@@ -50,6 +50,10 @@ void waitSeconds(int steps)
 
 void WaitOneSecond() { waitSeconds(1); }
 void WaitTwoSeconds() { waitSeconds(2); }
+void WaitSeconds(int seconds)
+{
+    seconds >= 2 ? WaitTwoSeconds() : WaitOneSecond();
+}
 
 // Sleeps to each second boundary rather than spinning; "at least", never "exactly", so a late
 // wake-up cannot make it wait for the next minute.

@@ -74,6 +74,8 @@ void ShowNoDropPointer();
 // Busy waits until the clock's second has moved on by one or two; no events are handled.
 void WaitOneSecond();
 void WaitTwoSeconds();
+// WaitOneSecond for one second or less, WaitTwoSeconds for more.
+void WaitSeconds(int seconds);
 // Waits as `seconds` one-second steps begun at `start` would have: to the clock's second that
 // many past the second of `start`. Time spent since `start` counts.
 void WaitSecondsFrom(const QDateTime &start, int seconds);

@@ -180,12 +180,7 @@ bool ProgramWindow::waitSeconds(int seconds)
 {
     if (!paintNow())
         return false;
-    return survives([seconds] {
-        if (seconds >= 2)
-            HINFO1::WaitTwoSeconds();
-        else
-            HINFO1::WaitOneSecond();
-    });
+    return survives([seconds] { HINFO1::WaitSeconds(seconds); });
 }
 
 bool ProgramWindow::playAnswerSound(bool right)

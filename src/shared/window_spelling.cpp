@@ -35,12 +35,11 @@ bool check(ProgramWindow &window, SpellChecker &checker, const QString &text)
 
 bool showEndMessage(ProgramWindow &window, int changeCount)
 {
-    return window.survives([changeCount] {
-        Services::dialogs().messageBox(
-            changeCount > 0 ? QStringLiteral("Spelling Check has been canceled or has reached the end of your entries")
-                            : QStringLiteral("Spelling Check did not change or did not find any misspelled words!"),
-            IconInformation, QStringLiteral("Spelling Check"));
-    });
+    return window
+        .ask(changeCount > 0 ? QStringLiteral("Spelling Check has been canceled or has reached the end of your entries")
+                             : QStringLiteral("Spelling Check did not change or did not find any misspelled words!"),
+             IconInformation, QStringLiteral("Spelling Check"))
+        .has_value();
 }
 
 } // namespace WindowSpelling

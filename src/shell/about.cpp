@@ -231,8 +231,7 @@ void About1::CodeBox()
         return;
     const QString typed = code->toUpper();
     if (typed == QLatin1String("PLANKET") || typed == QLatin1String("GROVIL"))
-        Services::dialogs().messageBox(SoftwareInformationText(), StyleOk + IconInformation,
-                                       QStringLiteral("Software Information"));
+        (void)ask(SoftwareInformationText(), StyleOk + IconInformation, QStringLiteral("Software Information"));
 }
 
 void About1::WebSiteClicked()

@@ -156,10 +156,8 @@ void Form12::SaveCommand()
         if (!Text1[i]->text().isEmpty())
             continue;
         Services::sound().beep();
-        if (!survives([] {
-                Services::dialogs().messageBox(QStringLiteral("All Names must be Entered\rin Order to Save."),
-                                               StyleOk + IconInformation, QStringLiteral("Save and Exit Command"));
-            }))
+        if (!ask(QStringLiteral("All Names must be Entered\rin Order to Save."), StyleOk + IconInformation,
+                 QStringLiteral("Save and Exit Command")))
             return;
         Text1[i]->setFocus(Qt::OtherFocusReason);
         HighlightNameBox(i);

@@ -348,8 +348,8 @@ void Form2::SaveCommand()
         else if (!Cp1252::canEncode(work(kind)))
             problem = QStringLiteral("Sound file names can use only Western European letters.");
         if (!problem.isEmpty()) {
-            Services::dialogs().messageBox(problem + QStringLiteral("\rPlease rename the file or choose another one."),
-                                           StyleOk + IconWarning, QStringLiteral("Sound Settings"));
+            (void)ask(problem + QStringLiteral("\rPlease rename the file or choose another one."),
+                      StyleOk + IconWarning, QStringLiteral("Sound Settings"));
             return;
         }
     }
@@ -371,11 +371,8 @@ void Form2::SaveCommand()
 
     const QString text = QStringLiteral("Sound Settings are:\rIf  Correct: ") + describe(right)
         + QStringLiteral("\rIf Incorrect: ") + describe(wrong) + QStringLiteral("\r\rSave Settings?");
-    int answer = AnswerNo;
-    if (!survives([&] {
-            answer = Services::dialogs().messageBox(text, StyleYesNo + IconQuestion, QStringLiteral("Sound Settings"));
-        })
-        || answer != AnswerYes)
+    const std::optional<int> answer = ask(text, StyleYesNo + IconQuestion, QStringLiteral("Sound Settings"));
+    if (!answer || *answer != AnswerYes)
         return;
 
     const QString openingClosing = SSCheck1->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No");

@@ -514,6 +514,88 @@ private slots:
         QVERIFY(!w->toolbar()->isButtonEnabled(QStringLiteral("17")));
     }
 
+    // Every way out asks the window's own questions, then the colour question; the close box
+    // asks that only where the window says so, and closes even when the colours could not be
+    // written.
+    void colourQuestionOnTheWayOut_data()
+    {
+        QTest::addColumn<int>("route");
+        QTest::addColumn<bool>("onCloseBox");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("Exit") << int(ExitRoute::Command) << false << true;
+        QTest::newRow("toolbar") << int(ExitRoute::Toolbar) << false << true;
+        QTest::newRow("close box") << int(ExitRoute::CloseBox) << false << false;
+        QTest::newRow("close box, asked there") << int(ExitRoute::CloseBox) << true << true;
+    }
+    void colourQuestionOnTheWayOut()
+    {
+        QFETCH(int, route);
+        QFETCH(bool, onCloseBox);
+        QFETCH(bool, asked);
+        TestEnvironment env;
+        QPointer<ProbeWindow> w = new ProbeWindow(probeRow());
+        auto *panel = new Panel3D(w->client());
+        w->records = {ColorQuestion::PanelColors,
+                      {ColorRecord::panel({SettingsFile::GColor2, 12}, panel, Colors::kButtonFace, 0xC0C0C0, nullptr)},
+                      {}};
+        w->frame.colorsOnCloseBox = onCloseBox;
+        w->show();
+        w->ColorsChanged = 1;
+        NoRoomBeyond noRoom(0);
+        if (asked) {
+            env.dialogs->expectMessage(QStringLiteral("Save changes made to Panel Colors?"),
+                                       QStringLiteral("Color Changes"), StyleYesNo | IconQuestion, AnswerYes);
+            env.dialogs->expectMessage(FileNotSavedText(QStringLiteral("GColor2.Fil"), NoRoomBeyond::reason()),
+                                       w->windowTitle(), IconStop);
+        }
+        const auto way = ExitRoute(route);
+        if (way == ExitRoute::Command)
+            w->ExitCommand();
+        else if (way == ExitRoute::Toolbar)
+            w->MainToolbarClick(4);
+        else
+            w->close();
+        QVERIFY(env.dialogs->allUsed());
+        QCOMPARE(w->exitRoutes, QList<ExitRoute>{way});
+        // A failed write keeps the window open, except on the close box.
+        if (way == ExitRoute::CloseBox) {
+            QTRY_VERIFY(!w);
+        } else {
+            QVERIFY(w->isVisible());
+            QCOMPARE(HINFO1::SwitchCode, 0);
+            delete w;
+        }
+    }
+
+    // Once the window is closing, its filter is asked about nothing more, and its controls'
+    // signals connected through whileOpen run nothing.
+    void aClosingWindowFiltersNothing()
+    {
+        TestEnvironment env;
+        QPointer<ProbeWindow> w = new ProbeWindow(probeRow());
+        w->show();
+        const auto askedAboutATip = [&w] {
+            const int before = w->filteredEvents;
+            QEvent tip(QEvent::StatusTip);
+            QApplication::sendEvent(w->exitButton(), &tip);
+            return w->filteredEvents - before;
+        };
+        QCOMPARE(askedAboutATip(), 1);
+        int handled = 0;
+        const std::function<void()> handler = w->whileOpen([&handled] { ++handled; });
+        handler();
+        QCOMPARE(handled, 1);
+        int whileClosing = -1;
+        w->whileUnloading = [&] {
+            whileClosing = askedAboutATip();
+            handler();
+        };
+        w->close();
+        QTRY_VERIFY(!w);
+        QCOMPARE(whileClosing, 0);
+        QCOMPARE(handled, 1);
+    }
+
     void cancelledExitClearsTheSwitchCode()
     {
         TestEnvironment env;

@@ -15,6 +15,7 @@ void ProbeWindow::buildControls()
     Command1 = controls().make<QPushButton>(SSPanel1, QStringLiteral("Command1"), {2850, 2600, 1500, 450},
                                             ControlFactory::NoPopup);
     Command1->setText(QStringLiteral("E&xit"));
+    Command1->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, [this] { ExitCommand(); });
     CloseOnEscape(Command1);
 }
@@ -36,10 +37,10 @@ void ProbeWindow::afterActivate()
     Command1->setFocus();
 }
 
-bool ProbeWindow::confirmExit(ExitRoute route)
+bool ProbeWindow::askBeforeLeaving(ExitRoute route)
 {
     exitRoutes << route;
-    return !cancelsExit && ActivityWindow::confirmExit(route);
+    return !cancelsExit;
 }
 
 WindowRow probeRow()

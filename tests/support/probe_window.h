@@ -4,6 +4,8 @@
 
 #include "shared/activity_window.h"
 
+#include <functional>
+
 class Panel3D;
 class QPushButton;
 
@@ -11,6 +13,7 @@ class ProbeWindow : public ActivityWindow {
     Q_OBJECT
 public:
     explicit ProbeWindow(const WindowRow &row, QWidget *parent = nullptr);
+    using ActivityWindow::whileOpen;
 
     Panel3D *panel() const { return SSPanel1; }
     QPushButton *exitButton() const { return Command1; }
@@ -20,14 +23,31 @@ public:
     QList<ExitRoute> exitRoutes;
     // The colour records the probe declares.
     ColorRecords records;
+    // The frame's values of the probe.
+    FrameValues frame;
+    // Events the probe's filter was asked about.
+    int filteredEvents = 0;
+    // Runs among the probe's closing steps.
+    std::function<void()> whileUnloading;
 
 protected:
     void buildControls() override;
     QWidget *contentPanel() const override;
     PanelColorValues panelColorValues() const override;
     ColorRecords colorRecords() override { return records; }
+    FrameValues frameValues() const override { return frame; }
+    bool filterEvent(QObject *, QEvent *) override
+    {
+        ++filteredEvents;
+        return false;
+    }
     void afterActivate() override;
-    bool confirmExit(ExitRoute route) override;
+    void beforeUnload() override
+    {
+        if (whileUnloading)
+            whileUnloading();
+    }
+    bool askBeforeLeaving(ExitRoute route) override;
 
 private:
     Panel3D *SSPanel1 = nullptr;

@@ -165,7 +165,7 @@ void Form25::keyPressEvent(QKeyEvent *e)
     ActivityWindow::keyPressEvent(e);
 }
 
-bool Form25::eventFilter(QObject *watched, QEvent *event)
+bool Form25::filterEvent(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
@@ -178,12 +178,12 @@ bool Form25::eventFilter(QObject *watched, QEvent *event)
         auto *w = qobject_cast<QWidget *>(watched);
         if (type == QEvent::FocusIn && w) {
             focusSeen_ = w;
-            if (!windowMove && !isClosing())
+            if (!windowMove)
                 gotFocus(w);
-        } else if (type == QEvent::FocusOut && w == Command1 && !windowMove && !isClosing()) {
+        } else if (type == QEvent::FocusOut && w == Command1 && !windowMove) {
             SetResultPanelsVisible(false);
         }
-        return ActivityWindow::eventFilter(watched, event);
+        return ActivityWindow::filterEvent(watched, event);
     }
 
     // Clue lists: a press while no puzzle is in use only warns; keys go to the entry.
@@ -254,7 +254,7 @@ bool Form25::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
 
-    return ActivityWindow::eventFilter(watched, event);
+    return ActivityWindow::filterEvent(watched, event);
 }
 
 // =============================================================================================

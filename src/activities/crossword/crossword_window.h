@@ -117,7 +117,7 @@ protected:
     void afterActivate() override;
     void beforeUnload() override;
     void keyPressEvent(QKeyEvent *e) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool filterEvent(QObject *watched, QEvent *event) override;
 
 private:
     void buildMenus();

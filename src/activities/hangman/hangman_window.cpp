@@ -715,7 +715,7 @@ void Hangman::EnableNextWord()
 // ---------------------------------------------------------------------------------------------
 // Typed letters
 
-bool Hangman::eventFilter(QObject *watched, QEvent *event)
+bool Hangman::filterEvent(QObject *watched, QEvent *event)
 {
     // Keys typed into an open menu or the menu bar choose menu items, never letters.
     const bool menuKey = qobject_cast<QMenu *>(watched) || qobject_cast<QMenuBar *>(watched);
@@ -731,7 +731,7 @@ bool Hangman::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::KeyRelease) {
         lastKey_ = nullptr;
     }
-    return ActivityWindow::eventFilter(watched, event);
+    return ActivityWindow::filterEvent(watched, event);
 }
 
 void Hangman::keyTyped(QKeyEvent *event)

@@ -47,7 +47,7 @@ protected:
     void afterLoad() override;
     FrameValues frameValues() const override;
     void beforeUnload() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool filterEvent(QObject *watched, QEvent *event) override;
 
 private:
     void buildMenus();

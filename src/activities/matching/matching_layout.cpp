@@ -369,7 +369,7 @@ void Form3::beforeUnload()
     HINFO1::MatchingLevel = 0;
 }
 
-bool Form3::eventFilter(QObject *watched, QEvent *event)
+bool Form3::filterEvent(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
@@ -386,7 +386,7 @@ bool Form3::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    return ActivityWindow::eventFilter(watched, event);
+    return ActivityWindow::filterEvent(watched, event);
 }
 
 void Form3::keyPressEvent(QKeyEvent *event)

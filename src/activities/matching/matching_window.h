@@ -50,7 +50,7 @@ protected:
     FrameValues frameValues() const override;
     void FamilyNamesCommand() override;
     void beforeUnload() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool filterEvent(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

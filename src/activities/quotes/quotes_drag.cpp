@@ -214,7 +214,7 @@ void Form44::dropOn(QWidget *under)
 // ---------------------------------------------------------------------------------------------
 // Events of the boxes, the round button and the keys
 
-bool Form44::eventFilter(QObject *watched, QEvent *event)
+bool Form44::filterEvent(QObject *watched, QEvent *event)
 {
     if (dragMouse(watched, event))
         return true;
@@ -234,7 +234,7 @@ bool Form44::eventFilter(QObject *watched, QEvent *event)
             if (watched == Command13[size_t(k)])
                 return entryKeyDown(k, static_cast<QKeyEvent *>(event));
     }
-    return ActivityWindow::eventFilter(watched, event);
+    return ActivityWindow::filterEvent(watched, event);
 }
 
 void Form44::keyPressEvent(QKeyEvent *event)

@@ -66,7 +66,7 @@ protected:
     void afterActivate() override;
     FrameValues frameValues() const override;
     void beforeUnload() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool filterEvent(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

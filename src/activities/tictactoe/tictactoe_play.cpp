@@ -34,20 +34,21 @@ QString correctAnswerIs(const QString &answer, const QString &lastLine)
 
 } // namespace
 
-void Form9::ShowDirections()
+bool Form9::ShowDirections()
 {
     Services::sound().beep();
-    Services::dialogs().messageBox(QStringLiteral("Please Click ")
-                                       + (Command2->isEnabled() ? QStringLiteral("Start") : QStringLiteral("Topic"))
-                                       + QStringLiteral(" to Continue"),
-                                   StyleOk | IconWarning, QStringLiteral("Activity Directions"));
+    return ask(QStringLiteral("Please Click ")
+                   + (Command2->isEnabled() ? QStringLiteral("Start") : QStringLiteral("Topic"))
+                   + QStringLiteral(" to Continue"),
+               StyleOk | IconWarning, QStringLiteral("Activity Directions"))
+        .has_value();
 }
 
 void Form9::ShowYesNoDirections()
 {
     Services::sound().beep();
-    Services::dialogs().messageBox(QStringLiteral("Please select Yes or No to Continue"), StyleOk | IconWarning,
-                                   QStringLiteral("Activity Directions"));
+    (void)ask(QStringLiteral("Please select Yes or No to Continue"), StyleOk | IconWarning,
+              QStringLiteral("Activity Directions"));
 }
 
 bool Form9::hasCorrectAnswerEmphasis(int panel) const
@@ -104,12 +105,12 @@ void Form9::SquareClick(int square)
     if (square < 0 || square >= TicTacToeBoard::SquareCount)
         return;
     if (Command2->isEnabled()) {
-        ShowDirections();
+        (void)ShowDirections();
         return;
     }
     if (game_.Board.isTaken(square)
         || game_.OpenSquareMark[size_t(game_.CurrentSquare)] == TicTacToeGame::OpenMarkOpen) {
-        ShowDirections();
+        (void)ShowDirections();
         return;
     }
     SSPanel1[size_t(square)]->setBackColor(qb(11));
@@ -159,7 +160,7 @@ void Form9::SquareClick(int square)
 void Form9::AnswerClick(int panel)
 {
     if (Panel3D3->caption() == questionPanelHint()) {
-        ShowDirections();
+        (void)ShowDirections();
         return;
     }
     ++game_.AnswerClicks;
@@ -175,7 +176,7 @@ void Form9::AnswerKey(int keyCode)
     AnswerClick(keyCode - Qt::Key_A);
 }
 
-bool Form9::eventFilter(QObject *watched, QEvent *event)
+bool Form9::filterEvent(QObject *watched, QEvent *event)
 {
     if (watched == Command1 && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
@@ -185,7 +186,7 @@ bool Form9::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    return ActivityWindow::eventFilter(watched, event);
+    return ActivityWindow::filterEvent(watched, event);
 }
 
 void Form9::AnswerChosen(int panel)
@@ -200,7 +201,7 @@ void Form9::AnswerChosen(int panel)
     }
     if (none && Command4[0]->isVisible())
         return;
-    if (game_.AnswerClicks > 1 && !survives([this] { ShowDirections(); }))
+    if (game_.AnswerClicks > 1 && !ShowDirections())
         return;
     if (game_.AnswerGiven == 1 || game_.QuestionShown == 0)
         return;
@@ -247,7 +248,7 @@ void Form9::AnswerChosen(int panel)
 void Form9::RevealAnswer()
 {
     if (Panel3D3->caption() == questionPanelHint() || Command2->isEnabled()) {
-        ShowDirections();
+        (void)ShowDirections();
         return;
     }
     if (Command4[0]->isVisible()) {

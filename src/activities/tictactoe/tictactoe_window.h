@@ -46,7 +46,7 @@ protected:
     void layOutOnActivate() override;
     FrameValues frameValues() const override;
     void beforeUnload() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool filterEvent(QObject *watched, QEvent *event) override;
     // Sound Information from toolbar button 17: the shared scratch value is not kept around it
     // (the menu's So&und keeps it).
     void ShowSoundWindow() override;
@@ -61,7 +61,8 @@ private:
     void buildMenus();
 
     void SetDefaultGameOptions();
-    void ShowDirections();
+    // False when the window closed while the box showed.
+    bool ShowDirections();
     void ShowYesNoDirections();
     void EnableDifficultyFrame();
     void ShowTurnColour();

@@ -97,13 +97,11 @@ QString Bday::saveQuestion() const
 // ---------------------------------------------------------------------------------------------
 // The ways out
 
-bool Bday::confirmExit(ExitRoute route)
+bool Bday::askBeforeLeaving(ExitRoute)
 {
     // The toolbar and the close box leave with the edit panel open: its edits are not dropped
     // unasked.
-    if (!askToSaveEdits(StyleYesNoCancel, QStringLiteral("Input/Edit Information")))
-        return false;
-    return ActivityWindow::confirmExit(route);
+    return askToSaveEdits(StyleYesNoCancel, QStringLiteral("Input/Edit Information"));
 }
 
 void Bday::beforeUnload()

@@ -164,10 +164,10 @@ void Bday::buildEditPanel()
     // the change is complete.
     connect(
         Text1, &EditBox::userChanged, this,
-        [this] {
-            if (editPanelOpen() && !isClosing())
+        whileOpen([this] {
+            if (editPanelOpen())
                 (void)MarkTextsChanged();
-        },
+        }),
         Qt::QueuedConnection);
 
     const auto command = [&](const char *name, const char *caption, double top) {
@@ -290,20 +290,12 @@ void Bday::UpdateCommands()
     Command1->setFocusPolicy(editing ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
-std::optional<int> Bday::ask(const QString &text, int style, const QString &title)
-{
-    int answer = 0;
-    if (!survives([&] { answer = Services::dialogs().messageBox(text, style, title); }))
-        return std::nullopt;
-    return answer;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Keys
 
-bool Bday::eventFilter(QObject *watched, QEvent *event)
+bool Bday::filterEvent(QObject *watched, QEvent *event)
 {
-    if (watched == Text1 && event->type() == QEvent::KeyPress && !isClosing()) {
+    if (watched == Text1 && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         // Tab moves on, as it does from every control; every other key counts as an edit.
         const bool tab = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
@@ -311,5 +303,5 @@ bool Bday::eventFilter(QObject *watched, QEvent *event)
         if (!tab && !MarkTextsChanged())
             return true;
     }
-    return ActivityWindow::eventFilter(watched, event);
+    return ActivityWindow::filterEvent(watched, event);
 }

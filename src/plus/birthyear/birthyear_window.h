@@ -62,10 +62,10 @@ protected:
     ColorRecords colorRecords() override;
     void afterLoad() override;
     void layOutOnActivate() override;
-    bool confirmExit(ExitRoute route) override;
+    bool askBeforeLeaving(ExitRoute route) override;
     void beforeUnload() override;
     bool escapeStep() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool filterEvent(QObject *watched, QEvent *event) override;
 
 private:
     void buildReadingPanels();
@@ -86,8 +86,6 @@ private:
     // The save question over pending edits; false leaves them pending (Cancel, a failed save, or
     // the window gone).
     bool askToSaveEdits(int buttons, const QString &title);
-    // A message box; nothing when the window closed while it was shown.
-    std::optional<int> ask(const QString &text, int style, const QString &title);
 
     int LoadedYear = 0;
     bool TextsChanged = false;

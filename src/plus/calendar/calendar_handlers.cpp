@@ -2,6 +2,7 @@
 // the data font, the way out, delete, zoom, Auto Size, print and copy.
 #include "plus/calendar/calendar_window.h"
 
+#include "platform/english_dates.h"
 #include "platform/month_view.h"
 #include "platform/print_preview.h"
 #include "platform/services.h"
@@ -13,10 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 void Calendar::ChangeDay(QDate newDate)
 {
-    if (!newDate.isValid() || isClosing())
+    if (!newDate.isValid())
         return;
     bool gone = false;
     if (MonthKeyOf(newDate) != month_.MonthKey && !MonthMayGo(&gone)) {
@@ -39,15 +41,18 @@ bool Calendar::MonthMayGo(bool *gone)
 {
     if (month_.ChangedFlag != 1)
         return true;
-    int answer = AnswerCancel;
-    // Nothing of the window is touched once it has closed during the question.
-    if (!survives([&] { answer = AskSaveMonthQuestion(); })
-        || !survives([&] { answer = AnswerSaveMonth(month_, answer); })) {
+    std::optional<int> answer = ask(QStringLiteral("Save changes made to data before next action?"),
+                                    StyleYesNoCancel | IconQuestion, QStringLiteral("Save Option"));
+    WriteResult written;
+    if (answer)
+        answer = AnswerSaveMonth(month_, *answer, &written);
+    // Nothing of the window is touched once it has closed during the question or the report.
+    if (!answer || !reportFailedSave(written)) {
         if (gone)
             *gone = true;
         return false;
     }
-    if (answer != AnswerCancel)
+    if (*answer != AnswerCancel)
         return true;
     HINFO1::ScratchNumber = 0;
     month_.ChangedFlag = 1;
@@ -76,14 +81,15 @@ bool Calendar::SaveEnteredData(bool &written)
     month_.ChangedFlag = 1;
     if (!month_.ImportingFlag)
         drawPage();
-    written = false;
-    return survives([&] { written = WriteMonthFile(month_); });
+    const WriteResult result = WriteMonthFile(month_);
+    written = bool(result);
+    return reportFailedSave(result);
 }
 
 void Calendar::SaveMonth()
 {
     month_.MonthKey = MonthKeyOf(MonthView1->selectedDate());
-    (void)survives([this] { (void)WriteMonthFile(month_); });
+    (void)reportFailedSave(WriteMonthFile(month_));
 }
 
 void Calendar::ChooseDataFont()
@@ -105,21 +111,33 @@ void Calendar::ChooseDataFont()
 
 void Calendar::ExitWithPrompt()
 {
-    if (!MonthMayGo()) {
-        HINFO1::SwitchCode = 0;
-        return;
-    }
+    exitAsksMonth_ = true;
     ExitCommand();
+}
+
+bool Calendar::askBeforeLeaving(ExitRoute)
+{
+    return !std::exchange(exitAsksMonth_, false) || MonthMayGo();
 }
 
 void Calendar::DeleteMonth()
 {
-    bool yes = false;
-    if (!survives([&] { yes = AskDeleteMonth(month_); }) || !yes)
+    const std::optional<int> answer =
+        ask(QStringLiteral("Delete ") + EnglishDates::format(month_.SelectedDate, QStringLiteral("mmmm yyyy"))
+                + QStringLiteral(" calendar entries and file?"),
+            StyleYesNo | IconQuestion | DefaultSecond, QStringLiteral("Save Option"));
+    if (!answer)
         return;
-    bool deleted = false;
-    if (!survives([&] { deleted = DeleteMonthData(month_, page(), this); }) || !deleted)
+    HINFO1::ScratchNumber = *answer;
+    if (*answer != AnswerYes)
         return;
+    QString failure;
+    if (!DeleteMonthData(month_, page(), this, &failure)) {
+        (void)survives([&] {
+            HINFO1::ReportFileFailure(MonthFileName(month_.MonthKey), QStringLiteral("deleted"), failure, windowTitle());
+        });
+        return;
+    }
     Label3->setText(DateLabelText(month_.SelectedDate));
 }
 
@@ -157,10 +175,8 @@ void Calendar::CopyPage()
 {
     // The page onto the clipboard as a picture, the message that says so, then the Exit button.
     vp->copyPage();
-    if (!survives([] {
-            Services::dialogs().messageBox(QStringLiteral("Current Calendar has been copied to the Windows Clipboard."),
-                                           StyleOk | IconInformation, QStringLiteral("Copy Option"));
-        }))
+    if (!ask(QStringLiteral("Current Calendar has been copied to the Windows Clipboard."), StyleOk | IconInformation,
+             QStringLiteral("Copy Option")))
         return;
     Command1->setFocus();
 }

@@ -25,15 +25,13 @@ void Calendar::StartImport(int item)
     if (item < 0 || item > 3)
         return;
     const QString itemText = Combo1->itemText(item);
-    int answer = AnswerCancel;
-    if (!survives([&] {
-            answer = Services::dialogs().messageBox(ImportQuestionText(item, itemText),
-                                                    StyleYesNoCancel | IconQuestion, ImportQuestionTitle());
-        }))
+    const std::optional<int> answer =
+        ask(ImportQuestionText(item, itemText), StyleYesNoCancel | IconQuestion, ImportQuestionTitle());
+    if (!answer)
         return;
-    if (answer != AnswerCancel) {
+    if (*answer != AnswerCancel) {
         importFound_ = false;
-        const bool trim = answer == AnswerYes;
+        const bool trim = *answer == AnswerYes;
         if (ImportsMonth(item)) {
             bool written = true;
             if (!ImportPlannerMonth(ImportsTimes(item), trim, written))
@@ -45,9 +43,7 @@ void Calendar::StartImport(int item)
             importFound_ = ImportPlannerDay(MonthView1->day(), ImportsTimes(item), trim);
         }
         const bool found = std::exchange(importFound_, false);
-        if (!found && !survives([&] {
-                Services::dialogs().messageBox(NoEntriesText(itemText), StyleOk | IconQuestion, NoEntriesTitle());
-            }))
+        if (!found && !ask(NoEntriesText(itemText), StyleOk | IconQuestion, NoEntriesTitle()))
             return;
     }
     Combo1->rest();

@@ -8,6 +8,7 @@
 #include "platform/print_preview.h"
 #include "platform/services.h"
 #include "plus/calendar/import_list.h"
+#include "plus/calendar/month_file.h"
 #include "shared/hinfo1.h"
 
 #include <QApplication>
@@ -297,7 +298,15 @@ void Calendar::drawPage()
 
 bool Calendar::ReportUnreadableFile()
 {
-    return month_.UnreadableReason.isEmpty() || survives([this] { ReportUnreadableMonth(month_); });
+    return month_.UnreadableReason.isEmpty() || survives([this] {
+        HINFO1::ReportFileFailure(MonthFileName(month_.MonthKey), QStringLiteral("read"), month_.UnreadableReason,
+                                  windowTitle());
+    });
+}
+
+bool Calendar::reportFailedSave(const WriteResult &result)
+{
+    return survives([&] { HINFO1::ReportFailedSave(result, windowTitle()); });
 }
 
 void Calendar::command(std::function<void()> step)
@@ -329,10 +338,8 @@ void Calendar::EnterPressed(QWidget *focus)
         button->click();
 }
 
-bool Calendar::eventFilter(QObject *watched, QEvent *event)
+bool Calendar::filterEvent(QObject *watched, QEvent *event)
 {
-    if (isClosing())
-        return ActivityWindow::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         QWidget *focus = QApplication::focusWidget();
         auto *key = static_cast<QKeyEvent *>(event);
@@ -355,5 +362,5 @@ bool Calendar::eventFilter(QObject *watched, QEvent *event)
                     setBoxBackground(other, Text2->palette().color(QPalette::Base));
         }
     }
-    return ActivityWindow::eventFilter(watched, event);
+    return ActivityWindow::filterEvent(watched, event);
 }

@@ -11,6 +11,8 @@
 
 #include <array>
 
+struct WriteResult;
+
 class ImportList;
 class MonthView;
 class Panel3D;
@@ -57,8 +59,9 @@ protected:
     void layOutOnActivate() override;
     void afterActivate() override;
     FrameValues frameValues() const override;
+    bool askBeforeLeaving(ExitRoute route) override;
     bool escapeStep() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool filterEvent(QObject *watched, QEvent *event) override;
 
 private:
     void buildMenus();
@@ -71,6 +74,9 @@ private:
     // Says why the month's file could not be read, when it could not; false when the window
     // closed meanwhile.
     [[nodiscard]] bool ReportUnreadableFile();
+    // Says why the month's file could not be written, when it could not; false when the window
+    // closed meanwhile.
+    [[nodiscard]] bool reportFailedSave(const WriteResult &result);
     // When the month has unsaved changes, asks whether to save them first; false when the
     // action must be abandoned (Cancel, a failed save, or the window closed meanwhile). `gone`,
     // when given, tells the last apart: then nothing of the window may be touched.
@@ -95,6 +101,8 @@ private:
     // been told). False when the window closed meanwhile.
     bool ImportPlannerMonth(bool withTimes, bool trim, bool &written);
     bool importFound_ = false;
+    // The Exit button's way out asks about the month's changes; the others leave them unasked.
+    bool exitAsksMonth_ = false;
 
     CalendarMonth month_;
 

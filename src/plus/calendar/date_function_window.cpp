@@ -338,7 +338,7 @@ void DateF::YearTyped()
     if (test.outcome == YearTest::Incomplete)
         return;
     if (test.outcome != YearTest::InRange) {
-        if (!survives([&] { Services::dialogs().messageBox(test.message, StyleOk | IconInformation, test.title); }))
+        if (!ask(test.message, StyleOk | IconInformation, test.title))
             return;
         // The calendar goes to the bound's year on the same month and day (28 February for 29).
         const QDate shown = MonthView1->selectedDate();
@@ -376,7 +376,7 @@ QComboBox *DateF::listOf(const QObject *box) const
     return nullptr;
 }
 
-bool DateF::eventFilter(QObject *watched, QEvent *event)
+bool DateF::filterEvent(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
@@ -389,7 +389,7 @@ bool DateF::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    return ActivityWindow::eventFilter(watched, event);
+    return ActivityWindow::filterEvent(watched, event);
 }
 
 // ---------------------------------------------------------------------------------------------

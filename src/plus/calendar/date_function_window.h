@@ -41,7 +41,7 @@ protected:
     void afterLoad() override;
     void layOutOnActivate() override;
     void afterActivate() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool filterEvent(QObject *watched, QEvent *event) override;
 
 private:
     void buildMenus();

@@ -1,7 +1,6 @@
 #include "plus/calendar/month_file.h"
 
 #include "platform/colors.h"
-#include "platform/english_dates.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/vb.h"
@@ -14,8 +13,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Calendar Maker");
-const QString kSaveTitle = QStringLiteral("Save Option");
 // The largest size the print engine draws; a file holding more was not written by us.
 constexpr double kLargestFontSize = 400;
 
@@ -90,48 +87,32 @@ bool ReadMonthFile(CalendarMonth &month)
     return true;
 }
 
-void ReportUnreadableMonth(const CalendarMonth &month)
-{
-    if (!month.UnreadableReason.isEmpty())
-        HINFO1::ReportFileFailure(MonthFileName(month.MonthKey), QStringLiteral("read"), month.UnreadableReason,
-                                  kTitle);
-}
-
 QByteArray MonthFileBytes(const CalendarMonth &month)
 {
     return monthWriter(month).bytes();
 }
 
-bool WriteMonthFile(CalendarMonth &month)
+WriteResult WriteMonthFile(CalendarMonth &month)
 {
     HINFO1::ShowBusyPointer();
     const QString name = MonthFileName(month.MonthKey);
     // A file that could not be read would lose whatever it holds to the lines shown instead.
     QString reason = month.UnreadableReason;
-    if (!reason.isEmpty() || !monthWriter(month).saveAs(ProgramFolder::pathForWrite(name), &reason)) {
-        HINFO1::ReportFailedSave({WriteResult::Failed, name, reason}, kTitle);
-        return false;
-    }
-    month.ChangedFlag = 0;
+    const bool written = reason.isEmpty() && monthWriter(month).saveAs(ProgramFolder::pathForWrite(name), &reason);
     HINFO1::ShowDefaultPointer();
-    return true;
+    if (!written)
+        return {WriteResult::Failed, name, reason};
+    month.ChangedFlag = 0;
+    return {WriteResult::Written, name, {}};
 }
 
-bool AskDeleteMonth(const CalendarMonth &month)
-{
-    const QString question = QStringLiteral("Delete ") + EnglishDates::format(month.SelectedDate, QStringLiteral("mmmm yyyy"))
-        + QStringLiteral(" calendar entries and file?");
-    const int answer = Services::dialogs().messageBox(question, StyleYesNo | IconQuestion | DefaultSecond, kSaveTitle);
-    HINFO1::ScratchNumber = answer;
-    return answer == AnswerYes;
-}
-
-bool DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes)
+bool DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes, QString *failure)
 {
     const QString path =
         ProgramFolder::findInFolder(ProgramFolder::programDir(), month.MonthKey + QStringLiteral(".fil"));
     if (QFile file(path); !path.isEmpty() && !file.remove()) {
-        HINFO1::ReportFileFailure(MonthFileName(month.MonthKey), QStringLiteral("deleted"), file.errorString(), kTitle);
+        if (failure)
+            *failure = file.errorString();
         return false;
     }
     month.clearLines();
@@ -144,28 +125,15 @@ bool DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *b
     return true;
 }
 
-bool DeleteMonthFile(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes)
+int AnswerSaveMonth(CalendarMonth &month, int answer, WriteResult *written)
 {
-    return AskDeleteMonth(month) && DeleteMonthData(month, page, boxes);
-}
-
-int AskSaveMonthQuestion()
-{
-    return Services::dialogs().messageBox(QStringLiteral("Save changes made to data before next action?"),
-                                          StyleYesNoCancel | IconQuestion, kSaveTitle);
-}
-
-int AnswerSaveMonth(CalendarMonth &month, int answer)
-{
-    if (answer == AnswerNo)
+    if (answer == AnswerNo) {
         month.ChangedFlag = 0;
-    else if (answer == AnswerYes && !WriteMonthFile(month))
-        answer = AnswerCancel;
+    } else if (answer == AnswerYes) {
+        *written = WriteMonthFile(month);
+        if (!*written)
+            answer = AnswerCancel;
+    }
     HINFO1::ScratchNumber = answer;
     return answer;
-}
-
-int AskSaveMonth(CalendarMonth &month)
-{
-    return AnswerSaveMonth(month, AskSaveMonthQuestion());
 }

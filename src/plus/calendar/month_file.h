@@ -5,6 +5,7 @@
 // length of its month.
 
 #include "plus/calendar/calendar_month.h"
+#include "shared/record_file.h"
 
 #include <QByteArray>
 #include <optional>
@@ -23,35 +24,23 @@ std::optional<SequentialReader> OpenMonthFile(CalendarMonth &month);
 // the answer is false. A file cut short reads its missing items as empty; every font item that
 // is empty or unusable falls back to its default.
 bool ReadMonthFile(CalendarMonth &month);
-// Tells the user, under "Calendar Maker", why MonthKey's file could not be read
-// (UnreadableReason); nothing when it could.
-void ReportUnreadableMonth(const CalendarMonth &month);
-
 // The file's bytes for the lines and the print group as they stand. A double quote in a line
 // is written as an apostrophe, so the file always reads back as 317 items.
 QByteArray MonthFileBytes(const CalendarMonth &month);
 
 // Replaces the file named by MonthKey (through a temporary file) and clears ChangedFlag. When
-// it cannot be written, or could not be read when the month was opened, the user is told why
-// under "Calendar Maker", the old file stays, ChangedFlag keeps its value, and the answer is
-// false.
-bool WriteMonthFile(CalendarMonth &month);
+// it cannot be written, or could not be read when the month was opened, the old file stays,
+// ChangedFlag keeps its value, and the result says why (the window tells the user).
+WriteResult WriteMonthFile(CalendarMonth &month);
 
-// The Options command "&Delete this Month's Entries and File": asks first (No is the default);
-// Yes deletes the file, empties the month, draws it again empty in the default font and empties
-// the entry boxes. Returns whether the month was deleted. ChangedFlag keeps its value. A file
-// that cannot be deleted is reported under "Calendar Maker" and the month stays as it is.
-bool DeleteMonthFile(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes);
-// Its two halves, for a window that may close during the question: the question (true for Yes),
-// then the deletion, whose only message is its failure's; after that it touches nothing.
-bool AskDeleteMonth(const CalendarMonth &month);
-bool DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes);
+// The Yes of the window's question "Delete <month> calendar entries and file?": deletes the file,
+// empties the month, draws it again empty in the default font and empties the entry boxes.
+// Returns whether the month was deleted. ChangedFlag keeps its value. When the file cannot be
+// deleted the month stays as it is and `failure` holds the system's reason.
+bool DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes, QString *failure);
 
-// "Save changes made to data before next action?": Yes writes the month, No drops the changes
-// (ChangedFlag 0). The answer is also left in HINFO1::ScratchNumber: 6 Yes, 7 No, 2 Cancel. A
-// Yes whose write failed answers 2, so the caller abandons its action as for Cancel.
-int AskSaveMonth(CalendarMonth &month);
-// Its two halves, for a window that may close during the question: the bare question, then
-// what the answer does (a failed write's message included).
-int AskSaveMonthQuestion();
-int AnswerSaveMonth(CalendarMonth &month, int answer);
+// The answer to the window's question "Save changes made to data before next action?": Yes
+// writes the month, No drops the changes (ChangedFlag 0). The answer is also left in
+// HINFO1::ScratchNumber: 6 Yes, 7 No, 2 Cancel. A Yes whose write failed answers 2, so the
+// caller abandons its action as for Cancel; `written` holds the write's result to report.
+int AnswerSaveMonth(CalendarMonth &month, int answer, WriteResult *written);

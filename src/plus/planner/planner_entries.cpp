@@ -108,14 +108,11 @@ void Zcalandar1::SaveCommand()
     Combo1->hide();
     bool save = AnyBoxHasText(boxes());
     if (!save) {
-        int answer = 0;
-        if (!survives([&] {
-                answer = Services::dialogs().messageBox(
-                    QStringLiteral("There are currently No Entries to Save!\rSave anyway?"),
-                    StyleYesNo | IconInformation | DefaultSecond, QStringLiteral("Save"));
-            }))
+        const std::optional<int> answer = ask(QStringLiteral("There are currently No Entries to Save!\rSave anyway?"),
+                                              StyleYesNo | IconInformation | DefaultSecond, QStringLiteral("Save"));
+        if (!answer)
             return;
-        save = answer == AnswerYes;
+        save = *answer == AnswerYes;
     }
     if (save) {
         const WriteResult result = SaveDay();
@@ -133,21 +130,17 @@ void Zcalandar1::ClearCommand()
 {
     Combo1->hide();
     if (AnyBoxHasText(boxes())) {
-        int answer = 0;
-        if (!survives([&] {
-                answer = Services::dialogs().messageBox(
-                    QStringLiteral("Clear all Entries for ") + SSPanel4->caption() + QLatin1Char('?'),
-                    StyleYesNoCancel | IconQuestion, QStringLiteral("Clear Entries"));
-            }))
+        const std::optional<int> answer =
+            ask(QStringLiteral("Clear all Entries for ") + SSPanel4->caption() + QLatin1Char('?'),
+                StyleYesNoCancel | IconQuestion, QStringLiteral("Clear Entries"));
+        if (!answer)
             return;
-        if (answer == AnswerYes) {
+        if (*answer == AnswerYes) {
             ClearEntryBoxes();
             EntriesChanged = 1;
         }
-    } else if (!survives([] {
-                   Services::dialogs().messageBox(QStringLiteral("There are currently No Entries to Clear!"),
-                                                  IconInformation, QStringLiteral("Clear Entries"));
-               })) {
+    } else if (!ask(QStringLiteral("There are currently No Entries to Clear!"), IconInformation,
+                    QStringLiteral("Clear Entries"))) {
         return;
     }
     Command2->setFocus();
@@ -155,14 +148,12 @@ void Zcalandar1::ClearCommand()
 
 bool Zcalandar1::AskSaveBeforeNextAction()
 {
-    int answer = 0;
-    if (!survives([&] {
-            answer = Services::dialogs().messageBox(QStringLiteral("Save changes/entries before next action?"),
-                                                    StyleYesNo | IconQuestion, kTitle);
-        }))
+    const std::optional<int> answer =
+        ask(QStringLiteral("Save changes/entries before next action?"), StyleYesNo | IconQuestion, kTitle);
+    if (!answer)
         return false;
-    HINFO1::ScratchNumber = answer;
-    if (answer == AnswerYes) {
+    HINFO1::ScratchNumber = *answer;
+    if (*answer == AnswerYes) {
         const WriteResult result = SaveEntriesToLoadedDay();
         if (!survives([&] { HINFO1::ReportFailedSave(result, kTitle); }))
             return false;
@@ -238,10 +229,8 @@ void Zcalandar1::LockEntryBoxes()
 {
     if (!Text1[0]->isEnabled())
         return;
-    if (!survives([] {
-            Services::dialogs().messageBox(QStringLiteral("Please select a Day before entering data!"),
-                                           IconInformation, QStringLiteral("Data Entry"));
-        }))
+    if (!ask(QStringLiteral("Please select a Day before entering data!"), IconInformation,
+             QStringLiteral("Data Entry")))
         return;
     for (int i = 0; i < DayBoxes::Rows; ++i) {
         Text1[i]->setEnabled(false);

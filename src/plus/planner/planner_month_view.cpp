@@ -249,10 +249,8 @@ void Zcalandar1::CopyDayCommand()
         return;
     }
     mEPaste->setEnabled(false);
-    (void)survives([] {
-        Services::dialogs().messageBox(QStringLiteral("No Entries to Copy have been found!"), IconInformation,
-                                       QStringLiteral("Copy all entries for pasteing to another day"));
-    });
+    (void)ask(QStringLiteral("No Entries to Copy have been found!"), IconInformation,
+              QStringLiteral("Copy all entries for pasteing to another day"));
 }
 
 void Zcalandar1::PasteDayCommand()
@@ -288,10 +286,7 @@ void Zcalandar1::CopyCommand()
         found = AnyBoxHasText(boxes());
     }
     if (!found) {
-        (void)survives([] {
-            Services::dialogs().messageBox(QStringLiteral("There are currently No Entries to Copy!"), IconInformation,
-                                           QStringLiteral("Copy"));
-        });
+        (void)ask(QStringLiteral("There are currently No Entries to Copy!"), IconInformation, QStringLiteral("Copy"));
         return;
     }
     if (month) {
@@ -302,10 +297,8 @@ void Zcalandar1::CopyCommand()
     } else {
         ClipboardText::put(CopyDayText(MonthView1->selectedDate(), boxes()));
     }
-    (void)survives([] {
-        Services::dialogs().messageBox(QStringLiteral("Data has been copied to the Windows Clipboard."),
-                                       IconInformation, QStringLiteral("Copy Option"));
-    });
+    (void)ask(QStringLiteral("Data has been copied to the Windows Clipboard."), IconInformation,
+              QStringLiteral("Copy Option"));
 }
 
 // ---------------------------------------------------------------------------------------------

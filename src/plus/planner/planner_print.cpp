@@ -73,6 +73,7 @@ void Zcalandar1::buildPreviewPanel()
         Command2->setFocus();
     };
     SSPanel80 = new PrintPreviewPanel(Panel3D1, make, {60, 60, 10715, 7215}, preview);
+    setPrintPreviewPanel(SSPanel80);
     SSPanel80->hide();
     // The planner's value boxes stand lower than the panel's own: the Print Options frame fits
     // above them, the sample and the buttons go below.
@@ -135,10 +136,7 @@ void Zcalandar1::PrintDayCommand()
     Combo1->hide();
     // Looked for before the menus are locked, so the message leaves them usable.
     if (!AnyBoxHasText(boxes())) {
-        (void)survives([] {
-            Services::dialogs().messageBox(QStringLiteral("There are currently No Entries to Print!"), IconInformation,
-                                           QStringLiteral("Print"));
-        });
+        (void)ask(QStringLiteral("There are currently No Entries to Print!"), IconInformation, QStringLiteral("Print"));
         return;
     }
     mO->menuAction()->setEnabled(false);

@@ -246,11 +246,6 @@ PanelColorValues Zcalandar1::panelColorValues() const
     return values;
 }
 
-int Zcalandar1::helpTopic() const
-{
-    return SSPanel80 && SSPanel80->isVisible() ? 1014 : ActivityWindow::helpTopic();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Load and Activate
 
@@ -315,47 +310,45 @@ void Zcalandar1::afterActivate()
 // ---------------------------------------------------------------------------------------------
 // Leaving
 
-bool Zcalandar1::confirmExit(ExitRoute route)
+bool Zcalandar1::askBeforeLeaving(ExitRoute route)
 {
     Combo1->hide();
     HINFO1::ScratchNumber = 0;
-    if (route == ExitRoute::CloseBox) {
-        if (EntriesChanged == 1)
-            AskSaveEntriesOnUnload();
-        return true;
-    }
+    // The close box cannot be refused: its question offers Yes and No only.
+    if (route == ExitRoute::CloseBox)
+        return EntriesChanged != 1 || AskSaveEntriesOnUnload();
     if (EntriesChanged == 1 && !AskSaveEntries())
         return false;
-    HINFO1::ScratchNumber = 0;
-    // A colour save that failed has said so; the window stays with its colours still marked.
-    if (ColorsChanged == 1 && !AskSaveColors())
-        return false;
-    HINFO1::ScratchNumber = 0;
     ExitStarted = 9;
     return true;
 }
 
+std::optional<int> Zcalandar1::askSaveOnExit(int buttons)
+{
+    const QString title = QStringLiteral("Daily Planner");
+    const std::optional<int> answer =
+        ask(QStringLiteral("Save changes/entries before exiting?"), buttons | IconQuestion, title);
+    if (!answer)
+        return std::nullopt;
+    HINFO1::ScratchNumber = *answer;
+    // A Yes whose write failed keeps the entries, as Cancel does.
+    if (*answer == AnswerYes && HINFO1::ReportFailedSave(SaveDay(), title))
+        return AnswerCancel;
+    return answer;
+}
+
 bool Zcalandar1::AskSaveEntries()
 {
-    const int answer = Services::dialogs().messageBox(QStringLiteral("Save changes/entries before exiting?"),
-                                                      StyleYesNoCancel | IconQuestion, QStringLiteral("Daily Planner"));
-    HINFO1::ScratchNumber = answer;
-    if (answer == AnswerCancel)
-        return false;
-    // A Yes whose write failed keeps the window and its entries, as Cancel does.
-    if (answer == AnswerYes && HINFO1::ReportFailedSave(SaveDay(), QStringLiteral("Daily Planner")))
+    const std::optional<int> answer = askSaveOnExit(StyleYesNoCancel);
+    if (!answer || *answer == AnswerCancel)
         return false;
     EntriesChanged = 0;
     return true;
 }
 
-void Zcalandar1::AskSaveEntriesOnUnload()
+bool Zcalandar1::AskSaveEntriesOnUnload()
 {
-    const int answer = Services::dialogs().messageBox(QStringLiteral("Save changes/entries before exiting?"),
-                                                      StyleYesNo | IconQuestion, QStringLiteral("Daily Planner"));
-    HINFO1::ScratchNumber = answer;
-    if (answer == AnswerYes)
-        HINFO1::ReportFailedSave(SaveDay(), QStringLiteral("Daily Planner"));
+    return askSaveOnExit(StyleYesNo).has_value();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -363,10 +356,6 @@ void Zcalandar1::AskSaveEntriesOnUnload()
 
 bool Zcalandar1::escapeStep()
 {
-    if (SSPanel80->isVisible()) {
-        SSPanel80->EscapeKey();
-        return true;
-    }
     if (SSPanel7->isOpen()) {
         SSPanel7->cancel();
         return true;
@@ -398,10 +387,8 @@ void Zcalandar1::EnterPressed(QWidget *focus)
         Text1[(row + 1) % DayBoxes::Rows]->setFocus(Qt::TabFocusReason);
 }
 
-bool Zcalandar1::eventFilter(QObject *watched, QEvent *event)
+bool Zcalandar1::filterEvent(QObject *watched, QEvent *event)
 {
-    if (isClosing())
-        return ActivityWindow::eventFilter(watched, event);
     const QEvent::Type type = event->type();
     bool timeBox = false;
     const int row = rowOf(watched, &timeBox);
@@ -439,7 +426,7 @@ bool Zcalandar1::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    return ActivityWindow::eventFilter(watched, event);
+    return ActivityWindow::filterEvent(watched, event);
 }
 
 int Zcalandar1::rowOf(QObject *box, bool *timeBox) const

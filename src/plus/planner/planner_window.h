@@ -9,6 +9,7 @@
 
 #include <QPointer>
 #include <array>
+#include <optional>
 
 class FlexGrid;
 class GridBackgroundSelector;
@@ -118,10 +119,9 @@ protected:
     void afterLoad() override;
     void layOutOnActivate() override;
     void afterActivate() override;
-    bool confirmExit(ExitRoute route) override;
+    bool askBeforeLeaving(ExitRoute route) override;
     bool escapeStep() override;
-    int helpTopic() const override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool filterEvent(QObject *watched, QEvent *event) override;
 
 private:
     void buildDayPage();
@@ -145,8 +145,12 @@ private:
     // The planner's own Load steps, at Load and again after a restore.
     [[nodiscard]] bool LoadPlanner();
     [[nodiscard]] bool loadPlannerSteps();
+    // The exit question with these buttons; Yes saves the day. The answer (a Yes whose write
+    // failed as Cancel), none when the window closed meanwhile.
+    std::optional<int> askSaveOnExit(int buttons);
     bool AskSaveEntries();
-    void AskSaveEntriesOnUnload();
+    // False only when the window closed during the question.
+    bool AskSaveEntriesOnUnload();
     void ReadCalendarSettings();
     [[nodiscard]] bool SelectCalendarOptions();
     void EnterPressed(QWidget *focus);

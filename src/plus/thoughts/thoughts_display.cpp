@@ -48,9 +48,9 @@ void Form11::setLabelColor(quint32 color)
 void Form11::ShowFontColorConflict()
 {
     Services::sound().beep();
-    Services::dialogs().messageBox(QStringLiteral("Color selected will cause both the\rPanel and Font color to be the "
-                                                  "same.\rThis would make the words disappear."),
-                                   IconStop, QStringLiteral("Color Conflict"));
+    (void)ask(QStringLiteral("Color selected will cause both the\rPanel and Font color to be the "
+                             "same.\rThis would make the words disappear."),
+              IconStop, QStringLiteral("Color Conflict"));
 }
 
 void Form11::ChooseDisplayFont()
@@ -61,7 +61,7 @@ void Form11::ChooseDisplayFont()
     if (!survives([&] { chosen = Services::dialogs().chooseFont({labelFont_, labelColor_}, options); }) || !chosen)
         return;
     if (chosen->color == Panel3D2->backColor()) {
-        (void)survives([this] { ShowFontColorConflict(); });
+        ShowFontColorConflict();
         return;
     }
     ColorsChanged = 1;
@@ -81,12 +81,9 @@ void Form11::ChooseDisplayFont()
             label = labelSizeTwips();
             if (area.width() - 100 >= label.width() && area.height() >= label.height()) {
                 HINFO1::ShowDefaultPointer();
-                if (!survives([] {
-                        Services::dialogs().messageBox(
-                            QStringLiteral("Selected font size is too large for thoughts to display properly.\rFont "
-                                           "size will be reduced."),
-                            IconInformation, QStringLiteral("Font Size Reduction Routine"));
-                    }))
+                if (!ask(QStringLiteral("Selected font size is too large for thoughts to display properly.\rFont "
+                                        "size will be reduced."),
+                         IconInformation, QStringLiteral("Font Size Reduction Routine")))
                     return;
                 break;
             }
@@ -97,12 +94,10 @@ void Form11::ChooseDisplayFont()
             if (float(labelFont_.pointSizeF()) == LastFontSize) {
                 HINFO1::ShowDefaultPointer();
                 Services::sound().beep();
-                if (!survives([] {
-                        Services::dialogs().messageBox(QStringLiteral("Too large a font size selected for a "
-                                                                      "non-scalable font.\rProgram will reduce font "
-                                                                      "size."),
-                                                       IconInformation, QStringLiteral("Font Display"));
-                    }))
+                if (!ask(QStringLiteral("Too large a font size selected for a "
+                                        "non-scalable font.\rProgram will reduce font "
+                                        "size."),
+                         IconInformation, QStringLiteral("Font Display")))
                     return;
                 QFont reset = labelFont_;
                 reset.setPointSizeF(14);
@@ -186,8 +181,6 @@ ColorRecords Form11::colorRecords()
 void Form11::CopyThought()
 {
     ClipboardText::put(table_.currentText());
-    (void)survives([] {
-        Services::dialogs().messageBox(QStringLiteral("Thought has been copied to the Windows Clipboard."),
-                                       IconInformation, QStringLiteral("Copy Option"));
-    });
+    (void)ask(QStringLiteral("Thought has been copied to the Windows Clipboard."), IconInformation,
+              QStringLiteral("Copy Option"));
 }

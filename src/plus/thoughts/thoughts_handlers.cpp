@@ -66,13 +66,11 @@ void Form11::ShowThoughtsAllDisplayed()
         item = QStringLiteral("Humorous Thoughts");
     }
     HINFO1::ShowDefaultPointer();
-    (void)survives([&] {
-        Services::dialogs().messageBox(QStringLiteral("All ") + item
-                                           + QStringLiteral(" have been displayed!\rProgram will begin randomly "
-                                                            "selecting \rfrom all ")
-                                           + item + QStringLiteral(" again."),
-                                       IconInformation, QStringLiteral("Thoughts Function"));
-    });
+    (void)ask(QStringLiteral("All ") + item
+                  + QStringLiteral(" have been displayed!\rProgram will begin randomly "
+                                   "selecting \rfrom all ")
+                  + item + QStringLiteral(" again."),
+              IconInformation, QStringLiteral("Thoughts Function"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -113,6 +113,7 @@ void Form11::buildControls()
         mEdit->menuAction()->setEnabled(true);
     };
     SSPanel80 = new PrintPreviewPanel(SSPanel1, make, {60, 60, 10715, 7215}, preview);
+    setPrintPreviewPanel(SSPanel80);
     connect(Command2, &QPushButton::clicked, this, [this] { OpenThoughtPreview(); });
     buildMenus();
     // The bulb stands in the content panel's left margin, beside the display frame: above the
@@ -227,6 +228,8 @@ ActivityWindow::FrameValues Form11::frameValues() const
     FrameValues values;
     // The display style is read again at every activation.
     values.colorsOnActivate = true;
+    // The button in the cancel role takes Esc even under the print preview.
+    values.escapeStepBeforePreview = true;
     return values;
 }
 
@@ -236,11 +239,6 @@ PanelColorValues Form11::panelColorValues() const
     values.targets = {SSPanel1};
     values.reference = Colors::kButtonFace;
     return values;
-}
-
-int Form11::helpTopic() const
-{
-    return SSPanel80 && SSPanel80->isVisible() ? 1014 : ActivityWindow::helpTopic();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -367,12 +365,11 @@ void Form11::ArrangeHumorous()
 void Form11::ShowThoughtsLoadingError()
 {
     HINFO1::ShowDefaultPointer();
-    Services::dialogs().messageBox(
-        QStringLiteral("The files used by this activity cannot be loaded.  Either the files are missing or "
-                       "corrupted.  Please re-install the program, if error continues, you may have a bad "
-                       "install disk(s), please write us and tell us what has occurred and we will send you "
-                       "a new disk(s)."),
-        IconStop, QStringLiteral("Loading Error"));
+    (void)ask(QStringLiteral("The files used by this activity cannot be loaded.  Either the files are missing or "
+                             "corrupted.  Please re-install the program, if error continues, you may have a bad "
+                             "install disk(s), please write us and tell us what has occurred and we will send you "
+                             "a new disk(s)."),
+              IconStop, QStringLiteral("Loading Error"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -507,20 +504,17 @@ void Form11::setMessage(const QString &text)
 // ---------------------------------------------------------------------------------------------
 // Exit, Unload, keys
 
-bool Form11::confirmExit(ExitRoute route)
+bool Form11::askBeforeLeaving(ExitRoute route)
 {
-    if (!ActivityWindow::confirmExit(route))
-        return false;
     // The pop-up whose Exit closes the window leaves its Copy item alone.
     if (route != ExitRoute::CloseBox)
         ClosingMark = 9;
     return true;
 }
 
-void Form11::resizeEvent(QResizeEvent *e)
+void Form11::afterResize()
 {
-    ActivityWindow::resizeEvent(e);
-    if (Command1 && Command1->isVisible() && !isClosing())
+    if (Command1 && Command1->isVisible())
         Command1->setFocus();
 }
 
@@ -543,14 +537,9 @@ bool Form11::escapeStep()
             SSPanel80->ShutOutCoveredControls();
         return true;
     }
-    if (SSPanel80->isVisible() && SSPanel80->isEnlarged()) {
-        SSPanel80->PreviewZoom();
-        return true;
-    }
-    if (SSPanel80->isVisible()) {
-        SSPanel80->PreviewCommand(2);
-        return true;
-    }
+    // Otherwise the preview's own Esc while it shows, else Exit.
+    if (SSPanel80->isVisible())
+        return false;
     ExitCommand();
     return true;
 }
@@ -570,9 +559,9 @@ void Form11::EnterPressed(QWidget *focus)
         Command1->click();
 }
 
-bool Form11::eventFilter(QObject *watched, QEvent *event)
+bool Form11::filterEvent(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && !isClosing()) {
+    if (event->type() == QEvent::KeyPress) {
         QWidget *focus = QApplication::focusWidget();
         // Each key once: at the control that has the focus, or at the window when it is sent
         // there; the keys handled here go no further.
@@ -587,10 +576,10 @@ bool Form11::eventFilter(QObject *watched, QEvent *event)
     }
     if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched == SSPanel80)
         Image1->setVisible(SSPanel80->isHidden());
-    if (event->type() == QEvent::FocusIn && watched == Text1 && !isClosing()) {
+    if (event->type() == QEvent::FocusIn && watched == Text1) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             Command5->setText(QStringLiteral("&Begin"));
     }
-    return ActivityWindow::eventFilter(watched, event);
+    return ActivityWindow::filterEvent(watched, event);
 }

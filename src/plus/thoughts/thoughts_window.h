@@ -59,12 +59,11 @@ protected:
     FrameValues frameValues() const override;
     PanelColorValues panelColorValues() const override;
     ColorRecords colorRecords() override;
-    bool confirmExit(ExitRoute route) override;
+    bool askBeforeLeaving(ExitRoute route) override;
     void beforeUnload() override;
     bool escapeStep() override;
-    int helpTopic() const override;
-    void resizeEvent(QResizeEvent *e) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void afterResize() override;
+    bool filterEvent(QObject *watched, QEvent *event) override;
 
 private:
     void buildMenus();

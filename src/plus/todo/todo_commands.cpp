@@ -86,15 +86,13 @@ ToDo1::SaveOutcome ToDo1::SaveToDoGrid()
 bool ToDo1::AskSaveGrid()
 {
     HINFO1::ScratchNumber = 0;
-    int answer = 0;
-    if (!survives([&] {
-            answer = Services::dialogs().messageBox(kSaveQuestion, StyleYesNoCancel | IconQuestion, kTitle);
-        }))
+    const std::optional<int> answer = ask(kSaveQuestion, StyleYesNoCancel | IconQuestion, kTitle);
+    if (!answer)
         return false;
-    HINFO1::ScratchNumber = answer;
-    if (answer == AnswerNo) {
+    HINFO1::ScratchNumber = *answer;
+    if (*answer == AnswerNo) {
         vars().GridChanged = 0;
-    } else if (answer == AnswerYes) {
+    } else if (*answer == AnswerYes) {
         // A Yes whose save failed acts as Cancel: the caller keeps the window and its changes.
         switch (SaveToDoGrid()) {
         case SaveOutcome::Gone:
@@ -112,13 +110,11 @@ bool ToDo1::AskSaveGrid()
 bool ToDo1::AskSaveGridOnUnload()
 {
     HINFO1::ScratchNumber = 0;
-    int answer = 0;
-    if (!survives([&] {
-            answer = Services::dialogs().messageBox(kSaveQuestion, StyleYesNo | IconQuestion, kTitle);
-        }))
+    const std::optional<int> answer = ask(kSaveQuestion, StyleYesNo | IconQuestion, kTitle);
+    if (!answer)
         return false;
-    HINFO1::ScratchNumber = answer;
-    if (answer != AnswerYes)
+    HINFO1::ScratchNumber = *answer;
+    if (*answer != AnswerYes)
         return true;
     // A failed save has been reported; the close goes on.
     return SaveToDoGrid() != SaveOutcome::Gone;
@@ -136,25 +132,17 @@ std::optional<QByteArray> ToDo1::listFileBytes() const
 // ---------------------------------------------------------------------------------------------
 // The ways out
 
-bool ToDo1::confirmExit(ExitRoute route)
+bool ToDo1::askBeforeLeaving(ExitRoute route)
 {
     ToDoVariables &v = vars();
-    if (route == ExitRoute::CloseBox) {
-        // The close box cannot be refused: its question offers Yes and No only.
-        if (v.GridChanged == 1 && !AskSaveGridOnUnload())
-            return false;
-        if (ColorsChanged == 1)
-            (void)AskSaveColors();
-        HINFO1::ScratchNumber = 0;
-        return true;
-    }
+    // The close box cannot be refused: its question offers Yes and No only.
+    if (route == ExitRoute::CloseBox)
+        return v.GridChanged != 1 || AskSaveGridOnUnload();
     if (v.GridChanged == 1) {
         if (!AskSaveGrid() || answer() == AnswerCancel)
             return false;
         v.GridChanged = 0;
     }
-    if (!ActivityWindow::confirmExit(route))
-        return false;
     if (popupInProgress_)
         v.ExitMark = 9;
     return true;
@@ -340,10 +328,6 @@ bool ToDo1::escapeStep()
         CloseExportPanel();
         return true;
     }
-    if (SSPanel80->isVisible()) {
-        SSPanel80->EscapeKey();
-        return true;
-    }
     if (SSPanel4->isVisible()) {
         SSPanel4->cancel();
         return true;
@@ -352,10 +336,8 @@ bool ToDo1::escapeStep()
     return false;
 }
 
-bool ToDo1::eventFilter(QObject *watched, QEvent *event)
+bool ToDo1::filterEvent(QObject *watched, QEvent *event)
 {
-    if (isClosing())
-        return ActivityWindow::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn && watched->property("todoButton").toBool())
         ButtonFocus();
     // Each key once, at the control that has the focus; the window's Delete does not keep the
@@ -364,10 +346,8 @@ bool ToDo1::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Delete && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             DeleteKey();
-        if (isClosing())
-            return true;
     }
     if (NameControlsEvent(watched, event))
         return true;
-    return ActivityWindow::eventFilter(watched, event);
+    return ActivityWindow::filterEvent(watched, event);
 }

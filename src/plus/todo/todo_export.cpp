@@ -146,10 +146,7 @@ void ToDo1::ExportDriveChange()
 {
     if (Dir1->setPath(Drive1->drive()))
         return; // the folder change follows
-    if (!survives([] {
-            Services::dialogs().messageBox(QStringLiteral("Device/Drive is Unavailable!"), IconStop,
-                                           QStringLiteral("Device/Drive Error"));
-        }))
+    if (!ask(QStringLiteral("Device/Drive is Unavailable!"), IconStop, QStringLiteral("Device/Drive Error")))
         return;
     ExportDriveFallBack();
 }
@@ -172,10 +169,7 @@ void ToDo1::ExportFolderChange()
     Label24->setText(folder);
     Label24->adjustSize();
     if (!File1->setFolder(folder)) {
-        if (survives([] {
-                Services::dialogs().messageBox(QStringLiteral("Device Unavailable!  "), IconWarning,
-                                               QStringLiteral("Device Status"));
-            }))
+        if (ask(QStringLiteral("Device Unavailable!  "), IconWarning, QStringLiteral("Device Status")))
             ExportDriveFallBack();
         return;
     }
@@ -192,20 +186,19 @@ void ToDo1::ExportFileClick(const QString &name)
 void ToDo1::ExportGrid()
 {
     if (!IsExportFileName(Text3->text())) {
-        Services::dialogs().messageBox(QStringLiteral("File Name is Missing or Incorrect"), IconStop,
-                                       QStringLiteral("Export Error"));
+        (void)ask(QStringLiteral("File Name is Missing or Incorrect"), IconStop, QStringLiteral("Export Error"));
         return;
     }
     const QString path = QDir(Vb::Trim(Label24->text())).filePath(Vb::Trim(Text3->text()));
     if (!VSGd1->saveToFile(path, true)) {
-        Services::dialogs().messageBox(QStringLiteral("Permission to create file Denied!\rFile may be in use by another "
-                                                      "program!\rClose other program and try exporting again"),
-                                       IconStop, QStringLiteral("Export Error"));
+        (void)ask(QStringLiteral("Permission to create file Denied!\rFile may be in use by another "
+                                 "program!\rClose other program and try exporting again"),
+                  IconStop, QStringLiteral("Export Error"));
         return;
     }
     File1->refresh();
-    Services::dialogs().messageBox(QStringLiteral("Export Completed to selected location!"), IconInformation,
-                                   QStringLiteral("Export Function"));
+    (void)ask(QStringLiteral("Export Completed to selected location!"), IconInformation,
+              QStringLiteral("Export Function"));
 }
 
 void ToDo1::CopyListToClipboard()
@@ -214,6 +207,6 @@ void ToDo1::CopyListToClipboard()
     const QString fontName = Services::printing().fontName().value_or(QStringLiteral("Times New Roman"));
     const ToDoCopyText copy = ListCopyText(ToDoGridRows::read(*VSGd1), Label7->text(), PrinterTextWidth(fontName));
     ClipboardText::put(copy.text);
-    Services::dialogs().messageBox(QStringLiteral("Data has been copied to the Windows Clipboard."), IconInformation,
-                                   QStringLiteral("Copy Option"));
+    (void)ask(QStringLiteral("Data has been copied to the Windows Clipboard."), IconInformation,
+              QStringLiteral("Copy Option"));
 }

@@ -174,10 +174,7 @@ void ToDo1::GridGotFocus()
 void ToDo1::ShowItemFirstNotice()
 {
     HideMonthView();
-    if (!survives([] {
-            Services::dialogs().messageBox(QStringLiteral("Please, enter an Item before any dates."), IconInformation,
-                                           QStringLiteral("Item Grid"));
-        }))
+    if (!ask(QStringLiteral("Please, enter an Item before any dates."), IconInformation, QStringLiteral("Item Grid")))
         return;
     VSGd1->setCol(1);
     for (int r = 1; r < VSGd1->rows(); ++r) {
@@ -220,14 +217,12 @@ void ToDo1::AfterSort(int col, int order)
 void ToDo1::ClearToDoGrid()
 {
     HideMonthView();
-    int answer = 0;
-    if (!survives([&] {
-            answer = Services::dialogs().messageBox(QStringLiteral("Do you really want To Clear the Grid?"),
-                                                    kQuestionNoDefault, QStringLiteral("Clear Grid"));
-        }))
+    const std::optional<int> answer =
+        ask(QStringLiteral("Do you really want To Clear the Grid?"), kQuestionNoDefault, QStringLiteral("Clear Grid"));
+    if (!answer)
         return;
-    HINFO1::ScratchNumber = answer;
-    if (answer != AnswerYes)
+    HINFO1::ScratchNumber = *answer;
+    if (*answer != AnswerYes)
         return;
     VSGd1->setRows(1);
     VSGd1->setRows(ToDoList::RowCount + 1);
@@ -248,11 +243,11 @@ void ToDo1::DeleteGridRow()
     const QString text = item.isEmpty() ? QStringLiteral("Delete This Row?")
                                         : QStringLiteral("Delete Activity and Dates for - \r") + item
                                               + QStringLiteral(", ") + VSGd1->textAt(row, 2) + QLatin1Char('?');
-    int answer = 0;
-    if (!survives([&] { answer = Services::dialogs().messageBox(text, kQuestionNoDefault, QStringLiteral("Delete Row")); }))
+    const std::optional<int> answer = ask(text, kQuestionNoDefault, QStringLiteral("Delete Row"));
+    if (!answer)
         return;
-    HINFO1::ScratchNumber = answer;
-    if (answer == AnswerYes) {
+    HINFO1::ScratchNumber = *answer;
+    if (*answer == AnswerYes) {
         v.GridChanged = 1;
         VSGd1->removeRow(row);
         VSGd1->setRows(ToDoList::RowCount + 1);

@@ -92,6 +92,7 @@ void ToDo1::buildPreviewPanel()
     // Its places are kept to the twip, not rounded to whole pixels one by one.
     make.setExactPlacement(true);
     SSPanel80 = new PrintPreviewPanel(Panel3D1, make, {60, 60, 10715, 7215}, preview);
+    setPrintPreviewPanel(SSPanel80);
     make.setExactPlacement(false);
     SSPanel80->hide();
 }
@@ -114,10 +115,7 @@ void ToDo1::PrintCommand()
         if (!VSGd1->textAt(r, 1).isEmpty())
             found = r;
     if (!found) {
-        (void)survives([] {
-            Services::dialogs().messageBox(QStringLiteral("There are currently No Entries to Print!"), IconInformation,
-                                           QStringLiteral("Print"));
-        });
+        (void)ask(QStringLiteral("There are currently No Entries to Print!"), IconInformation, QStringLiteral("Print"));
         return;
     }
     mO->menuAction()->setEnabled(false);

@@ -257,9 +257,11 @@ PanelColorValues ToDo1::panelColorValues() const
     return values;
 }
 
-int ToDo1::helpTopic() const
+ActivityWindow::FrameValues ToDo1::frameValues() const
 {
-    return SSPanel80 && SSPanel80->isVisible() ? 1014 : ActivityWindow::helpTopic();
+    FrameValues values;
+    values.colorsOnCloseBox = true;
+    return values;
 }
 
 // ---------------------------------------------------------------------------------------------

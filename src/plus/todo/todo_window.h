@@ -141,12 +141,12 @@ protected:
     void afterLoad() override;
     void layOutOnActivate() override;
     void afterActivate() override;
-    bool confirmExit(ExitRoute route) override;
+    FrameValues frameValues() const override;
+    bool askBeforeLeaving(ExitRoute route) override;
     void beforeUnload() override;
     bool escapeStep() override;
-    int helpTopic() const override;
     void HelpCommand() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool filterEvent(QObject *watched, QEvent *event) override;
 
 private:
     void buildBands();

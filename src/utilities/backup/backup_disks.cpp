@@ -70,11 +70,11 @@ BackupDisks::BackupDisks(BackupSet set, const QString &targetFolder, BackupView 
 
 bool BackupDisks::message(const QString &text, int style, const QString &title, int *answer)
 {
-    int a = 0;
-    if (!view_.survives([&] { a = Services::dialogs().messageBox(text, style, title); }))
+    const std::optional<int> a = view_.ask(text, style, title);
+    if (!a)
         return false;
     if (answer)
-        *answer = a;
+        *answer = *a;
     return true;
 }
 
@@ -89,7 +89,7 @@ BackupDisks::TargetState BackupDisks::ensureTarget(int disk)
     while (!medium_->exists()) {
         std::optional<QString> folder;
         const QString title = QStringLiteral("Where is Backup Disk #%1?").arg(disk);
-        if (!view_.survives([&] { folder = Services::dialogs().chooseFolder(title, nearestExistingFolder(medium_->folder())); }))
+        if (!view_.askFolder(title, nearestExistingFolder(medium_->folder()), &folder))
             return TargetState::WindowGone;
         if (!folder)
             return TargetState::Cancelled;

@@ -32,7 +32,11 @@ public:
     // Each of these reports whether the window is still there; when not, the routine stops.
     [[nodiscard]] virtual bool yield() = 0;
     [[nodiscard]] virtual bool waitSeconds(int seconds) = 0;
-    [[nodiscard]] virtual bool survives(const std::function<void()> &blockingStep) = 0;
+    // The window's message box: the answer, or none when the window went away meanwhile.
+    [[nodiscard]] virtual std::optional<int> ask(const QString &text, int style, const QString &title) = 0;
+    // The window's folder chooser, opened at `start`: the folder chosen, none on Cancel.
+    [[nodiscard]] virtual bool askFolder(const QString &title, const QString &start,
+                                         std::optional<QString> *folder) = 0;
 };
 
 enum class BackupOutcome { Complete, Terminated, NothingToBackUp, Failed, WindowGone };

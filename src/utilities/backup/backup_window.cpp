@@ -298,10 +298,8 @@ void Backup1::DriveChange()
     if (Dir1->setPath(Drive1->drive())) {
         CheckTargetFolder();
     } else {
-        if (!survives([] {
-                Services::dialogs().messageBox(QStringLiteral("Device/Drive is Unavailable!"), StyleOk | IconStop,
-                                               QStringLiteral("Device/Drive Error"));
-            }))
+        if (!ask(QStringLiteral("Device/Drive is Unavailable!"), StyleOk | IconStop,
+                 QStringLiteral("Device/Drive Error")))
             return;
         // Back to the home folder's volume, once: when that fails too the lists stay as they are.
         if (!fallingBack_) {
@@ -345,16 +343,13 @@ void Backup1::StartBackup()
     if (!set_)
         return;
     running_ = true;
-    int answer = 0;
-    if (!survives([&] {
-            answer = Services::dialogs().messageBox(QStringLiteral("This utility will first Delete all existing ") + set_->setWord()
-                                                        + QStringLiteral(" files\rlocated in Path: ") + Label5->text()
-                                                        + QStringLiteral("\r\rProceed?"),
-                                                    StyleYesNoCancel | IconQuestion | DefaultSecond,
-                                                    QStringLiteral("Delete Files"));
-        }))
+    const std::optional<int> answer =
+        ask(QStringLiteral("This utility will first Delete all existing ") + set_->setWord()
+                + QStringLiteral(" files\rlocated in Path: ") + Label5->text() + QStringLiteral("\r\rProceed?"),
+            StyleYesNoCancel | IconQuestion | DefaultSecond, QStringLiteral("Delete Files"));
+    if (!answer)
         return;
-    if (answer == AnswerYes) {
+    if (*answer == AnswerYes) {
         setStatus(QStringLiteral("Deleting Old Files"));
         setStatusVisible(true);
         if (!yield())
@@ -428,11 +423,6 @@ void Backup1::setTargetFolder(const QString &folder)
 }
 QString Backup1::title() const { return windowTitle(); }
 
-bool Backup1::survives(const std::function<void()> &blockingStep)
-{
-    return DialogFrame::survives(blockingStep);
-}
-
 bool Backup1::yield()
 {
     return yieldEvents();
@@ -440,7 +430,15 @@ bool Backup1::yield()
 
 bool Backup1::waitSeconds(int seconds)
 {
-    // What was just set shows during the wait.
-    repaint();
-    return survives([seconds] { seconds >= 2 ? HINFO1::WaitTwoSeconds() : HINFO1::WaitOneSecond(); });
+    return DialogFrame::waitSeconds(seconds);
+}
+
+std::optional<int> Backup1::ask(const QString &text, int style, const QString &title)
+{
+    return DialogFrame::ask(text, style, title);
+}
+
+bool Backup1::askFolder(const QString &title, const QString &start, std::optional<QString> *folder)
+{
+    return survives([&] { *folder = Services::dialogs().chooseFolder(title, start); });
 }

@@ -73,7 +73,8 @@ private:
     QString title() const override;
     bool yield() override;
     bool waitSeconds(int seconds) override;
-    bool survives(const std::function<void()> &blockingStep) override;
+    std::optional<int> ask(const QString &text, int style, const QString &title) override;
+    bool askFolder(const QString &title, const QString &start, std::optional<QString> *folder) override;
 
     std::optional<BackupSet> set_;
     bool running_ = false;

@@ -226,6 +226,7 @@ private slots:
         const int style = StyleYesNo | IconQuestion | DefaultSecond;
         env.dialogs->expectMessage(question, kSaveTitle, style, AnswerNo);
         c.action("mODel")->trigger();
+        QCOMPARE(HINFO1::ScratchNumber, double(AnswerNo));
         QCOMPARE(readFile(c.file("202603.Fil")), march);
         QCOMPARE(c.boxes(), withFirst(QStringLiteral("Dentist")));
         QVERIFY(c.onPage(QStringLiteral("Dentist")));

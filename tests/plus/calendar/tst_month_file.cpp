@@ -198,9 +198,10 @@ private slots:
         QVERIFY(QDir(env.programDir()).mkdir(QStringLiteral("202603.Fil")));
         QString reason;
         QVERIFY(!SaveWholeFile(env.programFile(QStringLiteral("202603.Fil")), "x", &reason));
-        env.dialogs->expectMessage(FileNotSavedText(QStringLiteral("202603.Fil"), reason),
-                                   QStringLiteral("Calendar Maker"), StyleOk | IconStop);
-        QVERIFY(!WriteMonthFile(m));
+        WriteResult result = WriteMonthFile(m);
+        QVERIFY(result.failed());
+        QCOMPARE(result.fileName, QStringLiteral("202603.Fil"));
+        QCOMPARE(result.reason, reason);
         QCOMPARE(m.ChangedFlag, 1);
         QCOMPARE(m.DayLines[1][1], QStringLiteral("kept in memory"));
         QCOMPARE(env.cursor->current(), PointerShape::Default);
@@ -211,12 +212,12 @@ private slots:
         const QByteArray old = monthFileOf(emptyLines(310), defaultFontItems());
         QVERIFY(writeFile(env.programFile(QStringLiteral("202603.Fil")), old));
         m.DayLines[2][1] = QString(200, QLatin1Char('x'));
-        env.dialogs->expectMessage(FileNotSavedText(QStringLiteral("202603.Fil"), NoRoomBeyond::reason()),
-                                   QStringLiteral("Calendar Maker"), StyleOk | IconStop);
         {
             NoRoomBeyond full(old.size());
-            QVERIFY(!WriteMonthFile(m));
+            result = WriteMonthFile(m);
         }
+        QVERIFY(result.failed());
+        QCOMPARE(result.reason, NoRoomBeyond::reason());
         QCOMPARE(m.ChangedFlag, 1);
         QCOMPARE(readFile(env.programFile(QStringLiteral("202603.Fil"))), old);
     }
@@ -239,7 +240,8 @@ private slots:
         QCOMPARE(HINFO1::PrintFontName.toText(), QString(255, QLatin1Char('F')));
     }
 
-    void saveQuestion_data()
+    // What the answer to the window's save question does.
+    void saveAnswer_data()
     {
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("diskFull");
@@ -251,7 +253,7 @@ private slots:
         QTest::newRow("Cancel") << int(AnswerCancel) << false << int(AnswerCancel) << 1 << false;
         QTest::newRow("Yes, not written") << int(AnswerYes) << true << int(AnswerCancel) << 1 << false;
     }
-    void saveQuestion()
+    void saveAnswer()
     {
         QFETCH(int, answer);
         QFETCH(bool, diskFull);
@@ -262,23 +264,20 @@ private slots:
         CalendarMonth m = marchMonth();
         CalendarPrintGroup::SetDefaults();
         m.ChangedFlag = 1;
-        env.dialogs->expectMessage(QStringLiteral("Save changes made to data before next action?"),
-                                   QStringLiteral("Save Option"), StyleYesNoCancel | IconQuestion, answer);
-        if (diskFull)
-            env.dialogs->expectMessage(FileNotSavedText(QStringLiteral("202603.Fil"), NoRoomBeyond::reason()),
-                                       QStringLiteral("Calendar Maker"), StyleOk | IconStop);
+        WriteResult write;
         {
             std::optional<NoRoomBeyond> full;
             if (diskFull)
                 full.emplace(0);
-            QCOMPARE(AskSaveMonth(m), result);
+            QCOMPARE(AnswerSaveMonth(m, answer, &write), result);
         }
+        QCOMPARE(write.failed(), diskFull);
         QCOMPARE(HINFO1::ScratchNumber, double(result));
         QCOMPARE(m.ChangedFlag, changed);
         QCOMPARE(QFile::exists(env.programFile(QStringLiteral("202603.Fil"))), written);
     }
 
-    void deleteCommand()
+    void deleteMonthData()
     {
         TestEnvironment env;
         const QString path = env.programFile(QStringLiteral("202603.FIL")); // any spelling
@@ -292,20 +291,9 @@ private slots:
         FakeEntryBoxes boxes;
         DrawMonthPage(m, page, &boxes);
         QCOMPARE(boxes.texts[3], QStringLiteral("Dentist"));
-        const int itemsDrawn = int(page.page(1).items.size());
         m.ChangedFlag = 1;
 
-        const QString question = QStringLiteral("Delete March 2026 calendar entries and file?");
-        const int style = StyleYesNo | IconQuestion | DefaultSecond;
-        env.dialogs->expectMessage(question, QStringLiteral("Save Option"), style, AnswerNo);
-        QVERIFY(!DeleteMonthFile(m, page, &boxes));
-        QCOMPARE(HINFO1::ScratchNumber, double(AnswerNo));
-        QCOMPARE(readFile(path), bytes);
-        QCOMPARE(m.DayLines[14][4], QStringLiteral("Dentist"));
-        QCOMPARE(page.page(1).items.size(), itemsDrawn);
-
-        env.dialogs->expectMessage(question, QStringLiteral("Save Option"), style, AnswerYes);
-        QVERIFY(DeleteMonthFile(m, page, &boxes));
+        QVERIFY(DeleteMonthData(m, page, &boxes, nullptr));
         QVERIFY(!QFile::exists(path));
         QCOMPARE(m.DayLines[14][4], QString());
         QCOMPARE(boxes.texts[3], QString());

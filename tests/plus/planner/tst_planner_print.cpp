@@ -124,6 +124,10 @@ private slots:
         p.find<QPushButton>(QStringLiteral("SSCommand2"))->click();
         QCOMPARE(p.caption("Panel3D80_1"), QStringLiteral(" 14"));
         QCOMPARE(doc.marginLeft() + doc.marginRight() + doc.marginTop() + doc.marginBottom(), 0.0);
+        // Esc closes the preview that lies over the month view, not the month view under it.
+        QTest::keyClick(p.w, Qt::Key_Escape);
+        QTRY_VERIFY(!p.w->previewPanel()->isVisible());
+        QVERIFY(p.find<QWidget>(QStringLiteral("SSPanel3"))->isVisible());
     }
 
     void guideLinesAreKeptInTheirOwnRecord()

@@ -49,9 +49,13 @@ struct RecordingView : BackupView {
     QString title() const override { return QStringLiteral("Restore Window"); }
     bool yield() override { return true; }
     bool waitSeconds(int) override { return true; }
-    bool survives(const std::function<void()> &step) override
+    std::optional<int> ask(const QString &text, int style, const QString &title) override
     {
-        step();
+        return Services::dialogs().messageBox(text, style, title);
+    }
+    bool askFolder(const QString &title, const QString &start, std::optional<QString> *folder) override
+    {
+        *folder = Services::dialogs().chooseFolder(title, start);
         return true;
     }
 };
