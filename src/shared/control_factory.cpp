@@ -185,6 +185,11 @@ double ControlFactory::twipsOf(double px)
     return px * Twips::kPerPixel;
 }
 
+int ControlFactory::pixelsOf(double twips)
+{
+    return Twips::toPx(twips);
+}
+
 QRect ControlFactory::pixels(const TwipsRect &r)
 {
     return Twips::rect(r.left, r.top, r.width, r.height);

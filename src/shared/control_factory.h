@@ -97,8 +97,10 @@ public:
     static TwipsRect shown(const QWidget *w);
 
     // Conversions for what a window measures or paints itself: a length in pixels as twips, and
-    // a rectangle in twips as whole pixels (each of left, top, width and height rounded).
+    // a length or a rectangle in twips as whole pixels (each of left, top, width and height
+    // rounded).
     static double twipsOf(double px);
+    static int pixelsOf(double twips);
     static QRect pixels(const TwipsRect &r);
 
 private:

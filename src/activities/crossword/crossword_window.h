@@ -121,6 +121,19 @@ protected:
 
 private:
     void buildMenus();
+    void buildFrame();
+    void buildStrip();
+    void buildBoard();
+    void buildClueLists();
+    void buildChoices();
+    void buildInformationPanel();
+    void buildCommands();
+    void buildPuzzleChoice();
+    void buildWordHelpOptions();
+    // The check's steps: its bars, then the counts of a puzzle not yet right, or the solved one's.
+    void showCheckBars(const CrosswordRound::Check &result);
+    void showCheckMistakes(bool forReveal);
+    void celebrateSolvedPuzzle();
     QPushButton *makeButton(const QString &name, const QString &caption, QWidget *parent, double l,
                             double t, double w, double h);
     Panel3D *makePanel(const QString &name, QWidget *parent, double l, double t, double w, double h);

@@ -63,15 +63,15 @@ void Hangman::buildChoices()
 
     // The level choice.
     Panel3D13 = make.panel(Panel3D1, QStringLiteral("Panel3D13"), {300, 311, 2235, 1167});
-    Frame3D1 = make.frame(Panel3D13, QStringLiteral("Frame3D1"), QStringLiteral(" &Word Level"), {90, 105, 2055, 923},
-                          font());
+    Frame3D1 =
+        make.frame(Panel3D13, QStringLiteral("Frame3D1"), QStringLiteral(" &Word Level"), {90, 105, 2055, 923}, font());
     const QStringList levelCaptions{"1", "2", "3", "4", "5", "C.S."};
     const double levelLefts[] = {225, 840, 1400, 225, 840, 1400};
     const double levelTops[] = {302, 302, 302, 580, 580, 575};
     for (int i = 0; i < 6; ++i) {
-        QRadioButton *option = make.option(Frame3D1, ControlFactory::indexed(QStringLiteral("Option3D1"), i),
-                                           levelCaptions.at(i),
-                                           {levelLefts[i], levelTops[i], i == 5 ? 615.0 : 525.0, 261}, font());
+        QRadioButton *option =
+            make.option(Frame3D1, ControlFactory::indexed(QStringLiteral("Option3D1"), i), levelCaptions.at(i),
+                        {levelLefts[i], levelTops[i], i == 5 ? 615.0 : 525.0, 261}, font());
         connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 ChooseWordLevel(i);
@@ -85,9 +85,9 @@ void Hangman::buildChoices()
                         font());
     const QStringList orderCaptions{"In Order", "In Random Order"};
     for (int i = 0; i < 2; ++i) {
-        QRadioButton *option = make.option(Frame1, ControlFactory::indexed(QStringLiteral("SSOption1"), i),
-                                           orderCaptions.at(i),
-                                           {165, i == 0 ? 280.0 : 592.0, i == 0 ? 1380.0 : 1775.0, 250}, font());
+        QRadioButton *option =
+            make.option(Frame1, ControlFactory::indexed(QStringLiteral("SSOption1"), i), orderCaptions.at(i),
+                        {165, i == 0 ? 280.0 : 592.0, i == 0 ? 1380.0 : 1775.0, 250}, font());
         connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 ChooseDisplayOrder(i);
@@ -200,8 +200,9 @@ void Hangman::buildGallows()
     SSPanel18 = make.make<HangmanRopePanel>(SSPanel7, QStringLiteral("SSPanel18"),
                                             {2280, 383, HangmanRopePanel::DesignWidth, HangmanRopePanel::DesignHeight},
                                             ControlFactory::NoPopup);
-    SSPanel1 = make.make<HangmanFigurePanel>(
-        SSPanel7, QStringLiteral("SSPanel1"), {1490, 529, HangmanFigurePanel::DesignWidth, HangmanFigurePanel::DesignHeight});
+    SSPanel1 =
+        make.make<HangmanFigurePanel>(SSPanel7, QStringLiteral("SSPanel1"),
+                                      {1490, 529, HangmanFigurePanel::DesignWidth, HangmanFigurePanel::DesignHeight});
     figureLeft_ = 1490;
     figureTop_ = 529;
 
@@ -209,8 +210,9 @@ void Hangman::buildGallows()
     SSPanel2_1 = make.panel(SSPanel7, QStringLiteral("SSPanel2_1"), {45, 4494, 3615, 435});
     SSPanel2_1->setBevelWidth(2);
 
-    SSPanel4 = make.make<HangmanGraveScene>(
-        SSPanel7, QStringLiteral("SSPanel4"), {600, 383, HangmanGraveScene::DesignWidth, HangmanGraveScene::DesignHeight});
+    SSPanel4 =
+        make.make<HangmanGraveScene>(SSPanel7, QStringLiteral("SSPanel4"),
+                                     {600, 383, HangmanGraveScene::DesignWidth, HangmanGraveScene::DesignHeight});
     SSPanel4->setBevelOuter(Panel3D::BevelNone);
     SSPanel5 = make.panel(SSPanel4, QStringLiteral("SSPanel5"), {315, 1202, 2300, 2281});
     SSPanel5->setBackColor(0xFFFF00);
