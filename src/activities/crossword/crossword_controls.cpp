@@ -122,22 +122,16 @@ void Form25::buildMenus()
     mOPL2->setCheckable(true);
     mO->addSeparator();
     mOChk = add(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"));
-    mOChk->setEnabled(false);
     mOW = add(mO, QStringLiteral("mOW"), QStringLiteral("&Word Help Option"));
     mOW->setCheckable(true);
     mOWH = add(mO, QStringLiteral("mOWH"), QStringLiteral("&Word Help"));
-    mOWH->setVisible(false);
     mO->addSeparator();
     mOUse = add(mO, QStringLiteral("mOUse"), QStringLiteral("&Use Puzzle"));
-    mOUse->setEnabled(false);
     mONew = add(mO, QStringLiteral("mONew"), QStringLiteral("&Next Puzzle"));
-    mONew->setEnabled(false);
     mO->addSeparator();
     mOS = add(mO, QStringLiteral("mOS"), QStringLiteral("&Start"));
     mON = add(mO, QStringLiteral("mON"), QStringLiteral("&Next"));
-    mON->setVisible(false);
     mOEnd = add(mO, QStringLiteral("mOEnd"), QStringLiteral("&View Puzzle Words"));
-    mOEnd->setEnabled(false);
     mO->addSeparator();
     mOExit = add(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
 
@@ -163,11 +157,7 @@ void Form25::buildMenus()
         OpenWordHelpOptions(false);
     });
     connect(mOWH, &QAction::triggered, this, [this] { GiveWordHelp(); });
-    connect(mOUse, &QAction::triggered, this, [this] {
-        mONew->setEnabled(false);
-        mOUse->setEnabled(false);
-        UsePuzzle();
-    });
+    connect(mOUse, &QAction::triggered, this, [this] { UsePuzzle(); });
     connect(mONew, &QAction::triggered, this, [this] { NextPuzzle(); });
     connect(mOS, &QAction::triggered, this, [this] { StartRound(); });
     connect(mON, &QAction::triggered, this, [this] { StartRound(); });
@@ -190,6 +180,7 @@ void Form25::buildControls()
     buildPuzzleChoice();
     buildWordHelpOptions();
     AddPopupControl(Image1);
+    showCommands();
 }
 
 void Form25::buildFrame()
@@ -379,7 +370,6 @@ void Form25::buildCommands()
 {
     Panel3D8 = makePanel(QStringLiteral("Panel3D8"), Panel3D3[0], 90, 3660, 2820, 1212);
     Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("&Check"), Panel3D8, 75, 120, 1320, 450);
-    Command3->setEnabled(false);
     Command4 = makeButton(QStringLiteral("Command4"), QStringLiteral("&Word Help Op"), Panel3D8, 1425, 120, 1320, 450);
     Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("&Start"), Panel3D8, 75, 645, 1320, 450);
     Command2 = makeButton(QStringLiteral("Command2"), QStringLiteral("E&xit"), Panel3D8, 1425, 645, 1320, 450);

@@ -257,12 +257,8 @@ void Form25::OpenWordHelpOptions(bool fromWordHelpButton)
         return;
     }
     ToggleWordHelpOptionMark();
+    optionsPanel_ = fromWordHelpButton ? OptionsPanel::FromButton : OptionsPanel::FromMenu;
     AllTabStopsOff();
-    if (!fromWordHelpButton)
-        mOPL->setEnabled(false);
-    for (QAction *a : {mON, mOS, mONew, mOUse, mOChk})
-        a->setEnabled(false);
-    Command3->setEnabled(false);
     Panel3D23->show();
     Panel3D23->raise();
     for (QWidget *b : {static_cast<QWidget *>(Command7), static_cast<QWidget *>(Command8),
@@ -275,23 +271,12 @@ void Form25::CloseWordHelpOptions()
 {
     ToggleWordHelpOptionMark();
     ButtonTabStopsOn();
-    const bool roundRuns = !roundMark().isEmpty();
-    if (!roundRuns) {
-        mOS->setEnabled(true);
-        mON->setEnabled(true);
-        mOPL->setEnabled(true);
-    } else {
-        mONew->setEnabled(true);
-        mOUse->setEnabled(true);
-    }
-    setTabStop(Command5, true);
-    setTabStop(Command6, true);
     // While a drawn puzzle waits, the level stays as it is: a new level would empty the board
     // under the puzzle that Use Puzzle then takes.
-    if (!roundRuns) {
-        Frame3D1->setEnabled(true);
-        Frame1->setEnabled(true);
-    }
+    optionsPanel_ = OptionsPanel::Closed;
+    showCommands();
+    setTabStop(Command5, true);
+    setTabStop(Command6, true);
     Panel3D23->hide();
     if (Panel3D16->isVisible())
         focusTo(Command5);
@@ -322,8 +307,7 @@ void Form25::GiveWordHelp()
             return;
         if (!survives([this] { focusTo(ActiveList == 1 ? List1 : List2); }))
             return;
-        Command4->setEnabled(false);
-        mOWH->setEnabled(false);
+        setWordHelpOffered(false);
         return;
     }
     const QString helps = round_.WordHelpsLeft == 1 ? QStringLiteral(" Help left!") : QStringLiteral(" Helps left!");

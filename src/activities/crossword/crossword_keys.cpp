@@ -65,8 +65,7 @@ void Form25::gotFocus(QWidget *w)
                     board_->setCellColor(i, kWhite);
             DownListIndex = 1111;
             WordDirection = 0;
-            Command4->setEnabled(false);
-            mOWH->setEnabled(false);
+            setWordHelpOffered(false);
         }
         setInfoCaption(QStringLiteral("Exit Button"));
     } else if (w == Command3) {
@@ -109,10 +108,7 @@ void Form25::AllTabStopsOff()
                        static_cast<QWidget *>(Command11), static_cast<QWidget *>(List1),
                        static_cast<QWidget *>(List2)})
         setTabStop(w, false);
-    if (round_.RoundPhase != 2) {
-        Frame3D1->setEnabled(false);
-        Frame1->setEnabled(false);
-    }
+    showCommands();
 }
 
 void Form25::ClueTabStopsOn()
@@ -385,10 +381,8 @@ void Form25::listGotFocus(int which)
         WordDirection = 2;
         ClueTabStopsOn();
     }
-    if (round_.WordHelpsLeft > 0) {
-        Command4->setEnabled(true);
-        mOWH->setEnabled(true);
-    }
+    if (round_.WordHelpsLeft > 0)
+        setWordHelpOffered(true);
 }
 
 void Form25::listKeyPress(int which, int code)

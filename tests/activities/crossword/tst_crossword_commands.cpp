@@ -39,6 +39,21 @@ struct Step {
     std::function<void(Form25 *, TestEnvironment &)> act;
 };
 
+void walk(const QList<Step> &steps)
+{
+    TestEnvironment env;
+    Program p;
+    Form25 *w = p.open();
+    QVERIFY(w);
+    for (const Step &step : steps) {
+        step.act(w, env);
+        QVERIFY2(env.dialogs->allUsed(), step.what);
+        const QString shown = commands(w);
+        QVERIFY2(shown == QLatin1String(step.expected),
+                 qPrintable(QLatin1String(step.what) + QStringLiteral(": ") + shown));
+    }
+}
+
 } // namespace
 
 class TestCrosswordCommands : public QObject {
@@ -126,17 +141,20 @@ private slots:
                  click(button(w, "Command3"));
              }},
         };
-        TestEnvironment env;
-        Program p;
-        Form25 *w = p.open();
-        QVERIFY(w);
-        for (const Step &step : steps) {
-            step.act(w, env);
-            QVERIFY2(env.dialogs->allUsed(), step.what);
-            const QString shown = commands(w);
-            QVERIFY2(shown == QLatin1String(step.expected),
-                     qPrintable(QLatin1String(step.what) + QStringLiteral(": ") + shown));
-        }
+        walk(steps);
+    }
+
+    // Start stays on while the options are open; the puzzle panel then covers them, and the
+    // puzzle's commands are on offer as if they were closed.
+    void startWithTheOptionsOpen()
+    {
+        walk({{"word help options from the button",
+               "Command1 Command4 mOPL mOW | mOS mOW",
+               [](Form25 *w, TestEnvironment &) { click(button(w, "Command4")); }},
+              {"started", "mOUse mONew mOW | mON mOW",
+               [](Form25 *w, TestEnvironment &) { click(button(w, "Command1")); }},
+              {"the covered options closed", "mOUse mONew mOW | mON mOW",
+               [](Form25 *w, TestEnvironment &) { click(button(w, "Command10")); }}});
     }
 };
 
