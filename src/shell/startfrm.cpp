@@ -7,7 +7,6 @@
 #include "platform/panel3d.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
-#include "platform/twips.h"
 #include "platform/vb.h"
 #include "shared/hinfo1.h"
 #include "shared/main_toolbar_buttons.h"
@@ -37,7 +36,7 @@ const QString kColorPrompt = QStringLiteral(
 // Whole twips of a pixel size; sizes that do not fit 16 bits are still kept (32-bit store).
 qint32 toTwips(int px)
 {
-    return qint32(Twips::fromPx(px));
+    return qint32(ControlFactory::twipsOf(px));
 }
 
 } // namespace
@@ -190,20 +189,18 @@ void Startfrm::buildToolbar()
 
 void Startfrm::buildNotice()
 {
-    SSPanel2 = new Panel3D(central_);
-    SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
-    Twips::place(SSPanel2, 180, 300, 2850, 1560);
+    // The notice keeps its size whatever the main window's: a factory without a scaler places it.
+    ControlFactory make;
+    SSPanel2 = make.panel(central_, QStringLiteral("SSPanel2"), {180, 300, 2850, 1560}, ControlFactory::NoPopup);
     SSPanel2->hide();
 
     const QFont plain = Fonts::sans(8.25);
     auto label = [&](const char *name, double l, double t, double w, double h, Qt::Alignment a) {
-        auto *lab = new QLabel(SSPanel2);
-        lab->setObjectName(QString::fromLatin1(name));
-        lab->setFont(plain);
+        QLabel *lab =
+            make.label(SSPanel2, QString::fromLatin1(name), QString(), {l, t, w, h}, plain, ControlFactory::NoPopup);
         lab->setAlignment(a | Qt::AlignTop);
         lab->setWordWrap(true);
         lab->setAttribute(Qt::WA_TranslucentBackground);
-        Twips::place(lab, l, t, w, h);
         return lab;
     };
     Label2 = label("Label2", 210, 400, 2595, 270, Qt::AlignLeft);
@@ -215,23 +212,21 @@ void Startfrm::buildNotice()
     Label5 = label("Label5", 60, 150, 3015, 1425, Qt::AlignLeft);
     Label5->lower();
     auto button = [&](const char *name, const char *caption, double l) {
-        auto *b = new QPushButton(QString::fromUtf8(caption), SSPanel2);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setFont(plain);
-        Twips::place(b, l, 1100, 1000, 345);
-        return b;
+        return make.button(SSPanel2, QString::fromLatin1(name), QString::fromUtf8(caption), {l, 1100, 1000, 345}, plain,
+                           ControlFactory::NoPopup);
     };
     Command2 = button("Command2", "&View", 300);
     Command3 = button("Command3", "&Close", 1545);
     // The message wraps to more lines than its 465 twips hold: the buttons, and the panel with
     // them, move down so that no line hides behind them.
     const int textBottom = Label3->y() + Label3->heightForWidth(Label3->width());
-    const int shift = qMax(0, textBottom + Twips::toPx(60) - Command2->y());
-    Label3->resize(Label3->width(), textBottom - Label3->y());
-    Command2->move(Command2->x(), Command2->y() + shift);
-    Command3->move(Command3->x(), Command3->y() + shift);
-    SSPanel2->resize(SSPanel2->width(), SSPanel2->height() + shift);
-    Label5->resize(Label5->width(), Label5->height() + shift);
+    const int shift = qMax(0, textBottom + ControlFactory::pixelsOf(60) - Command2->y());
+    const auto twips = [](int px) { return ControlFactory::twipsOf(px); };
+    make.resize(Label3, twips(Label3->width()), twips(textBottom - Label3->y()));
+    for (QWidget *b : {Command2, Command3})
+        make.move(b, twips(b->x()), twips(b->y() + shift));
+    for (QWidget *w : {static_cast<QWidget *>(SSPanel2), static_cast<QWidget *>(Label5)})
+        make.resize(w, twips(w->width()), twips(w->height() + shift));
     connect(Command2, &QPushButton::clicked, this, &Startfrm::ViewAppointment);
     connect(Command3, &QPushButton::clicked, this, &Startfrm::CloseAppointment);
     for (QWidget *w : {static_cast<QWidget *>(SSPanel2), static_cast<QWidget *>(Label5),
@@ -260,7 +255,7 @@ void Startfrm::StartupSequence()
         HINFO1::DisplayMode = 0;
         // A sensible size to come back to when the user restores the window.
         if (!isVisible())
-            resize(Twips::toPx(12000), Twips::toPx(9000));
+            resize(ControlFactory::pixelsOf(12000), ControlFactory::pixelsOf(9000));
         setWindowState(windowState() | Qt::WindowMaximized);
     }
     Toolbar1->setButtonEnabled(QStringLiteral("1"), false);
@@ -289,8 +284,8 @@ void Startfrm::StartupSequence()
 void Startfrm::CheckScreenSize()
 {
     const QSize screen = Services::screen().size();
-    const double screenW = Twips::fromPx(screen.width());
-    const double screenH = Twips::fromPx(screen.height());
+    const double screenW = ControlFactory::twipsOf(screen.width());
+    const double screenH = ControlFactory::twipsOf(screen.height());
     if (screenW < 9945 || screenH < 7590) {
         Splash1::stepAside([] {
             Services::dialogs().messageBox(
@@ -302,7 +297,7 @@ void Startfrm::CheckScreenSize()
         });
         FullScreenDisplay();
     } else if (HINFO1::DisplayMode == 9) {
-        resize(Twips::toPx(12000), Twips::toPx(9000));
+        resize(ControlFactory::pixelsOf(12000), ControlFactory::pixelsOf(9000));
         move(screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2);
     }
 }
@@ -425,7 +420,7 @@ void Startfrm::placeNotice()
 {
     // The notice sits 300 twips below the toolbar, or below the top of the client area when the
     // toolbar is hidden; the client widget already starts below the toolbar.
-    SSPanel2->move(Twips::toPx(180), Twips::toPx(300));
+    ControlFactory().move(SSPanel2, 180, 300);
 }
 
 void Startfrm::changeEvent(QEvent *e)
