@@ -299,11 +299,8 @@ void Form25::DecreaseWordHelpLimit()
 void Form25::GiveWordHelp()
 {
     if (round_.WordHelpsLeft <= 0) {
-        if (!survives([] {
-                Services::dialogs().messageBox(
-                    QStringLiteral("Sorry!  All of your Word Helps\rhave been used for this puzzle!"), IconStop,
-                    QStringLiteral("Word Help"));
-            }))
+        if (!ask(QStringLiteral("Sorry!  All of your Word Helps\rhave been used for this puzzle!"), IconStop,
+                 QStringLiteral("Word Help")))
             return;
         if (!survives([this] { focusTo(ActiveList == 1 ? List1 : List2); }))
             return;
@@ -311,14 +308,12 @@ void Form25::GiveWordHelp()
         return;
     }
     const QString helps = round_.WordHelpsLeft == 1 ? QStringLiteral(" Help left!") : QStringLiteral(" Helps left!");
-    int answer = 0;
-    if (!survives([&] {
-            answer = Services::dialogs().messageBox(QStringLiteral("Are you sure you really\rwant to see this word?\rYou have ")
-                                                        + QString::number(round_.WordHelpsLeft) + helps,
-                                                    StyleYesNo | IconStop | DefaultSecond, QStringLiteral("Word Help"));
-        }))
+    const std::optional<int> answer = ask(QStringLiteral("Are you sure you really\rwant to see this word?\rYou have ")
+                                              + QString::number(round_.WordHelpsLeft) + helps,
+                                          StyleYesNo | IconStop | DefaultSecond, QStringLiteral("Word Help"));
+    if (!answer)
         return;
-    if (answer != AnswerYes) {
+    if (*answer != AnswerYes) {
         if (ActiveList == 1) {
             focusTo(List1);
         } else {
@@ -350,14 +345,12 @@ void Form25::RevealAllWords()
     ActiveList = 3;
     if (round_.WrongCount == 0 && round_.BlankCount == 0)
         return;
-    int answer = 0;
-    if (!survives([&] {
-            answer = Services::dialogs().messageBox(
-                QStringLiteral("Are you giving up and\rdo you really want to see\rall of the puzzle words?"),
-                StyleYesNo | IconStop | DefaultSecond, QStringLiteral("View Puzzle Words"));
-        }))
+    const std::optional<int> answer =
+        ask(QStringLiteral("Are you giving up and\rdo you really want to see\rall of the puzzle words?"),
+            StyleYesNo | IconStop | DefaultSecond, QStringLiteral("View Puzzle Words"));
+    if (!answer)
         return;
-    if (answer != AnswerYes) {
+    if (*answer != AnswerYes) {
         // The list that was in use is in use again, whether or not it still had the focus.
         ActiveList = SavedActiveList == 1 ? 1 : 2;
         focusTo(SavedActiveList == 1 ? List1 : List2);

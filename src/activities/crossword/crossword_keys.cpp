@@ -536,10 +536,8 @@ void Form25::PlaceEntry()
 void Form25::ShowNotStartedWarning()
 {
     Services::sound().beep();
-    if (!survives([] {
-            Services::dialogs().messageBox(QStringLiteral("Please click appropriate\rButton to begin the Activity."),
-                                           IconWarning, QStringLiteral("Cross Word Activity"));
-        }))
+    if (!ask(QStringLiteral("Please click appropriate\rButton to begin the Activity."), IconWarning,
+             QStringLiteral("Cross Word Activity")))
         return;
     round_.RoundPhase = 1;
     if (Command7->isVisible()) {

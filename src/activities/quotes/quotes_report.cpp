@@ -205,15 +205,13 @@ void Form44::ShowHallOfFame()
 
 void Form44::DeleteAllEntries()
 {
-    int answer = AnswerNo;
-    if (!survives([&] {
-            Services::sound().beep();
-            answer = Services::dialogs().messageBox(QStringLiteral("Do you Really Want to Delete\rAll Hall of Fame Entries!"),
-                                                    StyleYesNo | IconStop | DefaultSecond,
-                                                    QStringLiteral("Hall of Fame Entries"));
-        }))
+    Services::sound().beep();
+    const std::optional<int> answer =
+        ask(QStringLiteral("Do you Really Want to Delete\rAll Hall of Fame Entries!"),
+            StyleYesNo | IconStop | DefaultSecond, QStringLiteral("Hall of Fame Entries"));
+    if (!answer)
         return;
-    if (answer == AnswerYes) {
+    if (*answer == AnswerYes) {
         // Not cleared: the list stays as it is and on show.
         if (HINFO1::ReportFailedSave(HallOfFame::ClearAll(), windowTitle())) {
             Command4->setFocus();

@@ -22,10 +22,8 @@
 
 void Form44::warn(const QString &text)
 {
-    (void)survives([&] {
-        Services::sound().beep();
-        Services::dialogs().messageBox(text, StyleOk | IconWarning, QStringLiteral("Activity Directions"));
-    });
+    Services::sound().beep();
+    (void)ask(text, StyleOk | IconWarning, QStringLiteral("Activity Directions"));
 }
 
 void Form44::WarnClickContinue()
