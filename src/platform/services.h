@@ -98,6 +98,9 @@ public:
     QDate today() const { return now().date(); }
     // Sleeps without handling events.
     virtual void sleepMs(int ms) = 0;
+    // The pause between two steps of a sequence a timer drives (an animation): `ms`, or none
+    // under the fake clock, so that tests run the sequence as fast as events go.
+    virtual int stepPauseMs(int ms) { return ms; }
 };
 
 class Random {

@@ -102,23 +102,31 @@ QString ControlFactory::indexed(const QString &name, int index)
     return name + QLatin1Char('_') + QString::number(index);
 }
 
+void ControlFactory::setDesign(QWidget *w, const QRectF &designPx)
+{
+    if (scaler_)
+        scaler_->setDesignGeometry(w, designPx);
+    else
+        w->setGeometry(designPx.toRect());
+}
+
 void ControlFactory::place(QWidget *w, const TwipsRect &r)
 {
     const double k = Twips::kPerPixel;
     const QRectF design = exact_ ? QRectF(r.left / k, r.top / k, r.width / k, r.height / k)
-                                 : QRectF(Twips::rect(r.left, r.top, r.width, r.height));
-    scaler_->setDesignGeometry(w, design);
+                                 : QRectF(pixels(r));
+    setDesign(w, design);
 }
 
 void ControlFactory::placeExact(QWidget *w, const TwipsRect &r)
 {
     const double k = Twips::kPerPixel;
-    scaler_->setDesignGeometry(w, QRectF(r.left / k, r.top / k, r.width / k, r.height / k));
+    setDesign(w, QRectF(r.left / k, r.top / k, r.width / k, r.height / k));
 }
 
 QRectF ControlFactory::designPx(QWidget *w) const
 {
-    return scaler_->isCaptured(w) ? scaler_->designGeometry(w) : QRectF(w->geometry());
+    return scaler_ && scaler_->isCaptured(w) ? scaler_->designGeometry(w) : QRectF(w->geometry());
 }
 
 void ControlFactory::move(QWidget *w, double left, double top)
@@ -126,19 +134,37 @@ void ControlFactory::move(QWidget *w, double left, double top)
     // The untouched edges stay as they are in pixels, not converted there and back.
     QRectF r = designPx(w);
     r.moveTo(left / Twips::kPerPixel, top / Twips::kPerPixel);
-    scaler_->setDesignGeometry(w, r);
+    setDesign(w, r);
 }
 
 void ControlFactory::moveShown(QWidget *w, double left, double top)
 {
-    move(w, left / scaler_->xScale(), top / scaler_->yScale());
+    if (!scaler_)
+        move(w, left, top);
+    else
+        move(w, left / scaler_->xScale(), top / scaler_->yScale());
 }
 
 void ControlFactory::resize(QWidget *w, double width, double height)
 {
     QRectF r = designPx(w);
     r.setSize(QSizeF(width / Twips::kPerPixel, height / Twips::kPerPixel));
-    scaler_->setDesignGeometry(w, r);
+    setDesign(w, r);
+}
+
+void ControlFactory::placeShown(QWidget *w, const TwipsRect &r)
+{
+    const QRect px = pixels(r);
+    const double xs = scaler_ ? scaler_->xScale() : 1.0;
+    const double ys = scaler_ ? scaler_->yScale() : 1.0;
+    setDesign(w, QRectF(px.x() / xs, px.y() / ys, px.width() / xs, px.height() / ys));
+}
+
+void ControlFactory::placeByEdges(QWidget *w, const TwipsRect &r)
+{
+    const int left = Twips::toPx(r.left);
+    const int top = Twips::toPx(r.top);
+    w->setGeometry(left, top, Twips::toPx(r.left + r.width) - left, Twips::toPx(r.top + r.height) - top);
 }
 
 TwipsRect ControlFactory::twips(QWidget *w) const
@@ -146,6 +172,27 @@ TwipsRect ControlFactory::twips(QWidget *w) const
     const QRectF r = designPx(w);
     const double k = Twips::kPerPixel;
     return {r.left() * k, r.top() * k, r.width() * k, r.height() * k};
+}
+
+TwipsRect ControlFactory::shown(const QWidget *w)
+{
+    const QRect r = w->geometry();
+    return {twipsOf(r.left()), twipsOf(r.top()), twipsOf(r.width()), twipsOf(r.height())};
+}
+
+double ControlFactory::twipsOf(double px)
+{
+    return px * Twips::kPerPixel;
+}
+
+int ControlFactory::pixelsOf(double twips)
+{
+    return Twips::toPx(twips);
+}
+
+QRect ControlFactory::pixels(const TwipsRect &r)
+{
+    return Twips::rect(r.left, r.top, r.width, r.height);
 }
 
 void ControlFactory::setUp(QWidget *w, const QString &name, const TwipsRect &r, Popup popup)

@@ -3,6 +3,10 @@
 // of the parent, the caption and the font. Each control is placed through the window's scaler
 // at its design rectangle and, unless told otherwise, opens the window's Options menu on a
 // right-button release. Menu items get their names and captions (with access keys) here too.
+// A window without automatic resizing (the splash, the main window's notice) has a factory
+// without a scaler: its controls are simply put at their rectangles.
+//
+// It is also the one place where a window's code turns twips into pixels and back.
 
 #include <QFont>
 #include <QString>
@@ -17,6 +21,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
+class QRect;
 class QRectF;
 class QWidget;
 
@@ -32,6 +37,7 @@ public:
     enum Popup { WithPopup, NoPopup };
 
     ControlFactory(ElasticScaler *scaler, std::function<void(QWidget *)> addPopupControl);
+    ControlFactory() : ControlFactory(nullptr, {}) {}
 
     // "Name_3", the name of element 3 of a control array.
     static QString indexed(const QString &name, int index);
@@ -76,12 +82,30 @@ public:
     // the scale shown); the scaler keeps it there in proportion.
     void moveShown(QWidget *w, double left, double top);
     void resize(QWidget *w, double width, double height);
+    // Places a control at a rectangle measured on the window as it stands now (twips of its
+    // parent, at the scale shown), each of left, top, width and height rounded to whole pixels;
+    // the scaler keeps it there in proportion.
+    void placeShown(QWidget *w, const TwipsRect &r);
+    // Places a control inside one that lays out its own (the scaler leaves it alone) at a
+    // rectangle in twips of its parent, each edge rounded to a whole pixel so that neighbours
+    // touch.
+    static void placeByEdges(QWidget *w, const TwipsRect &r);
     // A control's design rectangle in twips of its parent (its place on screen when the scaler
     // has not recorded it).
     TwipsRect twips(QWidget *w) const;
+    // A control's rectangle in twips of its parent as it stands on screen now.
+    static TwipsRect shown(const QWidget *w);
+
+    // Conversions for what a window measures or paints itself: a length in pixels as twips, and
+    // a length or a rectangle in twips as whole pixels (each of left, top, width and height
+    // rounded).
+    static double twipsOf(double px);
+    static int pixelsOf(double twips);
+    static QRect pixels(const TwipsRect &r);
 
 private:
     void setUp(QWidget *w, const QString &name, const TwipsRect &r, Popup popup);
+    void setDesign(QWidget *w, const QRectF &designPx);
     // The design rectangle in pixels of the parent, or the place on screen when not recorded.
     QRectF designPx(QWidget *w) const;
 

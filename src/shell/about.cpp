@@ -7,7 +7,6 @@
 #include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
-#include "platform/twips.h"
 #include "shared/activity_window.h"
 #include "shared/hinfo1.h"
 #include "shared/window_catalogue.h"
@@ -169,12 +168,12 @@ void About1::placeBadge(double leftTwips, double topTwips)
     // text, the OK button or the panel's edge: the notice lines are longer than the place the
     // badge was drawn for, so it goes below them where they meet. Its left edge stays put.
     scaler()->exclude(Image3);
-    const double ratio = qMin(double(client()->width()) / Twips::toPx(kAboutWidth),
-                              double(client()->height()) / Twips::toPx(kAboutHeight));
+    const double ratio = qMin(double(client()->width()) / ControlFactory::pixelsOf(kAboutWidth),
+                              double(client()->height()) / ControlFactory::pixelsOf(kAboutHeight));
     const int gap = 4;
     const double aspect = double(kBadgeSize.width()) / kBadgeSize.height();
-    QRect badge(Twips::toPx(leftTwips), Twips::toPx(topTwips), qRound(kBadgeSize.width() * ratio),
-                qRound(kBadgeSize.height() * ratio));
+    QRect badge(ControlFactory::pixelsOf(leftTwips), ControlFactory::pixelsOf(topTwips),
+                qRound(kBadgeSize.width() * ratio), qRound(kBadgeSize.height() * ratio));
     const int room = SSPanel1->width() - gap - badge.left();
     if (badge.width() > room)
         badge.setSize(QSize(qMax(1, room), qMax(1, qRound(room / aspect))));

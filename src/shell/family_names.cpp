@@ -5,11 +5,11 @@
 #include "platform/fonts.h"
 #include "platform/panel3d.h"
 #include "platform/services.h"
-#include "platform/twips.h"
 #include "shared/activity_window.h"
 #include "shared/hinfo1.h"
 #include "shared/record_file.h"
 #include "shared/window_catalogue.h"
+#include "shared/control_factory.h"
 
 #include <QFocusEvent>
 #include <QLabel>
@@ -110,7 +110,7 @@ void Form12::placeAndCentre()
     const double mainWidth = HINFO1::MainWidth > 0 ? HINFO1::MainWidth : 12000;
     const double mainHeight = HINFO1::MainHeight > 0 ? HINFO1::MainHeight : 9000;
     // Never smaller than the design, so no box is cut off on a small main window.
-    const double menu = Twips::fromPx(menuBar()->sizeHint().height());
+    const double menu = ControlFactory::twipsOf(menuBar()->sizeHint().height());
     setSizeTwips(qMax(0.44 * mainWidth, kFamilyNamesWidth), qMax(0.67 * mainHeight, kFamilyNamesHeight + menu));
     ActivityWindow::CentreOnMainWindow(this, 300);
 }

@@ -7,12 +7,12 @@
 #include "platform/panel3d.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
-#include "platform/twips.h"
 #include "shared/activity_window.h"
 #include "shared/hinfo1.h"
 #include "shared/setting_records.h"
 #include "shared/sound_routines.h"
 #include "shared/window_catalogue.h"
+#include "shared/control_factory.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -103,7 +103,8 @@ Form2::Form2(QWidget *parent) : DialogFrame(parent)
     }
     setDesignSize(kSoundInformationWidth, kSoundInformationHeight);
     // Never smaller than the design, so no control is cut off on a small main window.
-    setSizeTwips(qMax(width, kSoundInformationWidth), qMax(height, kSoundInformationHeight + Twips::fromPx(menuBar()->sizeHint().height())));
+    setSizeTwips(qMax(width, kSoundInformationWidth),
+                 qMax(height, kSoundInformationHeight + ControlFactory::twipsOf(menuBar()->sizeHint().height())));
     scaler()->setEnabled(!smaller);
     ActivityWindow::CentreOnMainWindow(this, 200);
 

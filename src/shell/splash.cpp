@@ -6,7 +6,6 @@
 #include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
-#include "platform/twips.h"
 #include "shared/activity_window.h"
 #include "shared/hinfo1.h"
 #include "shared/program_window.h"
@@ -44,19 +43,17 @@ Splash1::Splash1(QWidget *parent)
 {
     setObjectName(QStringLiteral("Splash1"));
     setModal(true);
-    setFixedSize(Twips::toPx(4680), Twips::toPx(3195));
+    setFixedSize(ControlFactory::pixelsOf(4680), ControlFactory::pixelsOf(3195));
 
-    auto *outer = new Panel3D(this);
-    outer->setObjectName(QStringLiteral("Panel3D7"));
-    Twips::place(outer, 0, 0, 4660, 3190);
+    // The splash keeps one size: its controls are simply put at their rectangles.
+    ControlFactory make;
+    auto *outer = make.make<Panel3D>(this, QStringLiteral("Panel3D7"), {0, 0, 4660, 3190}, ControlFactory::NoPopup);
     outer->setBevelOuter(Panel3D::BevelRaised);
-    auto *inner = new Panel3D(outer);
-    inner->setObjectName(QStringLiteral("SSPanel1"));
-    Twips::place(inner, 75, 75, 4530, 3045);
+    auto *inner = make.make<Panel3D>(outer, QStringLiteral("SSPanel1"), {75, 75, 4530, 3045}, ControlFactory::NoPopup);
     inner->setBevelOuter(Panel3D::BevelInset);
 
-    auto *name = new QLabel(QStringLiteral("Kestrova"), inner);
-    name->setObjectName(QStringLiteral("Label6"));
+    QLabel *name = make.label(inner, QStringLiteral("Label6"), QStringLiteral("Kestrova"), {100, 0, 4365, 975}, QFont(),
+                              ControlFactory::NoPopup);
     QFont nameFont = Fonts::installedFace(Fonts::serif(36, true));
     nameFont.setItalic(true);
     name->setFont(nameFont);
@@ -64,25 +61,19 @@ Splash1::Splash1(QWidget *parent)
     // them cuts their lower edge.
     name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     name->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
-    Twips::place(name, 100, 0, 4365, 975);
 
-    auto *image = new QLabel(inner);
-    image->setObjectName(QStringLiteral("Image1"));
+    auto *image = make.make<QLabel>(inner, QStringLiteral("Image1"), {360, 730, 3800, 1770}, ControlFactory::NoPopup);
     image->setScaledContents(true);
     image->setFrameShape(QFrame::Box);
     image->setPixmap(readPixmap(ProgramFolder::contentPath(QStringLiteral("pictures/splash.png"))));
-    Twips::place(image, 360, 730, 3800, 1770);
 
-    auto *version = new QLabel(QStringLiteral("Version 6.0"), inner);
-    version->setObjectName(QStringLiteral("Label7"));
+    QLabel *version = make.label(inner, QStringLiteral("Label7"), QStringLiteral("Version 6.0"), {100, 2500, 4365, 600},
+                                 QFont(), ControlFactory::NoPopup);
     version->setFont(Fonts::installedFace(Fonts::serif(21.75, true)));
     version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     version->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
-    Twips::place(version, 100, 2500, 4365, 600);
 
-    auto *line = new SplashLine(inner);
-    line->setObjectName(QStringLiteral("Line1_0"));
-    Twips::place(line, 90, 2930, 4210, 15);
+    make.make<SplashLine>(inner, QStringLiteral("Line1_0"), {90, 2930, 4210, 15}, ControlFactory::NoPopup);
 
     // Centred on the screen.
     const QSize screen = Services::screen().size();

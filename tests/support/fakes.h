@@ -107,6 +107,7 @@ public:
         now_ = now_.addMSecs(qMax(ms, 1));
         slept += qMax(ms, 1);
     }
+    int stepPauseMs(int) override { return 0; }
     void set(const QDateTime &t) { now_ = t; }
     qint64 slept = 0;
     // Runs at the start of each sleep (to look at the screen during a wait, say).

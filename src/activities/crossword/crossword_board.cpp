@@ -1,13 +1,15 @@
 #include "activities/crossword/crossword_board.h"
 
-#include "activities/crossword/crossword_window_private.h"
+#include "activities/crossword/crossword_look.h"
 #include "platform/colors.h"
-#include "platform/twips.h"
 #include "platform/vb.h"
+#include "shared/control_factory.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <algorithm>
+
+namespace Look = CrosswordLook;
 
 // A cell draws its own letter: a label per cell doubled the board's widgets, and the board is
 // most of what opening the window costs.
@@ -33,6 +35,17 @@ protected:
     }
 };
 
+namespace {
+
+// Edges summed in single precision, as the cells are laid out; their width and height are exact
+// in double, so the factory finds the same edges again.
+TwipsRect byEdges(float left, float top, float right, float bottom)
+{
+    return {left, top, double(right) - left, double(bottom) - top};
+}
+
+} // namespace
+
 CrosswordBoard::CrosswordBoard(QWidget *frame, const CrosswordRound &round) : Panel3D(frame), round_(round)
 {
     setObjectName(QStringLiteral("Panel3D7_0"));
@@ -44,9 +57,9 @@ CrosswordBoard::CrosswordBoard(QWidget *frame, const CrosswordRound &round) : Pa
         cell->setBevelWidth(1);
         cell->setBorderWidth(0);
         cell->setAlignment(Panel3D::LeftTop);
-        cell->setForeColor(kBlack);
-        cell->setBackColor(kWhite);
-        cell->letterColor = kLetterBlue;
+        cell->setForeColor(Look::kBlack);
+        cell->setBackColor(Look::kWhite);
+        cell->letterColor = Look::kLetterBlue;
         cells_[size_t(i)] = cell;
         // Level 2's last rows wait until a Level 2 board is laid out.
         if (i >= 104)
@@ -113,7 +126,7 @@ void CrosswordBoard::layOut()
         if (i > 103)
             cells_[size_t(i)]->setEnabled(level2);
         cells_[size_t(i)]->setCaption(QString());
-        setCellColor(i, kWhite);
+        setCellColor(i, Look::kWhite);
         if (level2)
             cells_[size_t(i)]->show();
         showLetter(i);
@@ -125,7 +138,7 @@ void CrosswordBoard::clear()
 {
     for (int i = 0; i < CellCount; ++i) {
         cells_[size_t(i)]->setCaption(QString());
-        setCellColor(i, kWhite);
+        setCellColor(i, Look::kWhite);
         showLetter(i);
     }
 }
@@ -146,18 +159,24 @@ void CrosswordBoard::showCheck(const CrosswordRound::Check &result)
 {
     for (int i = 0; i <= round_.LastCellIndex && i < CellCount; ++i) {
         if (cellColor(i) != BlockedCellColor)
-            setCellColor(i, kWhite);
+            setCellColor(i, Look::kWhite);
         if (!round_.letter(i).isEmpty())
-            setLetterColor(i, kLetterBlue);
+            setLetterColor(i, Look::kLetterBlue);
     }
     for (int c : result.blankCells)
-        setCellColor(c, kLightMagenta);
+        setCellColor(c, Look::kLightMagenta);
     using Letter = CrosswordRound::Check::Letter;
     for (int i = 0; i < CellCount; ++i) {
         switch (result.letters[size_t(i)]) {
-        case Letter::Blue: setLetterColor(i, kLetterBlue); break;
-        case Letter::Magenta: setLetterColor(i, kLightMagenta); break;
-        case Letter::Red: setLetterColor(i, kLightRed); break;
+        case Letter::Blue:
+            setLetterColor(i, Look::kLetterBlue);
+            break;
+        case Letter::Magenta:
+            setLetterColor(i, Look::kLightMagenta);
+            break;
+        case Letter::Red:
+            setLetterColor(i, Look::kLightRed);
+            break;
         case Letter::Unchanged: break;
         }
     }
@@ -166,8 +185,8 @@ void CrosswordBoard::showCheck(const CrosswordRound::Check &result)
 void CrosswordBoard::placeCells()
 {
     QWidget *frame = parentWidget();
-    const float frameW = float(frame->width() * Twips::kPerPixel);
-    const float frameH = float(frame->height() * Twips::kPerPixel);
+    const float frameW = float(ControlFactory::twipsOf(frame->width()));
+    const float frameH = float(ControlFactory::twipsOf(frame->height()));
     const float aw = frameW - 300.0f;
     const float ah = frameH - 400.0f;
     const float w = aw / float(round_.BoardColumns);
@@ -175,18 +194,16 @@ void CrosswordBoard::placeCells()
     float x = 0, y = 0, tw = 0, th = 0;
     int c = 0;
     const bool level1 = round_.PuzzleLevel == 0;
-    const double ratio = std::max(0.5, std::min(frameW / kFrameDesignWidth, frameH / kFrameDesignHeight));
-    const QFont letterFont = sansFont(8.25 * ratio, true);
-    const QFont numberFont = sansFont(6.75 * ratio, false);
+    const double ratio = std::max(0.5, std::min(frameW / Look::kFrameDesignWidth, frameH / Look::kFrameDesignHeight));
+    const QFont letterFont = Look::sansFont(8.25 * ratio, true);
+    const QFont numberFont = Look::sansFont(6.75 * ratio, false);
     for (int i = 0; i < CellCount; ++i) {
         CrosswordCell *cell = cells_[size_t(i)];
-        const int left = Twips::toPx(x);
-        const int top = Twips::toPx(y);
-        cell->setGeometry(left, top, Twips::toPx(x + w) - left, Twips::toPx(y + h) - top);
+        ControlFactory::placeByEdges(cell, byEdges(x, y, x + w, y + h));
         if (cell->font() != numberFont)
             cell->setFont(numberFont);
         const float lw = level1 ? 0.8f * h : 0.5f * w;
-        const QRect letterRect(Twips::toPx(0.2f * w), Twips::toPx(0.3f * h), Twips::toPx(lw), Twips::toPx(0.8f * h));
+        const QRect letterRect = ControlFactory::pixels({0.2f * w, 0.3f * h, lw, 0.8f * h});
         if (cell->letterRect != letterRect || cell->letterFont != letterFont) {
             cell->letterRect = letterRect;
             cell->letterFont = letterFont;
@@ -207,8 +224,7 @@ void CrosswordBoard::placeCells()
     }
     const float left = frameW / 2.0f - tw / 2.0f;
     const float top = frameH / 2.0f - th / 2.0f;
-    setGeometry(Twips::toPx(left), Twips::toPx(top), Twips::toPx(left + tw) - Twips::toPx(left),
-                Twips::toPx(top + th) - Twips::toPx(top));
+    ControlFactory::placeByEdges(this, byEdges(left, top, left + tw, top + th));
     lastFrameSize_ = frame->size();
     placed_ = true;
 }

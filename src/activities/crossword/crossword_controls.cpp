@@ -7,7 +7,6 @@
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
 #include "platform/services.h"
-#include "platform/twips.h"
 #include "platform/vb.h"
 #include "shared/hinfo1.h"
 #include "shared/sound_routines.h"
@@ -123,22 +122,16 @@ void Form25::buildMenus()
     mOPL2->setCheckable(true);
     mO->addSeparator();
     mOChk = add(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"));
-    mOChk->setEnabled(false);
     mOW = add(mO, QStringLiteral("mOW"), QStringLiteral("&Word Help Option"));
     mOW->setCheckable(true);
     mOWH = add(mO, QStringLiteral("mOWH"), QStringLiteral("&Word Help"));
-    mOWH->setVisible(false);
     mO->addSeparator();
     mOUse = add(mO, QStringLiteral("mOUse"), QStringLiteral("&Use Puzzle"));
-    mOUse->setEnabled(false);
     mONew = add(mO, QStringLiteral("mONew"), QStringLiteral("&Next Puzzle"));
-    mONew->setEnabled(false);
     mO->addSeparator();
     mOS = add(mO, QStringLiteral("mOS"), QStringLiteral("&Start"));
     mON = add(mO, QStringLiteral("mON"), QStringLiteral("&Next"));
-    mON->setVisible(false);
     mOEnd = add(mO, QStringLiteral("mOEnd"), QStringLiteral("&View Puzzle Words"));
-    mOEnd->setEnabled(false);
     mO->addSeparator();
     mOExit = add(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
 
@@ -164,11 +157,7 @@ void Form25::buildMenus()
         OpenWordHelpOptions(false);
     });
     connect(mOWH, &QAction::triggered, this, [this] { GiveWordHelp(); });
-    connect(mOUse, &QAction::triggered, this, [this] {
-        mONew->setEnabled(false);
-        mOUse->setEnabled(false);
-        UsePuzzle();
-    });
+    connect(mOUse, &QAction::triggered, this, [this] { UsePuzzle(); });
     connect(mONew, &QAction::triggered, this, [this] { NextPuzzle(); });
     connect(mOS, &QAction::triggered, this, [this] { StartRound(); });
     connect(mON, &QAction::triggered, this, [this] { StartRound(); });
@@ -181,8 +170,22 @@ void Form25::buildControls()
 {
     controls().setExactPlacement(true);
     buildMenus();
-    QWidget *c = client();
+    buildFrame();
+    buildStrip();
+    buildBoard();
+    buildClueLists();
+    buildChoices();
+    buildInformationPanel();
+    buildCommands();
+    buildPuzzleChoice();
+    buildWordHelpOptions();
+    AddPopupControl(Image1);
+    showCommands();
+}
 
+void Form25::buildFrame()
+{
+    QWidget *c = client();
     Label4 = new QLabel(c);
     Label4->setObjectName(QStringLiteral("Label4"));
     SetBackColor(Label4, Colors::kButtonFace);
@@ -203,8 +206,11 @@ void Form25::buildControls()
     SSPanel1->hide();
 
     Panel3D1 = makePanel(QStringLiteral("Panel3D1"), SSPanel1, 160, 90, 10500, 7154);
+}
 
-    // Top strip: the clue line, its measuring label and the entry box.
+// The top strip: the clue line, its measuring label and the entry box.
+void Form25::buildStrip()
+{
     Panel3D2 = makePanel(QStringLiteral("Panel3D2"), Panel3D1, 90, 80, 7330, 497);
     Panel3D2->setBevelOuter(Panel3D::BevelInset);
     Label9 = controls().label(Panel3D2, QStringLiteral("Label9"), QString(), {60, 105, 7200, 300}, sansFont(9.75, true));
@@ -220,8 +226,11 @@ void Form25::buildControls()
     Command3D1->hide();
     Command3D1->installEventFilter(this);
     connect(Command3D1, &QPushButton::clicked, this, [this] { entryBoxClick(); });
+}
 
-    // The board: the blue backdrop, the solved-puzzle face and the grid of cells.
+// The board: the blue backdrop, the solved-puzzle face and the grid of cells.
+void Form25::buildBoard()
+{
     Panel3D7_1 = makePanel(QStringLiteral("Panel3D7_1"), Panel3D1, 90, 544, 7335, 4561);
     Label2 = controls().make<QLabel>(Panel3D7_1, QStringLiteral("Label2"), {75, 80, 7175, 4406}, ControlFactory::NoPopup);
     SetBackColor(Label2, kBlue);
@@ -233,13 +242,15 @@ void Form25::buildControls()
     SetBackColor(board_, BlockedCellColor);
     // The board places its own cells from the frame's present size.
     vsElasticLight1->exclude(board_);
-    Twips::place(board_, 90, 112, 6915, 4241);
+    ControlFactory::placeByEdges(board_, {90, 112, 6915, 4241});
     AddPopupControl(board_);
     for (int i = 0; i < CellCount; ++i)
         AddPopupControl(board_->cell(i));
     connect(board_, &CrosswordBoard::cellClicked, this, [this](int i) { boardClick(i); });
+}
 
-    // Clue lists.
+void Form25::buildClueLists()
+{
     const struct {
         int index;
         double left;
@@ -283,8 +294,11 @@ void Form25::buildControls()
         });
         (which == 1 ? List1 : List2) = list;
     }
+}
 
-    // Right-hand column.
+// The right-hand column's choices: subjects and level.
+void Form25::buildChoices()
+{
     Panel3D3[0] = makePanel(QStringLiteral("Panel3D3_0"), Panel3D1, 7410, 80, 3015, 5014);
     QWidget *col = Panel3D3[0];
 
@@ -317,8 +331,11 @@ void Form25::buildControls()
         const QSignalBlocker block(Option3D2[0]);
         Option3D2[0]->setChecked(true);
     }
+}
 
-    Panel3D12 = makePanel(QStringLiteral("Panel3D12"), col, 90, 2305, 2820, 1254);
+void Form25::buildInformationPanel()
+{
+    Panel3D12 = makePanel(QStringLiteral("Panel3D12"), Panel3D3[0], 90, 2305, 2820, 1254);
     // The look-alike face is wider than the original's: a point smaller keeps the caption inside.
     Panel3D12->setFont(sansFont(12, true));
     Panel3D12->setForeColor(kLetterBlue);
@@ -347,10 +364,12 @@ void Form25::buildControls()
         r->setForeColor(kLetterBlue);
         *results[i] = r;
     }
+}
 
-    Panel3D8 = makePanel(QStringLiteral("Panel3D8"), col, 90, 3660, 2820, 1212);
+void Form25::buildCommands()
+{
+    Panel3D8 = makePanel(QStringLiteral("Panel3D8"), Panel3D3[0], 90, 3660, 2820, 1212);
     Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("&Check"), Panel3D8, 75, 120, 1320, 450);
-    Command3->setEnabled(false);
     Command4 = makeButton(QStringLiteral("Command4"), QStringLiteral("&Word Help Op"), Panel3D8, 1425, 120, 1320, 450);
     Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("&Start"), Panel3D8, 75, 645, 1320, 450);
     Command2 = makeButton(QStringLiteral("Command2"), QStringLiteral("E&xit"), Panel3D8, 1425, 645, 1320, 450);
@@ -364,9 +383,12 @@ void Form25::buildControls()
             GiveWordHelp();
     });
     CloseOnEscape(Command2);
+}
 
-    // Puzzle choice panel, over the column.
-    Panel3D16 = makePanel(QStringLiteral("Panel3D16"), col, 75, 85, 2850, 4864);
+// The puzzle choice panel, over the column.
+void Form25::buildPuzzleChoice()
+{
+    Panel3D16 = makePanel(QStringLiteral("Panel3D16"), Panel3D3[0], 75, 85, 2850, 4864);
     Panel3D16->setAlignment(Panel3D::CenterTop);
     Panel3D16->setFont(sansFont(8.25, true));
     Command5 = makeButton(QStringLiteral("Command5"), QStringLiteral("&Use Puzzle"), Panel3D16, 285, 2700, 2280, 450);
@@ -381,9 +403,12 @@ void Form25::buildControls()
         ExitCommand();
     });
     Panel3D16->hide();
+}
 
-    // Word-help option panel, over the column too.
-    Panel3D23 = makePanel(QStringLiteral("Panel3D23"), col, 75, 81, 2865, 4869);
+// The word-help option panel, over the column too.
+void Form25::buildWordHelpOptions()
+{
+    Panel3D23 = makePanel(QStringLiteral("Panel3D23"), Panel3D3[0], 75, 81, 2865, 4869);
     Panel3D23->setAlignment(Panel3D::CenterTop);
     Panel3D23->setFont(sansFont(9.75, true));
     Panel3D23->setCaption(QStringLiteral("Word Help Option"));
@@ -416,7 +441,4 @@ void Form25::buildControls()
     connect(Command8, &QPushButton::clicked, this, [this] { IncreaseWordHelpLimit(); });
     connect(Command9, &QPushButton::clicked, this, [this] { DecreaseWordHelpLimit(); });
     Panel3D23->hide();
-
-    AddPopupControl(Image1);
 }
-

@@ -7,7 +7,6 @@
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
 #include "platform/services.h"
-#include "platform/twips.h"
 #include "platform/vb.h"
 #include "shared/hinfo1.h"
 #include "shared/sound_routines.h"
@@ -114,34 +113,8 @@ void Form25::CheckPuzzle(bool forReveal)
     QFont infoFont = vsElasticLight1->isCaptured(Panel3D12) ? vsElasticLight1->designFont(Panel3D12) : Panel3D12->font();
     infoFont.setPointSizeF(HINFO1::DisplayMode == 0 ? 14 : 11);
     vsElasticLight1->setDesignFont(Panel3D12, infoFont);
-    Panel3D12->setForeColor(kBlack);
-    Panel3D12->setAlignment(Panel3D::CenterBottom);
-    const QString heading = QStringLiteral("Correct Wrong Blank");
-    setInfoCaption(heading);
-    // Scaled up, the heading keeps a margin inside its panel.
-    QFont shown = Panel3D12->font();
-    const int room = Panel3D12->width() - Twips::toPx(240);
-    while (shown.pointSizeF() > 8 && QFontMetrics(shown).horizontalAdvance(heading) > room)
-        shown.setPointSizeF(shown.pointSizeF() - 0.5);
-    if (shown != Panel3D12->font())
-        Panel3D12->setFont(shown);
-    for (Panel3D *bar : Panel3D15) {
-        bar->show();
-        bar->raise();
-        bar->setFloodPercent(0);
-    }
     const CrosswordRound::Check result = round_.check();
-    board_->showCheck(result);
-    const int words = round_.PuzzleWordCount;
-    const int correctPercent = AccuracyPercent(result.correct, words);
-    if (result.blank > 0)
-        Panel3D15[2]->setFloodPercent(round_.BlankPercent);
-    if (result.correct > 0) {
-        Panel3D15[0]->setForeColor(correctPercent > 50 ? kWhite : kBlack);
-        Panel3D15[0]->setFloodPercent(correctPercent);
-    }
-    if (result.wrong > 0)
-        Panel3D15[1]->setFloodPercent(AccuracyPercent(result.wrong, words));
+    showCheckBars(result);
 
     if (!waitSeconds(result.solved() ? 1 : 2))
         return;
@@ -160,50 +133,87 @@ void Form25::CheckPuzzle(bool forReveal)
     Panel3D19->show();
     Panel3D19->setCaption(QStringLiteral("Correct = ") + QString::number(round_.CorrectCount));
 
-    if (round_.WrongCount > 0 || round_.BlankCount > 0) {
-        Panel3D20->setForeColor(kLightRed);
-        Panel3D21->setForeColor(kLightMagenta);
-        Panel3D20->setCaption(QString());
-        Panel3D20->show();
-        Panel3D20->setCaption(QStringLiteral("Wrong = ") + QString::number(round_.WrongCount));
-        Panel3D21->setCaption(QString());
-        Panel3D21->show();
-        Panel3D21->setCaption(QStringLiteral("Blank = ") + QString::number(round_.BlankCount));
-        repaint();
-        if (round_.CorrectCount >= 1 && round_.WrongCount == 0) {
-            if (!playAnswerSound(true))
-                return;
-        } else if (round_.WrongCount >= 1 && !playAnswerSound(false)) {
+    if (round_.WrongCount > 0 || round_.BlankCount > 0)
+        showCheckMistakes(forReveal);
+    else
+        celebrateSolvedPuzzle();
+}
+
+void Form25::showCheckBars(const CrosswordRound::Check &result)
+{
+    Panel3D12->setForeColor(kBlack);
+    Panel3D12->setAlignment(Panel3D::CenterBottom);
+    const QString heading = QStringLiteral("Correct Wrong Blank");
+    setInfoCaption(heading);
+    // Scaled up, the heading keeps a margin inside its panel.
+    QFont shown = Panel3D12->font();
+    const int room = Panel3D12->width() - ControlFactory::pixelsOf(240);
+    while (shown.pointSizeF() > 8 && QFontMetrics(shown).horizontalAdvance(heading) > room)
+        shown.setPointSizeF(shown.pointSizeF() - 0.5);
+    if (shown != Panel3D12->font())
+        Panel3D12->setFont(shown);
+    for (Panel3D *bar : Panel3D15) {
+        bar->show();
+        bar->raise();
+        bar->setFloodPercent(0);
+    }
+    board_->showCheck(result);
+    if (result.blank > 0)
+        Panel3D15[2]->setFloodPercent(result.blankPercent);
+    if (result.correct > 0) {
+        Panel3D15[0]->setForeColor(result.correctPercent > 50 ? kWhite : kBlack);
+        Panel3D15[0]->setFloodPercent(result.correctPercent);
+    }
+    if (result.wrong > 0)
+        Panel3D15[1]->setFloodPercent(result.wrongPercent);
+}
+
+void Form25::showCheckMistakes(bool forReveal)
+{
+    Panel3D20->setForeColor(kLightRed);
+    Panel3D21->setForeColor(kLightMagenta);
+    Panel3D20->setCaption(QString());
+    Panel3D20->show();
+    Panel3D20->setCaption(QStringLiteral("Wrong = ") + QString::number(round_.WrongCount));
+    Panel3D21->setCaption(QString());
+    Panel3D21->show();
+    Panel3D21->setCaption(QStringLiteral("Blank = ") + QString::number(round_.BlankCount));
+    repaint();
+    if (round_.CorrectCount >= 1 && round_.WrongCount == 0) {
+        if (!playAnswerSound(true))
             return;
-        }
-        if (!waitSeconds(2))
-            return;
-        HINFO1::ShowDefaultPointer();
-        SetResultPanelsVisible(true);
-        ResultsShownMark = 9;
-        round_.EntryText.clear();
-        round_.EntryLength = 0;
-        if (WordDirection == 1 || WordDirection == 2) {
-            HighlightWord();
-            // The check's own return to the list keeps its results up until the user acts.
-            keepResults_ = true;
-            QListWidget *list = WordDirection == 2 ? List2 : List1;
-            if (!survives([&] { focusTo(list); }))
-                return;
-            if (WordDirection == 2) {
-                if (!forReveal)
-                    queueKey(Qt::Key_Down, [this](bool pressing) { keepResults_ = pressing; });
-                if (DownListIndex >= 0 && DownListIndex <= 49)
-                    selectListRow(List2, DownListIndex);
-            } else if (AcrossListIndex >= 0) {
-                selectListRow(List1, AcrossListIndex);
-            }
-            keepResults_ = false;
-        }
-        HINFO1::ShowDefaultPointer();
+    } else if (round_.WrongCount >= 1 && !playAnswerSound(false)) {
         return;
     }
+    if (!waitSeconds(2))
+        return;
+    HINFO1::ShowDefaultPointer();
+    SetResultPanelsVisible(true);
+    ResultsShownMark = 9;
+    round_.EntryText.clear();
+    round_.EntryLength = 0;
+    if (WordDirection == 1 || WordDirection == 2) {
+        HighlightWord();
+        // The check's own return to the list keeps its results up until the user acts.
+        keepResults_ = true;
+        QListWidget *list = WordDirection == 2 ? List2 : List1;
+        if (!survives([&] { focusTo(list); }))
+            return;
+        if (WordDirection == 2) {
+            if (!forReveal)
+                queueKey(Qt::Key_Down, [this](bool pressing) { keepResults_ = pressing; });
+            if (DownListIndex >= 0 && DownListIndex <= 49)
+                selectListRow(List2, DownListIndex);
+        } else if (AcrossListIndex >= 0) {
+            selectListRow(List1, AcrossListIndex);
+        }
+        keepResults_ = false;
+    }
+    HINFO1::ShowDefaultPointer();
+}
 
+void Form25::celebrateSolvedPuzzle()
+{
     Label9->setText(QString());
     Panel3D20->setForeColor(kBlue);
     Panel3D21->setForeColor(kBlue);
@@ -247,12 +257,8 @@ void Form25::OpenWordHelpOptions(bool fromWordHelpButton)
         return;
     }
     ToggleWordHelpOptionMark();
+    optionsPanel_ = fromWordHelpButton ? OptionsPanel::FromButton : OptionsPanel::FromMenu;
     AllTabStopsOff();
-    if (!fromWordHelpButton)
-        mOPL->setEnabled(false);
-    for (QAction *a : {mON, mOS, mONew, mOUse, mOChk})
-        a->setEnabled(false);
-    Command3->setEnabled(false);
     Panel3D23->show();
     Panel3D23->raise();
     for (QWidget *b : {static_cast<QWidget *>(Command7), static_cast<QWidget *>(Command8),
@@ -265,23 +271,12 @@ void Form25::CloseWordHelpOptions()
 {
     ToggleWordHelpOptionMark();
     ButtonTabStopsOn();
-    const bool roundRuns = !roundMark().isEmpty();
-    if (!roundRuns) {
-        mOS->setEnabled(true);
-        mON->setEnabled(true);
-        mOPL->setEnabled(true);
-    } else {
-        mONew->setEnabled(true);
-        mOUse->setEnabled(true);
-    }
-    setTabStop(Command5, true);
-    setTabStop(Command6, true);
     // While a drawn puzzle waits, the level stays as it is: a new level would empty the board
     // under the puzzle that Use Puzzle then takes.
-    if (!roundRuns) {
-        Frame3D1->setEnabled(true);
-        Frame1->setEnabled(true);
-    }
+    optionsPanel_ = OptionsPanel::Closed;
+    showCommands();
+    setTabStop(Command5, true);
+    setTabStop(Command6, true);
     Panel3D23->hide();
     if (Panel3D16->isVisible())
         focusTo(Command5);
@@ -304,27 +299,21 @@ void Form25::DecreaseWordHelpLimit()
 void Form25::GiveWordHelp()
 {
     if (round_.WordHelpsLeft <= 0) {
-        if (!survives([] {
-                Services::dialogs().messageBox(
-                    QStringLiteral("Sorry!  All of your Word Helps\rhave been used for this puzzle!"), IconStop,
-                    QStringLiteral("Word Help"));
-            }))
+        if (!ask(QStringLiteral("Sorry!  All of your Word Helps\rhave been used for this puzzle!"), IconStop,
+                 QStringLiteral("Word Help")))
             return;
         if (!survives([this] { focusTo(ActiveList == 1 ? List1 : List2); }))
             return;
-        Command4->setEnabled(false);
-        mOWH->setEnabled(false);
+        setWordHelpOffered(false);
         return;
     }
     const QString helps = round_.WordHelpsLeft == 1 ? QStringLiteral(" Help left!") : QStringLiteral(" Helps left!");
-    int answer = 0;
-    if (!survives([&] {
-            answer = Services::dialogs().messageBox(QStringLiteral("Are you sure you really\rwant to see this word?\rYou have ")
-                                                        + QString::number(round_.WordHelpsLeft) + helps,
-                                                    StyleYesNo | IconStop | DefaultSecond, QStringLiteral("Word Help"));
-        }))
+    const std::optional<int> answer = ask(QStringLiteral("Are you sure you really\rwant to see this word?\rYou have ")
+                                              + QString::number(round_.WordHelpsLeft) + helps,
+                                          StyleYesNo | IconStop | DefaultSecond, QStringLiteral("Word Help"));
+    if (!answer)
         return;
-    if (answer != AnswerYes) {
+    if (*answer != AnswerYes) {
         if (ActiveList == 1) {
             focusTo(List1);
         } else {
@@ -356,14 +345,12 @@ void Form25::RevealAllWords()
     ActiveList = 3;
     if (round_.WrongCount == 0 && round_.BlankCount == 0)
         return;
-    int answer = 0;
-    if (!survives([&] {
-            answer = Services::dialogs().messageBox(
-                QStringLiteral("Are you giving up and\rdo you really want to see\rall of the puzzle words?"),
-                StyleYesNo | IconStop | DefaultSecond, QStringLiteral("View Puzzle Words"));
-        }))
+    const std::optional<int> answer =
+        ask(QStringLiteral("Are you giving up and\rdo you really want to see\rall of the puzzle words?"),
+            StyleYesNo | IconStop | DefaultSecond, QStringLiteral("View Puzzle Words"));
+    if (!answer)
         return;
-    if (answer != AnswerYes) {
+    if (*answer != AnswerYes) {
         // The list that was in use is in use again, whether or not it still had the focus.
         ActiveList = SavedActiveList == 1 ? 1 : 2;
         focusTo(SavedActiveList == 1 ? List1 : List2);

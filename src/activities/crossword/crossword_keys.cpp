@@ -7,7 +7,6 @@
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
 #include "platform/services.h"
-#include "platform/twips.h"
 #include "platform/vb.h"
 #include "shared/hinfo1.h"
 #include "shared/sound_routines.h"
@@ -66,8 +65,7 @@ void Form25::gotFocus(QWidget *w)
                     board_->setCellColor(i, kWhite);
             DownListIndex = 1111;
             WordDirection = 0;
-            Command4->setEnabled(false);
-            mOWH->setEnabled(false);
+            setWordHelpOffered(false);
         }
         setInfoCaption(QStringLiteral("Exit Button"));
     } else if (w == Command3) {
@@ -110,10 +108,7 @@ void Form25::AllTabStopsOff()
                        static_cast<QWidget *>(Command11), static_cast<QWidget *>(List1),
                        static_cast<QWidget *>(List2)})
         setTabStop(w, false);
-    if (round_.RoundPhase != 2) {
-        Frame3D1->setEnabled(false);
-        Frame1->setEnabled(false);
-    }
+    showCommands();
 }
 
 void Form25::ClueTabStopsOn()
@@ -327,7 +322,7 @@ void Form25::chooseSelectedClue(int which)
         const double blank = std::max(fm.horizontalAdvance(QLatin1Char(' ')), fm.height() / 3.0);
         Label5->resize(int(std::lround(fm.horizontalAdvance(clueLine.trimmed()) + 31 * blank)), Label5->height());
     }
-    const int left = int(Label5->width() * Twips::kPerPixel + 100 - 1770);
+    const int left = int(ControlFactory::twipsOf(Label5->width()) + 100 - 1770);
     const int k = row + 1;
     const PuzzleWord &entry = which == 1 ? round_.Puzzle.AcrossWords[std::min(k, 20)] : round_.Puzzle.DownWords[std::min(k, 30)];
     QString word = entry.Word;
@@ -338,7 +333,8 @@ void Form25::chooseSelectedClue(int which)
         width = 700;
     if (HINFO1::DisplayMode == 0)
         width += 300;
-    Command3D1->setGeometry(Twips::toPx(left), Command3D1->y(), Twips::toPx(width), Command3D1->height());
+    const TwipsRect shown = ControlFactory::shown(Command3D1);
+    controls().placeShown(Command3D1, {double(left), shown.top, double(width), shown.height});
     Command3D1->show();
     Command3D1->raise();
     WordIndex = std::min(k, which == 1 ? 20 : 30);
@@ -385,10 +381,8 @@ void Form25::listGotFocus(int which)
         WordDirection = 2;
         ClueTabStopsOn();
     }
-    if (round_.WordHelpsLeft > 0) {
-        Command4->setEnabled(true);
-        mOWH->setEnabled(true);
-    }
+    if (round_.WordHelpsLeft > 0)
+        setWordHelpOffered(true);
 }
 
 void Form25::listKeyPress(int which, int code)
@@ -542,10 +536,8 @@ void Form25::PlaceEntry()
 void Form25::ShowNotStartedWarning()
 {
     Services::sound().beep();
-    if (!survives([] {
-            Services::dialogs().messageBox(QStringLiteral("Please click appropriate\rButton to begin the Activity."),
-                                           IconWarning, QStringLiteral("Cross Word Activity"));
-        }))
+    if (!ask(QStringLiteral("Please click appropriate\rButton to begin the Activity."), IconWarning,
+             QStringLiteral("Cross Word Activity")))
         return;
     round_.RoundPhase = 1;
     if (Command7->isVisible()) {

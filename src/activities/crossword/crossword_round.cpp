@@ -202,6 +202,9 @@ CrosswordRound::Check CrosswordRound::check()
     WrongCount = result.wrong;
     BlankCount = result.blank;
     BlankPercent = AccuracyPercent(BlankCount, PuzzleWordCount);
+    result.correctPercent = AccuracyPercent(result.correct, PuzzleWordCount);
+    result.wrongPercent = AccuracyPercent(result.wrong, PuzzleWordCount);
+    result.blankPercent = BlankPercent;
     return result;
 }
 

@@ -20,6 +20,10 @@ public:
         int correct = 0;
         int wrong = 0;
         int blank = 0;
+        // Shares of the puzzle's words, as the bars show them.
+        int correctPercent = 0;
+        int wrongPercent = 0;
+        int blankPercent = 0;
         std::array<Letter, CellCount> letters{}; // the letter colour each cell ends with
         QList<int> blankCells;                    // empty cells of the blank words
         bool solved() const { return wrong == 0 && blank == 0; }

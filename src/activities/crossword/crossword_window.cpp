@@ -10,7 +10,6 @@
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
 #include "platform/services.h"
-#include "platform/twips.h"
 #include "platform/vb.h"
 #include "shared/hinfo1.h"
 #include "shared/sound_routines.h"
@@ -260,22 +259,20 @@ void Form25::StartRound()
 {
     Toolbar1->setButtonEnabled(QStringLiteral("17"), false);
     setRoundMark(QStringLiteral("S"));
-    mOPL->setEnabled(false);
-    mONew->setEnabled(true);
-    mOUse->setEnabled(true);
-    List1->setEnabled(true);
-    List2->setEnabled(true);
+    // The puzzle panel covers an open options panel: the commands count it closed.
+    phase_ = Phase::Choosing;
+    optionsPanel_ = OptionsPanel::Closed;
+    started_ = true;
+    wordHelpOffered_ = false;
     {
         const QSignalBlocker b1(List1), b2(List2);
         List1->clear();
         List2->clear();
     }
-    Command4->setEnabled(false);
-    mOWH->setEnabled(false);
     Label9->hide();
     Panel3D16->show();
     Panel3D16->raise();
-    focusTo(Command5);
+    showCommands(Command5);
     WordIndex = 0;
     WordDirection = 0;
     HighlightDirection = 0;
@@ -284,35 +281,20 @@ void Form25::StartRound()
     ResultsShownMark = 1;
     ActiveList = 0;
     Command1->setText(QStringLiteral("&Next"));
-    mOS->setVisible(false);
-    mON->setVisible(true);
-    Command1->setEnabled(false);
-    mON->setEnabled(false);
-    Command3->setEnabled(false);
-    mOChk->setEnabled(false);
-    Frame3D1->setEnabled(false);
-    Frame1->setEnabled(false);
     setInfoCaption(QStringLiteral("Information Panel"));
     SetResultPanelsVisible(false);
 }
 
 void Form25::UsePuzzle()
 {
-    mOEnd->setEnabled(true);
-    mONew->setEnabled(false);
-    mOUse->setEnabled(false);
-    mON->setEnabled(false);
-    mOW->setVisible(false);
-    mOWH->setVisible(true);
+    phase_ = Phase::Playing;
     Command4->setText(QStringLiteral("&Word Help"));
     if (round_.WordHelpLimit > 0) {
         round_.WordHelpsLeft = round_.WordHelpLimit;
-        Command4->setEnabled(true);
-        mOWH->setEnabled(true);
+        wordHelpOffered_ = true;
     }
     Panel3D16->hide();
-    Command3->setEnabled(true);
-    mOChk->setEnabled(true);
+    showCommands();
     setInfoCaption(QStringLiteral("Start"));
     round_.RoundPhase = 0;
     Label9->show();
@@ -331,27 +313,58 @@ void Form25::NextPuzzle()
 
 void Form25::EndRound()
 {
-    Command1->setEnabled(true);
-    mOEnd->setEnabled(false);
-    mOW->setVisible(true);
-    mOWH->setVisible(false);
-    mON->setEnabled(true);
-    focusTo(Command1);
-    Frame3D1->setEnabled(true);
-    Frame1->setEnabled(true);
+    phase_ = Phase::Idle;
+    wordHelpOffered_ = true;
+    showCommands(Command1);
     Command4->setText(QStringLiteral("&Word Help Op"));
-    Command4->setEnabled(true);
-    mOWH->setEnabled(true);
-    mOPL->setEnabled(true);
-    mOW->setEnabled(true);
     ActiveList = 0;
     ButtonTabStopsOn();
     setTabStop(List1, false);
     setTabStop(List2, false);
-    Command3->setEnabled(false);
-    mOChk->setEnabled(false);
-    mONew->setEnabled(false);
-    mOUse->setEnabled(false);
+}
+
+void Form25::showCommands(QWidget *focus)
+{
+    const bool idle = phase_ == Phase::Idle;
+    const bool playing = phase_ == Phase::Playing;
+    const bool optionsOpen = optionsPanel_ != OptionsPanel::Closed;
+    const bool checking = playing && !optionsOpen;
+    // After a reveal, until Start has had the focus, opening the options leaves the choices open.
+    const bool choicesOpen = idle && (!optionsOpen || round_.RoundPhase == 2);
+    const bool drawing = phase_ == Phase::Choosing && !optionsOpen;
+    const bool starting = idle && !optionsOpen;
+    const std::pair<QWidget *, bool> buttons[] = {{Command1, idle},
+                                                  {Command3, checking},
+                                                  {Command4, wordHelpOffered_},
+                                                  {Frame3D1, choicesOpen},
+                                                  {Frame1, choicesOpen}};
+    const std::pair<QAction *, bool> items[] = {
+        {mOChk, checking}, {mOWH, wordHelpOffered_},
+        {mOEnd, playing},  {mOUse, drawing},
+        {mONew, drawing},  {mOS, starting},
+        {mON, starting},   {mOPL, idle && optionsPanel_ != OptionsPanel::FromMenu},
+        {mOW, true}};
+    // What comes on comes first, so that the focus moves before the control holding it goes off.
+    for (bool on : {true, false}) {
+        for (const auto &button : buttons)
+            if (button.second == on)
+                button.first->setEnabled(on);
+        for (const auto &item : items)
+            if (item.second == on)
+                item.first->setEnabled(on);
+        if (on && focus)
+            focusTo(focus);
+    }
+    mOS->setVisible(!started_);
+    mON->setVisible(started_);
+    mOW->setVisible(!playing);
+    mOWH->setVisible(playing);
+}
+
+void Form25::setWordHelpOffered(bool on)
+{
+    wordHelpOffered_ = on;
+    showCommands();
 }
 
 void Form25::setInfoCaption(const QString &text)

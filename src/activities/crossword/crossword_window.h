@@ -121,10 +121,33 @@ protected:
 
 private:
     void buildMenus();
+    void buildFrame();
+    void buildStrip();
+    void buildBoard();
+    void buildClueLists();
+    void buildChoices();
+    void buildInformationPanel();
+    void buildCommands();
+    void buildPuzzleChoice();
+    void buildWordHelpOptions();
+    // The check's steps: its bars, then the counts of a puzzle not yet right, or the solved one's.
+    void showCheckBars(const CrosswordRound::Check &result);
+    void showCheckMistakes(bool forReveal);
+    void celebrateSolvedPuzzle();
     QPushButton *makeButton(const QString &name, const QString &caption, QWidget *parent, double l,
                             double t, double w, double h);
     Panel3D *makePanel(const QString &name, QWidget *parent, double l, double t, double w, double h);
 
+    // Where the round stands for its commands: no puzzle (Start or Next offered), a drawn puzzle
+    // waiting to be used, or a puzzle in use.
+    enum class Phase { Idle, Choosing, Playing };
+    // The word-help options panel, and which command opened it: the menu's locks the level too.
+    enum class OptionsPanel { Closed, FromButton, FromMenu };
+    // Sets every command's enabled state (and which of the menu items that take turns shows) from
+    // the phase, the options panel and whether word help is on offer; `focus` takes the focus
+    // before any command goes off.
+    void showCommands(QWidget *focus = nullptr);
+    void setWordHelpOffered(bool on);
 
     // Focus: the handlers of a control's GotFocus, run when code or the user moves the focus in.
     void focusTo(QWidget *w);
@@ -148,6 +171,10 @@ private:
     QWidget *focusSeen_ = nullptr;
     bool listPressChanged_ = false;
     bool keepResults_ = false;
+    Phase phase_ = Phase::Idle;
+    OptionsPanel optionsPanel_ = OptionsPanel::Closed;
+    bool wordHelpOffered_ = true;
+    bool started_ = false; // a round was begun: the menu offers Next in place of Start
 
     // Controls by their names
     Panel3D *SSPanel1 = nullptr;

@@ -10,6 +10,7 @@
 class HangmanFigurePanel;
 class HangmanGallowsArea;
 class HangmanGraveScene;
+class HangmanMotion;
 class HangmanRopePanel;
 class Panel3D;
 class QAction;
@@ -50,6 +51,11 @@ protected:
     bool filterEvent(QObject *watched, QEvent *event) override;
 
 private:
+    // The design, part by part (hangman_controls.cpp).
+    void buildChoices();
+    void buildCounts();
+    void buildLetters();
+    void buildGallows();
     void buildMenus();
 
     void ResetHangmanBoard();
@@ -57,8 +63,11 @@ private:
     // One counted miss of a guess; false when the window went away meanwhile.
     bool countMiss();
     void GrowFigure(int missCount);
+    // The loss and the win: the steps before the figure's motion, and those after it.
     void RunHangmanLoss();
+    void finishLoss();
     void RunHangmanWin();
+    void finishWin();
     void EnableNextWord();
 
     void setMessage(const QString &text, quint32 color);
@@ -69,16 +78,19 @@ private:
     // A typed letter guesses as its button would.
     void keyTyped(QKeyEvent *event);
 
-    // Events run between the steps of a guess or a sequence, user input included, so Exit and
-    // clicks stay possible; false when the window went away or a new word replaced `serial`'s.
-    [[nodiscard]] bool carryOn(int serial);
+    // Colours and places the window's files share.
+    static constexpr quint32 Black = 0x000000u; // QBColor(0)
+    static constexpr quint32 Blue = 0x800000u;  // QBColor(1)
+    static constexpr quint32 Red = 0x000080u;   // QBColor(4)
+    static constexpr quint32 Grey = 0xC0C0C0u;
+    static constexpr double GallowsWidth = 4020;
+    static constexpr double FigureTop = 465;
 
     HangmanGame game_;
+    HangmanMotion *motion_ = nullptr;
     double figureLeft_ = 0;
     double figureTop_ = 465;
     const QKeyEvent *lastKey_ = nullptr;
-    // Counts the words started: a guess or a sequence whose word was replaced meanwhile stops.
-    int wordSerial_ = 0;
 
     // Controls, by their design names.
     QLabel *Label1 = nullptr;

@@ -4,7 +4,7 @@
 #include "platform/flex_grid.h"
 #include "platform/fonts.h"
 #include "platform/panel3d.h"
-#include "platform/twips.h"
+#include "shared/control_factory.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -58,7 +58,7 @@ void Form3::OpenReport()
     controls().place(Panel3D18, place);
 
     // Three columns of 0.34 of the grid as shown, as the report always had them.
-    const int width = int(Grid1->width() * Twips::kPerPixel);
+    const int width = int(ControlFactory::twipsOf(Grid1->width()));
     Grid1->setRows(2);
     const QStringList headings{"Attempt No.", "No. of Tries", "Accuracy"};
     for (int c = 0; c < 3; ++c) {

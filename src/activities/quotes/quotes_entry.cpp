@@ -5,9 +5,9 @@
 #include "platform/flex_grid.h"
 #include "platform/fonts.h"
 #include "platform/panel3d.h"
-#include "platform/twips.h"
 #include "platform/vb.h"
 #include "shared/hinfo1.h"
+#include "shared/control_factory.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -184,7 +184,7 @@ void Form44::FillErrorsView()
     Grid2->setCols(2);
     Grid2->setCols(game_.BoxCount + 1);
     Grid2->setRows(2);
-    const int fifth = int(Vb::Round(Twips::fromPx(Grid2->width()) * 0.2));
+    const int fifth = int(Vb::Round(ControlFactory::twipsOf(Grid2->width()) * 0.2));
     for (int c = 0; c <= game_.BoxCount; ++c) {
         const Qt::Alignment align = c == 0 ? Qt::AlignRight : Qt::AlignHCenter;
         Grid2->setColumnWidthTwips(c, fifth);

@@ -5,8 +5,8 @@
 #include "platform/elastic_scaler.h"
 #include "platform/fonts.h"
 #include "platform/panel3d.h"
-#include "platform/twips.h"
 #include "shared/hinfo1.h"
+#include "shared/control_factory.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -174,7 +174,10 @@ void Form44::ShowPanelDirections()
         // The top is a design place: in the full-screen display it scales with the panel.
         const QRectF design = scaler()->designGeometry(panel);
         const double scale = scaler()->isEnabled() && design.height() > 0 ? panel->height() / design.height() : 1.0;
-        label->move((panel->width() - label->width()) / 2, qRound(top / Twips::kPerPixel * scale));
+        TwipsRect r = ControlFactory::shown(label);
+        r.left = ControlFactory::twipsOf((panel->width() - label->width()) / 2);
+        r.top = ControlFactory::twipsOf(qRound(top / ControlFactory::twipsOf(1) * scale));
+        controls().placeShown(label, r);
         label->show();
         label->raise();
     };
@@ -274,7 +277,7 @@ void Form44::showBox(QLabel *label, const WordBox &box, const BoxGrid &grid, int
         Command1->setFocus();
     if (box.visible && i < game_.BoxCount) {
         const QRect r = grid.boxRect(i);
-        label->setGeometry(Twips::rect(r.left(), r.top(), r.width(), r.height()));
+        controls().placeShown(label, {double(r.left()), double(r.top()), double(r.width()), double(r.height())});
     }
     label->setVisible(box.visible);
 }

@@ -7,9 +7,9 @@
 #include "platform/fonts.h"
 #include "platform/panel3d.h"
 #include "platform/services.h"
-#include "platform/twips.h"
 #include "platform/vb.h"
 #include "shared/hinfo1.h"
+#include "shared/control_factory.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -61,7 +61,7 @@ void Form44::fitReportColumns()
     int inner = Grid1->width() - frame;
     if (Grid1->horizontalHeader()->height() + Grid1->verticalHeader()->length() > Grid1->height() - frame)
         inner -= Grid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Grid1);
-    const int fifth = int(Twips::fromPx(inner / 5));
+    const int fifth = int(ControlFactory::twipsOf(inner / 5));
     for (int c = 0; c < 5; ++c)
         Grid1->setColumnWidthTwips(c, fifth);
 }
@@ -205,15 +205,13 @@ void Form44::ShowHallOfFame()
 
 void Form44::DeleteAllEntries()
 {
-    int answer = AnswerNo;
-    if (!survives([&] {
-            Services::sound().beep();
-            answer = Services::dialogs().messageBox(QStringLiteral("Do you Really Want to Delete\rAll Hall of Fame Entries!"),
-                                                    StyleYesNo | IconStop | DefaultSecond,
-                                                    QStringLiteral("Hall of Fame Entries"));
-        }))
+    Services::sound().beep();
+    const std::optional<int> answer =
+        ask(QStringLiteral("Do you Really Want to Delete\rAll Hall of Fame Entries!"),
+            StyleYesNo | IconStop | DefaultSecond, QStringLiteral("Hall of Fame Entries"));
+    if (!answer)
         return;
-    if (answer == AnswerYes) {
+    if (*answer == AnswerYes) {
         // Not cleared: the list stays as it is and on show.
         if (HINFO1::ReportFailedSave(HallOfFame::ClearAll(), windowTitle())) {
             Command4->setFocus();

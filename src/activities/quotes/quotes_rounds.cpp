@@ -5,10 +5,10 @@
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
 #include "platform/services.h"
-#include "platform/twips.h"
 #include "platform/vb.h"
 #include "shared/hinfo1.h"
 #include "shared/sound_routines.h"
+#include "shared/control_factory.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -22,10 +22,8 @@
 
 void Form44::warn(const QString &text)
 {
-    (void)survives([&] {
-        Services::sound().beep();
-        Services::dialogs().messageBox(text, StyleOk | IconWarning, QStringLiteral("Activity Directions"));
-    });
+    Services::sound().beep();
+    (void)ask(text, StyleOk | IconWarning, QStringLiteral("Activity Directions"));
 }
 
 void Form44::WarnClickContinue()
@@ -156,8 +154,8 @@ void Form44::StartRound()
     if (game_.StartNewCycleIfDone() && !survives([] { HINFO1::ShowAllDisplayed(QStringLiteral("Quotes")); }))
         return;
 
-    game_.BeginRound(int(Vb::Round(Twips::fromPx(Panel3D1->width()))),
-                     int(Vb::Round(Twips::fromPx(SSPanel1->height()))));
+    game_.BeginRound(int(Vb::Round(ControlFactory::twipsOf(Panel3D1->width()))),
+                     int(Vb::Round(ControlFactory::twipsOf(SSPanel1->height()))));
     const int q = game_.choice.QuoteNumber;
     Panel3D26->setCaption(QString::number(q));
     setWindowTitle(QStringLiteral("Famous Quotes - Quote ") + QString::number(q));
@@ -188,9 +186,12 @@ void Form44::StartRound()
         label->adjustSize();
         label->show();
     }
-    const double panelHeight = Twips::fromPx(Panel3D1->height());
-    Label5->move(Label5->x(), Twips::toPx(panelHeight * 0.85));
-    Label4->move(Label4->x(), Twips::toPx(panelHeight * (game_.GameOption == WordEntry ? 0.65 : 0.85)));
+    const double panelHeight = ControlFactory::twipsOf(Panel3D1->height());
+    for (QLabel *label : {Label4, Label5}) {
+        TwipsRect r = ControlFactory::shown(label);
+        r.top = panelHeight * (label == Label4 && game_.GameOption == WordEntry ? 0.65 : 0.85);
+        controls().placeShown(label, r);
+    }
     if (!yieldEvents())
         return;
     HINFO1::ShowDefaultPointer();

@@ -6,10 +6,10 @@
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
 #include "platform/services.h"
-#include "platform/twips.h"
 #include "platform/vb.h"
 #include "shared/hinfo1.h"
 #include "shared/setting_records.h"
+#include "shared/control_factory.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -408,14 +408,15 @@ namespace {
 // that fractions of a pixel are kept, else what it measures now.
 double heightTwips(ControlFactory &controls, const ElasticScaler *scaler, QWidget *w)
 {
-    return scaler->isEnabled() ? Twips::fromPx(w->height()) : controls.twips(w).height;
+    return scaler->isEnabled() ? ControlFactory::twipsOf(w->height()) : controls.twips(w).height;
 }
 
 // Gives a control the height in twips it is to show at the present scale.
 void setHeightTwips(ControlFactory &controls, const ElasticScaler *scaler, QWidget *w, double twips)
 {
     const TwipsRect design = controls.twips(w);
-    const double scale = scaler->isEnabled() && design.height > 0 ? Twips::fromPx(w->height()) / design.height : 1.0;
+    const double scale =
+        scaler->isEnabled() && design.height > 0 ? ControlFactory::twipsOf(w->height()) / design.height : 1.0;
     controls.resize(w, design.width, twips / (scale > 0 ? scale : 1.0));
 }
 

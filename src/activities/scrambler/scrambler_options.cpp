@@ -9,7 +9,6 @@
 #include "platform/panel3d.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
-#include "platform/twips.h"
 #include "platform/vb.h"
 #include "shared/hinfo1.h"
 
@@ -123,7 +122,7 @@ void Form6::LayOutScorePanels()
     std::array<QRectF, 4> p;
     for (int i = 0; i < 4; ++i)
         p[size_t(i)] = scaler()->designGeometry(Panel3D10[size_t(i)]);
-    const double overlap = 15 / Twips::kPerPixel;
+    const double overlap = ControlFactory::pixelsOf(15);
     if (game_.PlayerCount < 2) {
         p[0].moveTo(w * 0.27, h * 0.14);
         p[1].moveTo(p[0].left(), p[0].top() + p[0].height() + overlap);

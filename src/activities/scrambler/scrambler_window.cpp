@@ -10,7 +10,6 @@
 #include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/stretched_picture.h"
-#include "platform/twips.h"
 #include "shared/hinfo1.h"
 
 #include <QCheckBox>
@@ -162,15 +161,20 @@ void Form6::showRightAnswerPicture()
 
 void Form6::buildOptionsPanel()
 {
+    // Ends above the picture's lower edge, so the main panel's coloured border shows all round.
+    Panel3D5 = controls().panel(Panel3D4, QStringLiteral("Panel3D5"), {765, 5000, 8010, 2130});
+    Panel3D5->setBevelInner(Panel3D::BevelInset);
+    buildPlayerChoices();
+    buildLevelAndTimer();
+    buildCommandStrip();
+    buildScoreArea();
+}
+
+void Form6::buildPlayerChoices()
+{
     ControlFactory &c = controls();
     const QFont optionFont = Fonts::sans(8.25);
     const QFont frameFont = Fonts::sans(8.25, true);
-
-    // Ends above the picture's lower edge, so the main panel's coloured border shows all round.
-    Panel3D5 = c.panel(Panel3D4, QStringLiteral("Panel3D5"), {765, 5000, 8010, 2130});
-    Panel3D5->setBevelInner(Panel3D::BevelInset);
-
-    // Players and the player option.
     Panel3D6[3] = c.panel(Panel3D5, indexed("Panel3D6", 3), {90, 60, 2640, 1050});
     Frame3D1[0] = c.frame(Panel3D6[3], indexed("Frame3D1", 0), QStringLiteral("&Players"), {75, 45, 1050, 945}, frameFont);
     for (int i = 0; i < 4; ++i) {
@@ -191,8 +195,13 @@ void Form6::buildOptionsPanel()
                 SetPlayerOption(i);
         });
     }
+}
 
-    // Difficulty level.
+void Form6::buildLevelAndTimer()
+{
+    ControlFactory &c = controls();
+    const QFont optionFont = Fonts::sans(8.25);
+    const QFont frameFont = Fonts::sans(8.25, true);
     Panel3D6[2] = c.panel(Panel3D5, indexed("Panel3D6", 2), {2775, 60, 1620, 1050});
     Frame3D1[2] = c.frame(Panel3D6[2], indexed("Frame3D1", 2), QStringLiteral("&Difficulty Level"),
                           {75, 45, 1470, 945}, frameFont);
@@ -205,7 +214,7 @@ void Form6::buildOptionsPanel()
         });
     }
 
-    // Timer and the countdown.
+    // The timer and the countdown.
     Panel3D6[1] = c.panel(Panel3D5, indexed("Panel3D6", 1), {4440, 60, 1305, 1050});
     Frame3D1[1] = c.frame(Panel3D6[1], indexed("Frame3D1", 1), QStringLiteral("&Timer"), {75, 45, 1155, 945}, frameFont);
     const QStringList timerOptions{QStringLiteral("Off"), QStringLiteral("On")};
@@ -230,8 +239,13 @@ void Form6::buildOptionsPanel()
     figures.setColor(QPalette::Disabled, QPalette::WindowText, figures.color(QPalette::Active, QPalette::WindowText));
     Label3->setPalette(figures);
     Panel3D13->hide();
+}
 
-    // Commands and the two switches.
+// The commands and the two switches.
+void Form6::buildCommandStrip()
+{
+    ControlFactory &c = controls();
+    const QFont optionFont = Fonts::sans(8.25);
     Panel3D6[0] = c.panel(Panel3D5, indexed("Panel3D6", 0), {90, 1155, 5655, 918});
     const QFont commandFont = Fonts::sans(8.25, true);
     Command1 = c.button(Panel3D6[0], QStringLiteral("Command1"), QStringLiteral("&Check"), {105, 225, 960, 465}, commandFont);
@@ -255,8 +269,12 @@ void Form6::buildOptionsPanel()
     Check3D2->setText(QStringLiteral("&View Panels"));
     Check3D2->setFont(optionFont);
     connect(Check3D2, &QCheckBox::toggled, this, &Form6::ViewPanelsClicked);
+}
 
-    // The score area: four score panels, the second also holding the accuracy bar.
+// The score area: four score panels, the second also holding the accuracy bar.
+void Form6::buildScoreArea()
+{
+    ControlFactory &c = controls();
     Panel3D6[4] = c.panel(Panel3D5, indexed("Panel3D6", 4), {5835, 60, 2085, 2012});
     Panel3D6[4]->setAlignment(Panel3D::CenterTop);
     Panel3D6[4]->setFont(Fonts::sans(8.25, true));
@@ -397,7 +415,7 @@ void Form6::centreGauge()
 {
     const QRectF panel = scaler()->designGeometry(Panel3D17);
     QRectF gauge = scaler()->designGeometry(Gauge1);
-    gauge.moveLeft(panel.width() / 2 - gauge.width() / 2 + 30 / Twips::kPerPixel);
+    gauge.moveLeft(panel.width() / 2 - gauge.width() / 2 + ControlFactory::pixelsOf(30));
     scaler()->setDesignGeometry(Gauge1, gauge);
     QRectF label = scaler()->designGeometry(Label2);
     label.moveTo(gauge.left(), gauge.top() + gauge.height() * 0.965);

@@ -62,6 +62,10 @@ private:
 
     void buildContentPanel();
     void buildOptionsPanel();
+    void buildPlayerChoices();
+    void buildLevelAndTimer();
+    void buildCommandStrip();
+    void buildScoreArea();
     void buildMenus();
 
     // The option buttons chosen by code: selected without their Click, the procedure run once.

@@ -5,7 +5,6 @@
 #include "platform/colors.h"
 #include "platform/panel3d.h"
 #include "platform/services.h"
-#include "platform/twips.h"
 #include "shared/hinfo1.h"
 
 #include <QAction>

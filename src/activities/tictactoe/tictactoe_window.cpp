@@ -6,8 +6,8 @@
 #include "platform/fonts.h"
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
-#include "platform/twips.h"
 #include "shared/hinfo1.h"
+#include "shared/control_factory.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -193,9 +193,10 @@ void Form9::buildOptions()
     };
     auto group = [&](Panel3D *panel, const QString &name, const QString &caption) {
         const QRect inner = panel->rect();
-        return make.frame(panel, name, caption,
-                          {75, 30, inner.width() * Twips::kPerPixel - 150, inner.height() * Twips::kPerPixel - 90},
-                          frameFont);
+        return make.frame(
+            panel, name, caption,
+            {75, 30, ControlFactory::twipsOf(inner.width()) - 150, ControlFactory::twipsOf(inner.height()) - 90},
+            frameFont);
     };
 
     Panel3D12 = optionPanel(QStringLiteral("Panel3D12"), {345, 6351, 2655, 756});

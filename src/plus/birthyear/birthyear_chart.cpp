@@ -10,10 +10,10 @@
 #include "platform/panel3d.h"
 #include "platform/panel_focus.h"
 #include "platform/services.h"
-#include "platform/twips.h"
 #include "plus/birthyear/price_table.h"
 #include "shared/hinfo1.h"
 #include "shared/setting_records.h"
+#include "shared/control_factory.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -73,7 +73,7 @@ void Bday::placeSelector(const QPoint &twips)
 
 void Bday::LayoutPriceGrid()
 {
-    const double width = Grid1->width() * Twips::kPerPixel;
+    const double width = ControlFactory::twipsOf(Grid1->width());
     const QStringList &headings = PriceTable::Headings();
     for (int c = 0; c < headings.size(); ++c) {
         Grid1->setColumnAlignment(c, Qt::AlignHCenter);

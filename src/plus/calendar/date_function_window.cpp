@@ -8,7 +8,6 @@
 #include "platform/panel3d.h"
 #include "platform/print_document.h"
 #include "platform/services.h"
-#include "platform/twips.h"
 #include "plus/calendar/date_function_rules.h"
 #include "shared/hinfo1.h"
 
@@ -29,7 +28,7 @@ namespace {
 
 constexpr TwipsRect kCalendarPlace{135, 120, 2730, 2370};
 // The calendar's designed size in design pixels.
-const QSizeF kCalendarSize(kCalendarPlace.width / Twips::kPerPixel, kCalendarPlace.height / Twips::kPerPixel);
+const QSizeF kCalendarSize(ControlFactory::pixels(kCalendarPlace).size());
 
 // A drop-down list that shows the value of the box over it when it opens.
 class DateList : public QComboBox {

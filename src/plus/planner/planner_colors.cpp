@@ -10,10 +10,10 @@
 #include "platform/panel3d.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
-#include "platform/twips.h"
 #include "shared/hinfo1.h"
 #include "shared/planner_year_file.h"
 #include "shared/setting_records.h"
+#include "shared/control_factory.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -36,8 +36,8 @@ void Zcalandar1::buildSelector()
     // Centred on the main window as it stands, a little above its middle.
     SSPanel7->setPlacement(
         [this] {
-            return QPoint(int(HINFO1::MainWidth / 2.0 - SSPanel7->width() * Twips::kPerPixel / 2),
-                          int(HINFO1::MainHeight / 2.0 - SSPanel7->height() * Twips::kPerPixel / 2 - 115));
+            return QPoint(int(HINFO1::MainWidth / 2.0 - ControlFactory::twipsOf(SSPanel7->width()) / 2),
+                          int(HINFO1::MainHeight / 2.0 - ControlFactory::twipsOf(SSPanel7->height()) / 2 - 115));
         },
         [this](const QPoint &at) { controls().moveShown(SSPanel7, at.x(), at.y()); });
     connect(SSPanel7, &GridBackgroundSelector::applied, this, [this] { ColorsChanged = 1; });

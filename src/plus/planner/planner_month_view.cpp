@@ -9,11 +9,11 @@
 #include "platform/month_view.h"
 #include "platform/panel3d.h"
 #include "platform/services.h"
-#include "platform/twips.h"
 #include "plus/planner/planner_clipboard.h"
 #include "plus/planner/planner_month.h"
 #include "shared/hinfo1.h"
 #include "shared/setting_records.h"
+#include "shared/control_factory.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -190,7 +190,7 @@ void Zcalandar1::ViewMonthCommand()
     VSGd1->setTextAt(1, 2, QString());
     SSPanel3->setCaption(MonthTitle(MonthView1->year(), MonthView1->month()));
     // The columns share the grid's width as it stands (the full-screen display enlarges it).
-    const double width = VSGd1->width() * Twips::kPerPixel;
+    const double width = ControlFactory::twipsOf(VSGd1->width());
     const double shares[] = {0.156, 0.2, 0.64};
     for (int c = 0; c < 3; ++c)
         VSGd1->setColumnWidthTwips(c, qRound(width * shares[c]));

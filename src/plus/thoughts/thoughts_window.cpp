@@ -8,11 +8,11 @@
 #include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
-#include "platform/twips.h"
 #include "shared/hinfo1.h"
 #include "shared/print_preview_panel.h"
 #include "shared/sequential_file.h"
 #include "shared/setting_records.h"
+#include "shared/control_factory.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -466,7 +466,7 @@ QSizeF Form11::labelSizeTwips() const
     const QSizeF size = shown.isEmpty()
         ? QSizeF(0, metrics.height())
         : metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignHCenter | Qt::AlignTop, shown).size();
-    return {(std::ceil(size.width()) + 2) * Twips::kPerPixel, std::ceil(size.height()) * Twips::kPerPixel};
+    return {ControlFactory::twipsOf(std::ceil(size.width()) + 2), ControlFactory::twipsOf(std::ceil(size.height()))};
 }
 
 void Form11::sizeLabelToText()

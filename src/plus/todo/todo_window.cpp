@@ -8,9 +8,9 @@
 #include "platform/month_view.h"
 #include "platform/panel3d.h"
 #include "platform/services.h"
-#include "platform/twips.h"
 #include "shared/hinfo1.h"
 #include "shared/print_preview_panel.h"
+#include "shared/control_factory.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -337,7 +337,7 @@ void ToDo1::SetColumnWidths()
     // The width the cells have as shown: in full screen the scaler has made the grid wider than
     // designed, and the vertical scroll bar is left out, so the columns need no horizontal one.
     const int cellsPx = VSGd1->width() - 2 * VSGd1->frameWidth() - VSGd1->verticalScrollBar()->sizeHint().width();
-    const double width = Twips::fromPx(cellsPx);
+    const double width = ControlFactory::twipsOf(cellsPx);
     VSGd1->setColumnWidthTwips(0, int(std::lround(width * 0.02)));
     VSGd1->setHeadingAlignment(0, Qt::AlignHCenter);
     for (int c = 1; c <= 3; ++c)

@@ -9,7 +9,6 @@
 #include "platform/program_folder.h"
 #include "platform/progress_bar.h"
 #include "platform/services.h"
-#include "platform/twips.h"
 #include "platform/vb.h"
 #include "shared/activity_window.h"
 #include "shared/control_factory.h"
@@ -102,7 +101,7 @@ void Backup1::buildControls()
     mOE = ControlFactory::item(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"), [this] { ExitCommand(); });
     mOM->setEnabled(false);
     mOR->setEnabled(false);
-    setDesignSize(DesignWidth, DesignHeight - Twips::fromPx(menuBar()->sizeHint().height()));
+    setDesignSize(DesignWidth, DesignHeight - ControlFactory::twipsOf(menuBar()->sizeHint().height()));
 
     // Behind the panel, placed by Load; the window's own area opens the menu too.
     Image1 = new QLabel(client());
@@ -182,7 +181,7 @@ void Backup1::Load()
     // 6, 7
     if (HINFO1::BackupMode == 99) {
         setWindowTitle(QStringLiteral("Restore ") + SetTitle + QStringLiteral(" from Backup Media"));
-        scaler()->setDesignGeometry(Label1, Twips::rect(150, 60, 6705, 1950));
+        controls().place(Label1, {150, 60, 6705, 1950});
         Label1->setText(labelHtml(QStringLiteral("Restore ") + SetTitle + QStringLiteral(" from backup media to Kestrova Program.\r")
                               + QStringLiteral("CAUTION: RESTORE FUNCTION WILL FIRST ERASE ALL EXISTING ") + SetTitle.toUpper()
                               + QStringLiteral(" IN THE PROGRAM AND THEN RESTORE FILES.\r")
@@ -217,7 +216,8 @@ void Backup1::place()
     }
     setSizeTwips(width, height);
     ActivityWindow::CentreOnMainWindow(this, kPlacementOffset);
-    Image1->setGeometry(Twips::rect(60, 0, width - 215, height - 815));
+    // The picture is left out of the scaling: a factory without the scaler puts it in place.
+    ControlFactory().place(Image1, {60, 0, width - 215, height - 815});
 }
 
 void Backup1::applyBackground()
@@ -270,7 +270,7 @@ void Backup1::showPath(const QString &path)
 {
     Label5->setText(withSlash(path));
     const TwipsRect r{kLabel4.left + kLabel4.width + kLabel5Gap, kLabel4.top, 0, kLabel4.height};
-    scaler()->setDesignGeometry(Label5, Twips::rect(r.left, r.top, 6855 - r.left, r.height));
+    controls().place(Label5, {r.left, r.top, 6855 - r.left, r.height});
 }
 
 QAction *Backup1::requestItem() const

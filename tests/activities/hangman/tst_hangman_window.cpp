@@ -82,6 +82,8 @@ struct Board : OpenedWindow<Hangman, Panel3D> {
         w->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
     }
     void guess(QChar c) { w->GuessHangmanLetter(letterIndex(c)); }
+    // The figure's motion that ends a word runs on from the event loop: its end shows Next.
+    void waitForNext() const { QTRY_COMPARE(message(), kNext); }
     // Letters the word in play does not hold, in alphabetical order.
     QString missingLetters() const
     {
@@ -398,7 +400,7 @@ private slots:
         }
         QCOMPARE(b.w->game().MissCount, 10);
         QCOMPARE(b.w->game().WordsWrong, 1);
-        QCOMPARE(b.message(), kNext);
+        b.waitForNext();
         // Lost: further guesses are ignored until Next.
         const int sounds = int(env.sound->events.size());
         b.guess(wrong.at(losing));
@@ -453,6 +455,7 @@ private slots:
         });
         probe.start(0);
         b.guess(wrong.at(9));
+        b.waitForNext();
         probe.stop();
         QCOMPARE(messageDuringSound, kLost);
         QVERIFY(soundEnabledBeforeDrop);
@@ -522,6 +525,7 @@ private slots:
                 }
             }
             env.sound->whilePlaying = nullptr;
+            b.waitForNext();
             QCOMPARE(messageDuringSound, kWon);
             QCOMPARE(b.shownWord(), word);
             QCOMPARE(b.find(QStringLiteral("SSPanel12"))->caption(), QString::number(round + 1));
@@ -580,7 +584,6 @@ private slots:
         });
         closer.start(0);
         b.guess(win ? u'L' : wrong.at(9));
-        closer.stop();
         QTRY_VERIFY(!w);
     }
 

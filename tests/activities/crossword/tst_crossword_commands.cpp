@@ -1,0 +1,162 @@
+// The crossword window: which commands are on offer at each point of a round. One function of
+// the round's phase sets them all, so a walk through every phase pins them down.
+#include "crossword_window_fixture.h"
+
+#include <functional>
+
+namespace {
+
+// The buttons, frames and menu items that come and go with the phase, those enabled listed by
+// name; then the menu items shown of those that take turns.
+QString commands(Form25 *w)
+{
+    QStringList on;
+    for (const char *name : {"Command1", "Command3", "Command4", "Frame1", "Frame3D1"}) {
+        QWidget *c = child<QWidget>(w, QString::fromLatin1(name));
+        if (c->isEnabled())
+            on << QString::fromLatin1(name);
+    }
+    QStringList shown;
+    for (const char *name : {"mOChk", "mOUse", "mONew", "mOS", "mON", "mOEnd", "mOPL", "mOW", "mOWH"}) {
+        if (item(w, name)->isEnabled())
+            on << QString::fromLatin1(name);
+        if (QByteArray("mOS mON mOW mOWH").contains(name) && item(w, name)->isVisible())
+            shown << QString::fromLatin1(name);
+    }
+    return on.join(u' ') + QStringLiteral(" | ") + shown.join(u' ');
+}
+
+QString helpQuestion(int left)
+{
+    return QStringLiteral("Are you sure you really\rwant to see this word?\rYou have %1 %2 left!")
+        .arg(left)
+        .arg(left == 1 ? QStringLiteral("Help") : QStringLiteral("Helps"));
+}
+
+struct Step {
+    const char *what;
+    const char *expected;
+    std::function<void(Form25 *, TestEnvironment &)> act;
+};
+
+void walk(const QList<Step> &steps)
+{
+    TestEnvironment env;
+    Program p;
+    Form25 *w = p.open();
+    QVERIFY(w);
+    for (const Step &step : steps) {
+        step.act(w, env);
+        QVERIFY2(env.dialogs->allUsed(), step.what);
+        const QString shown = commands(w);
+        QVERIFY2(shown == QLatin1String(step.expected),
+                 qPrintable(QLatin1String(step.what) + QStringLiteral(": ") + shown));
+    }
+}
+
+} // namespace
+
+class TestCrosswordCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void commandsFollowThePhase()
+    {
+        const QList<Step> steps{
+            {"opened",
+             "Command1 Command4 Frame1 Frame3D1 mOS mOPL mOW | mOS mOW",
+             [](Form25 *, TestEnvironment &) {}},
+            {"word help options from the button",
+             "Command1 Command4 mOPL mOW | mOS mOW",
+             [](Form25 *w, TestEnvironment &) { click(button(w, "Command4")); }},
+            {"options closed",
+             "Command1 Command4 Frame1 Frame3D1 mOS mOPL mOW | mOS mOW",
+             [](Form25 *w, TestEnvironment &) { click(button(w, "Command7")); }},
+            {"word help options from the menu",
+             "Command1 Command4 mOW | mOS mOW",
+             [](Form25 *w, TestEnvironment &) {
+                 item(w, "mOW")->trigger();
+                 runPostedEvents();
+             }},
+            {"options closed",
+             "Command1 Command4 Frame1 Frame3D1 mOS mOPL mOW | mOS mOW",
+             [](Form25 *w, TestEnvironment &) { click(button(w, "Command7")); }},
+            {"started",
+             "mOUse mONew mOW | mON mOW",
+             [](Form25 *w, TestEnvironment &) { click(button(w, "Command1")); }},
+            {"options while a puzzle waits",
+             "mOW | mON mOW",
+             [](Form25 *w, TestEnvironment &) { click(button(w, "Command10")); }},
+            {"options closed",
+             "mOUse mONew mOW | mON mOW",
+             [](Form25 *w, TestEnvironment &) { click(button(w, "Command7")); }},
+            {"puzzle in use",
+             "Command3 Command4 mOChk mOEnd mOWH | mON mOWH",
+             [](Form25 *w, TestEnvironment &) { click(button(w, "Command5")); }},
+            {"a Down clue",
+             "Command3 Command4 mOChk mOEnd mOWH | mON mOWH",
+             [](Form25 *w, TestEnvironment &) { pickClue(w, 2, 0); }},
+            {"Exit focused from the Down list",
+             "Command3 mOChk mOEnd | mON mOWH",
+             [](Form25 *w, TestEnvironment &) { focusOn(button(w, "Command2")); }},
+            {"an Across clue",
+             "Command3 Command4 mOChk mOEnd mOWH | mON mOWH",
+             [](Form25 *w, TestEnvironment &) { pickClue(w, 1, 1); }},
+            {"word helps used up",
+             "Command3 mOChk mOEnd | mON mOWH",
+             [](Form25 *w, TestEnvironment &env) {
+                 for (int left = 3; left >= 1; --left) {
+                     env.dialogs->expectMessage(helpQuestion(left), QStringLiteral("Word Help"), 276, AnswerYes);
+                     item(w, "mOWH")->trigger();
+                     runPostedEvents();
+                 }
+                 env.dialogs->expectMessage(
+                     QStringLiteral("Sorry!  All of your Word Helps\rhave been used for this puzzle!"),
+                     QStringLiteral("Word Help"), 16);
+                 item(w, "mOWH")->trigger();
+                 runPostedEvents();
+             }},
+            {"puzzle revealed",
+             "Command1 Command4 Frame1 Frame3D1 mON mOPL mOW | mON mOW",
+             [](Form25 *w, TestEnvironment &env) {
+                 env.dialogs->expectMessage(kReveal, QStringLiteral("View Puzzle Words"), 276, AnswerYes);
+                 item(w, "mOEnd")->trigger();
+                 runPostedEvents();
+             }},
+            {"next puzzle drawn",
+             "mOUse mONew mOW | mON mOW",
+             [](Form25 *w, TestEnvironment &) { click(button(w, "Command1")); }},
+            {"in use without word help",
+             "Command3 mOChk mOEnd | mON mOWH",
+             [](Form25 *w, TestEnvironment &) {
+                 click(button(w, "Command10"));
+                 for (int i = 0; i < 3; ++i)
+                     click(button(w, "Command9"));
+                 click(button(w, "Command7"));
+                 click(button(w, "Command5"));
+             }},
+            {"solved",
+             "Command1 Command4 Frame1 Frame3D1 mON mOPL mOW | mON mOW",
+             [](Form25 *w, TestEnvironment &) {
+                 fillAnswers(w);
+                 click(button(w, "Command3"));
+             }},
+        };
+        walk(steps);
+    }
+
+    // Start stays on while the options are open; the puzzle panel then covers them, and the
+    // puzzle's commands are on offer as if they were closed.
+    void startWithTheOptionsOpen()
+    {
+        walk({{"word help options from the button",
+               "Command1 Command4 mOPL mOW | mOS mOW",
+               [](Form25 *w, TestEnvironment &) { click(button(w, "Command4")); }},
+              {"started", "mOUse mONew mOW | mON mOW",
+               [](Form25 *w, TestEnvironment &) { click(button(w, "Command1")); }},
+              {"the covered options closed", "mOUse mONew mOW | mON mOW",
+               [](Form25 *w, TestEnvironment &) { click(button(w, "Command10")); }}});
+    }
+};
+
+QTEST_MAIN(TestCrosswordCommands)
+#include "tst_crossword_commands.moc"
