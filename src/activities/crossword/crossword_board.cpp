@@ -1,6 +1,6 @@
 #include "activities/crossword/crossword_board.h"
 
-#include "activities/crossword/crossword_window_private.h"
+#include "activities/crossword/crossword_look.h"
 #include "platform/colors.h"
 #include "platform/twips.h"
 #include "platform/vb.h"
@@ -44,9 +44,9 @@ CrosswordBoard::CrosswordBoard(QWidget *frame, const CrosswordRound &round) : Pa
         cell->setBevelWidth(1);
         cell->setBorderWidth(0);
         cell->setAlignment(Panel3D::LeftTop);
-        cell->setForeColor(kBlack);
-        cell->setBackColor(kWhite);
-        cell->letterColor = kLetterBlue;
+        cell->setForeColor(CrosswordLook::kBlack);
+        cell->setBackColor(CrosswordLook::kWhite);
+        cell->letterColor = CrosswordLook::kLetterBlue;
         cells_[size_t(i)] = cell;
         // Level 2's last rows wait until a Level 2 board is laid out.
         if (i >= 104)
@@ -113,7 +113,7 @@ void CrosswordBoard::layOut()
         if (i > 103)
             cells_[size_t(i)]->setEnabled(level2);
         cells_[size_t(i)]->setCaption(QString());
-        setCellColor(i, kWhite);
+        setCellColor(i, CrosswordLook::kWhite);
         if (level2)
             cells_[size_t(i)]->show();
         showLetter(i);
@@ -125,7 +125,7 @@ void CrosswordBoard::clear()
 {
     for (int i = 0; i < CellCount; ++i) {
         cells_[size_t(i)]->setCaption(QString());
-        setCellColor(i, kWhite);
+        setCellColor(i, CrosswordLook::kWhite);
         showLetter(i);
     }
 }
@@ -146,18 +146,18 @@ void CrosswordBoard::showCheck(const CrosswordRound::Check &result)
 {
     for (int i = 0; i <= round_.LastCellIndex && i < CellCount; ++i) {
         if (cellColor(i) != BlockedCellColor)
-            setCellColor(i, kWhite);
+            setCellColor(i, CrosswordLook::kWhite);
         if (!round_.letter(i).isEmpty())
-            setLetterColor(i, kLetterBlue);
+            setLetterColor(i, CrosswordLook::kLetterBlue);
     }
     for (int c : result.blankCells)
-        setCellColor(c, kLightMagenta);
+        setCellColor(c, CrosswordLook::kLightMagenta);
     using Letter = CrosswordRound::Check::Letter;
     for (int i = 0; i < CellCount; ++i) {
         switch (result.letters[size_t(i)]) {
-        case Letter::Blue: setLetterColor(i, kLetterBlue); break;
-        case Letter::Magenta: setLetterColor(i, kLightMagenta); break;
-        case Letter::Red: setLetterColor(i, kLightRed); break;
+        case Letter::Blue: setLetterColor(i, CrosswordLook::kLetterBlue); break;
+        case Letter::Magenta: setLetterColor(i, CrosswordLook::kLightMagenta); break;
+        case Letter::Red: setLetterColor(i, CrosswordLook::kLightRed); break;
         case Letter::Unchanged: break;
         }
     }
@@ -175,9 +175,10 @@ void CrosswordBoard::placeCells()
     float x = 0, y = 0, tw = 0, th = 0;
     int c = 0;
     const bool level1 = round_.PuzzleLevel == 0;
-    const double ratio = std::max(0.5, std::min(frameW / kFrameDesignWidth, frameH / kFrameDesignHeight));
-    const QFont letterFont = sansFont(8.25 * ratio, true);
-    const QFont numberFont = sansFont(6.75 * ratio, false);
+    const double ratio = std::max(
+        0.5, std::min(frameW / CrosswordLook::kFrameDesignWidth, frameH / CrosswordLook::kFrameDesignHeight));
+    const QFont letterFont = CrosswordLook::sansFont(8.25 * ratio, true);
+    const QFont numberFont = CrosswordLook::sansFont(6.75 * ratio, false);
     for (int i = 0; i < CellCount; ++i) {
         CrosswordCell *cell = cells_[size_t(i)];
         const int left = Twips::toPx(x);

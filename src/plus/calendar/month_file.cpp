@@ -5,11 +5,10 @@
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/vb.h"
-#include "plus/calendar/month_page.h"
+#include "plus/calendar/calendar_print_group.h"
 #include "shared/hinfo1.h"
 #include "shared/sequential_file.h"
 
-#include <QFile>
 #include <cmath>
 
 namespace {
@@ -124,29 +123,6 @@ bool AskDeleteMonth(const CalendarMonth &month)
     const int answer = Services::dialogs().messageBox(question, StyleYesNo | IconQuestion | DefaultSecond, kSaveTitle);
     HINFO1::ScratchNumber = answer;
     return answer == AnswerYes;
-}
-
-bool DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes)
-{
-    const QString path =
-        ProgramFolder::findInFolder(ProgramFolder::programDir(), month.MonthKey + QStringLiteral(".fil"));
-    if (QFile file(path); !path.isEmpty() && !file.remove()) {
-        HINFO1::ReportFileFailure(MonthFileName(month.MonthKey), QStringLiteral("deleted"), file.errorString(), kTitle);
-        return false;
-    }
-    month.clearLines();
-    month.LoadedFlag = false;
-    DrawMonthPage(month, page, boxes);
-    if (boxes)
-        for (int i = 0; i < CalendarMonth::LinesPerDay; ++i)
-            boxes->setText(i, QString());
-    month.LoadedFlag = true;
-    return true;
-}
-
-bool DeleteMonthFile(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes)
-{
-    return AskDeleteMonth(month) && DeleteMonthData(month, page, boxes);
 }
 
 int AskSaveMonthQuestion()

@@ -9,8 +9,6 @@
 #include <QByteArray>
 #include <optional>
 
-class DayEntryBoxes;
-class PrintDocument;
 class SequentialReader;
 
 // MonthKey := the month of SelectedDate; that month's file opened whole, up to the cap of a
@@ -37,15 +35,9 @@ QByteArray MonthFileBytes(const CalendarMonth &month);
 // false.
 bool WriteMonthFile(CalendarMonth &month);
 
-// The Options command "&Delete this Month's Entries and File": asks first (No is the default);
-// Yes deletes the file, empties the month, draws it again empty in the default font and empties
-// the entry boxes. Returns whether the month was deleted. ChangedFlag keeps its value. A file
-// that cannot be deleted is reported under "Calendar Maker" and the month stays as it is.
-bool DeleteMonthFile(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes);
-// Its two halves, for a window that may close during the question: the question (true for Yes),
-// then the deletion, whose only message is its failure's; after that it touches nothing.
+// The question of the Options command "&Delete this Month's Entries and File" (No is the
+// default): true for Yes. The deletion that follows draws the page (month_page.h).
 bool AskDeleteMonth(const CalendarMonth &month);
-bool DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes);
 
 // "Save changes made to data before next action?": Yes writes the month, No drops the changes
 // (ChangedFlag 0). The answer is also left in HINFO1::ScratchNumber: 6 Yes, 7 No, 2 Cancel. A

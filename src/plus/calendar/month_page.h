@@ -50,3 +50,12 @@ void PlaceDayLines(const CalendarMonth &month, const WeekGrid &grid, PrintDocume
 // Nothing is saved and ChangedFlag is left alone. Without a file, or with one that cannot be
 // read (UnreadableReason), nothing changes (false).
 bool AutoSizeFont(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes);
+
+// The Options command "&Delete this Month's Entries and File": asks first (AskDeleteMonth); Yes
+// deletes the file, empties the month, draws it again empty in the default font and empties the
+// entry boxes. Returns whether the month was deleted. ChangedFlag keeps its value. A file that
+// cannot be deleted is reported under "Calendar Maker" and the month stays as it is.
+bool DeleteMonthFile(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes);
+// The deletion after the question's Yes, for a window that may close during the question: its
+// only message is its failure's; after that it touches nothing.
+bool DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes);
