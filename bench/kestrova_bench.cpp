@@ -43,6 +43,7 @@
 #include "platform/services.h"
 #include "shared/activity_window.h"
 #include "shared/sound_routines.h"
+#include "shared/window_catalogue.h"
 #include "shared/window_registry.h"
 #include "shell/startfrm.h"
 
@@ -52,6 +53,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
@@ -275,11 +277,13 @@ void measureToDoSpell(int runs)
 // for the first time, the second round again, then four rounds more to see whether memory stays.
 void walk(Startfrm *main, PaintWatch &watch, QTimer &watchdog)
 {
-    static const QList<std::pair<int, QString>> windows{
-        {2, QStringLiteral("Form25")}, {3, QStringLiteral("Form44")},  {4, QStringLiteral("Hangman")},
-        {5, QStringLiteral("Form9")},  {6, QStringLiteral("Form3")},   {8, QStringLiteral("Form6")},
-        {9, QStringLiteral("Bday")},   {10, QStringLiteral("Form11")}, {12, QStringLiteral("Zcalandar1")},
-        {13, QStringLiteral("ToDo1")}, {14, QStringLiteral("DateF")},  {15, QStringLiteral("Calendar")}};
+    // Each window by its lowest button, in the catalogue's order.
+    QList<std::pair<int, QString>> windows;
+    for (const WindowRow &row : WindowCatalogue::rows()) {
+        const QList<int> indexes = row.buttonIndexes();
+        if (!indexes.isEmpty())
+            windows.append({*std::min_element(indexes.begin(), indexes.end()), QString::fromLatin1(row.name)});
+    }
     const int rounds = int(windows.size());
     std::printf("walk_rounds %d\n", rounds);
     // Four rounds more, so the last figure is taken on the same window as the one after two.
@@ -407,11 +411,9 @@ int main(int argc, char *argv[])
     }
     if (firstReport >= 0) {
         buttons = {2, 6, 3, 7, 4, 10, 5, 11, 8, 9, 12, 13, 14, 15};
-        names = {QStringLiteral("Form25"), QStringLiteral("Form3"),      QStringLiteral("Form44"),
-                 QStringLiteral("Form3"),  QStringLiteral("Hangman"),    QStringLiteral("Form11"),
-                 QStringLiteral("Form9"),  QStringLiteral("Form11"),     QStringLiteral("Form6"),
-                 QStringLiteral("Bday"),   QStringLiteral("Zcalandar1"), QStringLiteral("ToDo1"),
-                 QStringLiteral("DateF"),  QStringLiteral("Calendar")};
+        names.clear();
+        for (int button : std::as_const(buttons))
+            names << QString::fromLatin1(WindowCatalogue::ofButton(button)->name);
     }
     int done = 0;
     std::function<void()> nextSwitch = [&] {
