@@ -9,6 +9,7 @@
 #include "bench_dialogs.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
+#include "plus/calendar/calendar_print_group.h"
 #include "plus/calendar/calendar_window.h"
 #include "plus/calendar/month_file.h"
 #include "plus/calendar/month_page.h"

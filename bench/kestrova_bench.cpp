@@ -46,6 +46,7 @@
 #include "platform/services.h"
 #include "shared/activity_window.h"
 #include "shared/sound_routines.h"
+#include "shared/window_catalogue.h"
 #include "shared/window_registry.h"
 #include "shell/startfrm.h"
 
@@ -55,6 +56,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
@@ -274,11 +276,16 @@ void measureToDoSpell(int runs)
 
 const QList<std::pair<int, QString>> &walkWindows()
 {
-    static const QList<std::pair<int, QString>> windows{
-        {2, QStringLiteral("Form25")}, {3, QStringLiteral("Form44")},  {4, QStringLiteral("Hangman")},
-        {5, QStringLiteral("Form9")},  {6, QStringLiteral("Form3")},   {8, QStringLiteral("Form6")},
-        {9, QStringLiteral("Bday")},   {10, QStringLiteral("Form11")}, {12, QStringLiteral("Zcalandar1")},
-        {13, QStringLiteral("ToDo1")}, {14, QStringLiteral("DateF")},  {15, QStringLiteral("Calendar")}};
+    // Each window by its lowest button, in the catalogue's order.
+    static const QList<std::pair<int, QString>> windows = [] {
+        QList<std::pair<int, QString>> list;
+        for (const WindowRow &row : WindowCatalogue::rows()) {
+            const QList<int> indexes = row.buttonIndexes();
+            if (!indexes.isEmpty())
+                list.append({*std::min_element(indexes.begin(), indexes.end()), QString::fromLatin1(row.name)});
+        }
+        return list;
+    }();
     return windows;
 }
 
@@ -456,11 +463,9 @@ int main(int argc, char *argv[])
     }
     if (firstReport >= 0) {
         buttons = {2, 6, 3, 7, 4, 10, 5, 11, 8, 9, 12, 13, 14, 15};
-        names = {QStringLiteral("Form25"), QStringLiteral("Form3"),      QStringLiteral("Form44"),
-                 QStringLiteral("Form3"),  QStringLiteral("Hangman"),    QStringLiteral("Form11"),
-                 QStringLiteral("Form9"),  QStringLiteral("Form11"),     QStringLiteral("Form6"),
-                 QStringLiteral("Bday"),   QStringLiteral("Zcalandar1"), QStringLiteral("ToDo1"),
-                 QStringLiteral("DateF"),  QStringLiteral("Calendar")};
+        names.clear();
+        for (int button : std::as_const(buttons))
+            names << QString::fromLatin1(WindowCatalogue::ofButton(button)->name);
     }
     int done = 0;
     std::function<void()> nextSwitch = [&] {

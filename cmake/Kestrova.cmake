@@ -1,5 +1,5 @@
 # One library per source folder; its sources are every .cpp/.h in the folder but those of the
-# core library (KESTROVA_CORE_FILES, src/CMakeLists.txt).
+# core library (KESTROVA_CORE_FILES, src/core/CMakeLists.txt).
 function(kestrova_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS

@@ -1,6 +1,6 @@
 // A Knowledge Tic-Tac-Toe question file on arbitrary bytes: the levels keep their capacities,
 // and a file is either playable, every question with its four answers, or gives no question.
-#include "activities/tictactoe/answer_round.h"
+#include "activities/tictactoe/question_fields.h"
 #include "activities/tictactoe/question_bank.h"
 #include "fuzz_support.h"
 
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fuzz::require(question.isEmpty() && field.isEmpty());
             continue;
         }
-        for (const QString &answer : AnswerRound::splitAnswerField(field))
+        for (const QString &answer : splitAnswerField(field))
             fuzz::require(!answer.trimmed().isEmpty());
     }
     fuzz::require(history.fileReads() <= 2 + QuestionLevels);

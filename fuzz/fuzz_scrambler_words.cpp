@@ -1,6 +1,6 @@
 // The Word Scrambler's word file on arbitrary bytes: the six levels never hold more than their
 // slots, and every word drawn from them scrambles into its own letters in another order.
-#include "activities/scrambler/scrambler_words.h"
+#include "core/scrambler_words.h"
 #include "fuzz_support.h"
 #include "shared/sequential_file.h"
 

@@ -20,29 +20,54 @@
 #include "shell/startfrm.h"
 #include "utilities/backup/backup_window.h"
 
+#include <type_traits>
+
+namespace {
+
+template <class Window>
+QString nameOf()
+{
+    return QString::fromLatin1(Window::staticMetaObject.className());
+}
+
+// Binds a window's class to the catalogue row of its name: a frame window runs its Load as it
+// is made, a dialog loads as it is shown.
+template <class Window>
+void bind()
+{
+    WindowRow::Factory make;
+    if constexpr (std::is_base_of_v<ActivityWindow, Window>)
+        make = [] { return ActivityWindow::create<Window>(); };
+    else
+        make = [] { return new Window; };
+    if (!WindowCatalogue::bindFactory(nameOf<Window>(), std::move(make)))
+        qFatal("No catalogue row for the window class %s", Window::staticMetaObject.className());
+}
+
+} // namespace
+
 void registerAllWindows()
 {
-    // The classes of the catalogue's windows; a row without one gets the stand-in.
-    WindowCatalogue::bindFactory(QStringLiteral("Startfrm"), [] { return new Startfrm; });
-    WindowCatalogue::bindFactory(QStringLiteral("About1"), [] { return new About1; });
-    WindowCatalogue::bindFactory(QStringLiteral("Form2"), [] { return new Form2; });
-    WindowCatalogue::bindFactory(QStringLiteral("Form12"), [] { return new Form12; });
-    WindowCatalogue::bindFactory(QStringLiteral("Form25"), [] { return ActivityWindow::create<Form25>(); });
-    WindowCatalogue::bindFactory(QStringLiteral("Hangman"), [] { return ActivityWindow::create<Hangman>(); });
-    WindowCatalogue::bindFactory(QStringLiteral("Form11"), [] { return ActivityWindow::create<Form11>(); });
-    WindowCatalogue::bindFactory(QStringLiteral("Form3"), [] { return ActivityWindow::create<Form3>(); });
-    WindowCatalogue::bindFactory(QStringLiteral("Form9"), [] { return ActivityWindow::create<Form9>(); });
-    WindowCatalogue::bindFactory(QStringLiteral("Form44"), [] { return ActivityWindow::create<Form44>(); });
-    WindowCatalogue::bindFactory(QStringLiteral("Form6"), [] { return ActivityWindow::create<Form6>(); });
-    WindowCatalogue::bindFactory(QStringLiteral("Zcalandar1"), [] { return ActivityWindow::create<Zcalandar1>(); });
-    WindowCatalogue::bindFactory(QStringLiteral("ToDo1"), [] { return ActivityWindow::create<ToDo1>(); });
-    WindowCatalogue::bindFactory(QStringLiteral("Backup1"), [] { return new Backup1; });
-    WindowCatalogue::bindFactory(QStringLiteral("DateF"), [] { return ActivityWindow::create<DateF>(); });
-    WindowCatalogue::bindFactory(QStringLiteral("Bday"), [] { return ActivityWindow::create<Bday>(); });
-    WindowCatalogue::bindFactory(QStringLiteral("Calendar"), [] { return ActivityWindow::create<Calendar>(); });
+    bind<Startfrm>();
+    bind<About1>();
+    bind<Form2>();
+    bind<Form12>();
+    bind<Form25>();
+    bind<Hangman>();
+    bind<Form11>();
+    bind<Form3>();
+    bind<Form9>();
+    bind<Form44>();
+    bind<Form6>();
+    bind<Zcalandar1>();
+    bind<ToDo1>();
+    bind<Backup1>();
+    bind<DateF>();
+    bind<Bday>();
+    bind<Calendar>();
     // The two windows whose first opening was slowest against a later one, measured: the
     // Crossword's many cells and the quotes' letters.
-    ActivityWindow::warmUpAhead(QStringLiteral("Form25"), [] { return new Form25; });
-    ActivityWindow::warmUpAhead(QStringLiteral("Form44"), [] { return new Form44; });
+    ActivityWindow::warmUpAhead(nameOf<Form25>(), [] { return new Form25; });
+    ActivityWindow::warmUpAhead(nameOf<Form44>(), [] { return new Form44; });
     WindowCatalogue::registerAll([](const WindowRow &row) { return ActivityWindow::create<StandInWindow>(row); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/toolbar_customize_dialog.h"
+
 #include <QHash>
 #include <QIcon>
 #include <QList>
@@ -19,25 +21,25 @@ struct ToolbarButtonDesign {
 
 // The program's main toolbar: icon buttons addressed by key, a layout the user can customise,
 // kept in the user settings so that every window shows the same layout.
-class MainToolbar : public QToolBar {
+class MainToolbar : public QToolBar, public CustomizableToolbar {
     Q_OBJECT
 public:
     MainToolbar(const QList<ToolbarButtonDesign> &design, QWidget *parent = nullptr);
 
     // nullptr for an unknown key. The action lives as long as the toolbar, shown or not.
-    QAction *button(const QString &key) const;
+    QAction *button(const QString &key) const override;
     // Unknown keys are ignored (setter) or read as disabled.
     void setButtonEnabled(const QString &key, bool enabled);
     bool isButtonEnabled(const QString &key) const;
 
-    QStringList designedKeys() const { return designedKeys_; }
+    QStringList designedKeys() const override { return designedKeys_; }
     // Keys of the shown buttons, left to right.
-    QStringList shownKeys() const;
+    QStringList shownKeys() const override;
     // Shows exactly these buttons in this order. A list with an unknown or repeated key changes
     // nothing and returns false. Emits no Change: callers decide whether the user changed it.
     bool setShownKeys(const QStringList &keys);
     // A change made by the user: applies the layout and emits Change when it differs.
-    bool applyUserLayout(const QStringList &keys);
+    bool applyUserLayout(const QStringList &keys) override;
 
     // Repaints the buttons.
     void Refresh();

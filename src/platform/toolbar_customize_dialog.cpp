@@ -1,7 +1,5 @@
 #include "platform/toolbar_customize_dialog.h"
 
-#include "platform/main_toolbar.h"
-
 #include <QAction>
 #include <QEvent>
 #include <QGridLayout>
@@ -22,7 +20,7 @@ QPushButton *makeButton(const QString &text, const QString &name, QWidget *paren
 
 } // namespace
 
-ToolbarCustomizeDialog::ToolbarCustomizeDialog(MainToolbar *toolbar, QWidget *parent)
+ToolbarCustomizeDialog::ToolbarCustomizeDialog(CustomizableToolbar *toolbar, QWidget *parent)
     : QDialog(parent), toolbar_(toolbar)
 {
     setObjectName(QStringLiteral("ToolbarCustomizeDialog"));

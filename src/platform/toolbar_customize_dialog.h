@@ -1,10 +1,25 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
-class MainToolbar;
+class QAction;
 class QListWidget;
 class QPushButton;
+
+// What the dialog changes: a toolbar's buttons by key, the designed layout and the one shown.
+class CustomizableToolbar {
+public:
+    virtual QAction *button(const QString &key) const = 0;
+    virtual QStringList designedKeys() const = 0;
+    // Keys of the shown buttons, left to right.
+    virtual QStringList shownKeys() const = 0;
+    // A change made by the user.
+    virtual bool applyUserLayout(const QStringList &keys) = 0;
+
+protected:
+    ~CustomizableToolbar() = default;
+};
 
 // The toolbar's own customise dialog: buttons move between "available" and "shown", shown
 // buttons are reordered, Reset brings back the designed layout. Each change goes to the toolbar
@@ -12,7 +27,7 @@ class QPushButton;
 class ToolbarCustomizeDialog : public QDialog {
     Q_OBJECT
 public:
-    ToolbarCustomizeDialog(MainToolbar *toolbar, QWidget *parent = nullptr);
+    ToolbarCustomizeDialog(CustomizableToolbar *toolbar, QWidget *parent = nullptr);
 
     QListWidget *availableList() const { return available_; }
     QListWidget *shownList() const { return shown_; }
@@ -35,7 +50,7 @@ private:
     void updateButtons();
     QString selectedKey(QListWidget *list) const;
 
-    MainToolbar *toolbar_;
+    CustomizableToolbar *toolbar_;
     QListWidget *available_;
     QListWidget *shown_;
     QPushButton *add_;

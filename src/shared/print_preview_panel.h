@@ -85,6 +85,8 @@ public:
     // Builds the panel's controls through the window's factory, the panel itself at `place`
     // in `parent`; hidden.
     PrintPreviewPanel(QWidget *parent, ControlFactory &make, const TwipsRect &place, PrintPreviewValues values);
+    // The place of a panel that covers its window's whole content panel while it shows.
+    static constexpr TwipsRect OverContent{60, 60, 10715, 7215};
 
     PrintPreview *preview() const { return VSPrinter1; }
     bool isEnlarged() const;

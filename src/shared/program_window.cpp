@@ -22,11 +22,6 @@ bool g_ending = false;
 std::function<void()> g_endHandler;
 } // namespace
 
-void YieldEvents()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
 ProgramWindow::ProgramWindow(QWidget *parent) : QMainWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "shared/yield_events.h"
+
 #include <QMainWindow>
 #include <functional>
 #include <optional>
 
 class QDialog;
 class QTimer;
-
-// Lets pending window events run (repaints, timers, queued posts) without taking user input.
-void YieldEvents();
 
 // A top-level window of the program. Its Activate is the program's own event: it runs after the
 // window is first shown and when one of the program's own windows or dialogs closes over it —

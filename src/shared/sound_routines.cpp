@@ -4,7 +4,7 @@
 #include "platform/services.h"
 #include "platform/vb.h"
 #include "shared/hinfo1.h"
-#include "shared/program_window.h"
+#include "shared/yield_events.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -10,29 +10,55 @@ using K = WindowKind;
 QList<WindowRow> makeRows()
 {
     return {
-        {"Startfrm", "Kestrova", K::Main, 1000, false, false, {}, {}},
-        {"Form25", nullptr, K::Activity, 2002, false, false, {{2, "Crossword Puzzles", "mAC"}}, {}},
-        {"Form44", nullptr, K::Activity, 2020, false, false, {{3, "Famous Quotes", "mAQ"}}, {}},
-        {"Hangman", nullptr, K::Activity, 2005, false, false, {{4, "Hangman", "mAH"}}, {}},
-        {"Form9", nullptr, K::Activity, 2008, false, false, {{5, "Tic-Tac-Toe", "mAK"}}, {}},
-        {"Form3", nullptr, K::Activity, 2006, true, false,
-         {{6, "Matching Game - Level 1", "mAG1", true, &HINFO1::MatchingLevel, 1},
-          {7, "Matching Game - Level 2", "mAG2", true, &HINFO1::MatchingLevel, 0}},
-         {}},
-        {"Form6", nullptr, K::Activity, 2010, false, false, {{8, "Word Scrambler", "mAW"}}, {}},
-        {"Bday", nullptr, K::Zivu, 2001, false, false, {{9, "Birthyear Information", "mTB"}}, {}},
-        {"Form11", nullptr, K::Zivu, 2007, false, false,
-         {{11, "Humorous Thoughts", "mTH", true, &HINFO1::ThoughtsKind, 1},
-          {10, "General Thoughts", "mTG", true, &HINFO1::ThoughtsKind, 0}},
-         {}},
-        {"Zcalandar1", nullptr, K::Zivu, 2003, false, false, {{12, "Daily Planner", "mTP"}}, {}},
-        {"ToDo1", nullptr, K::Zivu, 2009, false, false, {{13, "To Do List", "mTMaker"}}, {}},
-        {"DateF", nullptr, K::Zivu, 2004, false, false, {{14, "Date Function", "mTDate"}}, {}},
-        {"Calendar", nullptr, K::Zivu, 3080, false, true, {{15, "Calendar Maker", "mTCal", true}}, {}},
-        {"Form12", "Family Names Entry", K::Dialog, 1005, false, false, {}, {}},
-        {"Form2", "Sound Information", K::Dialog, 1010, false, false, {}, {}},
-        {"About1", "About Kestrova", K::Dialog, 0, false, false, {}, {}},
-        {"Backup1", nullptr, K::Dialog, 0, false, false, {}, {}},
+        {.name = "Startfrm", .title = "Kestrova", .kind = K::Main, .helpTopic = 1000},
+        {.name = "Form25", .helpTopic = 2002, .buttons = {{2, "Crossword Puzzles", "mAC"}}},
+        {.name = "Form44", .helpTopic = 2020, .buttons = {{3, "Famous Quotes", "mAQ"}}},
+        {.name = "Hangman", .helpTopic = 2005, .buttons = {{4, "Hangman", "mAH"}}},
+        {.name = "Form9", .helpTopic = 2008, .buttons = {{5, "Tic-Tac-Toe", "mAK"}}},
+        {.name = "Form3",
+         .helpTopic = 2006,
+         .opensFamilyNames = true,
+         .buttons = {{.index = 6,
+                      .caption = "Matching Game - Level 1",
+                      .menuItem = "mAG1",
+                      .codeClearedByWindow = true,
+                      .handOver = &HINFO1::MatchingLevel,
+                      .handOverValue = 1},
+                     {.index = 7,
+                      .caption = "Matching Game - Level 2",
+                      .menuItem = "mAG2",
+                      .codeClearedByWindow = true,
+                      .handOver = &HINFO1::MatchingLevel,
+                      .handOverValue = 0}}},
+        {.name = "Form6", .helpTopic = 2010, .buttons = {{8, "Word Scrambler", "mAW"}}},
+        {.name = "Bday", .kind = K::Zivu, .helpTopic = 2001, .buttons = {{9, "Birthyear Information", "mTB"}}},
+        {.name = "Form11",
+         .kind = K::Zivu,
+         .helpTopic = 2007,
+         .buttons = {{.index = 11,
+                      .caption = "Humorous Thoughts",
+                      .menuItem = "mTH",
+                      .codeClearedByWindow = true,
+                      .handOver = &HINFO1::ThoughtsKind,
+                      .handOverValue = 1},
+                     {.index = 10,
+                      .caption = "General Thoughts",
+                      .menuItem = "mTG",
+                      .codeClearedByWindow = true,
+                      .handOver = &HINFO1::ThoughtsKind,
+                      .handOverValue = 0}}},
+        {.name = "Zcalandar1", .kind = K::Zivu, .helpTopic = 2003, .buttons = {{12, "Daily Planner", "mTP"}}},
+        {.name = "ToDo1", .kind = K::Zivu, .helpTopic = 2009, .buttons = {{13, "To Do List", "mTMaker"}}},
+        {.name = "DateF", .kind = K::Zivu, .helpTopic = 2004, .buttons = {{14, "Date Function", "mTDate"}}},
+        {.name = "Calendar",
+         .kind = K::Zivu,
+         .helpTopic = 3080,
+         .busyWhileOpening = true,
+         .buttons = {{.index = 15, .caption = "Calendar Maker", .menuItem = "mTCal", .codeClearedByWindow = true}}},
+        {.name = "Form12", .title = "Family Names Entry", .kind = K::Dialog, .helpTopic = 1005},
+        {.name = "Form2", .title = "Sound Information", .kind = K::Dialog, .helpTopic = 1010},
+        {.name = "About1", .title = "About Kestrova", .kind = K::Dialog},
+        {.name = "Backup1", .kind = K::Dialog},
     };
 }
 
@@ -117,11 +143,15 @@ QString caption(const QString &name)
     return row ? row->caption() : QString();
 }
 
-void bindFactory(const QString &name, WindowRow::Factory factory)
+bool bindFactory(const QString &name, WindowRow::Factory factory)
 {
-    for (WindowRow &row : table())
-        if (name == QLatin1String(row.name))
+    for (WindowRow &row : table()) {
+        if (name == QLatin1String(row.name)) {
             row.factory = std::move(factory);
+            return true;
+        }
+    }
+    return false;
 }
 
 void registerAll(const std::function<QWidget *(const WindowRow &)> &standIn)

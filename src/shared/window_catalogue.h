@@ -20,9 +20,9 @@ enum class WindowKind {
 // A main-toolbar button that opens the window. A window opened by two buttons (the Matching
 // Game's levels, the two Thoughts) tells them apart by a hand-over value the opener sets.
 struct CatalogueButton {
-    int index;                        // the toolbar index, which is also the switch code
-    const char *caption;              // the window's caption; the main window shows it meanwhile
-    const char *menuItem;             // the main window's menu item that opens it the same way
+    int index = 0;                    // the toolbar index, which is also the switch code
+    const char *caption = nullptr;    // the window's caption; the main window shows it meanwhile
+    const char *menuItem = nullptr;   // the main window's menu item that opens it the same way
     bool codeClearedByWindow = false; // the window's Load clears SwitchCode, not the main window
     int *handOver = nullptr;          // set to handOverValue before the window is shown
     int handOverValue = 0;
@@ -31,14 +31,14 @@ struct CatalogueButton {
 struct WindowRow {
     using Factory = std::function<QWidget *()>;
 
-    const char *name; // the window's name in the program, its objectName()
-    const char *title; // the caption of a window that no toolbar button opens
-    WindowKind kind;
-    int helpTopic;          // 0: no help topic
-    bool opensFamilyNames;  // toolbar button 16 stays enabled
-    bool busyWhileOpening;  // the opener shows the busy pointer; the window's Activate ends it
-    QList<CatalogueButton> buttons; // the window's own design form last (see currentButton)
-    Factory factory;        // null until the program binds the window's class
+    const char *name = nullptr;  // the window's class, which is its objectName()
+    const char *title = nullptr; // the caption of a window that no toolbar button opens
+    WindowKind kind = WindowKind::Activity;
+    int helpTopic = 0;             // 0: no help topic
+    bool opensFamilyNames = false; // toolbar button 16 stays enabled
+    bool busyWhileOpening = false; // the opener shows the busy pointer; the window's Activate ends it
+    QList<CatalogueButton> buttons = {}; // the window's own design form last (see currentButton)
+    Factory factory = {};           // null until the program binds the window's class
 
     QString caption() const;
     // The button the window stands for now: the first whose hand-over holds, else the last.
@@ -59,9 +59,10 @@ int buttonOf(const QString &name);
 int helpTopic(const QString &name);
 QString caption(const QString &name);
 
-// Gives a row its factory (the program's start, tests). Rows left without one get the stand-in
-// when they are activity or Zivu windows, and are not registered when they are dialogs.
-void bindFactory(const QString &name, WindowRow::Factory factory);
+// Gives a row its factory (the program's start, tests); false when no row has that name. Rows
+// left without one get the stand-in when they are activity or Zivu windows, and are not
+// registered when they are dialogs.
+bool bindFactory(const QString &name, WindowRow::Factory factory);
 // Puts every row with a factory into the window registry; the stand-in factory serves the
 // activity and Zivu rows that have none.
 void registerAll(const std::function<QWidget *(const WindowRow &)> &standIn);

@@ -1,12 +1,20 @@
 // The layers of src/ as the build keeps them: platform <- shared <- shell, activities, plus,
-// utilities; no window library includes another's headers, so what crosses windows goes through
-// the shared module, the settings store or the files. Only the application layer sees them all.
-// Beside it, the one closed-window idiom: outside the frame, no window checks with a QPointer of
-// its own whether it survived a step; it asks survives(), waitSeconds() and their kin.
+// utilities; the content rules of core/ stand on platform and shared, and every layer above
+// shared may use them. No window library includes another's headers, so what crosses windows
+// goes through the shared module, the settings store or the files. Only the application layer
+// sees them all. The build-time tools and the core library compile no file of a window's folder,
+// and within a folder no two units need each other. Beside it, the one closed-window idiom:
+// outside the frame, no window checks with a QPointer of its own whether it survived a step; it
+// asks survives(), waitSeconds() and their kin.
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -29,7 +37,23 @@ bool mayInclude(const QString &from, const QString &to)
         return true;
     if (to == QLatin1String("shared"))
         return from != QLatin1String("platform");
+    if (to == QLatin1String("core"))
+        return from != QLatin1String("platform") && from != QLatin1String("shared");
     return false;
+}
+
+// The files of a window's folder (or of the shell) that a CMake list names by path, comments aside:
+// "src/activities/quotes/quote_table_data.cpp", or a unit "plus/thoughts/thought_content_rules".
+QStringList windowFilesNamed(const QString &cmakeText)
+{
+    static const QRegularExpression comment(QStringLiteral("#[^\n]*"));
+    static const QRegularExpression windowFile(
+        QStringLiteral("(?:^|[\\s/\"(;])((?:activities|plus|utilities)/[\\w-]+/[\\w.-]+|shell/[\\w.-]+)"));
+    QStringList out;
+    const QString text = QString(cmakeText).remove(comment);
+    for (auto m = windowFile.globalMatch(text); m.hasNext();)
+        out << m.next().captured(1);
+    return out;
 }
 
 // The classes of src/ built on the frame's windows.
@@ -65,21 +89,96 @@ struct SourceFile {
     QString text;
 };
 
-QList<SourceFile> sources()
+// The units of each folder that need each other round a cycle: unit A needs unit B (same
+// folder, another unit) when A's header or source includes B's header; a private header
+// (name_private.h) belongs to its unit. One line a cycle, its units in order
+// ("activities/tictactoe: answer_round question_bank").
+QStringList includeCycles(const QList<SourceFile> &files)
 {
-    const QString src = qEnvironmentVariable("KESTROVA_SOURCE_DIR") + QStringLiteral("/src/");
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
+                                            QRegularExpression::MultilineOption);
+    static const QRegularExpression extension(QStringLiteral("(_private)?\\.(h|cpp)$"));
+    const auto unitOf = [](const QString &path) { return QString(path).remove(extension); };
+    const auto folderOf = [](const QString &path) { return path.left(std::max(0, int(path.lastIndexOf(QLatin1Char('/'))))); };
+    QSet<QString> known;
+    for (const SourceFile &file : files)
+        known.insert(file.rel);
+    QMap<QString, QSet<QString>> needs;
+    for (const SourceFile &file : files) {
+        const QString folder = folderOf(file.rel);
+        const QString unit = unitOf(file.rel);
+        needs[unit];
+        for (auto m = include.globalMatch(file.text); m.hasNext();) {
+            QString target = m.next().captured(1);
+            // A name without a folder is a neighbour in the same folder (or a generated file).
+            if (!target.contains(QLatin1Char('/')))
+                target = folder.isEmpty() ? target : folder + QLatin1Char('/') + target;
+            if (folderOf(target) == folder && known.contains(target) && unitOf(target) != unit)
+                needs[unit].insert(unitOf(target));
+        }
+    }
+    // Tarjan's strongly connected components: a component of more than one unit is a cycle.
+    QHash<QString, int> index;
+    QHash<QString, int> low;
+    QStringList stack;
+    QSet<QString> onStack;
+    QStringList cycles;
+    std::function<void(const QString &)> visit = [&](const QString &unit) {
+        index[unit] = low[unit] = int(index.size());
+        stack << unit;
+        onStack.insert(unit);
+        for (const QString &next : needs.value(unit)) {
+            if (!index.contains(next)) {
+                visit(next);
+                low[unit] = std::min(low[unit], low[next]);
+            } else if (onStack.contains(next)) {
+                low[unit] = std::min(low[unit], index[next]);
+            }
+        }
+        if (low[unit] != index[unit])
+            return;
+        QStringList component;
+        QString member;
+        do {
+            member = stack.takeLast();
+            onStack.remove(member);
+            component << member.mid(member.lastIndexOf(QLatin1Char('/')) + 1);
+        } while (member != unit);
+        if (component.size() > 1) {
+            component.sort();
+            cycles << folderOf(unit) + QStringLiteral(": ") + component.join(QLatin1Char(' '));
+        }
+    };
+    for (auto it = needs.cbegin(); it != needs.cend(); ++it)
+        if (!index.contains(it.key()))
+            visit(it.key());
+    cycles.sort();
+    return cycles;
+}
+
+// The files below a folder of the source tree whose names match, relative to that folder.
+QList<SourceFile> filesBelow(const QString &folder, const QStringList &patterns)
+{
+    const QString root = qEnvironmentVariable("KESTROVA_SOURCE_DIR") + QLatin1Char('/') + folder + QLatin1Char('/');
     QList<SourceFile> out;
-    QDirIterator it(src, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(root, patterns, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         QFile f(path);
         if (f.open(QIODevice::ReadOnly))
-            out.append({path.mid(src.size()), QString::fromUtf8(f.readAll())});
+            out.append({path.mid(root.size()), QString::fromUtf8(f.readAll())});
     }
     return out;
 }
 
+QList<SourceFile> sources()
+{
+    return filesBelow(QStringLiteral("src"), {QStringLiteral("*.h"), QStringLiteral("*.cpp")});
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(SourceFile)
 
 class TestLayering : public QObject {
     Q_OBJECT
@@ -104,6 +203,91 @@ private slots:
         }
         QVERIFY(files.size() > 50);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // What the check below takes for a window's file named in a CMake list, and what it leaves.
+    void windowFilePatterns_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("source by path")
+            << "add_executable(t main.cpp ${CMAKE_SOURCE_DIR}/src/activities/quotes/quote_table_data.cpp)"
+            << QStringList{"activities/quotes/quote_table_data.cpp"};
+        QTest::newRow("a unit in a list") << "set(units platform/vb\n    plus/thoughts/thought_content_rules)"
+                                          << QStringList{"plus/thoughts/thought_content_rules"};
+        QTest::newRow("the shell") << "\"${CMAKE_SOURCE_DIR}/src/shell/startfrm.cpp\"" << QStringList{"shell/startfrm.cpp"};
+        QTest::newRow("platform and shared units") << "set(units platform/cp1252 shared/record_file)" << QStringList{};
+        QTest::newRow("content") << "${CMAKE_SOURCE_DIR}/data/crosswords/level1.txt" << QStringList{};
+        QTest::newRow("a comment") << "# once compiled from activities/crossword/crossword_rules.cpp" << QStringList{};
+    }
+    void windowFilePatterns()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, named);
+        QCOMPARE(windowFilesNamed(text), named);
+    }
+
+    // The tools and the core library take what they share with the windows from core/, so a
+    // window's folder holds only what its library compiles.
+    void noToolOrCoreCompilesAWindowsFile()
+    {
+        QList<SourceFile> lists;
+        for (const SourceFile &list : filesBelow(QStringLiteral("tools"), {QStringLiteral("CMakeLists.txt")}))
+            lists << SourceFile{QStringLiteral("tools/") + list.rel, list.text};
+        // The core library's list, and the one that adds it.
+        for (const SourceFile &list : filesBelow(QStringLiteral("src"), {QStringLiteral("CMakeLists.txt")}))
+            if (list.rel == QLatin1String("CMakeLists.txt") || list.rel.startsWith(QLatin1String("core/")))
+                lists << SourceFile{QStringLiteral("src/") + list.rel, list.text};
+        QVERIFY(lists.size() > 5);
+        QStringList faults;
+        for (const SourceFile &list : std::as_const(lists))
+            for (const QString &file : windowFilesNamed(list.text))
+                faults << list.rel + QStringLiteral(" compiles ") + file;
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // What the check below takes for an include cycle: small folders of their own.
+    void includeCyclePatterns_data()
+    {
+        QTest::addColumn<QList<SourceFile>>("files");
+        QTest::addColumn<QStringList>("cycles");
+        const auto file = [](const char *rel, const QStringList &includes) {
+            QString text;
+            for (const QString &target : includes)
+                text += QStringLiteral("#include \"%1\"\n").arg(target);
+            return SourceFile{QLatin1String(rel), text};
+        };
+        QTest::newRow("two units")
+            << QList<SourceFile>{file("x/a.h", {}), file("x/a.cpp", {"x/a.h", "x/b.h"}), file("x/b.h", {}),
+                                 file("x/b.cpp", {"x/b.h", "x/a.h"})}
+            << QStringList{"x: a b"};
+        QTest::newRow("round three, one through a header")
+            << QList<SourceFile>{file("x/a.h", {"x/b.h"}), file("x/b.h", {}), file("x/b.cpp", {"c.h"}), file("x/c.h", {}),
+                                 file("x/c.cpp", {"x/a.h"})}
+            << QStringList{"x: a b c"};
+        QTest::newRow("a private header")
+            << QList<SourceFile>{file("x/a.h", {}), file("x/a_private.h", {"x/a.h"}), file("x/a.cpp", {"x/a_private.h"})}
+            << QStringList{};
+        QTest::newRow("one way")
+            << QList<SourceFile>{file("x/a.h", {}), file("x/a.cpp", {"x/a.h", "x/b.h"}), file("x/b.h", {}),
+                                 file("x/b.cpp", {"x/b.h"})}
+            << QStringList{};
+        QTest::newRow("across folders")
+            << QList<SourceFile>{file("x/a.h", {}), file("x/a.cpp", {"y/b.h"}), file("y/b.h", {}), file("y/b.cpp", {"x/a.h"})}
+            << QStringList{};
+    }
+    void includeCyclePatterns()
+    {
+        QFETCH(QList<SourceFile>, files);
+        QFETCH(QStringList, cycles);
+        QCOMPARE(includeCycles(files), cycles);
+    }
+
+    // Within a folder the units form layers too: what one needs never needs it back.
+    void noIncludeCycleInAFolder()
+    {
+        const QStringList cycles = includeCycles(sources());
+        QVERIFY2(cycles.isEmpty(), qPrintable(cycles.join(QLatin1Char('\n'))));
     }
 
     // What the check below takes for a survival check, and what it leaves alone.

@@ -1,5 +1,5 @@
 // The real dialogs of the Services seam, shown offscreen and answered through their widgets.
-#include "window_helpers.h"
+#include "event_helpers.h"
 #include "platform/colors.h"
 #include "platform/real_services.h"
 

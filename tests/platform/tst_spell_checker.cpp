@@ -2,7 +2,7 @@
 #include "fakes.h"
 #include "platform/spell_checker.h"
 #include "platform/spell_dialog.h"
-#include "window_helpers.h"
+#include "event_helpers.h"
 
 #include <QDir>
 #include <QFile>

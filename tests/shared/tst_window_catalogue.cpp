@@ -54,7 +54,7 @@ QAction *exitItem(ActivityWindow *w)
     return nullptr;
 }
 
-// The panels the colour for all activities goes to, as each window's Part lists them, and the
+// The panels the colour for all activities goes to, as each window's design lists them, and the
 // colour they take when the setting is no colour (on the panels named last, when only those).
 struct PanelColourTargets {
     QStringList panels;
@@ -62,7 +62,8 @@ struct PanelColourTargets {
     QStringList fallbackPanels;
 };
 
-PanelColourTargets panelColourTargets(const QString &window)
+// By window name; every window a toolbar button opens has its entry.
+const QHash<QString, PanelColourTargets> &panelColourTargets()
 {
     static const QHash<QString, PanelColourTargets> parts{
         {"Form25", {{"SSPanel1"}, 0xC0C0C0u, {}}},
@@ -78,8 +79,7 @@ PanelColourTargets panelColourTargets(const QString &window)
         {"Bday", {{"Panel3D1", "Panel3D2"}, 0xC0C0C0u, {}}},
         {"ToDo1", {{"Panel3D1", "SSPanel80", "SSPanel2"}, 0xC0C0C0u, {}}},
     };
-    // The windows still to come carry the stand-in's content panel.
-    return parts.value(window, {{"SSPanel1"}, 0xC0C0C0u, {}});
+    return parts;
 }
 
 QByteArray bytesOf(SettingsFile file)
@@ -209,7 +209,7 @@ private slots:
         }
     }
 
-    // The colour for all activities goes to the panels the window's Part names: "Default" is
+    // The colour for all activities goes to the panels the window's design names: "Default" is
     // the system button face, a number its colour, anything else the window's fallback.
     void panelColourForAllActivities_data()
     {
@@ -233,7 +233,8 @@ private slots:
         WindowFixture p;
         ActivityWindow *w = p.open(button);
         QVERIFY(w);
-        const PanelColourTargets part = panelColourTargets(w->objectName());
+        QVERIFY2(panelColourTargets().contains(w->objectName()), "no panels listed for the window");
+        const PanelColourTargets part = panelColourTargets().value(w->objectName());
         QStringList declared;
         for (QWidget *panel : w->panelColorValues().targets)
             declared << panel->objectName();

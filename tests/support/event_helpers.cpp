@@ -1,5 +1,6 @@
 #include "event_helpers.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
@@ -51,4 +52,20 @@ void holdTicks(QTimer *timer)
     };
     QVERIFY(timer);
     timer->installEventFilter(new Hold(timer));
+}
+
+void whenModal(std::function<void(QWidget *)> act)
+{
+    // Owned by the application, so a dialog that never shows leaves no leak behind.
+    auto *timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(modal);
+    });
+    timer->start();
 }

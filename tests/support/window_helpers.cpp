@@ -53,22 +53,6 @@ int pictureWidth(const QString &file)
     return 10 + int(pictureFiles().indexOf(file));
 }
 
-void whenModal(std::function<void(QWidget *)> act)
-{
-    // Owned by the application, so a dialog that never shows leaves no leak behind.
-    auto *timer = new QTimer(QCoreApplication::instance());
-    timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(modal);
-    });
-    timer->start();
-}
-
 namespace {
 
 // The content files the windows read at load, from where the build staged them.

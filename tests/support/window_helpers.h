@@ -18,9 +18,6 @@ T *childNamed(QWidget *w, const char *name)
     return found;
 }
 
-// Runs `act` on the modal dialog once it is showing (its load may yield before it is shown).
-void whenModal(std::function<void(QWidget *)> act);
-
 // Background values as test rows: column "value" and the picture "file" it must open, empty for
 // none. Only "WP1" to "WP16", in any case, name a picture.
 void addPictureValueRows();

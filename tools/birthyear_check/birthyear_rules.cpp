@@ -1,5 +1,6 @@
 #include "birthyear_rules.h"
 
+#include "core/content_lines.h"
 #include "platform/cp1252.h"
 #include "shared/record_file.h"
 #include "shared/sequential_file.h"
@@ -14,17 +15,6 @@ namespace {
 QString at(int line, const QString &text)
 {
     return QStringLiteral("line %1: %2").arg(line).arg(text);
-}
-
-// The source's lines, numbered from 1; a CR before the LF belongs to the line end, any other CR
-// stays in the line (and shows as a line break in the text that holds it).
-QStringList sourceLines(const QByteArray &utf8)
-{
-    QStringList lines = QString::fromUtf8(utf8).split(QLatin1Char('\n'));
-    for (QString &line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    return lines;
 }
 
 bool isLineBreak(QChar c)
@@ -97,12 +87,7 @@ QStringList yearTextProblems(const QByteArray &utf8, QList<YearTexts> *years)
     int lastTextLine = 0;  // the line of the text a stray line would continue, 0 when none
     bool lastTextSerious = true;
 
-    const QStringList lines = sourceLines(utf8);
-    for (int i = 0; i < lines.size(); ++i) {
-        const int number = i + 1;
-        const QString &line = lines[i];
-        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+    for (const auto &[number, line] : contentLines(utf8)) {
         if (yearLine.match(line.trimmed()).hasMatch()) {
             SourceYear y;
             y.texts.year = line.trimmed().toInt();

@@ -5,13 +5,12 @@
 // N years drawn at random, for a reviewer to read.
 
 #include "birthyear_rules.h"
+#include "tool_io.h"
 
-#include "platform/whole_file.h"
 #include "shared/record_file.h"
 #include "shared/sequential_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -21,22 +20,6 @@
 using namespace Birthyear;
 
 namespace {
-
-void report(const QString &line)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(line));
-}
-
-bool readSource(const QString &name, QByteArray *data)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        report(QStringLiteral("%1: cannot be read: %2").arg(name, file.errorString()));
-        return false;
-    }
-    *data = file.readAll();
-    return true;
-}
 
 QString withoutTrailingBlanks(QString text)
 {
@@ -105,16 +88,9 @@ bool writeVerified(const QString &outputDir, const QList<YearTexts> &years, cons
         report(QStringLiteral("%1: no scratch folder: %2").arg(outputDir, scratch.errorString()));
         return false;
     }
-    const auto write = [](const QString &path, const QByteArray &bytes) {
-        QString why;
-        if (SaveWholeFile(path, bytes, &why))
-            return true;
-        report(QStringLiteral("%1: cannot be written: %2").arg(path, why));
-        return false;
-    };
     const QString textName = QLatin1String(TextFileName);
     const QString priceName = QLatin1String(PriceFileName);
-    if (!write(scratch.filePath(textName), texts) || !write(scratch.filePath(priceName), prices))
+    if (!writeOutput(scratch.filePath(textName), texts) || !writeOutput(scratch.filePath(priceName), prices))
         return false;
     const QStringList differences = textFileDifferences(scratch.path(), years)
                                   + priceFileDifferences(scratch.path(), rows);
@@ -123,7 +99,7 @@ bool writeVerified(const QString &outputDir, const QList<YearTexts> &years, cons
     if (!differences.isEmpty())
         return false;
     const QDir out(outputDir);
-    return write(out.filePath(textName), texts) && write(out.filePath(priceName), prices);
+    return writeOutput(out.filePath(textName), texts) && writeOutput(out.filePath(priceName), prices);
 }
 
 void printSample(const QList<YearTexts> &years, int count)

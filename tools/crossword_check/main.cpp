@@ -6,19 +6,13 @@
 // list) lets the clue check tell a compound (OATMEAL) from a lookalike (ALONE). --print writes the
 // solved boards as text, for reading the puzzles over.
 
-#include "activities/crossword/crossword_rules.h"
+#include "core/crossword_rules.h"
+#include "tool_io.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <cstdio>
 
 namespace {
-
-void report(const QString &line)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(line));
-}
 
 QByteArray quoted(const QString &text)
 {
@@ -55,7 +49,7 @@ QByteArray wordArray(const QByteArray &name, const std::array<PuzzleWord, N> &li
 QByteArray table(const QList<CrosswordPuzzle> &puzzles)
 {
     QByteArray out = "// Written by crossword_check from data/crosswords; do not edit.\n"
-                     "#include \"activities/crossword/crossword_catalogue_data.h\"\n\nnamespace {\n";
+                     "#include \"core/crossword_catalogue_data.h\"\n\nnamespace {\n";
     QByteArray entries[2][CrosswordPuzzlesPerLevel + 1];
     for (const CrosswordPuzzle &p : puzzles) {
         const QByteArray id = "L" + QByteArray::number(p.PuzzleLevel + 1) + "N" + QByteArray::number(p.PuzzleNumber);
@@ -112,16 +106,6 @@ bool readDictionary(const QString &path, QSet<QString> *words)
     return true;
 }
 
-bool write(const QString &name, const QByteArray &data)
-{
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) < 0 || !file.commit()) {
-        report(QStringLiteral("%1: cannot be written: %2").arg(name, file.errorString()));
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -156,13 +140,11 @@ int main(int argc, char **argv)
     QList<CrosswordPuzzle> puzzles;
     QStringList problems;
     for (int level = 0; level < 2; ++level) {
-        QFile file(files.at(level));
-        if (!file.open(QIODevice::ReadOnly)) {
-            report(QStringLiteral("%1: cannot be read: %2").arg(files.at(level), file.errorString()));
+        QByteArray source;
+        if (!readSource(files.at(level), &source))
             return 1;
-        }
         QStringList formProblems;
-        puzzles << parseCrosswordLevel(file.readAll(), level, &formProblems);
+        puzzles << parseCrosswordLevel(source, level, &formProblems);
         for (const QString &p : formProblems)
             problems << files.at(level) + QStringLiteral(": ") + p;
     }
@@ -172,13 +154,13 @@ int main(int argc, char **argv)
     else
         problems << crosswordCatalogueProblems(puzzles, words);
 
-    if (!print.isEmpty() && !write(print, printout(puzzles)))
+    if (!print.isEmpty() && !writeOutput(print, printout(puzzles)))
         return 1;
     for (const QString &p : problems)
         report(p);
     if (!problems.isEmpty())
         return 1;
-    if (!output.isEmpty() && !write(output, table(puzzles)))
+    if (!output.isEmpty() && !writeOutput(output, table(puzzles)))
         return 1;
     return 0;
 }

@@ -2,19 +2,12 @@
 // Checks each list against its level's rule and reports every problem; writes the table only
 // when all five lists pass, so the build stops on a bad list.
 
-#include "activities/hangman/hangman_word_rules.h"
+#include "core/hangman_word_rules.h"
+#include "tool_io.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringList>
-#include <cstdio>
 
 namespace {
-
-void report(const QString &line)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(line));
-}
 
 QByteArray table(const std::array<QStringList, HangmanLevelCount> &lists)
 {
@@ -59,13 +52,12 @@ int main(int argc, char **argv)
     bool good = true;
     for (int level = 1; level <= HangmanLevelCount; ++level) {
         const QString &name = files.at(level - 1);
-        QFile file(name);
-        if (!file.open(QIODevice::ReadOnly)) {
-            report(QStringLiteral("%1: cannot be read: %2").arg(name, file.errorString()));
+        QByteArray source;
+        if (!readSource(name, &source)) {
             good = false;
             continue;
         }
-        lists[size_t(level - 1)] = parseHangmanList(file.readAll());
+        lists[size_t(level - 1)] = parseHangmanList(source);
         for (const QString &problem : hangmanListProblems(level, lists[size_t(level - 1)])) {
             report(QStringLiteral("%1: level %2: %3").arg(name).arg(level).arg(problem));
             good = false;
@@ -74,12 +66,5 @@ int main(int argc, char **argv)
     if (!good)
         return 1;
 
-    if (!output.isEmpty()) {
-        QSaveFile file(output);
-        if (!file.open(QIODevice::WriteOnly) || file.write(table(lists)) < 0 || !file.commit()) {
-            report(QStringLiteral("%1: cannot be written: %2").arg(output, file.errorString()));
-            return 1;
-        }
-    }
-    return 0;
+    return output.isEmpty() || writeOutput(output, table(lists)) ? 0 : 1;
 }

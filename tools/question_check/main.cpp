@@ -8,31 +8,15 @@
 // The dictionary's words are the plain English words a surname may also be.
 
 #include "question_rules.h"
+#include "tool_io.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstdio>
 #include <algorithm>
 #include <random>
 
 namespace {
-
-void report(const QString &line)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(line));
-}
-
-std::optional<QByteArray> readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        report(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
-        return std::nullopt;
-    }
-    return file.readAll();
-}
 
 std::optional<QuestionTopic> topicOf(const QString &path)
 {
@@ -88,17 +72,17 @@ int checkFiles(const QStringList &paths, const QSet<QString> &commonWords)
     QList<QList<Question>> questions;
     for (const QString &path : paths) {
         const auto topic = topicOf(path);
-        const auto bytes = readAll(path);
-        if (!topic || !bytes) {
+        QByteArray bytes;
+        if (!readSource(path, &bytes) || !topic) {
             good = false;
             continue;
         }
-        for (const QuestionProblem &p : questionFileProblems(*topic, *bytes)) {
+        for (const QuestionProblem &p : questionFileProblems(*topic, bytes)) {
             report(path + QStringLiteral(": ") + p.text());
             good = false;
         }
         read << path;
-        questions << readQuestionFile(*bytes);
+        questions << readQuestionFile(bytes);
     }
     return checkAcross(read, questions, commonWords) && good ? 0 : 1;
 }
@@ -130,10 +114,10 @@ int main(int argc, char **argv)
             "       question_check --dictionary en_US.dic --check FILE ..."));
         return 2;
     }
-    const auto dictionary = readAll(dictionaryPath);
-    if (!dictionary)
+    QByteArray dictionary;
+    if (!readSource(dictionaryPath, &dictionary))
         return 2;
-    const QSet<QString> commonWords = commonWordsOf(*dictionary);
+    const QSet<QString> commonWords = commonWordsOf(dictionary);
     if (checkOnly)
         return checkFiles(paths, commonWords);
 
@@ -143,12 +127,12 @@ int main(int argc, char **argv)
     QList<QList<Question>> parsedQuestions;
     for (const QString &path : paths) {
         const auto topic = topicOf(path);
-        const auto source = readAll(path);
-        if (!topic || !source) {
+        QByteArray source;
+        if (!readSource(path, &source) || !topic) {
             good = false;
             continue;
         }
-        const ParsedQuestions parsed = parseQuestionSource(*source);
+        const ParsedQuestions parsed = parseQuestionSource(source);
         for (const QuestionProblem &p : parsed.problems)
             report(path + QStringLiteral(": ") + p.text());
         QList<int> sourceLines;
@@ -174,11 +158,8 @@ int main(int argc, char **argv)
 
     if (!outputDir.isEmpty()) {
         for (const auto &[topic, bytes] : files) {
-            QSaveFile out(QDir(outputDir).filePath(QLatin1String(topic.fileName)));
-            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) < 0 || !out.commit()) {
-                report(QStringLiteral("%1: cannot be written: %2").arg(out.fileName(), out.errorString()));
+            if (!writeOutput(QDir(outputDir).filePath(QLatin1String(topic.fileName)), bytes))
                 return 1;
-            }
         }
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "question_rules.h"
 
+#include "core/content_lines.h"
 #include "platform/cp1252.h"
 
 #include <QHash>
@@ -483,17 +484,10 @@ ParsedQuestions parseQuestionSource(const QByteArray &utf8)
     static const QRegularExpression kindMark(QStringLiteral("^\\[(\\d)\\] (.*)$"));
     ParsedQuestions parsed;
     auto report = [&](int line, const QString &message) { parsed.problems << QuestionProblem{line, message}; };
-    const QStringList lines = QString::fromUtf8(utf8).split(QLatin1Char('\n'));
     int level = 0;
     std::optional<Question> pending;
-    for (int i = 0; i < lines.size(); ++i) {
-        const int number = i + 1;
-        QString line = lines.at(i);
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    for (const auto &[number, line] : contentLines(utf8)) {
         const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
-            continue;
         if (Cp1252::decode(Cp1252::encode(line)) != line)
             report(number, QStringLiteral("holds a character Windows-1252 lacks"));
         const bool answerLine = isBlank(line.front());
@@ -543,7 +537,7 @@ ParsedQuestions parseQuestionSource(const QByteArray &utf8)
     if (pending)
         report(pending->sourceLine, QStringLiteral("the question has no \"= ...\" line of answers"));
     if (level != QuestionLevelCount)
-        report(int(lines.size()), QStringLiteral("the source ends at level %1, it needs levels 1 to 4").arg(level));
+        report(int(sourceLines(utf8).size()), QStringLiteral("the source ends at level %1, it needs levels 1 to 4").arg(level));
     return parsed;
 }
 

@@ -6,17 +6,17 @@
 // "WORD | hint". Blank lines and lines starting with # are ignored.
 
 #include "anagrams.h"
+#include "tool_io.h"
 
-#include "activities/scrambler/scrambler_words.h"
+#include "core/content_lines.h"
+#include "core/scrambler_words.h"
 #include "platform/cp1252.h"
 #include "shared/sequential_file.h"
 
-#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 #include <array>
-#include <cstdio>
 
 namespace {
 
@@ -45,17 +45,14 @@ void problem(int line, const QString &text)
     g_problems << (line > 0 ? QStringLiteral("line %1: %2").arg(line).arg(text) : text);
 }
 
-std::array<QList<Pair>, kLevels + 1> parse(const QString &text)
+std::array<QList<Pair>, kLevels + 1> parse(const QByteArray &utf8)
 {
     std::array<QList<Pair>, kLevels + 1> levels;
     static const QRegularExpression heading(QStringLiteral("^\\[Level (\\d+)\\]$"));
     int level = 0;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        const int number = i + 1;
-        const QString line = lines[i].trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+    for (const ContentLine &source : contentLines(utf8)) {
+        const int number = source.number;
+        const QString line = source.text.trimmed();
         const QRegularExpressionMatch m = heading.match(line);
         if (m.hasMatch()) {
             const int next = m.captured(1).toInt();
@@ -181,22 +178,20 @@ int main(int argc, char **argv)
             source = arg;
     }
     if (source.isEmpty() || dictionaryPath.isEmpty()) {
-        std::fprintf(stderr, "usage: scrambler_check --dictionary en_US.dic [--output WscOtxt.Fil] words.txt\n");
+        report(QStringLiteral("usage: scrambler_check --dictionary en_US.dic [--output WscOtxt.Fil] words.txt"));
         return 2;
     }
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "%s: cannot be read: %s\n", qPrintable(source), qPrintable(file.errorString()));
+    QByteArray words;
+    if (!readSource(source, &words))
         return 1;
-    }
     AnagramIndex dictionary;
     QString error;
     if (!dictionary.load(dictionaryPath, &error)) {
-        std::fprintf(stderr, "scrambler_check: %s\n", qPrintable(error));
+        report(QStringLiteral("scrambler_check: ") + error);
         return 1;
     }
 
-    const std::array<QList<Pair>, kLevels + 1> levels = parse(QString::fromUtf8(file.readAll()));
+    const std::array<QList<Pair>, kLevels + 1> levels = parse(words);
     QHash<QString, int> firstLine;
     for (int level = 1; level <= kLevels; ++level) {
         const QList<Pair> &pairs = levels[size_t(level)];
@@ -216,16 +211,8 @@ int main(int argc, char **argv)
         checkReadBack(written.bytes(), levels);
 
     for (const QString &p : std::as_const(g_problems))
-        std::fprintf(stderr, "%s: %s\n", qPrintable(source), qPrintable(p));
+        report(source + QStringLiteral(": ") + p);
     if (!g_problems.isEmpty())
         return 1;
-
-    if (!output.isEmpty()) {
-        QString why;
-        if (!written.saveAs(output, &why)) {
-            std::fprintf(stderr, "%s: cannot be written: %s\n", qPrintable(output), qPrintable(why));
-            return 1;
-        }
-    }
-    return 0;
+    return output.isEmpty() || writeOutput(output, written.bytes()) ? 0 : 1;
 }

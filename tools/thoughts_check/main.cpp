@@ -2,46 +2,14 @@
 // Checks the thoughts against their rules and reports every problem; writes "Thought1.Fil" and
 // "Thought2.Fil" into DIR only when both sources pass, so the build stops on a bad thought.
 
-#include "activities/quotes/quote_table.h"
+#include "core/quote_table_data.h"
+#include "core/thought_content_rules.h"
 #include "platform/fonts.h"
-#include "plus/thoughts/thought_content_rules.h"
+#include "tool_io.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QSaveFile>
-#include <cstdio>
-
-namespace {
-
-void report(const QString &line)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(line));
-}
-
-bool readSource(const QString &name, QByteArray *data)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        report(QStringLiteral("%1: cannot be read: %2").arg(name, file.errorString()));
-        return false;
-    }
-    *data = file.readAll();
-    return true;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
-        report(QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString()));
-        return false;
-    }
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -94,8 +62,8 @@ int main(int argc, char **argv)
 
     if (!outputDir.isEmpty()) {
         const QDir dir(outputDir);
-        if (!writeFile(dir.filePath(QStringLiteral("Thought1.Fil")), generalThoughtsFile(thoughts))
-            || !writeFile(dir.filePath(QStringLiteral("Thought2.Fil")), humorousThoughtsFile(pairs)))
+        if (!writeOutput(dir.filePath(QStringLiteral("Thought1.Fil")), generalThoughtsFile(thoughts))
+            || !writeOutput(dir.filePath(QStringLiteral("Thought2.Fil")), humorousThoughtsFile(pairs)))
             return 1;
     }
     return 0;

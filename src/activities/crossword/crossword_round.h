@@ -3,7 +3,7 @@
 // cycle of each level, the phase, the letters on the board, the entry being typed, the word-help
 // counts and the check. The window shows what it holds.
 
-#include "activities/crossword/crossword_catalogue.h"
+#include "core/crossword_catalogue.h"
 
 #include <QList>
 #include <array>

@@ -4,7 +4,7 @@
 // help and the reveal of all words.
 
 #include "activities/crossword/crossword_board.h"
-#include "activities/crossword/crossword_catalogue.h"
+#include "core/crossword_catalogue.h"
 #include "activities/crossword/crossword_round.h"
 #include "shared/activity_window.h"
 

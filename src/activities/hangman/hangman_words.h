@@ -2,7 +2,7 @@
 // The Hangman word lists and the drawing of a word. The state lives here, outside the window,
 // so the window only shows what it holds.
 
-#include "activities/hangman/hangman_word_rules.h"
+#include "core/hangman_word_rules.h"
 
 #include <QString>
 #include <QStringList>

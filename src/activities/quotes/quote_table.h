@@ -1,18 +1,11 @@
 #pragma once
 // The built-in quotes of the Famous Quotes window and the rule that splits one into its words.
 
+#include "core/quote_table_data.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
-
-inline constexpr int QuoteCount = 42;
-
-struct QuoteTableEntry {
-    const char *author;
-    const char *wordCount;
-    const char *text; // "*" before every word and at the end
-};
-extern const QuoteTableEntry kBuiltInQuotes[QuoteCount];
 
 // The window's three parallel tables, entries 1 to 42 filled; entry 0 and 43 to 70 stay empty.
 struct QuoteTable {

@@ -1,6 +1,6 @@
 // Drawing words and scrambling them; kept apart from the reader, which the content check
 // builds on its own.
-#include "activities/scrambler/scrambler_words.h"
+#include "core/scrambler_words.h"
 
 #include "platform/services.h"
 #include "platform/vb.h"

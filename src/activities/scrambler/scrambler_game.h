@@ -3,7 +3,7 @@
 // round from its start to its check, typing into the attempts, points, accuracy, whose turn it
 // is, and the countdown. The window shows what it holds and plays the sounds.
 
-#include "activities/scrambler/scrambler_words.h"
+#include "core/scrambler_words.h"
 
 #include <QString>
 #include <array>

@@ -31,8 +31,4 @@ struct AnswerRound {
     bool isRightAnswer(int panel) const;
     // "A - " and the answer of panel 0, and so on.
     QString panelCaption(int panel) const;
-
-    // The four answers between the first five "*" of an answer field; a field that breaks the
-    // format gives empty or cut answers.
-    static std::array<QString, 4> splitAnswerField(const QString &field);
 };

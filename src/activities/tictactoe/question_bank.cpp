@@ -1,7 +1,6 @@
 #include "activities/tictactoe/question_bank.h"
 
-#include "activities/tictactoe/answer_round.h"
-
+#include "activities/tictactoe/question_fields.h"
 #include "platform/services.h"
 #include "platform/vb.h"
 #include "shared/sequential_file.h"
@@ -22,14 +21,6 @@ const QString kTerminator = QStringLiteral("END");
 const TopicFile &topicFile(int topic)
 {
     return kTopicFiles[size_t(qBound(1, topic, TopicCount) - 1)];
-}
-
-int questionKindDigit(const QString &question)
-{
-    if (question.isEmpty())
-        return 0;
-    const QChar c = question.at(0);
-    return c >= u'1' && c <= u'9' ? c.unicode() - '0' : 0;
 }
 
 TopicQuestions::TopicQuestions(int topic) : topic_(qBound(1, topic, TopicCount))
@@ -97,7 +88,7 @@ bool TopicQuestions::wellFormed() const
     for (int level = 1; level <= QuestionLevels; ++level) {
         const LevelQuestions &l = levels_[size_t(level)];
         for (int i = 1; i <= l.QuestionCount; ++i)
-            for (const QString &answer : AnswerRound::splitAnswerField(l.AnswerList[size_t(i)]))
+            for (const QString &answer : splitAnswerField(l.AnswerList[size_t(i)]))
                 if (answer.trimmed().isEmpty())
                     return false;
     }

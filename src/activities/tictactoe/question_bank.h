@@ -20,9 +20,6 @@ struct TopicFile {
 // Topic 1 to 4.
 const TopicFile &topicFile(int topic);
 
-// The numeric value of a question's first character: 1 to 9 for a digit, else 0.
-int questionKindDigit(const QString &question);
-
 struct LevelQuestions {
     // Indexes 0 to the level's last index; 0 is never used.
     std::vector<QString> QuestionList;

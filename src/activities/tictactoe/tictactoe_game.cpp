@@ -2,7 +2,6 @@
 
 #include "platform/services.h"
 #include "platform/vb.h"
-#include "shared/hinfo1.h"
 
 TicTacToeGame::TicTacToeGame()
     : topics_{TopicQuestions(TopicBible), TopicQuestions(TopicTvShowBiz), TopicQuestions(TopicHistory),
@@ -25,8 +24,6 @@ void TicTacToeGame::ResetGameState()
     AnswerGiven = 0;
     Round.QuestionKind = 0;
     OpenSquareMark.fill(0);
-    HINFO1::ScratchInteger = 0;
-    HINFO1::ScratchNumber = 0;
 }
 
 void TicTacToeGame::loadQuestionFiles()

@@ -16,7 +16,7 @@ public:
 
     TicTacToeGame();
 
-    // Everything cleared, as the window's load and close leave it (the shared scratch values too).
+    // Everything of the game cleared, as the window's load and close leave it.
     void ResetGameState();
     // Reads the four question files in the topic order and starts every cycle afresh.
     void loadQuestionFiles();

@@ -334,6 +334,9 @@ void Form9::selectOption(QRadioButton *button, const std::function<void()> &onSe
 void Form9::afterLoad()
 {
     game_.ResetGameState();
+    // The shared scratch values the game's reset empties.
+    HINFO1::ScratchInteger = 0;
+    HINFO1::ScratchNumber = 0;
     game_.loadQuestionFiles();
     loadingErrorShown_ = false;
 
@@ -385,6 +388,8 @@ void Form9::layOutOnActivate()
 void Form9::beforeUnload()
 {
     game_.ResetGameState();
+    HINFO1::ScratchInteger = 0;
+    HINFO1::ScratchNumber = 0;
     HINFO1::CorrectFilePicked = 0;
 }
 

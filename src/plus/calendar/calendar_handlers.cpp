@@ -6,6 +6,7 @@
 #include "platform/month_view.h"
 #include "platform/print_preview.h"
 #include "platform/services.h"
+#include "plus/calendar/calendar_print_group.h"
 #include "plus/calendar/import_list.h"
 #include "plus/calendar/month_file.h"
 #include "shared/hinfo1.h"

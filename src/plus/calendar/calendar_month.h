@@ -1,10 +1,9 @@
 #pragma once
 // The Calendar Maker's month: the lines of up to ten per day that the window edits, the day
 // picked, and the flags that say whether the lines in memory are current and saved. The font
-// and colour of the day lines are the shared print group (HINFO1), which each month's file
-// keeps.
+// and colour of the day lines are not the month's: they are the print group
+// (calendar_print_group.h).
 
-#include "platform/print_document.h"
 #include "platform/regular_file.h"
 
 #include <QDate>
@@ -55,11 +54,3 @@ QString MonthKeyOf(QDate date);
 QString MonthFileName(const QString &monthKey);
 // The window's date label: "Saturday - March 14, 2026".
 QString DateLabelText(QDate date);
-
-// The print group as the Calendar Maker uses it.
-namespace CalendarPrintGroup {
-// Times New Roman 9, no bold, italic, underline or strikethrough, the window-text colour.
-void SetDefaults();
-PrintFont font();
-quint32 color();
-} // namespace CalendarPrintGroup

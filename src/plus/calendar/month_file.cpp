@@ -4,11 +4,10 @@
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/vb.h"
-#include "plus/calendar/month_page.h"
+#include "plus/calendar/calendar_print_group.h"
 #include "shared/hinfo1.h"
 #include "shared/sequential_file.h"
 
-#include <QFile>
 #include <cmath>
 
 namespace {
@@ -104,25 +103,6 @@ WriteResult WriteMonthFile(CalendarMonth &month)
         return {WriteResult::Failed, name, reason};
     month.ChangedFlag = 0;
     return {WriteResult::Written, name, {}};
-}
-
-bool DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes, QString *failure)
-{
-    const QString path =
-        ProgramFolder::findInFolder(ProgramFolder::programDir(), month.MonthKey + QStringLiteral(".fil"));
-    if (QFile file(path); !path.isEmpty() && !file.remove()) {
-        if (failure)
-            *failure = file.errorString();
-        return false;
-    }
-    month.clearLines();
-    month.LoadedFlag = false;
-    DrawMonthPage(month, page, boxes);
-    if (boxes)
-        for (int i = 0; i < CalendarMonth::LinesPerDay; ++i)
-            boxes->setText(i, QString());
-    month.LoadedFlag = true;
-    return true;
 }
 
 int AnswerSaveMonth(CalendarMonth &month, int answer, WriteResult *written)

@@ -10,8 +10,6 @@
 #include <QByteArray>
 #include <optional>
 
-class DayEntryBoxes;
-class PrintDocument;
 class SequentialReader;
 
 // MonthKey := the month of SelectedDate; that month's file opened whole, up to the cap of a
@@ -33,11 +31,6 @@ QByteArray MonthFileBytes(const CalendarMonth &month);
 // ChangedFlag keeps its value, and the result says why (the window tells the user).
 WriteResult WriteMonthFile(CalendarMonth &month);
 
-// The Yes of the window's question "Delete <month> calendar entries and file?": deletes the file,
-// empties the month, draws it again empty in the default font and empties the entry boxes.
-// Returns whether the month was deleted. ChangedFlag keeps its value. When the file cannot be
-// deleted the month stays as it is and `failure` holds the system's reason.
-bool DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes, QString *failure);
 
 // The answer to the window's question "Save changes made to data before next action?": Yes
 // writes the month, No drops the changes (ChangedFlag 0). The answer is also left in

@@ -2,11 +2,14 @@
 
 #include "platform/colors.h"
 #include "platform/english_dates.h"
+#include "platform/program_folder.h"
 #include "platform/vb.h"
+#include "plus/calendar/calendar_print_group.h"
 #include "plus/calendar/month_file.h"
 #include "shared/hinfo1.h"
 #include "shared/sequential_file.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 
 namespace {
@@ -173,5 +176,24 @@ bool AutoSizeFont(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxe
         boxes->setTextColor(CalendarPrintGroup::color());
     }
     DrawMonthPage(month, page, boxes);
+    return true;
+}
+
+bool DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes, QString *failure)
+{
+    const QString path =
+        ProgramFolder::findInFolder(ProgramFolder::programDir(), month.MonthKey + QStringLiteral(".fil"));
+    if (QFile file(path); !path.isEmpty() && !file.remove()) {
+        if (failure)
+            *failure = file.errorString();
+        return false;
+    }
+    month.clearLines();
+    month.LoadedFlag = false;
+    DrawMonthPage(month, page, boxes);
+    if (boxes)
+        for (int i = 0; i < CalendarMonth::LinesPerDay; ++i)
+            boxes->setText(i, QString());
+    month.LoadedFlag = true;
     return true;
 }

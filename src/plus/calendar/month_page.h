@@ -50,3 +50,9 @@ void PlaceDayLines(const CalendarMonth &month, const WeekGrid &grid, PrintDocume
 // Nothing is saved and ChangedFlag is left alone. Without a file, or with one that cannot be
 // read (UnreadableReason), nothing changes (false).
 bool AutoSizeFont(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes);
+
+// The Yes of the window's question "Delete <month> calendar entries and file?": deletes the file,
+// empties the month, draws it again empty in the default font and empties the entry boxes.
+// Returns whether the month was deleted. ChangedFlag keeps its value. When the file cannot be
+// deleted the month stays as it is and `failure` holds the system's reason.
+bool DeleteMonthData(CalendarMonth &month, PrintDocument &page, DayEntryBoxes *boxes, QString *failure);

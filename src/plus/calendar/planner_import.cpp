@@ -4,6 +4,7 @@
 #include "platform/print_document.h"
 #include "platform/vb.h"
 #include "plus/calendar/calendar_month.h"
+#include "plus/calendar/calendar_print_group.h"
 #include "shared/planner_year_file.h"
 
 namespace {

@@ -41,7 +41,6 @@ void Zcalandar1::buildPreviewPanel()
     preview.sampleFrameName = QStringLiteral("Frame80_3");
     preview.optionsFrameName = QStringLiteral("Frame80_1");
     preview.fillOptionsFrame = [this, &make](QGroupBox *frame) {
-        frame->setTitle(QStringLiteral("Print Options"));
         const char *captions[] = {"One Column Output", "Two Column Output"};
         for (int i = 0; i < 2; ++i) {
             Option83[i] = make.option(frame, ControlFactory::indexed(QStringLiteral("Option83"), i),
@@ -72,9 +71,8 @@ void Zcalandar1::buildPreviewPanel()
         mE1->menuAction()->setEnabled(true);
         Command2->setFocus();
     };
-    SSPanel80 = new PrintPreviewPanel(Panel3D1, make, {60, 60, 10715, 7215}, preview);
+    SSPanel80 = new PrintPreviewPanel(Panel3D1, make, PrintPreviewPanel::OverContent, preview);
     setPrintPreviewPanel(SSPanel80);
-    SSPanel80->hide();
     // The planner's value boxes stand lower than the panel's own: the Print Options frame fits
     // above them, the sample and the buttons go below.
     const std::pair<const char *, TwipsRect> places[] = {

@@ -112,7 +112,7 @@ void Form11::buildControls()
         mO->menuAction()->setEnabled(true);
         mEdit->menuAction()->setEnabled(true);
     };
-    SSPanel80 = new PrintPreviewPanel(SSPanel1, make, {60, 60, 10715, 7215}, preview);
+    SSPanel80 = new PrintPreviewPanel(SSPanel1, make, PrintPreviewPanel::OverContent, preview);
     setPrintPreviewPanel(SSPanel80);
     connect(Command2, &QPushButton::clicked, this, [this] { OpenThoughtPreview(); });
     buildMenus();

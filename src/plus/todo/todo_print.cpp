@@ -58,7 +58,6 @@ void ToDo1::buildPreviewPanel()
                                {565, 6100, 2430, 390}}};
     preview.optionsFrameName = QStringLiteral("SSFrame80_2");
     preview.fillOptionsFrame = [this, &make](QGroupBox *frame) {
-        frame->setTitle(QStringLiteral("Print Options"));
         auto check = [&](const char *name, const char *caption, const TwipsRect &place) {
             auto *box = make.make<QCheckBox>(frame, QLatin1String(name), place, ControlFactory::NoPopup);
             box->setText(QLatin1String(caption));
@@ -91,10 +90,9 @@ void ToDo1::buildPreviewPanel()
     };
     // Its places are kept to the twip, not rounded to whole pixels one by one.
     make.setExactPlacement(true);
-    SSPanel80 = new PrintPreviewPanel(Panel3D1, make, {60, 60, 10715, 7215}, preview);
+    SSPanel80 = new PrintPreviewPanel(Panel3D1, make, PrintPreviewPanel::OverContent, preview);
     setPrintPreviewPanel(SSPanel80);
     make.setExactPlacement(false);
-    SSPanel80->hide();
 }
 
 void ToDo1::ChoosePrintFont(bool worksheet)

@@ -1,6 +1,6 @@
 // The built-in crossword catalogue: its rules, its check, and loading a puzzle into the lists.
-#include "activities/crossword/crossword_catalogue.h"
-#include "activities/crossword/crossword_rules.h"
+#include "core/crossword_catalogue.h"
+#include "core/crossword_rules.h"
 
 #include <QTest>
 #include <functional>

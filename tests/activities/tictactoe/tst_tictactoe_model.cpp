@@ -1,6 +1,7 @@
 // The Knowledge Tic-Tac-Toe model without a window: reading the question files into their
 // levels, the draw without repetition, the split and shuffle of the answers with the kind digit,
 // judging, and the board (topics, taking squares, the game end and the first player).
+#include "activities/tictactoe/question_fields.h"
 #include "activities/tictactoe/tictactoe_game.h"
 #include "fakes.h"
 #include "shared/hinfo1.h"
@@ -284,7 +285,7 @@ private slots:
     {
         QFETCH(QString, field);
         QFETCH(QStringList, answers);
-        const std::array<QString, 4> got = AnswerRound::splitAnswerField(field);
+        const std::array<QString, 4> got = splitAnswerField(field);
         QCOMPARE(QStringList(got.begin(), got.end()), answers);
     }
 

@@ -4,6 +4,7 @@
 #include "fakes.h"
 #include "print_checks.h"
 #include "platform/colors.h"
+#include "plus/calendar/calendar_print_group.h"
 #include "plus/calendar/month_file.h"
 #include "shared/hinfo1.h"
 #include "shared/sequential_file.h"

@@ -1,6 +1,7 @@
 // What a Daily Planner day gives the Calendar Maker, and the import list's texts.
 #include "fakes.h"
 #include "plus/calendar/calendar_month.h"
+#include "plus/calendar/calendar_print_group.h"
 #include "plus/calendar/planner_import.h"
 #include "shared/hinfo1.h"
 #include "shared/planner_year_file.h"

@@ -1,6 +1,6 @@
 // The shipped thoughts and the rules the build checks them against.
-#include "activities/quotes/quote_table.h"
-#include "plus/thoughts/thought_content_rules.h"
+#include "core/quote_table_data.h"
+#include "core/thought_content_rules.h"
 #include "shared/sequential_file.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The 42 built-in quotes: author label, word count and the stored text, in which every word
 // is preceded by "*" and the text ends with "*".
-#include "activities/quotes/quote_table.h"
+#include "core/quote_table_data.h"
 
 const QuoteTableEntry kBuiltInQuotes[QuoteCount] = {
     {"Andrew Carnegie", "28",

@@ -1,4 +1,4 @@
-#include "activities/scrambler/scrambler_words.h"
+#include "core/scrambler_words.h"
 
 #include "shared/sequential_file.h"
 

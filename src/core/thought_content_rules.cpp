@@ -1,5 +1,6 @@
-#include "plus/thoughts/thought_content_rules.h"
+#include "core/thought_content_rules.h"
 
+#include "core/content_lines.h"
 #include "platform/cp1252.h"
 
 #include <QHash>
@@ -14,12 +15,8 @@ QList<QStringList> rawBlocks(const QByteArray &utf8)
 {
     QList<QStringList> blocks;
     QStringList current;
-    const QStringList lines = QString::fromUtf8(utf8).split(QLatin1Char('\n'));
-    for (QString line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (line.startsWith(QLatin1Char('#')))
-            continue;
+    for (const ContentLine &source : contentLines(utf8, BlankLines::Keep)) {
+        const QString &line = source.text;
         if (line.isEmpty()) {
             if (!current.isEmpty())
                 blocks << current;

@@ -1,4 +1,6 @@
-#include "activities/crossword/crossword_rules.h"
+#include "core/crossword_rules.h"
+
+#include "core/content_lines.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -315,209 +317,274 @@ QString crosswordNumberLabel(int number)
 
 namespace {
 
-// The checks of one puzzle; also reports the start cells of its Down words and its board.
-QStringList puzzleProblems(const CrosswordPuzzle &puzzle, const QSet<QString> &dictionary, Board *boardOut,
-                           QSet<int> *downStartsOut)
-{
-    QStringList problems;
-    const QString name = puzzleName(puzzle.PuzzleLevel, puzzle.PuzzleNumber);
-    auto problem = [&](const QString &text) { problems << name + QStringLiteral(": ") + text; };
+// One puzzle under check: its board, its lists, what the checks so far have found on it, and its
+// problems.
+struct PuzzleCheck {
+    explicit PuzzleCheck(const CrosswordPuzzle &checked) : puzzle(checked) {}
 
-    const CrosswordSize *size = crosswordSize(puzzle.PuzzleLevel, puzzle.PuzzleNumber);
-    if (!size) {
-        problem(QStringLiteral("no such puzzle in the catalogue"));
-        return problems;
-    }
-
+    const CrosswordPuzzle &puzzle;
     Board board;
-    board.columns = CrosswordColumns(puzzle.PuzzleLevel);
-    board.cells = CrosswordRows * board.columns;
-    board.pattern = puzzle.GridPattern();
-
-    // Rule 1.
-    if (board.pattern.size() != board.cells) {
-        problem(QStringLiteral("the pattern has %1 characters, not %2")
-                    .arg(board.pattern.size()).arg(board.cells));
-        return problems;
-    }
-    for (int i = 0; i < board.cells; ++i) {
-        const QChar c = board.pattern.at(i);
-        if (c != QLatin1Char('1') && c != QLatin1Char('*') && c != QLatin1Char(' ')) {
-            problem(QStringLiteral("the pattern holds '%1' at cell %2").arg(c).arg(i));
-            return problems;
-        }
-    }
-    const PuzzleWord &first = puzzle.DownWords[0];
-    if (!first.Word.isEmpty() || !first.Clue.isEmpty() || !first.StartCell.isEmpty())
-        problem(QStringLiteral("Down entry 0 holds more than the pattern"));
-    const PuzzleWord &unused = puzzle.AcrossWords[0];
-    if (!unused.NumberLabel.isEmpty() || !unused.Word.isEmpty() || !unused.Clue.isEmpty()
-        || !unused.StartCell.isEmpty())
-        problem(QStringLiteral("Across entry 0 is not empty"));
-
-    QHash<int, int> numberOfCell;
+    QHash<int, int> numberOfCell; // numbered cell -> its number
     int highest = 0;
-    for (int i = 0; i < board.cells; ++i)
-        if (board.pattern.at(i) == QLatin1Char('1'))
-            numberOfCell.insert(i, ++highest);
-
+    QList<PuzzleWord> downs;
+    QList<PuzzleWord> acrosses;
     bool downEnded = false;
     bool acrossEnded = false;
-    const QList<PuzzleWord> downs = listWords(puzzle.DownWords, &downEnded);
-    const QList<PuzzleWord> acrosses = listWords(puzzle.AcrossWords, &acrossEnded);
-    if (!downEnded)
-        problem(QStringLiteral("the Down list has no \"End\" entry"));
-    if (!acrossEnded)
-        problem(QStringLiteral("the Across list has no \"End\" entry"));
-    if (downs.size() > CrosswordDownCapacity)
-        problem(QStringLiteral("%1 Down words, more than %2").arg(downs.size()).arg(CrosswordDownCapacity));
-    if (acrosses.size() > CrosswordAcrossCapacity)
-        problem(QStringLiteral("%1 Across words, more than %2")
-                    .arg(acrosses.size()).arg(CrosswordAcrossCapacity));
-
-    std::vector<QChar> letters(size_t(board.cells));
+    std::vector<QChar> letters; // by cell, as the words placed so far fill it
     QSet<int> acrossStarts;
     QSet<int> downStarts;
     int longest = 0;
-    static const QRegularExpression decimal(QStringLiteral("^(0|[1-9][0-9]*)$"));
+    QStringList problems;
 
+    void problem(const QString &text)
+    {
+        problems << puzzleName(puzzle.PuzzleLevel, puzzle.PuzzleNumber) + QStringLiteral(": ") + text;
+    }
+};
+
+// Rule 1: the pattern is the board's cells, each numbered, open or blocked; entry 0 of each list
+// holds nothing else. False when the pattern is no board to check the words on.
+bool checkPattern(PuzzleCheck &c)
+{
+    const Board &board = c.board;
+    if (board.pattern.size() != board.cells) {
+        c.problem(QStringLiteral("the pattern has %1 characters, not %2").arg(board.pattern.size()).arg(board.cells));
+        return false;
+    }
+    for (int i = 0; i < board.cells; ++i) {
+        const QChar ch = board.pattern.at(i);
+        if (ch != QLatin1Char('1') && ch != QLatin1Char('*') && ch != QLatin1Char(' ')) {
+            c.problem(QStringLiteral("the pattern holds '%1' at cell %2").arg(ch).arg(i));
+            return false;
+        }
+    }
+    const PuzzleWord &first = c.puzzle.DownWords[0];
+    if (!first.Word.isEmpty() || !first.Clue.isEmpty() || !first.StartCell.isEmpty())
+        c.problem(QStringLiteral("Down entry 0 holds more than the pattern"));
+    const PuzzleWord &unused = c.puzzle.AcrossWords[0];
+    if (!unused.NumberLabel.isEmpty() || !unused.Word.isEmpty() || !unused.Clue.isEmpty() || !unused.StartCell.isEmpty())
+        c.problem(QStringLiteral("Across entry 0 is not empty"));
+    for (int i = 0; i < board.cells; ++i)
+        if (board.pattern.at(i) == QLatin1Char('1'))
+            c.numberOfCell.insert(i, ++c.highest);
+    return true;
+}
+
+// Each list ends in "End" and fits its capacity.
+void checkLists(PuzzleCheck &c)
+{
+    c.downs = listWords(c.puzzle.DownWords, &c.downEnded);
+    c.acrosses = listWords(c.puzzle.AcrossWords, &c.acrossEnded);
+    if (!c.downEnded)
+        c.problem(QStringLiteral("the Down list has no \"End\" entry"));
+    if (!c.acrossEnded)
+        c.problem(QStringLiteral("the Across list has no \"End\" entry"));
+    if (c.downs.size() > CrosswordDownCapacity)
+        c.problem(QStringLiteral("%1 Down words, more than %2").arg(c.downs.size()).arg(CrosswordDownCapacity));
+    if (c.acrosses.size() > CrosswordAcrossCapacity)
+        c.problem(QStringLiteral("%1 Across words, more than %2").arg(c.acrosses.size()).arg(CrosswordAcrossCapacity));
+}
+
+// An entry's number label, and rule 7: the numbers of a list rise. The entry's number, or 0 when
+// its label is none.
+int checkNumber(PuzzleCheck &c, const PuzzleWord &w, const QString &where, int *previous)
+{
+    bool numeric = false;
+    const int number = w.NumberLabel.trimmed().toInt(&numeric);
+    if (!numeric || number < 1 || w.NumberLabel != crosswordNumberLabel(number)) {
+        c.problem(QStringLiteral("%1: number label \"%2\" is not of the form \"  1\" or \"10\"").arg(where, w.NumberLabel));
+        return 0;
+    }
+    if (number <= *previous)
+        c.problem(QStringLiteral("%1: number %2 does not follow %3").arg(where).arg(number).arg(*previous));
+    *previous = number;
+    return number;
+}
+
+// The answer's letters and length, and the clue's length, characters and blanks.
+void checkAnswerAndClue(PuzzleCheck &c, const PuzzleWord &w, const QString &where, bool down)
+{
+    const int maxLetters = down ? CrosswordRows : 10;
+    if (!isUpperWord(w.Word) || w.Word.size() < 2 || w.Word.size() > maxLetters)
+        c.problem(QStringLiteral("%1: the answer must be 2 to %2 letters A to Z").arg(where).arg(maxLetters));
+    c.longest = std::max(c.longest, int(w.Word.size()));
+    if (w.Clue.size() < 3 || w.Clue.size() > 36)
+        c.problem(QStringLiteral("%1: the clue has %2 characters, not 3 to 36").arg(where).arg(w.Clue.size()));
+    if (!std::all_of(w.Clue.begin(), w.Clue.end(), isClueCharacter))
+        c.problem(QStringLiteral("%1: the clue \"%2\" has a character outside the allowed set").arg(where, w.Clue));
+    if (w.Clue != w.Clue.trimmed())
+        c.problem(QStringLiteral("%1: the clue starts or ends with a blank").arg(where));
+}
+
+// Rule 2: the start cell is a cell of the board that carries the entry's number. The start
+// cell, or -1 when it is no cell.
+int checkStartCell(PuzzleCheck &c, const PuzzleWord &w, const QString &where, int number, bool down)
+{
+    static const QRegularExpression decimal(QStringLiteral("^(0|[1-9][0-9]*)$"));
+    if (!decimal.match(w.StartCell).hasMatch() || w.StartCell.toInt() >= c.board.cells) {
+        c.problem(QStringLiteral("%1: start cell \"%2\" is not a cell of the board").arg(where, w.StartCell));
+        return -1;
+    }
+    const int start = w.StartCell.toInt();
+    if (!c.numberOfCell.contains(start))
+        c.problem(QStringLiteral("%1: start cell %2 carries no number").arg(where).arg(start));
+    else if (c.numberOfCell.value(start) != number)
+        c.problem(QStringLiteral("%1: start cell %2 carries number %3, not %4")
+                      .arg(where).arg(start).arg(c.numberOfCell.value(start)).arg(number));
+    (down ? c.downStarts : c.acrossStarts).insert(start);
+    return start;
+}
+
+// Rule 3: the answer lies on open cells, in one row or column, filling its whole run. Rule 4:
+// where it crosses a word placed before, both have the same letter.
+void checkPlacement(PuzzleCheck &c, const PuzzleWord &w, const QString &where, int start, bool down)
+{
+    const Board &board = c.board;
+    const int length = int(w.Word.size());
+    const bool fits = down ? start / board.columns + length <= CrosswordRows
+                           : start % board.columns + length <= board.columns;
+    if (!fits) {
+        c.problem(QStringLiteral("%1: runs off the board").arg(where));
+        return;
+    }
+    for (int i = 0; i < length; ++i) {
+        if (!board.open(start + i * board.step(down))) {
+            c.problem(QStringLiteral("%1: lies on a blocked cell").arg(where));
+            return;
+        }
+    }
+    const int last = start + (length - 1) * board.step(down);
+    if (board.neighbourOpen(start, down, -1) || board.neighbourOpen(last, down, 1))
+        c.problem(QStringLiteral("%1: does not fill its whole run").arg(where));
+    for (int i = 0; i < length; ++i) {
+        const int cell = start + i * board.step(down);
+        const QChar letter = w.Word.at(i);
+        QChar &held = c.letters[size_t(cell)];
+        if (!held.isNull() && held != letter)
+            c.problem(QStringLiteral("%1: has %2 at cell %3 where the crossing word has %4")
+                          .arg(where, letter).arg(cell).arg(held));
+        else
+            held = letter;
+    }
+}
+
+// Every entry of the Across list, then of the Down list, by the rules of one entry.
+void checkEntries(PuzzleCheck &c)
+{
+    c.letters.assign(size_t(c.board.cells), QChar());
     for (bool down : {false, true}) {
-        const QList<PuzzleWord> &words = down ? downs : acrosses;
+        const QList<PuzzleWord> &words = down ? c.downs : c.acrosses;
         int previous = 0;
         for (int e = 0; e < words.size(); ++e) {
             const PuzzleWord &w = words.at(e);
             const QString where = entryName(down, e + 1, w.Word);
-
-            bool numeric = false;
-            const int number = w.NumberLabel.trimmed().toInt(&numeric);
-            if (!numeric || number < 1 || w.NumberLabel != crosswordNumberLabel(number)) {
-                problem(QStringLiteral("%1: number label \"%2\" is not of the form \"  1\" or \"10\"")
-                            .arg(where, w.NumberLabel));
+            const int number = checkNumber(c, w, where, &previous);
+            if (number == 0)
                 continue;
-            }
-            // Rule 7.
-            if (number <= previous)
-                problem(QStringLiteral("%1: number %2 does not follow %3").arg(where).arg(number).arg(previous));
-            previous = number;
-
-            const int maxLetters = down ? CrosswordRows : 10;
-            if (!isUpperWord(w.Word) || w.Word.size() < 2 || w.Word.size() > maxLetters)
-                problem(QStringLiteral("%1: the answer must be 2 to %2 letters A to Z").arg(where).arg(maxLetters));
-            longest = std::max(longest, int(w.Word.size()));
-
-            if (w.Clue.size() < 3 || w.Clue.size() > 36)
-                problem(QStringLiteral("%1: the clue has %2 characters, not 3 to 36").arg(where).arg(w.Clue.size()));
-            if (!std::all_of(w.Clue.begin(), w.Clue.end(), isClueCharacter))
-                problem(QStringLiteral("%1: the clue \"%2\" has a character outside the allowed set").arg(where, w.Clue));
-            if (w.Clue != w.Clue.trimmed())
-                problem(QStringLiteral("%1: the clue starts or ends with a blank").arg(where));
-
-            if (!decimal.match(w.StartCell).hasMatch() || w.StartCell.toInt() >= board.cells) {
-                problem(QStringLiteral("%1: start cell \"%2\" is not a cell of the board").arg(where, w.StartCell));
-                continue;
-            }
-            const int start = w.StartCell.toInt();
-            // Rule 2.
-            if (!numberOfCell.contains(start))
-                problem(QStringLiteral("%1: start cell %2 carries no number").arg(where).arg(start));
-            else if (numberOfCell.value(start) != number)
-                problem(QStringLiteral("%1: start cell %2 carries number %3, not %4")
-                            .arg(where).arg(start).arg(numberOfCell.value(start)).arg(number));
-            (down ? downStarts : acrossStarts).insert(start);
-
-            // Rule 3: on open cells, in one row or column, filling the whole run.
-            const int length = int(w.Word.size());
-            const bool fits = down ? start / board.columns + length <= CrosswordRows
-                                   : start % board.columns + length <= board.columns;
-            if (!fits) {
-                problem(QStringLiteral("%1: runs off the board").arg(where));
-                continue;
-            }
-            bool onOpen = true;
-            for (int i = 0; i < length; ++i)
-                onOpen = onOpen && board.open(start + i * board.step(down));
-            if (!onOpen) {
-                problem(QStringLiteral("%1: lies on a blocked cell").arg(where));
-                continue;
-            }
-            const int last = start + (length - 1) * board.step(down);
-            if (board.neighbourOpen(start, down, -1) || board.neighbourOpen(last, down, 1))
-                problem(QStringLiteral("%1: does not fill its whole run").arg(where));
-
-            // Rule 4.
-            for (int i = 0; i < length; ++i) {
-                const int cell = start + i * board.step(down);
-                const QChar letter = w.Word.at(i);
-                QChar &held = letters[size_t(cell)];
-                if (!held.isNull() && held != letter)
-                    problem(QStringLiteral("%1: has %2 at cell %3 where the crossing word has %4")
-                                .arg(where, letter).arg(cell).arg(held));
-                else
-                    held = letter;
-            }
+            checkAnswerAndClue(c, w, where, down);
+            const int start = checkStartCell(c, w, where, number, down);
+            if (start >= 0)
+                checkPlacement(c, w, where, start, down);
         }
     }
+}
 
-    if (!isGivenPuzzle(puzzle.PuzzleLevel, puzzle.PuzzleNumber)) {
-        QStringList answers;
-        for (const PuzzleWord &w : acrosses + downs)
-            answers << w.Word;
-        for (bool down : {false, true}) {
-            const QList<PuzzleWord> &list = down ? downs : acrosses;
-            for (int e = 0; e < list.size(); ++e)
-                for (const QString &p : clueProblems(list.at(e), answers, dictionary))
-                    problem(entryName(down, e + 1, list.at(e).Word) + QStringLiteral(": ") + p);
-        }
+// What a good clue must not do (clueProblems); the given puzzles keep their clues as they stand.
+void checkClueWording(PuzzleCheck &c, const QSet<QString> &dictionary)
+{
+    if (isGivenPuzzle(c.puzzle.PuzzleLevel, c.puzzle.PuzzleNumber))
+        return;
+    QStringList answers;
+    for (const PuzzleWord &w : c.acrosses + c.downs)
+        answers << w.Word;
+    for (bool down : {false, true}) {
+        const QList<PuzzleWord> &list = down ? c.downs : c.acrosses;
+        for (int e = 0; e < list.size(); ++e)
+            for (const QString &p : clueProblems(list.at(e), answers, dictionary))
+                c.problem(entryName(down, e + 1, list.at(e).Word) + QStringLiteral(": ") + p);
     }
+}
 
-    // Rule 5.
-    for (auto it = numberOfCell.cbegin(); it != numberOfCell.cend(); ++it)
-        if (!acrossStarts.contains(it.key()) && !downStarts.contains(it.key()))
-            problem(QStringLiteral("number %1 (cell %2) starts no word").arg(it.value()).arg(it.key()));
-    // Rule 6.
+// Rule 5: every number starts a word. Rule 6: every open cell belongs to a word.
+void checkNumbersAndCells(PuzzleCheck &c)
+{
+    for (auto it = c.numberOfCell.cbegin(); it != c.numberOfCell.cend(); ++it)
+        if (!c.acrossStarts.contains(it.key()) && !c.downStarts.contains(it.key()))
+            c.problem(QStringLiteral("number %1 (cell %2) starts no word").arg(it.value()).arg(it.key()));
+    for (int cell = 0; cell < c.board.cells; ++cell)
+        if (c.board.open(cell) && c.letters[size_t(cell)].isNull())
+            c.problem(QStringLiteral("open cell %1 belongs to no word").arg(cell));
+}
+
+// Rule 8: every row of two or more open cells is an Across word, and every such column a Down
+// word, but in the few puzzles allowed one or two short columns that are none.
+void checkRuns(PuzzleCheck &c)
+{
+    const Board &board = c.board;
     for (int cell = 0; cell < board.cells; ++cell)
-        if (board.open(cell) && letters[size_t(cell)].isNull())
-            problem(QStringLiteral("open cell %1 belongs to no word").arg(cell));
-    // Rule 8.
-    for (int cell = 0; cell < board.cells; ++cell)
-        if (board.runStart(cell, false) && !acrossStarts.contains(cell))
-            problem(QStringLiteral("the row of open cells from cell %1 is no Across word").arg(cell));
-    const QList<int> spare = runsWithoutDownWord(board, downStarts);
-    if (!spare.isEmpty() && !mayHaveRunsWithoutDownWord(puzzle.PuzzleLevel, puzzle.PuzzleNumber))
+        if (board.runStart(cell, false) && !c.acrossStarts.contains(cell))
+            c.problem(QStringLiteral("the row of open cells from cell %1 is no Across word").arg(cell));
+    const QList<int> spare = runsWithoutDownWord(board, c.downStarts);
+    if (!mayHaveRunsWithoutDownWord(c.puzzle.PuzzleLevel, c.puzzle.PuzzleNumber)) {
         for (int cell : spare)
-            problem(QStringLiteral("the column of open cells from cell %1 is no Down word").arg(cell));
-    if (mayHaveRunsWithoutDownWord(puzzle.PuzzleLevel, puzzle.PuzzleNumber)) {
-        if (spare.size() < 1 || spare.size() > 2)
-            problem(QStringLiteral("%1 columns of open cells are no Down word, not one or two").arg(spare.size()));
-        for (int cell : spare) {
-            const int length = board.runLength(cell, true);
-            if (length > 3)
-                problem(QStringLiteral("the column of open cells from cell %1 is no Down word and %2 cells long")
-                            .arg(cell).arg(length));
-        }
+            c.problem(QStringLiteral("the column of open cells from cell %1 is no Down word").arg(cell));
+        return;
     }
+    if (spare.size() < 1 || spare.size() > 2)
+        c.problem(QStringLiteral("%1 columns of open cells are no Down word, not one or two").arg(spare.size()));
+    for (int cell : spare) {
+        const int length = board.runLength(cell, true);
+        if (length > 3)
+            c.problem(QStringLiteral("the column of open cells from cell %1 is no Down word and %2 cells long")
+                          .arg(cell).arg(length));
+    }
+}
 
-    // The catalogue's row.
-    if (acrosses.size() != size->across)
-        problem(QStringLiteral("%1 Across words, the catalogue has %2").arg(acrosses.size()).arg(size->across));
-    if (downs.size() != size->down)
-        problem(QStringLiteral("%1 Down words, the catalogue has %2").arg(downs.size()).arg(size->down));
-    if (longest != size->longest)
-        problem(QStringLiteral("the longest word has %1 letters, the catalogue has %2").arg(longest).arg(size->longest));
-    if (highest != size->highest)
-        problem(QStringLiteral("the highest number is %1, the catalogue has %2").arg(highest).arg(size->highest));
-
-    // The puzzle with the most Down words ends its list with numbers 24, 26 and 27.
-    if (puzzle.PuzzleLevel == 1 && puzzle.PuzzleNumber == 16 && downs.size() == 22
+// The puzzle's row of the catalogue: its word counts, longest word and highest number; and the
+// puzzle with the most Down words ends its list with numbers 24, 26 and 27.
+void checkCatalogueRow(PuzzleCheck &c, const CrosswordSize &size)
+{
+    if (c.acrosses.size() != size.across)
+        c.problem(QStringLiteral("%1 Across words, the catalogue has %2").arg(c.acrosses.size()).arg(size.across));
+    if (c.downs.size() != size.down)
+        c.problem(QStringLiteral("%1 Down words, the catalogue has %2").arg(c.downs.size()).arg(size.down));
+    if (c.longest != size.longest)
+        c.problem(QStringLiteral("the longest word has %1 letters, the catalogue has %2").arg(c.longest).arg(size.longest));
+    if (c.highest != size.highest)
+        c.problem(QStringLiteral("the highest number is %1, the catalogue has %2").arg(c.highest).arg(size.highest));
+    const QList<PuzzleWord> &downs = c.downs;
+    if (c.puzzle.PuzzleLevel == 1 && c.puzzle.PuzzleNumber == 16 && downs.size() == 22
         && (downs.at(19).NumberLabel != QLatin1String("24") || downs.at(20).NumberLabel != QLatin1String("26")
             || downs.at(21).NumberLabel != QLatin1String("27")))
-        problem(QStringLiteral("Down entries 20 to 22 are not numbers 24, 26 and 27"));
+        c.problem(QStringLiteral("Down entries 20 to 22 are not numbers 24, 26 and 27"));
+}
 
+// The checks of one puzzle; also reports the start cells of its Down words and its board.
+QStringList puzzleProblems(const CrosswordPuzzle &puzzle, const QSet<QString> &dictionary, Board *boardOut,
+                           QSet<int> *downStartsOut)
+{
+    PuzzleCheck c(puzzle);
+    const CrosswordSize *size = crosswordSize(puzzle.PuzzleLevel, puzzle.PuzzleNumber);
+    if (!size) {
+        c.problem(QStringLiteral("no such puzzle in the catalogue"));
+        return c.problems;
+    }
+    c.board.columns = CrosswordColumns(puzzle.PuzzleLevel);
+    c.board.cells = CrosswordRows * c.board.columns;
+    c.board.pattern = puzzle.GridPattern();
+    if (!checkPattern(c))
+        return c.problems;
+    checkLists(c);
+    checkEntries(c);
+    checkClueWording(c, dictionary);
+    checkNumbersAndCells(c);
+    checkRuns(c);
+    checkCatalogueRow(c, *size);
     if (boardOut)
-        *boardOut = board;
+        *boardOut = c.board;
     if (downStartsOut)
-        *downStartsOut = downStarts;
-    return problems;
+        *downStartsOut = c.downStarts;
+    return c.problems;
 }
 
 } // namespace
@@ -710,15 +777,8 @@ QList<CrosswordPuzzle> parseCrosswordLevel(const QByteArray &text, int puzzleLev
     static const QRegularExpression puzzleHead(QStringLiteral("^puzzle\\s+(\\d+)$"));
     static const QRegularExpression patternRow(QStringLiteral("^\\|([^|]*)\\|$"));
     static const QRegularExpression entry(QStringLiteral("^(\\d+)\\s+(\\S+)\\s+(\\S.*)$"));
-    const QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        const int lineNumber = i + 1;
-        QString line = lines.at(i);
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    for (const auto &[lineNumber, line] : contentLines(text)) {
         const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
-            continue;
         if (const auto m = puzzleHead.match(trimmed); m.hasMatch()) {
             finish();
             number = m.captured(1).toInt();

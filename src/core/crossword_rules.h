@@ -3,7 +3,7 @@
 // Kept free of the catalogue itself and of anything but Qt Core, so the build-time checker
 // compiles this same file.
 
-#include "activities/crossword/crossword_catalogue.h"
+#include "core/crossword_catalogue.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,4 +1,6 @@
-#include "activities/hangman/hangman_word_rules.h"
+#include "core/hangman_word_rules.h"
+
+#include "core/content_lines.h"
 
 #include <QHash>
 
@@ -48,11 +50,8 @@ const HangmanLevelRule &hangmanLevelRule(int level)
 QStringList parseHangmanList(const QByteArray &utf8)
 {
     QStringList words;
-    for (const QString &line : QString::fromUtf8(utf8).split(QLatin1Char('\n'))) {
-        const QString word = line.trimmed();
-        if (!word.isEmpty() && !word.startsWith(QLatin1Char('#')))
-            words << word;
-    }
+    for (const ContentLine &line : contentLines(utf8))
+        words << line.text.trimmed();
     return words;
 }
 

@@ -1,5 +1,5 @@
-#include "activities/crossword/crossword_catalogue.h"
-#include "activities/crossword/crossword_catalogue_data.h"
+#include "core/crossword_catalogue.h"
+#include "core/crossword_catalogue_data.h"
 
 void CrosswordPuzzle::ClearLists()
 {
