@@ -7,6 +7,7 @@
 #include "platform/panel3d.h"
 #include "platform/services.h"
 #include "platform/vb.h"
+#include "shared/back_color.h"
 #include "shared/hinfo1.h"
 #include "shared/setting_records.h"
 
@@ -28,26 +29,12 @@ std::optional<quint32> storedColor(const QString &text, quint32 reference)
 
 void ActivityWindow::SetBackColor(QWidget *w, quint32 color)
 {
-    if (!w)
-        return;
-    if (auto *panel = qobject_cast<Panel3D *>(w)) {
-        panel->setBackColor(color);
-        return;
-    }
-    w->setProperty("kestrovaBackColor", QVariant::fromValue(color));
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Colors::toQColor(color));
-    pal.setColor(QPalette::Button, Colors::toQColor(color));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
+    SetWidgetBackColor(w, color);
 }
 
 quint32 ActivityWindow::BackColor(const QWidget *w)
 {
-    if (auto *panel = qobject_cast<const Panel3D *>(w))
-        return panel->backColor();
-    const QVariant v = w->property("kestrovaBackColor");
-    return v.isValid() ? v.value<quint32>() : Colors::fromQColor(w->palette().color(QPalette::Window));
+    return WidgetBackColor(w);
 }
 
 void ActivityWindow::LoadPanelColor(const PanelColorValues &values)

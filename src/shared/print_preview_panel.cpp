@@ -6,7 +6,7 @@
 #include "platform/print_preview.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "shared/activity_window.h"
+#include "shared/back_color.h"
 #include "shared/hinfo1.h"
 #include "shared/program_window.h"
 #include "shared/settings_store.h"
@@ -47,7 +47,7 @@ PrintPreviewPanel::PrintPreviewPanel(QWidget *parent, ControlFactory &make, cons
     // Its normal and enlarged places are kept to the twip, as PreviewZoom puts them back.
     make_.placeExact(VSPrinter1, values_.preview);
     // Its frame and page bar are painted, so no control behind it shows through when enlarged.
-    ActivityWindow::SetBackColor(VSPrinter1, Colors::kButtonFace);
+    SetWidgetBackColor(VSPrinter1, Colors::kButtonFace);
     VSPrinter1->setZoom(PrintPreview::WholePage);
     SSCommand2 = make_.button(this, QStringLiteral("SSCommand2"), QStringLiteral("Auto Size"), values_.autoSizeButton,
                               Fonts::sans(6.75, true), NoPopup);
@@ -141,7 +141,7 @@ PrintPreviewPanel::PrintPreviewPanel(QWidget *parent, ControlFactory &make, cons
     for (size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order.at(i), order.at(i + 1));
     for (QPushButton *b : findChildren<QPushButton *>())
-        ActivityWindow::SetBackColor(b, Colors::kButtonFace);
+        SetWidgetBackColor(b, Colors::kButtonFace);
     hide();
 }
 
@@ -193,7 +193,7 @@ void PrintPreviewPanel::setPanelColor(quint32 color)
     for (QWidget *w : findChildren<QWidget *>()) {
         if (!qobject_cast<QGroupBox *>(w) && !qobject_cast<QRadioButton *>(w) && !qobject_cast<QCheckBox *>(w))
             continue;
-        ActivityWindow::SetBackColor(w, color);
+        SetWidgetBackColor(w, color);
         // A disabled caption greyed as the system greys it, not faded into a grey panel.
         QPalette pal = w->palette();
         pal.setColor(QPalette::Disabled, QPalette::WindowText, Colors::toQColor(kGrayText));
