@@ -253,6 +253,27 @@ QByteArray quoted(const QStringList &lines)
     return '"' + Cp1252::encode(lines.join(QLatin1Char('*'))) + '"';
 }
 
+// Item i's key seen before names the item it repeats (`message` takes its number); the key is
+// kept for the items after.
+QStringList repeatProblem(QHash<QString, int> &seen, const QString &key, int i, const QString &message)
+{
+    if (const auto it = seen.constFind(key); it != seen.cend())
+        return {message.arg(*it)};
+    seen.insert(key, i + 1);
+    return {};
+}
+
+// Item i's problems, with those its likeness to others gave, each under the item's name.
+void addItemProblems(QStringList &problems, const QString &name, QStringList own,
+                     const QList<std::pair<int, QString>> &alike, int i)
+{
+    for (const auto &[item, text] : alike)
+        if (item == i)
+            own << text;
+    for (const QString &p : own)
+        problems << name + QStringLiteral(": ") + p;
+}
+
 } // namespace
 
 QList<ThoughtLines> parseThoughtBlocks(const QByteArray &utf8)
@@ -296,16 +317,8 @@ QStringList generalThoughtProblems(const QList<ThoughtLines> &thoughts,
             if (fitsDisplay && !fitsDisplay(line))
                 own << QStringLiteral("line \"%1\" is wider than the display").arg(line);
         }
-        const QString key = likeness(lines);
-        if (seen.contains(key))
-            own << QStringLiteral("it repeats thought %1").arg(seen.value(key));
-        else
-            seen.insert(key, i + 1);
-        for (const auto &[item, text] : alike)
-            if (item == i)
-                own << text;
-        for (const QString &p : own)
-            problems << name + QStringLiteral(": ") + p;
+        own << repeatProblem(seen, likeness(lines), i, QStringLiteral("it repeats thought %1"));
+        addItemProblems(problems, name, own, alike, i);
     }
     return problems;
 }
@@ -341,16 +354,8 @@ QStringList humorousPairProblems(const QList<HumorousPair> &pairs, const QString
                            .arg(QLatin1String(kWornFrames[f].name))
                            .arg(kWornFrames[f].most);
         }
-        const QString key = likeness(pair.setUp);
-        if (seen.contains(key))
-            own << QStringLiteral("its set-up repeats pair %1").arg(seen.value(key));
-        else
-            seen.insert(key, i + 1);
-        for (const auto &[item, text] : alike)
-            if (item == i)
-                own << text;
-        for (const QString &p : own)
-            problems << name + QStringLiteral(": ") + p;
+        own << repeatProblem(seen, likeness(pair.setUp), i, QStringLiteral("its set-up repeats pair %1"));
+        addItemProblems(problems, name, own, alike, i);
     }
     return problems;
 }
