@@ -117,9 +117,12 @@ std::optional<QString> FakeDialogs::chooseFolder(const QString &title, const QSt
         fail(QStringLiteral("Unexpected folder dialog"));
         return std::nullopt;
     }
-    auto a = folders_.front();
+    // Copied as a QString, not as an optional: GCC's optimiser takes an optional's copy here for
+    // a read of uninitialised memory.
+    const bool chosen = folders_.front().has_value();
+    const QString folder = chosen ? *folders_.front() : QString();
     folders_.pop_front();
-    return a;
+    return chosen ? std::optional<QString>(folder) : std::nullopt;
 }
 
 std::optional<QString> FakeDialogs::chooseSaveFile(const QString &title, const QString &folder,
