@@ -32,5 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QStringList shown = toolbar->shownKeys();
         fuzz::require(QSet<QString>(shown.begin(), shown.end()).size() == shown.size());
     }
+    // A toolbar hands its removed buttons to the event loop to delete, and no loop runs here.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }
