@@ -29,20 +29,20 @@ HangmanMotion::HangmanMotion(QObject *parent) : QObject(parent)
 
 void HangmanMotion::startDrop(double left)
 {
-    kind_ = Kind::Drop;
-    left_ = left;
-    top_ = DropStart;
-    start_ = DropStart;
-    step_ = 0;
-    timer_.start(0);
+    begin(Kind::Drop, left, DropStart, DropStart);
 }
 
 void HangmanMotion::startWalk(double left, double top)
 {
-    kind_ = Kind::Walk;
+    begin(Kind::Walk, left, top, left);
+}
+
+void HangmanMotion::begin(Kind kind, double left, double top, double start)
+{
+    kind_ = kind;
     left_ = left;
     top_ = top;
-    start_ = left;
+    start_ = start;
     step_ = 0;
     timer_.start(0);
 }

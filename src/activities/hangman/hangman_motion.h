@@ -39,6 +39,7 @@ signals:
 
 private:
     enum class Kind { None, Drop, Walk };
+    void begin(Kind kind, double left, double top, double start);
     void tick();
     // Steps until the figure enters the next design pixel, or to the end; true at the end.
     bool stepDrop();
