@@ -138,8 +138,7 @@ void Hangman::GuessHangmanLetter(int index)
             SSPanel16->hide();
             if (!letEventsRun())
                 return;
-            RunHangmanWin();
-            if (!letEventsRun())
+            if (!RunHangmanWin() || !letEventsRun())
                 return;
         }
     } else {
@@ -183,8 +182,7 @@ bool Hangman::countMiss()
     }
     GrowFigure(game_.MissCount);
     if (game_.MissCount == HangmanGame::LosingMisses) {
-        RunHangmanLoss();
-        if (!letEventsRun())
+        if (!RunHangmanLoss() || !letEventsRun())
             return false;
     }
     ++game_.Words.PenaltyStep;
@@ -200,12 +198,12 @@ void Hangman::GrowFigure(int missCount)
 // ---------------------------------------------------------------------------------------------
 // The loss: the word shown, then the drop, then the grave
 
-void Hangman::RunHangmanLoss()
+bool Hangman::RunHangmanLoss()
 {
     ++game_.WordsWrong;
     SSPanel14->setCaption(QString::number(game_.WordsWrong));
     if (!letEventsRun())
-        return;
+        return false;
     for (int position = 1; position <= qMin(game_.Words.WordLength, HangmanSlotCount); ++position) {
         Panel3D *slot = SSPanel3[size_t(position - 1)];
         if (!slot->caption().isEmpty())
@@ -221,9 +219,10 @@ void Hangman::RunHangmanLoss()
     SSPanel18->hide();
     SSPanel18->show();
     if (!letEventsRun())
-        return;
+        return false;
     // The figure falls out of the gallows area while the rope lengthens behind it.
     motion_->startDrop(figureLeft_);
+    return true;
 }
 
 void Hangman::finishLoss()
@@ -240,26 +239,27 @@ void Hangman::finishLoss()
 // ---------------------------------------------------------------------------------------------
 // The win: the whole figure, then the walk, then its words
 
-void Hangman::RunHangmanWin()
+bool Hangman::RunHangmanWin()
 {
     setMessage(QStringLiteral("EXCELLENT!\rYou have Correctly Spelled the Word!"), Blue);
     if (!letEventsRun())
-        return;
+        return false;
     if (!playAnswerSound(true) || !waitSeconds(1))
-        return;
+        return false;
     SSPanel18->hide();
     SSPanel18->show();
     SSPanel18->hide();
     if (!letEventsRun() || !letEventsRun())
-        return;
+        return false;
     ++game_.WordsCorrect;
     SSPanel12->setCaption(QString::number(game_.WordsCorrect));
     for (int shape = 5; shape <= 20; ++shape)
         SSPanel1->setShapeVisible(shape, true);
     if (!letEventsRun() || !waitSeconds(1))
-        return;
+        return false;
     // One twip a step, out of the right side of the gallows area.
     motion_->startWalk(figureLeft_, figureTop_);
+    return true;
 }
 
 void Hangman::finishWin()

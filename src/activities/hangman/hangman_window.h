@@ -63,10 +63,11 @@ private:
     // One counted miss of a guess; false when the window went away meanwhile.
     bool countMiss();
     void GrowFigure(int missCount);
-    // The loss and the win: the steps before the figure's motion, and those after it.
-    void RunHangmanLoss();
+    // The loss and the win: the steps before the figure's motion (false when the window went
+    // meanwhile), and those after it.
+    bool RunHangmanLoss();
     void finishLoss();
-    void RunHangmanWin();
+    bool RunHangmanWin();
     void finishWin();
     void EnableNextWord();
 
