@@ -286,7 +286,15 @@ BackupDisks::Step BackupDisks::FinishLastDisk()
 BackupOutcome BackupDisks::Backup()
 {
     // The source first: without it nothing in the target is touched.
-    const auto source = set_.readSource();
+    QString unreadable;
+    const auto source = set_.readSource(&unreadable);
+    if (!source && !unreadable.isEmpty()) {
+        // A list that is there but cannot be read is not "nothing to back up".
+        if (!message(FileFailureText(set_.sourceName(), QStringLiteral("read"), unreadable), StyleOk | IconStop,
+                     kBackupDisk))
+            return BackupOutcome::WindowGone;
+        return BackupOutcome::Failed;
+    }
     if (!source) {
         if (!message(QStringLiteral("No ") + set_.setTitle() + QStringLiteral(" found to back up."),
                      StyleOk | IconInformation, kBackupDisk))

@@ -148,19 +148,23 @@ QString BackupSet::sourceName() const
     return kind_ == ToDoList ? kToDoListName : PlannerYearFileName(year_);
 }
 
-std::optional<QList<QByteArray>> BackupSet::readSource() const
+std::optional<QList<QByteArray>> BackupSet::readSource(QString *unreadable) const
 {
+    if (unreadable)
+        unreadable->clear();
     const QString path = ProgramFolder::findForRead(sourceName());
+    if (path.isEmpty())
+        return std::nullopt;
     QList<QByteArray> units;
     if (kind_ == ToDoList) {
-        auto reader = SequentialReader::fromPath(path, FileLimits::UserText);
+        auto reader = SequentialReader::fromPath(path, FileLimits::UserText, unreadable);
         if (!reader)
             return std::nullopt;
         while (!reader->atEnd())
             units.append(itemLine(trimBlanks(reader->readItem())));
         return units;
     }
-    const auto bytes = path.isEmpty() ? std::nullopt : RegularFile::read(path, FileLimits::RecordFile);
+    const auto bytes = RegularFile::read(path, FileLimits::RecordFile, unreadable);
     if (!bytes)
         return std::nullopt;
     units.reserve(YearRecords);

@@ -76,8 +76,9 @@ public:
     QString sourceName() const;
     // The units a backup copies, in order: each item of the list trimmed, as a quoted line, or
     // the year's 431 records of 900 bytes, those past the file's end as bytes of 0. Nothing
-    // when the file is missing or cannot be read.
-    std::optional<QList<QByteArray>> readSource() const;
+    // when the file is missing or cannot be read; `unreadable` then says why, or stays empty
+    // when it is missing.
+    std::optional<QList<QByteArray>> readSource(QString *unreadable = nullptr) const;
 
     // The units of one disk's data file, nothing when the data ends inside a unit or holds
     // fewer than its marker promises (`count` records of the year): a disk cut short. A To Do

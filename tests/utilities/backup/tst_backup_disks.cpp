@@ -5,6 +5,7 @@
 #include "backup_drive.h"
 #include "fakes.h"
 #include "platform/program_folder.h"
+#include "platform/regular_file.h"
 #include "utilities/backup/backup_disks.h"
 
 #include <QDir>
@@ -296,7 +297,8 @@ private slots:
                                "the program folder refuses the commit",
                                "To Do disk 2 cut to 999 bytes",
                                "planner disk 2 ending inside a record",
-                               "an old file on disk 2 that stays"};
+                               "an old file on disk 2 that stays",
+                               "a list over its size limit"};
         for (int i = 0; i < int(std::size(names)); ++i)
             QTest::newRow(names[i]) << i;
     }
@@ -457,6 +459,20 @@ private slots:
             QVERIFY(!f.drive.file(2, QStringLiteral("ToDoActv.Tb1")));
             liveName = listName;
             expected = lines(toDoItems(), false);
+            break;
+        }
+        case 11: {
+            // A list there but unreadable is a failure, not "nothing to back up".
+            f.drive.put(1, QStringLiteral("DiskInfo.Tbk"), "old marker");
+            const auto before = f.drive.contents(1);
+            expected = QByteArray(FileLimits::UserText + 1, 'x');
+            writeFile(f.program(listName), expected);
+            liveName = listName;
+            f.env.dialogs->expectMessage(QStringLiteral("The file ToDoActv.Fil could not be read.\r"
+                                                        "The file is larger than 4194304 bytes."),
+                                         QStringLiteral("Backup Disk"), 16);
+            QCOMPARE(f.backup(f.toDo), BackupOutcome::Failed);
+            QCOMPARE(f.drive.contents(1), before);
             break;
         }
         }
