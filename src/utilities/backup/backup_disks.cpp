@@ -433,6 +433,7 @@ RestoreOutcome BackupDisks::Restore()
     HINFO1::ShowBusyPointer();
     // Every disk is read and checked before the program's file is touched.
     QList<QByteArray> units;
+    qint64 bytes = 0;
     int startRecord = 1;
     for (;;) {
         const MediumRead data = medium_->read(medium_->existingName(set_.dataName()));
@@ -452,6 +453,10 @@ RestoreOutcome BackupDisks::Restore()
         const int count = set_.kind() == BackupSet::PlannerYear ? disk.endRecord - startRecord : -1;
         const auto onDisk = data.status == MediumRead::Read ? set_.unitsOnDisk(data.bytes, count) : std::nullopt;
         if (!onDisk)
+            return damaged(disk.disk);
+        for (const QByteArray &unit : *onDisk)
+            bytes += unit.size();
+        if (bytes > set_.liveFileCap())
             return damaged(disk.disk);
         units += *onDisk;
         if (progress > 0)

@@ -194,6 +194,11 @@ std::optional<QList<QByteArray>> BackupSet::unitsOnDisk(const QByteArray &data, 
     return units;
 }
 
+qint64 BackupSet::liveFileCap() const
+{
+    return kind_ == ToDoList ? FileLimits::UserText : FileLimits::RecordFile;
+}
+
 QString BackupSet::restorePath() const
 {
     return ProgramFolder::pathForWrite(kind_ == ToDoList ? kToDoListNewName : PlannerYearFileName(year_));

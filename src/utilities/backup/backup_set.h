@@ -51,6 +51,9 @@ public:
 
     // The progress bar's maximum during the copy; 0 when the set shows none there.
     int copyProgressMaximum() const { return kind_ == PlannerYear ? YearRecords : 0; }
+    // The most the program's file may hold: a restore of more would write a file the program
+    // refuses to read.
+    qint64 liveFileCap() const;
     // The To Do routines end with the completion bar.
     bool runsCompletionBar() const { return kind_ == ToDoList; }
 

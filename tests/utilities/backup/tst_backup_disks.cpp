@@ -298,7 +298,8 @@ private slots:
                                "To Do disk 2 cut to 999 bytes",
                                "planner disk 2 ending inside a record",
                                "an old file on disk 2 that stays",
-                               "a list over its size limit"};
+                               "a list over its size limit",
+                               "disks holding more than a list may"};
         for (int i = 0; i < int(std::size(names)); ++i)
             QTest::newRow(names[i]) << i;
     }
@@ -473,6 +474,22 @@ private slots:
                                          QStringLiteral("Backup Disk"), 16);
             QCOMPARE(f.backup(f.toDo), BackupOutcome::Failed);
             QCOMPARE(f.drive.contents(1), before);
+            break;
+        }
+        case 12: {
+            // Whole items, each disk within the limit, but together more than the window would
+            // read back: the list is kept as it was.
+            f.backUpListOverTwoDisks();
+            QByteArray big = *f.drive.file(2, QStringLiteral("ToDoActv.Tb1"));
+            const QByteArray item = "\"" + QByteArray(1000, 'y') + "\"\r\n";
+            while (big.size() + item.size() <= FileLimits::UserText)
+                big += item;
+            f.drive.put(2, QStringLiteral("ToDoActv.Tb1"), big);
+            setLive(listName);
+            f.expectQuestion(f.toDo);
+            f.expectRequest(2);
+            f.expectDamaged(2);
+            QCOMPARE(f.restore(f.toDo), RestoreOutcome::NotCompleted);
             break;
         }
         }
