@@ -1,5 +1,6 @@
 #include "utilities/backup/backup_disks.h"
 
+#include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/whole_file.h"
 #include "shared/hinfo1.h"
@@ -290,8 +291,8 @@ BackupOutcome BackupDisks::Backup()
     const auto source = set_.readSource(&unreadable);
     if (!source && !unreadable.isEmpty()) {
         // A list that is there but cannot be read is not "nothing to back up".
-        if (!message(FileFailureText(set_.sourceName(), QStringLiteral("read"), unreadable), StyleOk | IconStop,
-                     kBackupDisk))
+        const QString name = QFileInfo(ProgramFolder::findForRead(set_.sourceName())).fileName();
+        if (!message(FileFailureText(name, QStringLiteral("read"), unreadable), StyleOk | IconStop, kBackupDisk))
             return BackupOutcome::WindowGone;
         return BackupOutcome::Failed;
     }

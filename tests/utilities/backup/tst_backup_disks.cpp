@@ -469,7 +469,7 @@ private slots:
             expected = QByteArray(FileLimits::UserText + 1, 'x');
             writeFile(f.program(listName), expected);
             liveName = listName;
-            f.env.dialogs->expectMessage(QStringLiteral("The file ToDoActv.Fil could not be read.\r"
+            f.env.dialogs->expectMessage(QStringLiteral("The file TODOActv.FIL could not be read.\r"
                                                         "The file is larger than 4194304 bytes."),
                                          QStringLiteral("Backup Disk"), 16);
             QCOMPARE(f.backup(f.toDo), BackupOutcome::Failed);
