@@ -11,6 +11,7 @@
 #include "platform/panel3d.h"
 #include "platform/services.h"
 #include "platform/vb.h"
+#include "shared/command_states.h"
 #include "shared/hinfo1.h"
 #include "shared/sound_routines.h"
 
@@ -344,17 +345,10 @@ void Form25::showCommands(QWidget *focus)
         {mONew, drawing},  {mOS, starting},
         {mON, starting},   {mOPL, idle && optionsPanel_ != OptionsPanel::FromMenu},
         {mOW, true}};
-    // What comes on comes first, so that the focus moves before the control holding it goes off.
-    for (bool on : {true, false}) {
-        for (const auto &button : buttons)
-            if (button.second == on)
-                button.first->setEnabled(on);
-        for (const auto &item : items)
-            if (item.second == on)
-                item.first->setEnabled(on);
-        if (on && focus)
+    setCommandStates(buttons, items, [this, focus] {
+        if (focus)
             focusTo(focus);
-    }
+    });
     mOS->setVisible(!started_);
     mON->setVisible(started_);
     mOW->setVisible(!playing);

@@ -46,7 +46,6 @@ void Form44::OnePanelCommand()
     ShowStartCommand();
     Label4->hide();
     Label5->hide();
-    mOMClick->setEnabled(true);
 }
 
 void Form44::TwoPanelsCommand()
@@ -66,10 +65,8 @@ void Form44::TwoPanelsCommand()
     HideAllBoxes();
     Label4->hide();
     Label5->hide();
-    mOMClick->setEnabled(true);
     mOOpt2->setChecked(true);
     setFrameHeight(TwoPanelFrameHeight > 0 ? TwoPanelFrameHeight : 3045);
-    Option3D3[0]->setEnabled(true);
     setOptionSilently(Option3D3[1]);
     SetPlacementMode(1);
     ShowStartCommand();
@@ -81,9 +78,6 @@ void Form44::RestartGameOption()
     HINFO1::ScratchText.clear();
     HINFO1::PrintColor = TaggedValue();
     setOptionSilently(Option3D4[0]);
-    Command7->setEnabled(false);
-    Command8->setEnabled(false);
-    Panel3D26->setEnabled(false);
     game_.RoundButton = QuotesGame::StartCaption;
     game_.CheckButton = QuotesGame::CheckCaption;
     Panel3D12->hide();
@@ -96,20 +90,19 @@ void Form44::RestartGameOption()
 void Form44::ApplyGameOption()
 {
     const int g = game_.GameOption;
-    Option3D3[1]->setEnabled(g != WordEntry);
-    if (g != WordEntry)
-        Option3D3[0]->setEnabled(true);
-    mOW->menuAction()->setEnabled(g != WordEntry);
+    // A new game, with no round yet: it brings back the words that display options it hides
+    // without their OK hold off.
+    phase_ = Phase::Ready;
+    leaveDisplayOptions();
+    heldOff_ &= ~HeldWords;
+    modeHeldOff_ = false;
     Panel3D15->setBevelInner(g == TwoPanels ? Panel3D::BevelInset : Panel3D::BevelNone);
-    mORep->setEnabled(false);
-    Panel3D25->hide();
     game_.MovesText = QStringLiteral("0");
     game_.ErrorsText = QStringLiteral("0");
     game_.RoundAccuracy = 0;
     game_.AccuracyBar = 0;
     game_.TimeLabel.clear();
     Panel3D5->setFloodPercent(0);
-    Command3->setEnabled(false);
     if (Panel3D27->isVisible()) {
         Panel3D27->hide();
         CloseOnEscape(Command2);
@@ -123,27 +116,20 @@ void Form44::ApplyGameOption()
         Panel3D11->setCaption(QStringLiteral("# Entries"));
         game_.WordsPerBox = 1;
         setOption(Option3D2[0], [this] { SetWordsPerBox(0); });
-        Frame3D2->setEnabled(false);
         game_.PromptShown = true;
     } else {
         Panel3D11->setCaption(QStringLiteral("# Moves"));
         game_.WordsPerBox = 3;
         setOption(Option3D2[2], [this] { SetWordsPerBox(2); });
         SetWordsPerBox(2);
-        Frame3D2->setEnabled(true);
     }
     if (g == TwoPanels) {
         Panel3D20->show();
-        mOPLow->setEnabled(true);
-        mOM->menuAction()->setEnabled(true);
-        Frame3D3->setEnabled(true);
     } else {
         Panel3D20->hide();
         ShowErrorCounter();
-        mOPLow->setEnabled(false);
-        mOM->menuAction()->setEnabled(g != WordEntry);
-        Frame3D3->setEnabled(g != WordEntry);
     }
+    showCommands();
     mOEr->setVisible(g == OnePanel);
     ShowPanelDirections();
     showGame();
@@ -212,9 +198,6 @@ void Form44::ShowErrorCounter()
     Panel3D15->setFloodType(Panel3D::FloodNone);
     Panel3D15->setFloodShowPct(false);
     Panel3D14->setCaption(QStringLiteral("# Errors"));
-    mOMClick->setEnabled(false);
-    if (game_.GameOption == WordEntry)
-        Option3D3[0]->setEnabled(false);
     HideAllBoxes();
 }
 

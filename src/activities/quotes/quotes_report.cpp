@@ -78,8 +78,6 @@ void Form44::CheckCommand()
     game_.PromptShown = false;
     if (game_.CheckButton == QuotesGame::ContinueCaption) {
         game_.ContinueAfterCheck();
-        mOChk->setEnabled(true);
-        mORep->setEnabled(false);
         showGame();
         if (game_.GameOption == WordEntry) {
             Panel3D6->show();
@@ -96,12 +94,8 @@ void Form44::CheckCommand()
     }
     const ScoreResult result = game_.ScoreRound();
     showGame();
-    if (result.complete) {
-        if (!survives([this] { FinishWonRound(); }))
-            return;
-    } else {
-        Option3D1[0]->setEnabled(true);
-    }
+    if (result.complete && !survives([this] { FinishWonRound(); }))
+        return;
     if (game_.WrongCount > 0 && !playAnswerSound(false))
         return;
     game_.DragSource = 0;

@@ -6,6 +6,7 @@
 #include "platform/panel3d.h"
 #include "platform/services.h"
 #include "platform/vb.h"
+#include "shared/command_states.h"
 #include "shared/hinfo1.h"
 #include "shared/sound_routines.h"
 #include "shared/control_factory.h"
@@ -47,12 +48,47 @@ void Form44::setSoundEnabled(bool enabled)
     mOSO->setEnabled(enabled);
 }
 
-void Form44::EnableRoundMenus(bool enabled)
+void Form44::showCommands(QWidget *focus)
 {
-    if (game_.GameOption == TwoPanels || game_.GameOption == OnePanel)
-        mOW->menuAction()->setEnabled(enabled);
-    mOT->setEnabled(enabled);
-    mODOpt->setEnabled(enabled);
+    const int g = game_.GameOption;
+    const bool entry = g == WordEntry;
+    const bool running = phase_ == Phase::Running;
+    // Between rounds with the display options closed, the next round can be set up.
+    const bool settingUp = !running && !optionsOpen_;
+    const bool button = settingUp && !(heldOff_ & HeldButton);
+    const bool timer = settingUp && !(heldOff_ & HeldTimer);
+    const bool words = settingUp && !entry && !(heldOff_ & HeldWords);
+    const bool over = phase_ == Phase::Over && !optionsOpen_;
+    const bool selecting = game_.choice.DisplayOption == 2;
+    // The round button and the timer's Off never go off. Off lies in the timer frame, which a
+    // running round holds off, so the incomplete check that turns Off on changes nothing there.
+    const std::pair<QWidget *, bool> buttons[] = {
+        {Command1, true},      {Command3, running || over}, {Command5, button},
+        {Command7, selecting}, {Command8, selecting},       {Panel3D26, selecting},
+        {Frame3D1, timer},     {Frame3D2, words},           {Frame3D3, !entry && !(g == TwoPanels && modeHeldOff_)},
+        {Option3D1[0], true},  {Option3D3[0], !entry},      {Option3D3[1], !entry}};
+    const std::pair<QAction *, bool> items[] = {{mOOpt->menuAction(), !running},
+                                                {mOW->menuAction(), words},
+                                                {mOM->menuAction(), !entry && !modeHeldOff_},
+                                                {mODOpt, !running},
+                                                {mOPLow, g == TwoPanels},
+                                                {mOMClick, !entry},
+                                                {mOT, timer},
+                                                {mOChk, running},
+                                                {mORep, over}};
+    setCommandStates(buttons, items, [focus] {
+        if (focus)
+            focus->setFocus();
+    });
+}
+
+// A round ended or won: everything a round holds off comes back, Sound included.
+void Form44::showRoundOver()
+{
+    phase_ = Phase::Over;
+    heldOff_ = 0;
+    showCommands();
+    setSoundEnabled(true);
 }
 
 void Form44::FocusRoundButton()
@@ -63,12 +99,11 @@ void Form44::FocusRoundButton()
 
 void Form44::CloseRoundPanels()
 {
-    Panel3D25->hide();
+    leaveDisplayOptions();
     Label1[66]->hide();
     Label2[66]->hide();
     if (game_.GameOption == WordEntry)
         Command19->hide();
-    mOOpt->menuAction()->setEnabled(false);
     if (Panel3D27->isVisible()) {
         Panel3D27->hide();
         CloseOnEscape(Command2);
@@ -100,14 +135,11 @@ void Form44::RoundButtonClick()
     }
     CloseRoundPanels();
     game_.PressCommon();
-    Command5->setEnabled(false);
     if (Panel3D12->isVisible()) {
         Panel3D12->hide();
         mORep->setChecked(false);
         CloseOnEscape(Command2);
     }
-    mOChk->setEnabled(true);
-    mORep->setEnabled(false);
     if (game_.RoundButton == QuotesGame::EndCaption)
         EndRound();
     else
@@ -122,6 +154,8 @@ void Form44::StartRound()
     mON->setVisible(false);
     mOE->setVisible(true);
     showGame();
+    phase_ = Phase::Running;
+    showCommands();
 
     RoundTimer &timer = game_.timer;
     if (timer.TimerOption == 2) {
@@ -160,17 +194,12 @@ void Form44::StartRound()
     Panel3D26->setCaption(QString::number(q));
     setWindowTitle(QStringLiteral("Famous Quotes - Quote ") + QString::number(q));
 
-    Frame3D1->setEnabled(false);
     if (timer.TimerOption == 2) {
         Panel3D5->show();
         Timer1->start(1000);
     } else {
         Timer1->stop();
     }
-    EnableRoundMenus(false);
-    Frame3D2->setEnabled(false);
-    Command3->setEnabled(true);
-    mOChk->setEnabled(true);
     showGame();
     if (game_.GameOption == WordEntry) {
         Command19->hide();
@@ -201,15 +230,13 @@ void Form44::CancelledStart()
 {
     setOption(Option3D1[0], [this] { SetTimerOption(0); });
     game_.timer.CountingDown = 0;
-    Command3->setEnabled(false);
-    mOChk->setEnabled(false);
-    Command5->setEnabled(true);
     mON->setVisible(true);
     mOE->setVisible(false);
-    mOOpt->menuAction()->setEnabled(true);
     game_.RoundButton = QuotesGame::NextCaption;
     showGame();
-    Command1->setFocus();
+    phase_ = Phase::Cancelled;
+    heldOff_ &= ~HeldButton;
+    showCommands(Command1);
     HINFO1::ShowDefaultPointer();
 }
 
@@ -249,17 +276,9 @@ void Form44::EndRound()
         return;
     }
     Timer1->stop();
-    Option3D1[0]->setEnabled(true);
-    Frame3D2->setEnabled(game_.GameOption != WordEntry);
-    Command5->setEnabled(true);
-    mOOpt->menuAction()->setEnabled(true);
     game_.AddReportRow();
     game_.RevealAnswer();
-    mOChk->setEnabled(false);
-    mORep->setEnabled(true);
-    Frame3D1->setEnabled(true);
-    EnableRoundMenus(true);
-    setSoundEnabled(true);
+    showRoundOver();
     game_.Verdict.clear();
     showGame();
 }
@@ -267,20 +286,11 @@ void Form44::EndRound()
 void Form44::FinishWonRound()
 {
     Timer1->stop();
-    Command5->setEnabled(true);
-    Option3D1[0]->setEnabled(true);
-    Command1->setEnabled(true);
-    Frame3D1->setEnabled(true);
-    Frame3D2->setEnabled(game_.GameOption != WordEntry);
-    mOOpt->menuAction()->setEnabled(true);
-    EnableRoundMenus(true);
-    setSoundEnabled(true);
+    showRoundOver();
     if (game_.GameOption == WordEntry)
         Panel3D6->hide();
     mOE->setVisible(false);
     mON->setVisible(true);
-    mOChk->setEnabled(false);
-    mORep->setEnabled(true);
     showGame();
     if (!playAnswerSound(true))
         return;
@@ -323,10 +333,7 @@ void Form44::RunTimeUp()
         game_.timer.TimedOut = 0;
     }
     Timer1->stop();
-    Frame3D1->setEnabled(true);
-    Frame3D2->setEnabled(game_.GameOption != WordEntry);
-    Command1->setEnabled(true);
-    EnableRoundMenus(true);
+    showCommands();
     FocusRoundButton();
 }
 
@@ -353,50 +360,48 @@ void Form44::OpenDisplayOptions()
     Panel3D12->hide();
     mORep->setChecked(false);
     EnableOptionControls(false);
-    Command3->setEnabled(false);
-    Frame3D2->setEnabled(false);
-    Command6->setFocus();
+    showCommands(Command6);
+}
+
+// The display options hidden by a start or a game option, not by their OK.
+void Form44::leaveDisplayOptions()
+{
+    Panel3D25->hide();
+    if (std::exchange(optionsOpen_, false))
+        heldOff_ = HeldButton | HeldTimer | HeldWords;
 }
 
 void Form44::CloseDisplayOptions()
 {
     mODOpt->setChecked(false);
     CloseOnEscape(Command2);
-    if (game_.RoundButton != QuotesGame::StartCaption)
-        Command3->setEnabled(true);
+    // Closed after a start given up at the timer question, the panel offers the check button and
+    // the report as after a round.
+    if (phase_ == Phase::Cancelled)
+        phase_ = Phase::Over;
     Panel3D25->hide();
     if (std::exchange(directionsSteppedAside_, false))
         Label1[66]->show();
     EnableOptionControls(true);
-    if (game_.GameOption != WordEntry)
-        Frame3D2->setEnabled(true);
-    if (game_.GameOption == TwoPanels)
-        mOM->menuAction()->setEnabled(true);
-    EnableRoundMenus(true);
+    showCommands();
 }
 
+// The state of the controls round the display options; the round's buttons leave the tab order
+// while the panel is open.
 void Form44::EnableOptionControls(bool enabled)
 {
-    mOM->menuAction()->setEnabled(false);
-    if (game_.RoundButton != QuotesGame::StartCaption)
-        mORep->setEnabled(enabled);
-    mOT->setEnabled(enabled);
-    if (game_.GameOption != WordEntry)
-        mOW->menuAction()->setEnabled(enabled);
+    optionsOpen_ = !enabled;
+    heldOff_ = 0;
+    if (!enabled || game_.GameOption == TwoPanels)
+        modeHeldOff_ = !enabled;
     for (QPushButton *b : {Command1, Command2, Command3, Command5})
         b->setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
-    Command5->setEnabled(enabled);
-    Frame3D1->setEnabled(enabled);
-    if (game_.GameOption == TwoPanels)
-        Frame3D3->setEnabled(enabled);
 }
 
 void Form44::ChooseDisplayOption(int index)
 {
     game_.choice.SetDisplayOption(index);
-    Command7->setEnabled(index == 2);
-    Command8->setEnabled(index == 2);
-    Panel3D26->setEnabled(index == 2);
+    showCommands();
 }
 
 // ---------------------------------------------------------------------------------------------

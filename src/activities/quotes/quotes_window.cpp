@@ -114,6 +114,7 @@ void Form44::buildControls()
     buildStrip();
     buildPanels();
     buildMenus();
+    showCommands();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -135,7 +136,6 @@ void Form44::buildStrip()
     Command3 = button("Command3", "&Check", {90, 530, 850, 390});
     Command5 = button("Command5", "&D. Opt.", {990, 90, 850, 390});
     Command2 = button("Command2", "E&xit", {990, 530, 850, 390});
-    Command3->setEnabled(false);
     Command1->setDefault(true);
     Command1->setAutoDefault(false);
     Command1->installEventFilter(this);
@@ -308,7 +308,6 @@ void Form44::buildMenus()
             [this, i] { setOption(Option3D2[size_t(i)], [this, i] { SetWordsPerBox(i); }); }, true);
     F::separator(mO, QStringLiteral("mO2"));
     mOChk = F::item(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"), [this] { CheckCommand(); });
-    mOChk->setEnabled(false);
     mOCon = F::item(mO, QStringLiteral("mOCon"), QStringLiteral("&Continue"), [this] { CheckCommand(); });
     mOCon->setVisible(false);
     mORep = F::item(
@@ -318,7 +317,6 @@ void Form44::buildMenus()
             CheckCommand();
         },
         true);
-    mORep->setEnabled(false);
     mOEr = F::item(
         mO, QStringLiteral("mOEr"), QStringLiteral("Show &Errors"),
         [this] { game_.ErrorsHidden = mOEr->isChecked() ? 0 : 1; }, true);
@@ -387,9 +385,6 @@ void Form44::afterLoad()
     SetWordsPerBox(2);
     game_.choice.DisplayOption = 0;
     setOptionSilently(Option3D4[0]);
-    Command7->setEnabled(false);
-    Command8->setEnabled(false);
-    Panel3D26->setEnabled(false);
     game_.choice.QuoteNumber = 0;
     game_.table.FillQuoteTable();
     if (!yieldEvents())

@@ -94,10 +94,18 @@ private:
     void CancelledStart();
     void EndRound();
     void CloseRoundPanels();
-    void EnableRoundMenus(bool enabled);
     void FocusRoundButton();
     void EnableOptionControls(bool enabled);
     void setSoundEnabled(bool enabled);
+
+    // Where the round stands for its commands: no round yet in this game option ("&Start"), a
+    // round running ("&End"), a start given up at the timer question, or a round over ("&Next").
+    enum class Phase { Ready, Running, Cancelled, Over };
+    // Sets every command's enabled state from the phase, the game option, the display options
+    // and the choice of quote; `focus` takes the focus before any command goes off.
+    void showCommands(QWidget *focus = nullptr);
+    void showRoundOver();
+    void leaveDisplayOptions();
     void applyEffect(const QuotesEffect &effect);
     void WarnClickContinue();
     void WarnClickNext();
@@ -144,6 +152,16 @@ private:
 
     QuotesGame game_;
     bool timeUpPending_ = false; // a countdown ran out while a dialog or sound had the window
+    Phase phase_ = Phase::Ready;
+    bool optionsOpen_ = false; // the display options panel is open
+    // Opening the display options took the Mode menu off, and in Two Panels the mode frame; their
+    // OK brings them back in Two Panels only, and a game option always.
+    bool modeHeldOff_ = false;
+    // The display options hidden without their OK, by a start or a game option, leave off what
+    // they turned off until something turns it on again: a cancelled start the D. Opt. button, a
+    // game option the words, the end of a round or the panel's OK all of it.
+    enum HeldOff { HeldButton = 1, HeldTimer = 2, HeldWords = 4 };
+    int heldOff_ = 0;
 
     // Controls, by their design names.
     Panel3D *SSPanel1 = nullptr;

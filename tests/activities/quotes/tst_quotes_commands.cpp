@@ -1,0 +1,420 @@
+// The Famous Quotes window: which commands are on offer at each point of a round, in each game
+// option. A walk through the round's states pins down every button, frame and menu item that
+// comes and goes, and the one that holds the focus.
+#include "fakes.h"
+#include "window_helpers.h"
+#include "activities/quotes/quotes_window.h"
+#include "platform/main_toolbar.h"
+#include "shared/hinfo1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+struct Quotes : OpenedWindow<Form44> {
+    explicit Quotes(const TestEnvironment &env)
+    {
+        HINFO1::DisplayMode = 9;
+        if (openAt(3))
+            holdTicks(find<QTimer>(QStringLiteral("Timer1")));
+        scriptAnswerSounds(env);
+    }
+    QMenu *menu(const char *name) const { return find<QMenu>(QString::fromLatin1(name)); }
+    void click(const char *name) const { find<QAbstractButton>(QString::fromLatin1(name))->click(); }
+    void trigger(const char *name) const
+    {
+        action(QString::fromLatin1(name))->trigger();
+        runPostedEvents();
+    }
+    // Every box given its right text, as a user's moves or entries would leave it.
+    void solve() const
+    {
+        QuotesGame &g = w->gameForTesting();
+        for (int i = 0; i < g.BoxCount; ++i)
+            g.upper[size_t(i)].caption = g.BoxWords[size_t(i)].toUpper();
+    }
+};
+
+// The controls whose state follows the round, those on listed by name: the buttons and frames (by
+// their own state, not their frame's) | the menu items and Sound's toolbar button | the menu items
+// shown of those that take turns | the control with the focus.
+QString commands(const Quotes &q)
+{
+    auto ownState = [&](const char *name) {
+        return !q.find(QString::fromLatin1(name))->testAttribute(Qt::WA_ForceDisabled);
+    };
+    // The round button, and the timer's Off within its frame, never go off themselves.
+    if (!ownState("Command1") || !ownState("Option3D1_0"))
+        return QStringLiteral("Command1 or Option3D1_0 off");
+    QStringList on;
+    for (const char *name : {"Command3", "Command5", "Command7", "Command8", "Panel3D26", "Frame3D1", "Frame3D2",
+                             "Frame3D3", "Option3D3_0", "Option3D3_1"}) {
+        if (ownState(name))
+            on << QString::fromLatin1(name);
+    }
+    on << QStringLiteral("|");
+    for (const char *name : {"mOOpt", "mOW", "mOM"}) {
+        if (q.menu(name)->menuAction()->isEnabled())
+            on << QString::fromLatin1(name);
+    }
+    for (const char *name : {"mODOpt", "mOPLow", "mOMClick", "mOT", "mOChk", "mORep", "mOSO"}) {
+        if (q.action(QString::fromLatin1(name))->isEnabled())
+            on << QString::fromLatin1(name);
+    }
+    if (q.w->toolbar()->isButtonEnabled(QStringLiteral("17")))
+        on << QStringLiteral("17");
+    QStringList shown;
+    for (const char *name : {"mOS", "mON", "mOE", "mOChk", "mOCon", "mOEr"}) {
+        if (q.action(QString::fromLatin1(name))->isVisible())
+            shown << QString::fromLatin1(name);
+    }
+    const QWidget *focus = QApplication::focusWidget();
+    return on.join(u' ') + QStringLiteral(" | ") + shown.join(u' ') + QStringLiteral(" | ")
+           + (focus ? focus->objectName() : QStringLiteral("-"));
+}
+
+struct Step {
+    const char *what;
+    const char *expected;
+    std::function<void(Quotes &, TestEnvironment &)> act;
+};
+
+void walk(const QList<Step> &steps)
+{
+    TestEnvironment env;
+    Quotes q(env);
+    QVERIFY(q.w);
+    for (const Step &step : steps) {
+        step.act(q, env);
+        QVERIFY2(env.dialogs->allUsed(), step.what);
+        const QString shown = commands(q);
+        QVERIFY2(shown == QLatin1String(step.expected),
+                 qPrintable(QLatin1String(step.what) + QStringLiteral(": ") + shown));
+    }
+}
+
+void none(Quotes &, TestEnvironment &) {}
+
+// The display options opened, the quote chosen by number, and closed with OK.
+QList<Step> displayOptions(const char *opened, const char *selecting, const char *closed)
+{
+    return {{"display options opened", opened, [](Quotes &q, TestEnvironment &) { q.click("Command5"); }},
+            {"a quote selected", selecting, [](Quotes &q, TestEnvironment &) { q.click("Option3D4_2"); }},
+            {"display options closed", closed, [](Quotes &q, TestEnvironment &) { q.click("Command6"); }}};
+}
+
+} // namespace
+
+class TestQuotesCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void onePanel()
+    {
+        QList<Step> steps{
+            {"opened",
+             "Command5 Frame3D1 Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
+             "mOOpt mOW mOM mODOpt mOMClick mOT mOSO 17 | mOS mOChk mOEr | Command1",
+             none}};
+        steps << displayOptions(
+            "Frame3D3 Option3D3_0 Option3D3_1 | "
+            "mOOpt mODOpt mOMClick mOSO 17 | mOS mOChk mOEr | Command6",
+            "Command7 Command8 Panel3D26 Frame3D3 Option3D3_0 Option3D3_1 | "
+            "mOOpt mODOpt mOMClick mOSO 17 | mOS mOChk mOEr | Command6",
+            "Command5 Command7 Command8 Panel3D26 Frame3D1 Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
+            "mOOpt mOW mODOpt mOMClick mOT mOSO 17 | mOS mOChk mOEr | Option3D3_1");
+        steps << QList<Step>{
+            {"started",
+             "Command3 Command7 Command8 Panel3D26 Frame3D3 Option3D3_0 Option3D3_1 | "
+             "mOMClick mOChk | mOE mOChk mOEr | Command3",
+             [](Quotes &q, TestEnvironment &) { q.click("Command1"); }},
+            {"an incomplete check",
+             "Command3 Command7 Command8 Panel3D26 Frame3D3 Option3D3_0 Option3D3_1 | "
+             "mOMClick | mOE mOCon mOEr | Command3",
+             [](Quotes &q, TestEnvironment &) { q.click("Command3"); }},
+            {"continued",
+             "Command3 Command7 Command8 Panel3D26 Frame3D3 Option3D3_0 Option3D3_1 | "
+             "mOMClick mOChk | mOE mOChk mOEr | Command3",
+             [](Quotes &q, TestEnvironment &) { q.trigger("mOCon"); }},
+            {"a complete check",
+             "Command3 Command5 Command7 Command8 Panel3D26 Frame3D1 Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
+             "mOOpt mOW mODOpt mOMClick mOT mORep mOSO 17 | mON mOChk mOEr | Command1",
+             [](Quotes &q, TestEnvironment &) {
+                 q.solve();
+                 q.click("Command3");
+             }},
+            {"report shown",
+             "Command3 Command5 Command7 Command8 Panel3D26 Frame3D1 Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
+             "mOOpt mOW mODOpt mOMClick mOT mORep mOSO 17 | mON mOChk mOEr | Command4",
+             [](Quotes &q, TestEnvironment &) { q.click("Command3"); }},
+            {"report closed",
+             "Command3 Command5 Command7 Command8 Panel3D26 Frame3D1 Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
+             "mOOpt mOW mODOpt mOMClick mOT mORep mOSO 17 | mON mOChk mOEr | Command1",
+             [](Quotes &q, TestEnvironment &) { q.click("Command4"); }},
+            {"next round",
+             "Command3 Command7 Command8 Panel3D26 Frame3D3 Option3D3_0 Option3D3_1 | "
+             "mOMClick mOChk | mOE mOChk mOEr | Command3",
+             [](Quotes &q, TestEnvironment &) { q.click("Command1"); }},
+            {"ended unsolved",
+             "Command3 Command5 Command7 Command8 Panel3D26 Frame3D1 Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
+             "mOOpt mOW mODOpt mOMClick mOT mORep mOSO 17 | mON mOChk mOEr | Command3",
+             [](Quotes &q, TestEnvironment &) { q.trigger("mOE"); }},
+        };
+        steps << displayOptions(
+            "Command7 Command8 Panel3D26 Frame3D3 Option3D3_0 Option3D3_1 | "
+            "mOOpt mODOpt mOMClick mOSO 17 | mON mOChk mOEr | Command6",
+            "Command7 Command8 Panel3D26 Frame3D3 Option3D3_0 Option3D3_1 | "
+            "mOOpt mODOpt mOMClick mOSO 17 | mON mOChk mOEr | Command6",
+            "Command3 Command5 Command7 Command8 Panel3D26 Frame3D1 Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
+            "mOOpt mOW mODOpt mOMClick mOT mORep mOSO 17 | mON mOChk mOEr | Option3D3_1");
+        walk(steps);
+    }
+
+    void twoPanels()
+    {
+        QList<Step> steps{
+            {"chosen",
+             "Command5 Frame3D1 Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
+             "mOOpt mOW mOM mODOpt mOPLow mOMClick mOT mOSO 17 | mOS mOChk | Command1",
+             [](Quotes &q, TestEnvironment &) { q.trigger("mOOpt2"); }}};
+        steps << displayOptions(
+            "Option3D3_0 Option3D3_1 | "
+            "mOOpt mODOpt mOPLow mOMClick mOSO 17 | mOS mOChk | Command6",
+            "Command7 Command8 Panel3D26 Option3D3_0 Option3D3_1 | "
+            "mOOpt mODOpt mOPLow mOMClick mOSO 17 | mOS mOChk | Command6",
+            "Command5 Command7 Command8 Panel3D26 Frame3D1 Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
+            "mOOpt mOW mOM mODOpt mOPLow mOMClick mOT mOSO 17 | mOS mOChk | Command6");
+        steps << QList<Step>{
+            {"started",
+             "Command3 Command7 Command8 Panel3D26 Frame3D3 Option3D3_0 Option3D3_1 | "
+             "mOM mOPLow mOMClick mOChk | mOE mOChk | Command3",
+             [](Quotes &q, TestEnvironment &) { q.click("Command1"); }},
+            {"an incomplete check",
+             "Command3 Command7 Command8 Panel3D26 Frame3D3 Option3D3_0 Option3D3_1 | "
+             "mOM mOPLow mOMClick | mOE mOCon | Command3",
+             [](Quotes &q, TestEnvironment &) { q.trigger("mOChk"); }},
+            {"continued",
+             "Command3 Command7 Command8 Panel3D26 Frame3D3 Option3D3_0 Option3D3_1 | "
+             "mOM mOPLow mOMClick mOChk | mOE mOChk | Command3",
+             [](Quotes &q, TestEnvironment &) { q.click("Command3"); }},
+            {"ended unsolved",
+             "Command3 Command5 Command7 Command8 Panel3D26 Frame3D1 Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
+             "mOOpt mOW mOM mODOpt mOPLow mOMClick mOT mORep mOSO 17 | mON mOChk | Command3",
+             [](Quotes &q, TestEnvironment &) { q.click("Command1"); }},
+            {"report shown",
+             "Command3 Command5 Command7 Command8 Panel3D26 Frame3D1 Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
+             "mOOpt mOW mOM mODOpt mOPLow mOMClick mOT mORep mOSO 17 | mON mOChk | Command4",
+             [](Quotes &q, TestEnvironment &) { q.trigger("mORep"); }},
+            {"report closed",
+             "Command3 Command5 Command7 Command8 Panel3D26 Frame3D1 Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
+             "mOOpt mOW mOM mODOpt mOPLow mOMClick mOT mORep mOSO 17 | mON mOChk | Command1",
+             [](Quotes &q, TestEnvironment &) { q.trigger("mORep"); }},
+            {"next round",
+             "Command3 Command7 Command8 Panel3D26 Frame3D3 Option3D3_0 Option3D3_1 | "
+             "mOM mOPLow mOMClick mOChk | mOE mOChk | Command3",
+             [](Quotes &q, TestEnvironment &) { q.click("Command1"); }},
+            {"a complete check",
+             "Command3 Command5 Command7 Command8 Panel3D26 Frame3D1 Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
+             "mOOpt mOW mOM mODOpt mOPLow mOMClick mOT mORep mOSO 17 | mON mOChk | Command1",
+             [](Quotes &q, TestEnvironment &) {
+                 q.solve();
+                 q.trigger("mOChk");
+             }},
+        };
+        // Start with the display options open: the round hides them.
+        steps << QList<Step>{
+            {"display options opened",
+             "Command7 Command8 Panel3D26 Option3D3_0 Option3D3_1 | "
+             "mOOpt mODOpt mOPLow mOMClick mOSO 17 | mON mOChk | Command6",
+             [](Quotes &q, TestEnvironment &) { q.trigger("mODOpt"); }},
+            {"started over them",
+             "Command3 Command7 Command8 Panel3D26 Option3D3_0 Option3D3_1 | "
+             "mOPLow mOMClick mOChk | mOE mOChk | Command3",
+             [](Quotes &q, TestEnvironment &) { q.click("Command1"); }},
+            {"ended unsolved",
+             "Command3 Command5 Command7 Command8 Panel3D26 Frame3D1 Frame3D2 Option3D3_0 Option3D3_1 | "
+             "mOOpt mOW mODOpt mOPLow mOMClick mOT mORep mOSO 17 | mON mOChk | Command3",
+             [](Quotes &q, TestEnvironment &) { q.click("Command1"); }},
+        };
+        walk(steps);
+    }
+
+    void wordEntry()
+    {
+        QList<Step> steps{
+            {"chosen",
+             "Command5 Frame3D1 | "
+             "mOOpt mODOpt mOT mOSO 17 | mOS mOChk | Command1",
+             [](Quotes &q, TestEnvironment &) { q.trigger("mOOpt3A3"); }}};
+        steps << displayOptions(
+            "| "
+            "mOOpt mODOpt mOSO 17 | mOS mOChk | Command6",
+            "Command7 Command8 Panel3D26 | "
+            "mOOpt mODOpt mOSO 17 | mOS mOChk | Command6",
+            "Command5 Command7 Command8 Panel3D26 Frame3D1 | "
+            "mOOpt mODOpt mOT mOSO 17 | mOS mOChk | Command6");
+        steps << QList<Step>{
+            {"started",
+             "Command3 Command7 Command8 Panel3D26 | "
+             "mOChk | mOE mOChk | Command13_0",
+             [](Quotes &q, TestEnvironment &) { q.click("Command1"); }},
+            {"an incomplete check",
+             "Command3 Command7 Command8 Panel3D26 | "
+             "| mOE mOCon | Command1",
+             [](Quotes &q, TestEnvironment &) {
+                 QTest::keyClicks(q.button("Command13_0"), QStringLiteral("xx"));
+                 q.click("Command3");
+             }},
+            {"continued",
+             "Command3 Command7 Command8 Panel3D26 | "
+             "mOChk | mOE mOChk | Command13_0",
+             [](Quotes &q, TestEnvironment &) { q.click("Command3"); }},
+            {"ended with an entry error",
+             "Command3 Command5 Command7 Command8 Panel3D26 Frame3D1 | "
+             "mOOpt mODOpt mOT mORep mOSO 17 | mON mOChk | Command13_0",
+             [](Quotes &q, TestEnvironment &) { q.click("Command1"); }},
+            {"errors viewed",
+             "Command3 Command5 Command7 Command8 Panel3D26 Frame3D1 | "
+             "mOOpt mODOpt mOT mORep mOSO 17 | mON mOChk | Command18",
+             [](Quotes &q, TestEnvironment &) { q.click("Command19"); }},
+            {"Next refused while they show",
+             "Command3 Command5 Command7 Command8 Panel3D26 Frame3D1 | "
+             "mOOpt mODOpt mOT mORep | mON mOChk | Command18",
+             [](Quotes &q, TestEnvironment &env) {
+                 env.dialogs->expectMessage(QStringLiteral("Please Close View Errors to Resume Activity"),
+                                            QStringLiteral("Activity Directions"), 48);
+                 q.click("Command1");
+             }},
+            {"errors closed",
+             "Command3 Command5 Command7 Command8 Panel3D26 Frame3D1 | "
+             "mOOpt mODOpt mOT mORep | mON mOChk | Command1",
+             [](Quotes &q, TestEnvironment &) { q.click("Command18"); }},
+            {"next round",
+             "Command3 Command7 Command8 Panel3D26 | "
+             "mOChk | mOE mOChk | Command13_0",
+             [](Quotes &q, TestEnvironment &) { q.click("Command1"); }},
+            {"a complete check",
+             "Command3 Command5 Command7 Command8 Panel3D26 Frame3D1 | "
+             "mOOpt mODOpt mOT mORep mOSO 17 | mON mOChk | Command1",
+             [](Quotes &q, TestEnvironment &) {
+                 q.solve();
+                 q.click("Command3");
+             }},
+            {"report shown",
+             "Command3 Command5 Command7 Command8 Panel3D26 Frame3D1 | "
+             "mOOpt mODOpt mOT mORep mOSO 17 | mON mOChk | Command4",
+             [](Quotes &q, TestEnvironment &) { q.click("Command3"); }},
+            {"back to One Panel",
+             "Command5 Frame3D1 Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
+             "mOOpt mOW mOM mODOpt mOMClick mOT mOSO 17 | mOS mOChk mOEr | Command1",
+             [](Quotes &q, TestEnvironment &) { q.trigger("mOOpt1"); }},
+        };
+        walk(steps);
+    }
+
+    // A countdown that runs out ends the round; a cancelled question leaves no round running, and
+    // the display options closed after it offer the check button.
+    void timer()
+    {
+        QList<Step> steps{
+            {"timer on",
+             "Command5 Frame3D1 Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
+             "mOOpt mOW mOM mODOpt mOMClick mOT mOSO 17 | mOS mOChk mOEr | Command1",
+             [](Quotes &q, TestEnvironment &) { q.click("Option3D1_1"); }},
+            {"counting down",
+             "Command3 Frame3D3 Option3D3_0 Option3D3_1 | "
+             "mOM mOMClick mOChk | mOE mOChk mOEr | Command3",
+             [](Quotes &q, TestEnvironment &env) {
+                 env.dialogs->expectInput(QStringLiteral("10"));
+                 q.click("Command1");
+             }},
+            {"time up",
+             "Command3 Command5 Frame3D1 Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
+             "mOOpt mOW mOM mODOpt mOMClick mOT mORep mOSO 17 | mON mOChk mOEr | Command1",
+             [](Quotes &q, TestEnvironment &) {
+                 for (int i = 0; i < 11; ++i)
+                     q.w->TickRoundTimer();
+                 runPostedEvents();
+             }},
+            {"timer on again",
+             "Command3 Command5 Frame3D1 Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
+             "mOOpt mOW mOM mODOpt mOMClick mOT mORep mOSO 17 | mON mOChk mOEr | Command1",
+             [](Quotes &q, TestEnvironment &) {
+                 q.trigger("mOT");
+                 q.trigger("mOT");
+             }},
+            {"question cancelled",
+             "Command5 Frame3D1 Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
+             "mOOpt mOW mOM mODOpt mOMClick mOT | mON mOChk mOEr | Command1",
+             [](Quotes &q, TestEnvironment &env) {
+                 env.dialogs->expectInput(std::nullopt);
+                 q.click("Command1");
+             }},
+        };
+        steps << displayOptions(
+            "Frame3D3 Option3D3_0 Option3D3_1 | "
+            "mOOpt mODOpt mOMClick | mON mOChk mOEr | Command6",
+            "Command7 Command8 Panel3D26 Frame3D3 Option3D3_0 Option3D3_1 | "
+            "mOOpt mODOpt mOMClick | mON mOChk mOEr | Command6",
+            "Command3 Command5 Command7 Command8 Panel3D26 Frame3D1 Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
+            "mOOpt mOW mODOpt mOMClick mOT mORep | mON mOChk mOEr | Option3D3_1");
+        walk(steps);
+    }
+
+    // The display options hidden by a game option or a start, not by their OK, leave off what
+    // they turned off until something turns it on again: a cancelled start the D. Opt. button, a
+    // game option the words, their OK or the end of a round all of it.
+    void displayOptionsLeftWithoutOK()
+    {
+        walk({{"display options opened",
+               "Frame3D3 Option3D3_0 Option3D3_1 | "
+               "mOOpt mODOpt mOMClick mOSO 17 | mOS mOChk mOEr | Command6",
+               [](Quotes &q, TestEnvironment &) { q.click("Command5"); }},
+              {"a game option over them",
+               "Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
+               "mOOpt mOW mOM mODOpt mOPLow mOMClick mOSO 17 | mOS mOChk | Command1",
+               [](Quotes &q, TestEnvironment &) { q.trigger("mOOpt2"); }},
+              {"display options opened by the menu",
+               "Option3D3_0 Option3D3_1 | "
+               "mOOpt mODOpt mOPLow mOMClick mOSO 17 | mOS mOChk | Command6",
+               [](Quotes &q, TestEnvironment &) { q.trigger("mODOpt"); }},
+              {"and closed",
+               "Command5 Frame3D1 Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
+               "mOOpt mOW mOM mODOpt mOPLow mOMClick mOT mOSO 17 | mOS mOChk | Command6",
+               [](Quotes &q, TestEnvironment &) { q.click("Command6"); }},
+              {"display options opened with the timer on",
+               "Option3D3_0 Option3D3_1 | "
+               "mOOpt mODOpt mOPLow mOMClick mOSO 17 | mOS mOChk | Command6",
+               [](Quotes &q, TestEnvironment &) {
+                   q.trigger("mOT");
+                   q.click("Command5");
+               }},
+              {"a start over them, cancelled",
+               "Command5 Option3D3_0 Option3D3_1 | "
+               "mOOpt mODOpt mOPLow mOMClick | mON mOChk | Command1",
+               [](Quotes &q, TestEnvironment &env) {
+                   env.dialogs->expectInput(std::nullopt);
+                   q.click("Command1");
+               }},
+              {"another game option",
+               "Command5 Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
+               "mOOpt mOW mOM mODOpt mOMClick | mOS mOChk mOEr | Command1",
+               [](Quotes &q, TestEnvironment &) { q.trigger("mOOpt1"); }},
+              {"a round over",
+               "Command3 Command5 Frame3D1 Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
+               "mOOpt mOW mOM mODOpt mOMClick mOT mORep mOSO 17 | mON mOChk mOEr | Command3",
+               [](Quotes &q, TestEnvironment &) {
+                   q.click("Command1");
+                   q.click("Command1");
+               }}});
+    }
+};
+
+QTEST_MAIN(TestQuotesCommands)
+#include "tst_quotes_commands.moc"
