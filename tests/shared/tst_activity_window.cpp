@@ -116,7 +116,7 @@ private slots:
 
     // Hidden, a maximised main window may be handed back its restored size by the window manager
     // (openbox does, and maximises it again as it shows): it is painted only once maximised again,
-    // never first at the restored size.
+    // never first at the restored size, and then once, not its bars at the top a second time.
     void mainWindowComesBackPaintedOnlyMaximised()
     {
         TestEnvironment env;
@@ -147,8 +147,8 @@ private slots:
         // The window manager maximises it.
         p.main->resize(shown.size());
         QTRY_VERIFY(!painted.sizes.isEmpty());
-        for (const QSize &size : std::as_const(painted.sizes))
-            QCOMPARE(size, shown.size());
+        runPostedEvents();
+        QCOMPARE(painted.sizes, QList<QSize>{shown.size()});
     }
 
     void escapeMovesToTheLatestButton()
