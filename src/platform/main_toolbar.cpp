@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPainter>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
@@ -230,6 +231,79 @@ void MainToolbar::hideEvent(QHideEvent *event)
 {
     QToolBar::hideEvent(event);
     dropStaleHover();
+}
+
+namespace {
+
+bool sameBar(const QStyleOptionToolBar &a, const QStyleOptionToolBar &b)
+{
+    return a.rect.size() == b.rect.size() && a.state == b.state && a.direction == b.direction && a.palette == b.palette
+           && a.palette.currentColorGroup() == b.palette.currentColorGroup() && a.toolBarArea == b.toolBarArea
+           && a.positionOfLine == b.positionOfLine && a.positionWithinLine == b.positionWithinLine
+           && a.features == b.features && a.lineWidth == b.lineWidth && a.midLineWidth == b.midLineWidth;
+}
+
+// Each row one opaque colour all along: then one column draws the whole.
+bool rowsUniformAndOpaque(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (qAlpha(row[0]) != 255)
+            return false;
+        for (int x = 1; x < image.width(); ++x)
+            if (row[x] != row[0])
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QImage MainToolbar::barColumn(const QStyleOptionToolBar &option)
+{
+    const qreal ratio = devicePixelRatio();
+    for (const DrawnBar &bar : std::as_const(drawnBars_))
+        if (bar.pixelRatio == ratio && sameBar(bar.option, option))
+            return bar.column;
+    QImage drawn((QSizeF(option.rect.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        QStyleOptionToolBar atOrigin = option;
+        atOrigin.rect.moveTo(0, 0);
+        style()->drawControl(QStyle::CE_ToolBar, &atOrigin, &painter, this);
+    }
+    QImage column;
+    if (!drawn.isNull() && rowsUniformAndOpaque(drawn))
+        column = drawn.copy(0, 0, 1, drawn.height());
+    // Active and inactive looks and the sizes the window takes: a few at most.
+    if (drawnBars_.size() >= 8)
+        drawnBars_.clear();
+    drawnBars_.append({option, ratio, column});
+    return column;
+}
+
+void MainToolbar::paintEvent(QPaintEvent *event)
+{
+    // A main window's bar is a gradient under two half-transparent lines in the platform's style,
+    // and such lines are blended a pixel at a time, handed out to the thread pool: some 2 ms of
+    // every paint of the bar, the main window's return included. Drawn once and kept as a column
+    // of pixels, the same bar is a copy. Anything else goes to the toolbar's own painting.
+    QStyleOptionToolBar option;
+    initStyleOption(&option);
+    const auto *extension =
+        findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
+    const bool plainBar = !isWindow() && qobject_cast<QMainWindow *>(parentWidget())
+                          && !(extension && extension->isVisible())
+                          && !style()->subElementRect(QStyle::SE_ToolBarHandle, &option, this).isValid();
+    const QImage column = plainBar ? barColumn(option) : QImage();
+    if (column.isNull()) {
+        QToolBar::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.drawImage(option.rect, column);
 }
 
 void MainToolbar::dropStaleHover()

@@ -4,9 +4,11 @@
 
 #include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStyleOptionToolBar>
 #include <QToolBar>
 #include <optional>
 
@@ -76,13 +78,24 @@ protected:
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The style's drawing of a main window's bar for this option, kept as one column of pixels
+    // when every column is that column, opaque; null when it is not.
+    QImage barColumn(const QStyleOptionToolBar &option);
+
     // A button keeps its hover look only while the pointer is over it.
     void dropStaleHover();
     void alignToParentTop();
     void tightenMargins();
 
+    struct DrawnBar {
+        QStyleOptionToolBar option;
+        qreal pixelRatio = 1;
+        QImage column;
+    };
+    QList<DrawnBar> drawnBars_;
     QStringList designedKeys_;
     QHash<QString, QAction *> actions_;
     bool saveFailureReported_ = false;

@@ -3,7 +3,9 @@
 #include "platform/pages_ahead.h"
 
 #include <QBackingStore>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QExposeEvent>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -39,18 +41,29 @@ private:
     QWidget *window_;
 };
 
+// Holds the window's paint by holding back the window system's word that it is on screen, until
+// which Qt paints nothing. Holding its updates instead made every widget dirty on its own when
+// they resumed, and the bars at the top were then painted twice.
 class SizeWait : public QObject {
 public:
     SizeWait(QWidget *window, const QSize &size) : QObject(window), window_(window), size_(size)
     {
-        window->setUpdatesEnabled(false);
         window->installEventFilter(this);
+        if (!window->windowHandle())
+            (void)window->winId();
+        window->windowHandle()->installEventFilter(this);
         QTimer::singleShot(1000, this, [this] { resume(); });
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched != window_) {
+            if (event->type() != QEvent::Expose)
+                return false;
+            exposeHeld_ = true;
+            return true;
+        }
         if ((event->type() == QEvent::Resize && window_->size() == size_) || event->type() == QEvent::Hide)
             resume();
         return false;
@@ -62,13 +75,27 @@ private:
         if (std::exchange(done_, true))
             return;
         window_->removeEventFilter(this);
-        window_->setUpdatesEnabled(true);
-        deleteLater();
+        if (QWindow *native = window_->windowHandle())
+            native->removeEventFilter(this);
+        // After the resize in hand has laid the window out: the word held back is given now.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QWindow *native = window_->windowHandle();
+                if (exposeHeld_ && native && native->isExposed() && window_->isVisible()) {
+                    window_->update();
+                    QExposeEvent expose(QRect(QPoint(), window_->size()));
+                    QCoreApplication::sendEvent(native, &expose);
+                }
+                deleteLater();
+            },
+            Qt::QueuedConnection);
     }
 
     QWidget *window_;
     QSize size_;
     bool done_ = false;
+    bool exposeHeld_ = false;
 };
 
 } // namespace

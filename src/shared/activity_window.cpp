@@ -32,6 +32,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
+#include <QWindow>
 #include <memory>
 #include <utility>
 
@@ -416,6 +418,45 @@ void ActivityWindow::HideMainWindow()
 // ---------------------------------------------------------------------------------------------
 // Unload
 
+namespace {
+
+// Deletes a closed window once the window shown in its place is painted on screen. Deleted first,
+// its teardown (its picture handed back to the X server, which waits for the server, and its
+// controls) came between the main window's return and its paint: a few milliseconds of it.
+class DeleteOnceShown : public QObject {
+public:
+    DeleteOnceShown(QWidget *closed, QWidget *shown) : QObject(closed), closed_(closed), shown_(shown)
+    {
+        closed->setAttribute(Qt::WA_DeleteOnClose, false);
+        shown->installEventFilter(this);
+        if (QWindow *native = shown->windowHandle())
+            native->installEventFilter(this);
+        QTimer::singleShot(2000, this, [this] { closed_->deleteLater(); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == shown_ ? event->type() == QEvent::Hide : event->type() == QEvent::Expose) {
+            // Once the event in hand has been handled: a window it mapped has painted.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!shown_ || !shown_->isVisible() || shown_->testAttribute(Qt::WA_Mapped))
+                        closed_->deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget *closed_;
+    QPointer<QWidget> shown_;
+};
+
+} // namespace
+
 void ActivityWindow::ReturnToMainWindow()
 {
     QWidget *main = mainWindow();
@@ -445,6 +486,10 @@ void ActivityWindow::ReturnToMainWindow()
     if (const QRect shown = main->property(kShownGeometry).toRect(); shown.isValid() && main->isMaximized())
         WindowPages::paintOnlyAt(main, shown.size());
     main->show();
+    // Closed in the middle of one of its steps, the window goes at once, as the step's caller
+    // expects of a closed window.
+    if (!stepBlocking())
+        new DeleteOnceShown(this, main);
     // Coming back is an activation of the main window: it serves a pending switch request.
     if (auto *pw = qobject_cast<ProgramWindow *>(main)) {
         pw->raise();

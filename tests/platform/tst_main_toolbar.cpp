@@ -9,6 +9,9 @@
 #include <QCursor>
 #include <QFile>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QPainter>
+#include <QStyleOptionToolBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -50,6 +53,22 @@ QStringList keysIn(QListWidget *list)
     return keys;
 }
 
+// The bar with what the style itself draws for it, as the toolbar's own painting would.
+class BarBesideItsStyle : public MainToolbar {
+public:
+    using MainToolbar::MainToolbar;
+    QImage styleDrawing() const
+    {
+        QStyleOptionToolBar option;
+        initStyleOption(&option);
+        QImage image(size(), QImage::Format_RGB32);
+        image.fill(palette().window().color());
+        QPainter painter(&image);
+        style()->drawControl(QStyle::CE_ToolBar, &option, &painter, this);
+        return image;
+    }
+};
+
 } // namespace
 
 class TestMainToolbar : public QObject {
@@ -84,6 +103,38 @@ private slots:
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&window, &activate);
         QVERIFY(!hovered());
+    }
+
+    // A main window's bar, drawn once and copied after, looks as the style draws it, and follows
+    // its window's colour and width.
+    void mainWindowBarLooksAsTheStyleDrawsIt()
+    {
+        TestEnvironment env;
+        QMainWindow window;
+        auto *bar = new BarBesideItsStyle(MainToolbarButtons(), &window);
+        window.addToolBar(Qt::TopToolBarArea, bar);
+        window.resize(1100, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Right of the last button only the bar itself shows.
+        const auto barAlone = [&](const QImage &image) {
+            const QWidget *last = bar->widgetForAction(bar->button(QStringLiteral("20")));
+            const int from = last->geometry().right() + 1;
+            return image.convertToFormat(QImage::Format_RGB32).copy(from, 0, bar->width() - from, bar->height());
+        };
+        const auto check = [&] {
+            const QImage shown = barAlone(bar->grab().toImage());
+            QVERIFY(!shown.isNull());
+            QCOMPARE(shown, barAlone(bar->styleDrawing()));
+        };
+        check();
+        QPalette dark = window.palette();
+        dark.setColor(QPalette::Window, QColor(40, 60, 90));
+        window.setPalette(dark);
+        check();
+        window.resize(1200, 300);
+        QTRY_COMPARE(bar->width(), 1200);
+        check();
     }
 
     void designedButtons()

@@ -116,7 +116,8 @@ private slots:
 
     // Hidden, a maximised main window may be handed back its restored size by the window manager
     // (openbox does, and maximises it again as it shows): it is painted only once maximised again,
-    // never first at the restored size.
+    // never first at the restored size, and then once, not its bars at the top a second time. The
+    // window left goes after that paint, not before: its teardown waits for the X server.
     void mainWindowComesBackPaintedOnlyMaximised()
     {
         TestEnvironment env;
@@ -139,16 +140,22 @@ private slots:
             }
         } painted;
         p.main->installEventFilter(&painted);
+        QPointer<ProbeWindow> left(scrambler);
+        qsizetype paintsWhenLeftWent = -1;
+        connect(scrambler, &QObject::destroyed, this, [&] { paintsWhenLeftWent = painted.sizes.size(); });
         scrambler->close();
         QTRY_VERIFY(p.main->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(p.main));
         runPostedEvents();
         QVERIFY(painted.sizes.isEmpty());
+        QVERIFY(left);
         // The window manager maximises it.
         p.main->resize(shown.size());
         QTRY_VERIFY(!painted.sizes.isEmpty());
-        for (const QSize &size : std::as_const(painted.sizes))
-            QCOMPARE(size, shown.size());
+        runPostedEvents();
+        QCOMPARE(painted.sizes, QList<QSize>{shown.size()});
+        QTRY_VERIFY(!left);
+        QCOMPARE(paintsWhenLeftWent, 1);
     }
 
     void escapeMovesToTheLatestButton()
