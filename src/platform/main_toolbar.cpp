@@ -211,8 +211,11 @@ void MainToolbar::actionEvent(QActionEvent *event)
 void MainToolbar::changeEvent(QEvent *event)
 {
     QToolBar::changeEvent(event);
-    if (event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::StyleChange) {
         tightenMargins();
+        // The kept bars are another style's drawing.
+        drawnBars_.clear();
+    }
     // A window that hid or came up under the pointer gets no leave for the button it covered.
     if (event->type() == QEvent::ActivationChange)
         dropStaleHover();

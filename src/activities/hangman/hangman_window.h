@@ -3,6 +3,7 @@
 // gallows growing at every miss.
 
 #include "activities/hangman/hangman_game.h"
+#include "activities/hangman/hangman_motion.h"
 #include "shared/activity_window.h"
 
 #include <array>
@@ -10,7 +11,6 @@
 class HangmanFigurePanel;
 class HangmanGallowsArea;
 class HangmanGraveScene;
-class HangmanMotion;
 class HangmanRopePanel;
 class Panel3D;
 class QAction;
@@ -85,7 +85,8 @@ private:
     static constexpr quint32 Red = 0x000080u;   // QBColor(4)
     static constexpr quint32 Grey = 0xC0C0C0u;
     static constexpr double GallowsWidth = 4020;
-    static constexpr double FigureTop = 465;
+    // The drop starts where the figure stands.
+    static constexpr double FigureTop = HangmanMotion::DropStart;
 
     HangmanGame game_;
     HangmanMotion *motion_ = nullptr;

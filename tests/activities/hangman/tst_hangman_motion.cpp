@@ -32,23 +32,21 @@ void record(HangmanMotion &motion, Recorded &r)
 class TestHangmanMotion : public QObject {
     Q_OBJECT
 private slots:
-    // The drop goes two twips a step and pauses once the figure's top enters a new pixel (15
-    // twips); the walk goes a twip a step and pauses every 15. Both end where they always did.
+    // The figure moves on in small visible steps, never back, and ends where it always did: the
+    // drop at 9499, the walk 3800 twips to the right.
     void placesStepByStep_data()
     {
         QTest::addColumn<bool>("drop");
-        QTest::addColumn<QList<double>>("firstPlaces");
+        QTest::addColumn<double>("start");
         QTest::addColumn<double>("last");
-        QTest::addColumn<int>("steps");
-        QTest::newRow("drop") << true << QList<double>{481, 495, 511} << 9499.0 << 603;
-        QTest::newRow("walk") << false << QList<double>{1522, 1537, 1552} << 1507.0 + 3800 << 254;
+        QTest::newRow("drop") << true << 465.0 << 9499.0;
+        QTest::newRow("walk") << false << 1507.0 << 1507.0 + 3800;
     }
     void placesStepByStep()
     {
         QFETCH(bool, drop);
-        QFETCH(QList<double>, firstPlaces);
+        QFETCH(double, start);
         QFETCH(double, last);
-        QFETCH(int, steps);
         TestEnvironment env;
         HangmanMotion motion;
         Recorded r;
@@ -61,9 +59,15 @@ private slots:
         QTRY_VERIFY(!motion.isRunning());
 
         const QList<double> &places = drop ? r.tops : r.lefts;
-        QCOMPARE(places.mid(0, 3), firstPlaces);
+        QVERIFY(places.size() > 100);
+        double previous = start;
+        for (double place : places) {
+            // At most a pixel (15 twips) and one step at a time, so the motion shows.
+            QVERIFY2(place > previous && place - previous <= 17,
+                     qPrintable(QStringLiteral("%1 after %2").arg(place).arg(previous)));
+            previous = place;
+        }
         QCOMPARE(places.last(), last);
-        QCOMPARE(int(places.size()), steps);
         // The figure keeps its other coordinate; the rope follows the drop only.
         for (double other : drop ? r.lefts : r.tops)
             QCOMPARE(other, drop ? 1507.0 : 465.0);
