@@ -324,10 +324,14 @@ void ToDo1::DeleteKey()
 
 bool ToDo1::escapeStep()
 {
+    // The export panel can open over the print preview, and closes first whatever else is open.
     if (SSPanel2->isVisible()) {
         CloseExportPanel();
         return true;
     }
+    // Then the preview, which the frame closes.
+    if (SSPanel80->isVisible())
+        return false;
     if (SSPanel4->isVisible()) {
         SSPanel4->cancel();
         return true;

@@ -261,6 +261,7 @@ ActivityWindow::FrameValues ToDo1::frameValues() const
 {
     FrameValues values;
     values.colorsOnCloseBox = true;
+    values.escapeStepBeforePreview = true;
     return values;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/flex_grid.h"
 #include "platform/folder_list.h"
 #include "platform/panel3d.h"
+#include "shared/print_preview_panel.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -138,6 +139,25 @@ private slots:
         // Esc closes the panel before the window.
         QTest::keyClick(t.w, Qt::Key_Escape);
         QVERIFY(!t.w->exportPanel()->isVisible() && t.w);
+    }
+
+    // Opened over the print preview, the export panel is what Esc closes; the preview stays.
+    void escapeClosesThePanelOverThePreview()
+    {
+        TestEnvironment env;
+        Export t;
+        QVERIFY(t.openList());
+        t.w->grid()->setTextAt(1, 1, QStringLiteral("Dentist"));
+        t.child<QPushButton>("Command1_4")->click();
+        PrintPreviewPanel *preview = t.w->previewPanel();
+        QTRY_VERIFY(preview->isVisible());
+        t.showPanel();
+        QTest::keyClick(t.w, Qt::Key_Escape);
+        QVERIFY(!t.w->exportPanel()->isVisible());
+        QVERIFY(preview->isVisible());
+        QTest::keyClick(t.w, Qt::Key_Escape);
+        QVERIFY(!preview->isVisible());
+        QVERIFY(t.w && t.w->isVisible());
     }
 
     void badNamesWriteNothing()
