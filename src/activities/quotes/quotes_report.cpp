@@ -207,7 +207,10 @@ void Form44::DeleteAllEntries()
         return;
     if (*answer == AnswerYes) {
         // Not cleared: the list stays as it is and on show.
-        if (HINFO1::ReportFailedSave(HallOfFame::ClearAll(), windowTitle())) {
+        bool failed = false;
+        if (!survives([&] { failed = HINFO1::ReportFailedSave(HallOfFame::ClearAll(), windowTitle()); }))
+            return;
+        if (failed) {
             Command4->setFocus();
             return;
         }

@@ -253,10 +253,13 @@ void Form44::EndRound()
     game_.EndCheck = 1;
     const ScoreResult result = game_.ScoreRound();
     showGame();
-    if (result.complete)
-        FinishWonRound();
-    else if (result.beep)
+    // The win's sound and the Hall of Fame's box can outlast the window.
+    if (result.complete) {
+        if (!survives([this] { FinishWonRound(); }))
+            return;
+    } else if (result.beep) {
         Services::sound().beep();
+    }
     if (game_.WrongCount > 0 && !playAnswerSound(false))
         return;
     if (game_.GameOption == WordEntry) {

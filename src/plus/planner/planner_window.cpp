@@ -332,8 +332,13 @@ std::optional<int> Zcalandar1::askSaveOnExit(int buttons)
         return std::nullopt;
     HINFO1::ScratchNumber = *answer;
     // A Yes whose write failed keeps the entries, as Cancel does.
-    if (*answer == AnswerYes && HINFO1::ReportFailedSave(SaveDay(), title))
-        return AnswerCancel;
+    if (*answer == AnswerYes) {
+        bool failed = false;
+        if (!survives([&] { failed = HINFO1::ReportFailedSave(SaveDay(), title); }))
+            return std::nullopt;
+        if (failed)
+            return AnswerCancel;
+    }
     return answer;
 }
 
