@@ -1,6 +1,7 @@
 #include "core/crossword_rules.h"
 
 #include "core/content_lines.h"
+#include "core/word_forms.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -157,26 +158,6 @@ bool builtOn(const QString &whole, const QString &piece)
 {
     return piece.size() >= 3 && whole.size() >= piece.size() + 2
            && (whole.startsWith(piece) || whole.endsWith(piece));
-}
-
-// Plurals that are not the word with S or ES, which the stem check cannot see: LEAVES names LEAF.
-bool irregularPlural(const QString &a, const QString &b)
-{
-    static const QHash<QString, QString> singular{
-        {QStringLiteral("LEAVES"), QStringLiteral("LEAF")},     {QStringLiteral("LOAVES"), QStringLiteral("LOAF")},
-        {QStringLiteral("KNIVES"), QStringLiteral("KNIFE")},    {QStringLiteral("WIVES"), QStringLiteral("WIFE")},
-        {QStringLiteral("LIVES"), QStringLiteral("LIFE")},      {QStringLiteral("WOLVES"), QStringLiteral("WOLF")},
-        {QStringLiteral("CALVES"), QStringLiteral("CALF")},     {QStringLiteral("HALVES"), QStringLiteral("HALF")},
-        {QStringLiteral("SHELVES"), QStringLiteral("SHELF")},   {QStringLiteral("THIEVES"), QStringLiteral("THIEF")},
-        {QStringLiteral("ELVES"), QStringLiteral("ELF")},       {QStringLiteral("HOOVES"), QStringLiteral("HOOF")},
-        {QStringLiteral("SCARVES"), QStringLiteral("SCARF")},   {QStringLiteral("MICE"), QStringLiteral("MOUSE")},
-        {QStringLiteral("GEESE"), QStringLiteral("GOOSE")},     {QStringLiteral("TEETH"), QStringLiteral("TOOTH")},
-        {QStringLiteral("FEET"), QStringLiteral("FOOT")},       {QStringLiteral("MEN"), QStringLiteral("MAN")},
-        {QStringLiteral("WOMEN"), QStringLiteral("WOMAN")},     {QStringLiteral("CHILDREN"), QStringLiteral("CHILD")},
-        {QStringLiteral("OXEN"), QStringLiteral("OX")},         {QStringLiteral("PEOPLE"), QStringLiteral("PERSON")},
-        {QStringLiteral("DICE"), QStringLiteral("DIE")},        {QStringLiteral("CACTI"), QStringLiteral("CACTUS")},
-    };
-    return singular.value(a) == b || singular.value(b) == a;
 }
 
 // Whether `whole` is `piece` joined to another word of three letters or more, in either order:
