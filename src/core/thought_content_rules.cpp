@@ -306,7 +306,7 @@ constexpr StockPun kStockPuns[] = {
     {"drop(?:s|ped)? in", "apple|newton|acorn|raindrop"},
     {"nothing to show", "sundial|clock|watch|television"},
     {"stick(?:s|ing)? the landing", "toast|butter|jam|glue|gymnast"},
-    {"spill(?:s|ed|ing)? (?:the beans|everything|it all)", "popcorn|bean|cup|glass"},
+    {"spill(?:s|ed|ing)? (?:the beans|everything|it all)", "popcorn|cup|glass"},
     {"little things", "microscope|magnifying glass|ant"},
     {"both sides together", "zipper|zip|button|stapler|glue"},
     {"perch", "fish|bird|pond"},
@@ -331,23 +331,28 @@ QString stockPunProblem(const HumorousPair &pair)
                              QRegularExpression(QStringLiteral("\\b(%1)(?:s|es)?\\b").arg(QLatin1String(pun.things)))};
         return list;
     }();
-    static const QSet<QString> endings{QStringLiteral("ing"), QStringLiteral("ings"), QStringLiteral("ers"),
-                                       QStringLiteral("ies"), QStringLiteral("est"), QStringLiteral("ful"),
-                                       QStringLiteral("ness"), QStringLiteral("less"), QStringLiteral("ment"),
-                                       QStringLiteral("ship"), QStringLiteral("able"), QStringLiteral("hood"),
-                                       QStringLiteral("ish"), QStringLiteral("ous"), QStringLiteral("ier"),
-                                       QStringLiteral("ily")};
+    static const QSet<QString> endings{
+        QStringLiteral("ing"),  QStringLiteral("ings"), QStringLiteral("ers"),  QStringLiteral("ies"),
+        QStringLiteral("est"),  QStringLiteral("ful"),  QStringLiteral("ness"), QStringLiteral("less"),
+        QStringLiteral("ment"), QStringLiteral("ship"), QStringLiteral("able"), QStringLiteral("hood"),
+        QStringLiteral("ish"),  QStringLiteral("ous"),  QStringLiteral("ier"),  QStringLiteral("ily")};
+    const QString setUp = pair.setUp.join(QLatin1Char(' ')).toCaseFolded();
     const QString punchLine = pair.punchLine.join(QLatin1Char(' ')).toCaseFolded();
-    const QString whole = pair.setUp.join(QLatin1Char(' ')).toCaseFolded() + QLatin1Char(' ') + punchLine;
+    const QString whole = setUp + QLatin1Char(' ') + punchLine;
     const auto problem = [](const QString &pun, const QString &thing) {
         return QStringLiteral("its punch line rests on \"%1\", the stock pun on the %2; "
-                              "give it a turn of the situation instead").arg(pun, thing);
+                              "give it a turn of the situation instead")
+            .arg(pun, thing);
     };
     for (const Compiled &pun : puns) {
         const QRegularExpressionMatch idiom = pun.idiom.match(punchLine);
         if (!idiom.hasMatch())
             continue;
-        if (const QRegularExpressionMatch thing = pun.things.match(whole); thing.hasMatch())
+        // The thing must be named outside the idiom: "roll call" alone is no pun on a roll.
+        const QString rest =
+            setUp + QLatin1Char(' ')
+            + QString(punchLine).replace(idiom.capturedStart(), idiom.capturedLength(), QLatin1Char(' '));
+        if (const QRegularExpressionMatch thing = pun.things.match(rest); thing.hasMatch())
             return problem(idiom.captured(), thing.captured(1));
     }
     const QStringList punchWords = plainWords(punchLine);

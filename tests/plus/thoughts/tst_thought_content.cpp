@@ -271,8 +271,12 @@ private slots:
             << QStringList{QStringLiteral("Which fruit gets the lead role?")}
             << QStringList{QStringLiteral("The lime. It loves the limelight.")}
             << QStringLiteral("\"limelight\", the stock pun on the lime");
-        QTest::newRow("the idiom without its thing") << QStringList{QStringLiteral("Why did the scientists cheer?")}
-                                                     << QStringList{QStringLiteral("Her idea was groundbreaking.")} << QString();
+        QTest::newRow("the idiom without its thing")
+            << QStringList{QStringLiteral("Why did the scientists cheer?")}
+            << QStringList{QStringLiteral("Her idea was groundbreaking.")} << QString();
+        QTest::newRow("the thing only inside its idiom")
+            << QStringList{QStringLiteral("Why was the teacher hoarse?")}
+            << QStringList{QStringLiteral("She took roll call twice.")} << QString();
         QTest::newRow("the thing without its idiom")
             << QStringList{QStringLiteral("Mom bought a snow shovel"), QStringLiteral("in October.")}
             << QStringList{QStringLiteral("It hasn't snowed since.")} << QString();
