@@ -143,7 +143,9 @@ void PlaceDayLines(const CalendarMonth &month, const WeekGrid &grid, PrintDocume
         boxes->setTextColor(color);
 
     constexpr double tolerance = 0.01;
+    constexpr double halfPen = PrintDocument::kLinePen / 2;
     const double lineHeight = page.lineHeight();
+    const double tableBottom = rowTop(grid, grid.rows);
     for (int r = 0; r < grid.rows; ++r) {
         for (int c = 0; c < WeekGrid::Columns; ++c) {
             const int day = grid.cells[std::size_t(r)][std::size_t(c)];
@@ -153,7 +155,12 @@ void PlaceDayLines(const CalendarMonth &month, const WeekGrid &grid, PrintDocume
             // would print over the next days, or off the paper.
             const QRectF room = dayLinesRoom(grid, page, r, c);
             double y = room.top();
-            for (int k = 1; k <= CalendarMonth::LinesPerDay && y + lineHeight <= room.bottom() + tolerance; ++k) {
+            for (int k = 1; k <= CalendarMonth::LinesPerDay; ++k) {
+                // The last row's lines go on below the table, none across its bottom border.
+                if (r + 1 == grid.rows && y < tableBottom && y + lineHeight > tableBottom - halfPen)
+                    y = tableBottom + halfPen;
+                if (y + lineHeight > room.bottom() + tolerance)
+                    break;
                 const QString text = Vb::Trim(month.DayLines[std::size_t(day)][std::size_t(k)]);
                 if (!text.isEmpty()) {
                     page.setCurrentX(room.left());

@@ -65,7 +65,7 @@ inline QList<PrintItem> textsOf(const PrintPage &page, const QString &text)
 
 // The month page's cells, for TextsOutsideTheirCells: the title's band above the table, then the
 // head row's and the days' cells, clear of the borders. The last row's lines may run on below the
-// table, so its cells reach the paper's bottom.
+// table, under their day's column, to the paper's bottom.
 inline QList<QRectF> MonthPageCells(QDate date)
 {
     const WeekGrid grid = BuildWeekGrid(date);
@@ -79,7 +79,9 @@ inline QList<QRectF> MonthPageCells(QDate date)
         down << down.last() + MonthPage::kBodyRowHeight;
     QList<QRectF> cells{QRectF(0, 0, paper.pageWidth(), down.first())};
     cells << CellsBetweenRules(across, down);
-    for (qsizetype i = cells.size() - WeekGrid::Columns; i < cells.size(); ++i)
-        cells[i].setBottom(paper.pageHeight());
+    const qsizetype lastRow = cells.size() - WeekGrid::Columns;
+    for (qsizetype i = lastRow; i < lastRow + WeekGrid::Columns; ++i)
+        cells << QRectF(QPointF(cells[i].left(), cells[i].bottom() + PrintDocument::kLinePen),
+                        QPointF(cells[i].right(), paper.pageHeight()));
     return cells;
 }

@@ -51,19 +51,24 @@ QString itemAt(const QByteArray &file, int index)
     return reader.readItem();
 }
 
-// The day lines printed in the cell of `day`, top to bottom: every text but the day's number.
+// The day lines printed in the cell of `day` (and below the table for the last row), top to
+// bottom: every text there but the day's number.
 QList<PrintItem> linesOfDay(const PrintPage &page, QDate date, int day)
 {
     const WeekGrid grid = BuildWeekGrid(date);
     const QList<QRectF> cells = MonthPageCells(date);
-    QRectF cell;
+    QList<QRectF> own;
     for (int r = 0; r < grid.rows; ++r)
         for (int c = 0; c < WeekGrid::Columns; ++c)
-            if (grid.cells[std::size_t(r)][std::size_t(c)] == day)
-                cell = cells.at(1 + (r + 1) * WeekGrid::Columns + c); // after the title and head row
+            if (grid.cells[std::size_t(r)][std::size_t(c)] == day) {
+                own << cells.at(1 + (r + 1) * WeekGrid::Columns + c); // after the title and head row
+                if (r + 1 == grid.rows)
+                    own << cells.at(cells.size() - WeekGrid::Columns + c);
+            }
     QList<PrintItem> found;
     for (const PrintItem &item : page.items)
-        if (item.kind == PrintItem::Text && item.text != QString::number(day) && cell.contains(item.box.topLeft()))
+        if (item.kind == PrintItem::Text && item.text != QString::number(day)
+            && std::any_of(own.begin(), own.end(), [&](const QRectF &cell) { return cell.contains(item.box.topLeft()); }))
             found << item;
     return found;
 }
@@ -201,6 +206,7 @@ private slots:
         QTest::newRow("3,500 characters in every line") << QDate(2026, 12, 14) << QList<int>{}
                                                         << QStringList(10, QString(3500, QLatin1Char('m'))) << 7;
         QTest::newRow("six rows, ten lines a day") << QDate(2026, 5, 14) << QList<int>{} << ten << 7;
+        QTest::newRow("the last row goes on below the table") << QDate(2026, 12, 14) << QList<int>{27, 28} << ten << 10;
     }
     void dayLinesStayInTheirCells()
     {
@@ -295,8 +301,10 @@ private slots:
         DrawMonthPage(m, page, nullptr);
         QCOMPARE(page.pageCount(), 1);
         const QList<PrintItem> lines = linesOfDay(page.page(1), QDate(2026, 5, 31), 31);
-        QCOMPARE(lines.size(), 10); // the last row's run on below the table
-        QVERIFY(QStringLiteral("Day 31 line 10 runs on and on past its cell").startsWith(lines.last().text));
+        // The last row's lines run on below the table, clear of its border, until the paper ends:
+        // the tenth would pass its edge.
+        QCOMPARE(lines.size(), 9);
+        QVERIFY(QStringLiteral("Day 31 line 9 runs on and on past its cell").startsWith(lines.last().text));
         QVERIFY(lines.last().box.bottom() < 15840);
         QVERIFY(lines.last().box.top() > 15212); // below the table's end, on the same page
     }

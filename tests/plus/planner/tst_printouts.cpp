@@ -247,18 +247,23 @@ private slots:
     void oneColumnEntriesKeepToTheirColumn_data()
     {
         QTest::addColumn<double>("size");
+        QTest::addColumn<bool>("bold");
         QTest::addColumn<QString>("entry");
-        QTest::newRow("45 W at 10 points") << 10.0 << QString(45, QLatin1Char('W'));
-        QTest::newRow("45 W at 14 points") << 14.0 << QString(45, QLatin1Char('W'));
-        QTest::newRow("words at 20 points") << 20.0 << QStringLiteral("Wrap presents W W W W W W W W W W W W W W W W W W");
+        // The planner's boxes are bold, and so is its day printout.
+        QTest::newRow("45 W at 10 points bold") << 10.0 << true << QString(45, QLatin1Char('W'));
+        QTest::newRow("45 W at 14 points") << 14.0 << false << QString(45, QLatin1Char('W'));
+        QTest::newRow("words at 20 points") << 20.0 << false << QStringLiteral("Wrap presents W W W W W W W W W W W W W W W W W W");
     }
     void oneColumnEntriesKeepToTheirColumn()
     {
         QFETCH(double, size);
+        QFETCH(bool, bold);
         QFETCH(QString, entry);
         const DayBoxes boxes = slotsFilled({{0, "10:00 PM", entry}, {1, "10:30 PM", "Call Ann"}});
+        PlannerPrintGroup group = times(size);
+        group.font.bold = bold;
         PrintDocument doc;
-        BuildDayPrintoutOneColumn(doc, times(size), QDate(2026, 12, 2), boxes);
+        BuildDayPrintoutOneColumn(doc, group, QDate(2026, 12, 2), boxes);
         QCOMPARE(doc.pageCount(), 1);
         const QList<PrintItem> texts = itemsOf(doc, 1).texts;
         const qsizetype heading = std::find_if(texts.begin(), texts.end(), [](const PrintItem &t) {
