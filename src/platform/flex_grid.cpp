@@ -463,6 +463,14 @@ void FlexGrid::setEditMode(int mode)
     setEditTriggers(editMode_ == EditOff ? NoEditTriggers : AnyKeyPressed);
 }
 
+void FlexGrid::cancelEdit()
+{
+    if (!isEditing())
+        return;
+    if (QWidget *editor = indexWidget(currentIndex()))
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void FlexGrid::setHeaderSorting(bool on)
 {
     headerSorting_ = on;

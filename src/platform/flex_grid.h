@@ -109,6 +109,8 @@ public:
     void setEditMode(int mode);
     // The cell editor is open.
     bool isEditing() const { return state() == EditingState; }
+    // Closes an open cell editor without taking its text; raises nothing.
+    void cancelEdit();
     // A click on a heading cell sorts rows 1 to the last by that column, ascending at the
     // first click and then alternately, and the heading shows the direction.
     bool headerSorting() const { return headerSorting_; }

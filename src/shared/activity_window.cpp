@@ -593,8 +593,23 @@ void ActivityWindow::EscapePressed()
         escapeButton_->animateClick();
 }
 
+void ActivityWindow::previewKeys()
+{
+    previewsKeys_ = true;
+    installEventFilter(this);
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+}
+
 bool ActivityWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // A control polished inside a watched one is watched too; polished last, its filter runs
+    // first, before those its maker gave it. Windows of their own (menus, dialogs) are not.
+    if (previewsKeys_ && event->type() == QEvent::ChildPolished) {
+        auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child());
+        if (child && !child->isWindow())
+            child->installEventFilter(this);
+    }
     // A window on its way out handles nothing more of its controls (their focus and hide events
     // as they go).
     return !isClosing() && filterEvent(watched, event);
