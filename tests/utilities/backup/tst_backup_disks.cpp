@@ -337,7 +337,8 @@ private slots:
             expected = original;
             break;
         }
-        case 1: {
+        case 1:
+        case 15: {
             // Unlike disk 1, a new disk after a switch loses every ".Tbk".
             f.drive.put(2, QStringLiteral("Other.Tbk"), "dropped");
             f.backUpListOverTwoDisks();
@@ -348,6 +349,14 @@ private slots:
                      (QStringList{"ToDo", "1", "2", " 100", "", "T1"}));
             QCOMPARE(markerRecords(f.drive.file(2, QStringLiteral("DiskInfo.Tbk"))),
                      (QStringList{"ToDo", "2", "2", " 1501", "", "T1"}));
+            // Disks written before the markers counted their items restore as they always did.
+            for (int disk = 1; row == 15 && disk <= 2; ++disk) {
+                const BackupMarkerFile counted = BackupMarkerFile::decode(*f.drive.file(disk, QStringLiteral("DiskInfo.Tbk")));
+                BackupMarkerFile old;
+                for (int n : {1, 2, 3, 6})
+                    old.setRecord(n, counted.record(n));
+                f.drive.put(disk, QStringLiteral("DiskInfo.Tbk"), old.encode());
+            }
             setLive(listName);
             f.expectQuestion(f.toDo);
             f.expectRequest(2);
@@ -517,25 +526,6 @@ private slots:
             f.expectDamaged(disk);
             QCOMPARE(f.restore(f.toDo), RestoreOutcome::NotCompleted);
             QCOMPARE(f.view.status, QStringLiteral("Restore Not Completed"));
-            break;
-        }
-        case 15: {
-            // Disks written before the markers counted their items restore as they always did.
-            f.backUpListOverTwoDisks();
-            for (int disk : {1, 2}) {
-                const BackupMarkerFile counted = BackupMarkerFile::decode(*f.drive.file(disk, QStringLiteral("DiskInfo.Tbk")));
-                BackupMarkerFile old;
-                for (int n : {1, 2, 3, 6})
-                    old.setRecord(n, counted.record(n));
-                f.drive.put(disk, QStringLiteral("DiskInfo.Tbk"), old.encode());
-            }
-            QCOMPARE(markerRecords(f.drive.file(1, QStringLiteral("DiskInfo.Tbk"))),
-                     (QStringList{"ToDo", "1", "2", "", "", "T1"}));
-            setLive(listName);
-            f.expectQuestion(f.toDo);
-            f.expectRequest(2);
-            QCOMPARE(f.restore(f.toDo), RestoreOutcome::Completed);
-            expected = lines(toDoItems(), true);
             break;
         }
         }
