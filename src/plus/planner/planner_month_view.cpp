@@ -197,7 +197,8 @@ void Zcalandar1::ViewMonthCommand()
     VSGd1->setTextAt(0, 0, QStringLiteral("Day"));
     VSGd1->setTextAt(0, 1, QStringLiteral("Time"));
     VSGd1->setTextAt(0, 2, QStringLiteral("Appointment/Activity"));
-    const QList<MonthListRow> rows = ReadMonthList(DayYear, MonthView1->month());
+    QString unreadable;
+    const QList<MonthListRow> rows = ReadMonthList(DayYear, MonthView1->month(), &unreadable);
     if (!rows.isEmpty())
         VSGd1->setRows(int(rows.size()) + 1);
     for (int r = 0; r < rows.size(); ++r) {
@@ -218,6 +219,7 @@ void Zcalandar1::ViewMonthCommand()
     mECopyDay->setEnabled(false);
     mEPaste->setEnabled(false);
     VSGd1->setFocus();
+    (void)ReportUnreadableYear(DayYear, unreadable);
 }
 
 void Zcalandar1::CloseMonthView()

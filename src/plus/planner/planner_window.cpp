@@ -264,6 +264,8 @@ bool Zcalandar1::loadPlannerSteps()
                 [this] { SSPanel5->setCaption(EnglishDates::clockTime(Services::clock().now().time())); });
     }
     MonthView1->setSelectedDate(Services::clock().today());
+    // A restore may have mended the file: the Load says again what it cannot read.
+    unreadableYearsShown_.clear();
     if (!LoadDay())
         return false;
     EntriesChanged = 0;
