@@ -104,6 +104,8 @@ void Zcalandar1::buildDayPage()
         p->setBevelOuter(Panel3D::BevelInset);
         p->setFont(font());
     }
+    // The longest dates ("September 30, 2026") are wider than the box in the window's font.
+    SSPanel4->setShrinkToFit(true);
     Label1[0] = make.label(SSPanel1, QStringLiteral("Label1_0"), QStringLiteral("Time"), {5000, 763, 1000, 283},
                            Fonts::sans(12), NoPopup);
     Label1[1] = make.label(SSPanel1, QStringLiteral("Label1_1"), QStringLiteral("Appointment/Activity"),
