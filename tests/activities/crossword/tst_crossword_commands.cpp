@@ -1,9 +1,8 @@
 // The crossword window: which commands are on offer at each point of a round. One function of
 // the round's phase sets them all, so a walk through every phase pins them down, with the control
 // that has the focus, also while a solved puzzle is celebrated.
+#include "command_walk.h"
 #include "crossword_window_fixture.h"
-
-#include <functional>
 
 namespace {
 
@@ -12,24 +11,16 @@ namespace {
 // control with the focus.
 QString commands(Form25 *w)
 {
-    QStringList on;
-    for (const char *name : {"Command1", "Command3", "Command4", "Frame1", "Frame3D1"}) {
-        QWidget *c = child<QWidget>(w, QString::fromLatin1(name));
-        if (c->isEnabled())
-            on << QString::fromLatin1(name);
-    }
-    QStringList shown;
-    for (const char *name : {"mOChk", "mOUse", "mONew", "mOS", "mON", "mOEnd", "mOPL", "mOW", "mOWH"}) {
-        if (item(w, name)->isEnabled())
-            on << QString::fromLatin1(name);
-        if (QByteArray("mOS mON mOW mOWH").contains(name) && item(w, name)->isVisible())
-            shown << QString::fromLatin1(name);
-    }
+    QStringList on = namesWhere({"Command1", "Command3", "Command4", "Frame1", "Frame3D1"},
+                                [&](const QString &name) { return child<QWidget>(w, name)->isEnabled(); });
+    on << namesWhere({"mOChk", "mOUse", "mONew", "mOS", "mON", "mOEnd", "mOPL", "mOW", "mOWH"},
+                     [&](const QString &name) { return w->menuItem(name)->isEnabled(); });
     if (w->toolbar()->isButtonEnabled(QStringLiteral("17")))
         on << QStringLiteral("17");
-    const QWidget *focus = QApplication::focusWidget();
-    return on.join(u' ') + QStringLiteral(" | ") + shown.join(u' ') + QStringLiteral(" | ")
-           + (focus ? focus->objectName() : QStringLiteral("-"));
+    return commandRow({on,
+                       namesWhere({"mOS", "mON", "mOW", "mOWH"},
+                                  [&](const QString &name) { return w->menuItem(name)->isVisible(); }),
+                       {focusName()}});
 }
 
 QString helpQuestion(int left)
@@ -39,13 +30,7 @@ QString helpQuestion(int left)
         .arg(left == 1 ? QStringLiteral("Help") : QStringLiteral("Helps"));
 }
 
-struct Step {
-    const char *what;
-    const char *expected;
-    std::function<void(Form25 *, TestEnvironment &)> act;
-    // The commands at the step's last wait, when they differ from those after it.
-    const char *whileWaiting = nullptr;
-};
+using Step = WalkStep<Form25 *>;
 
 void walk(const QList<Step> &steps)
 {
@@ -53,19 +38,7 @@ void walk(const QList<Step> &steps)
     Program p;
     Form25 *w = p.open();
     QVERIFY(w);
-    QString waited;
-    env.clock->whileSleeping = [&] { waited = commands(w); };
-    for (const Step &step : steps) {
-        waited.clear();
-        step.act(w, env);
-        QVERIFY2(env.dialogs->allUsed(), step.what);
-        const QString shown = commands(w);
-        QVERIFY2(shown == QLatin1String(step.expected),
-                 qPrintable(QLatin1String(step.what) + QStringLiteral(": ") + shown));
-        if (step.whileWaiting)
-            QVERIFY2(waited == QLatin1String(step.whileWaiting),
-                     qPrintable(QLatin1String(step.what) + QStringLiteral(", waiting: ") + waited));
-    }
+    walkCommands<Form25 *>(w, env, steps, [&] { return commands(w); });
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The Hangman window: which commands are on offer at each point of a word. A walk through the
 // draw, the guesses, a loss and a win pins down every button, frame and menu item that comes and
 // goes and the control with the focus, also while the word is drawn and while the figure moves.
+#include "command_walk.h"
+#include "hangman_fixture.h"
 #include "fakes.h"
 #include "window_helpers.h"
 #include "activities/hangman/hangman_window.h"
@@ -8,12 +10,10 @@
 #include "shared/hinfo1.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
-#include <functional>
 
 namespace {
 
@@ -32,19 +32,10 @@ struct Words : OpenedWindow<Hangman> {
     // Scripts the draw of the word at `position` (from 1) of the chosen level's list.
     void drawNext(TestEnvironment &env, int position) const
     {
-        const int size = w->game().Words.ListSize[w->game().Words.LevelChoice + 1];
-        env.random->script.push_front((position - 0.5) / size);
+        env.random->script.push_front(drawing(position, w->game().Words.ListSize[w->game().Words.LevelChoice + 1]));
     }
-    void guess(QChar c) const { w->GuessHangmanLetter(c.unicode() - 'A'); }
-    // The letters the word in play does not hold.
-    QString missing() const
-    {
-        QString out;
-        for (char c = 'A'; c <= 'Z'; ++c)
-            if (!w->game().Words.CurrentWord.contains(QLatin1Char(c)))
-                out += QLatin1Char(c);
-        return out;
-    }
+    void guess(QChar c) const { w->GuessHangmanLetter(letterIndex(c)); }
+    QString missing() const { return lettersNotIn(w->game().Words.CurrentWord); }
     // The figure's motion that ends a word runs on from the event loop: its end enables Next.
     void waitForNext() const { QTRY_VERIFY(find(QStringLiteral("Command2"))->isEnabled()); }
 };
@@ -54,47 +45,23 @@ struct Words : OpenedWindow<Hangman> {
 // turns | the control with the focus.
 QString commands(const Words &h)
 {
-    QStringList on;
-    for (const char *name : {"Command2", "Frame1", "Frame3D1"}) {
-        if (h.find(QString::fromLatin1(name))->isEnabled())
-            on << QString::fromLatin1(name);
-    }
-    on << QStringLiteral("|");
-    for (const char *name : {"mOW", "mOH", "mOS", "mON", "mOSND"}) {
-        if (h.action(QString::fromLatin1(name))->isEnabled())
-            on << QString::fromLatin1(name);
-    }
+    QStringList items = namesWhere({"mOW", "mOH", "mOS", "mON", "mOSND"},
+                                   [&](const QString &name) { return h.action(name)->isEnabled(); });
     if (h.w->toolbar()->isButtonEnabled(QStringLiteral("17")))
-        on << QStringLiteral("17");
-    on << QStringLiteral("|");
-    for (const char *name : {"mOS", "mON"}) {
-        if (h.action(QString::fromLatin1(name))->isVisible())
-            on << QString::fromLatin1(name);
-    }
-    on << QStringLiteral("|");
-    const QWidget *focus = QApplication::focusWidget();
-    on << (focus ? focus->objectName() : QStringLiteral("-"));
-    return on.join(u' ');
+        items << QStringLiteral("17");
+    return commandRow({namesWhere({"Command2", "Frame1", "Frame3D1"},
+                                  [&](const QString &name) { return h.find(name)->isEnabled(); }),
+                       items,
+                       namesWhere({"mOS", "mON"}, [&](const QString &name) { return h.action(name)->isVisible(); }),
+                       {focusName()}});
 }
 
-struct Step {
-    const char *what;
-    const char *expected;
-    std::function<void(Words &, TestEnvironment &)> act;
-};
-
-void walk(const QList<Step> &steps)
+void walk(const QList<WalkStep<Words>> &steps)
 {
     TestEnvironment env;
     Words h(env);
     QVERIFY(h.w);
-    for (const Step &step : steps) {
-        step.act(h, env);
-        QVERIFY2(env.dialogs->allUsed(), step.what);
-        const QString shown = commands(h);
-        QVERIFY2(shown == QLatin1String(step.expected),
-                 qPrintable(QLatin1String(step.what) + QStringLiteral(": ") + shown));
-    }
+    walkCommands<Words>(h, env, steps, [&] { return commands(h); });
 }
 
 const char *const kInPlay = "| | mON | Hangman";

@@ -2,6 +2,7 @@
 // the words of one to three players, the player options, Help Display and the countdown pins down
 // every button, frame and menu item that comes and goes, the tab stops, whose score panel is
 // live and the control with the focus, also while an answer's sound plays.
+#include "command_walk.h"
 #include "fakes.h"
 #include "window_helpers.h"
 #include "activities/scrambler/attempt_box.h"
@@ -10,12 +11,10 @@
 #include "shared/hinfo1.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
-#include <functional>
 
 namespace {
 
@@ -58,68 +57,39 @@ struct Scrambler : OpenedWindow<Form6> {
 // tab stops between words | the score panels live | the control with the focus.
 QString commands(const Scrambler &s)
 {
-    QStringList on;
-    for (const char *name : {"Command1", "Command2", "Frame3D1_0", "Frame3D1_1", "Frame3D1_2", "Frame1",
-                             "Option3D4_0", "Option3D4_1"}) {
-        if (!s.find(QString::fromLatin1(name))->testAttribute(Qt::WA_ForceDisabled))
-            on << QString::fromLatin1(name);
-    }
-    on << QStringLiteral("|");
-    for (const char *name : {"mOF", "mOPl", "mOPO", "mOL", "mOT", "mOChk", "mOS", "mON", "mOSO"}) {
-        if (s.action(QString::fromLatin1(name))->isEnabled())
-            on << QString::fromLatin1(name);
-    }
+    const auto own = [&](const QString &name) { return ownEnabled(s.find(name)); };
+    const auto on = [&](const QString &name) { return s.action(name)->isEnabled(); };
+    const auto shown = [&](const QString &name) { return s.action(name)->isVisible(); };
+    QStringList items = namesWhere({"mOF", "mOPl", "mOPO", "mOL", "mOT", "mOChk", "mOS", "mON", "mOSO"}, on);
     if (s.w->toolbar()->isButtonEnabled(QStringLiteral("17")))
-        on << QStringLiteral("17");
-    on << QStringLiteral("|");
-    for (const char *name : {"mOS", "mON"}) {
-        if (s.action(QString::fromLatin1(name))->isVisible())
-            on << QString::fromLatin1(name);
-    }
-    on << QStringLiteral("|");
-    QStringList tabStops;
-    for (const char *name : {"Command1", "Command3", "Check3D1", "Check3D2"}) {
-        if (s.find(QString::fromLatin1(name))->focusPolicy() & Qt::TabFocus)
-            tabStops << QString::fromLatin1(name);
-    }
-    on << (tabStops.size() == 4 ? QStringLiteral("tabs") : tabStops.isEmpty() ? QStringLiteral("-") : tabStops.join(u' '));
-    on << QStringLiteral("|");
-    for (int i = 0; i < 4; ++i) {
-        if (!s.find(QStringLiteral("Panel3D10_%1").arg(i))->testAttribute(Qt::WA_ForceDisabled))
-            on << QStringLiteral("10_%1").arg(i);
-    }
-    on << QStringLiteral("|");
-    const QWidget *focus = QApplication::focusWidget();
-    on << (focus ? focus->objectName() : QStringLiteral("-"));
-    return on.join(u' ');
+        items << QStringLiteral("17");
+    const QStringList tabStops = namesWhere({"Command1", "Command3", "Check3D1", "Check3D2"}, [&](const QString &name) {
+        return bool(s.find(name)->focusPolicy() & Qt::TabFocus);
+    });
+    QStringList live;
+    for (int i = 0; i < 4; ++i)
+        if (ownEnabled(s.find(QStringLiteral("Panel3D10_%1").arg(i))))
+            live << QStringLiteral("10_%1").arg(i);
+    return commandRow({namesWhere({"Command1", "Command2", "Frame3D1_0", "Frame3D1_1", "Frame3D1_2", "Frame1",
+                                   "Option3D4_0", "Option3D4_1"},
+                                  own),
+                       items,
+                       namesWhere({"mOS", "mON"}, shown),
+                       {tabStops.size() == 4 ? QStringLiteral("tabs")
+                        : tabStops.isEmpty() ? QStringLiteral("-")
+                                             : tabStops.join(u' ')},
+                       live,
+                       {focusName()}});
 }
 
-struct Step {
-    const char *what;
-    const char *expected;
-    std::function<void(Scrambler &, TestEnvironment &)> act;
-    // The commands while the step's last answer sound plays, when they differ from those after.
-    const char *whileSounding = nullptr;
-};
+using Step = WalkStep<Scrambler>;
 
 void walk(const QList<Step> &steps)
 {
     TestEnvironment env;
     Scrambler s(env);
     QVERIFY(s.w);
-    QString heard;
-    env.sound->whilePlaying = [&] { heard = commands(s); };
-    for (const Step &step : steps) {
-        heard.clear();
-        step.act(s, env);
-        QVERIFY2(env.dialogs->allUsed(), step.what);
-        const QString shown = commands(s);
-        QVERIFY2(shown == QLatin1String(step.expected),
-                 qPrintable(QLatin1String(step.what) + QStringLiteral(": ") + shown));
-        if (step.whileSounding)
-            QVERIFY2(heard == QLatin1String(step.whileSounding),
-                     qPrintable(QLatin1String(step.what) + QStringLiteral(", sounding: ") + heard));
-    }
+    walkCommands<Scrambler>(s, env, steps, [&] { return commands(s); });
 }
 
 void none(Scrambler &, TestEnvironment &) {}
