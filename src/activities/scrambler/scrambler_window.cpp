@@ -354,11 +354,14 @@ void Form6::buildMenus()
     F::separator(mO, QStringLiteral("mO3"));
     mOS = F::item(mO, QStringLiteral("mOS"), QStringLiteral("&Start"), [this] { StartCommand(); });
     mON = F::item(mO, QStringLiteral("mON"), QStringLiteral("&Next"), [this] { StartCommand(); });
-    F::separator(mO, QStringLiteral("mO2"));
-    mOSO = F::item(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"), [this] { SoundCommand(); });
-    F::separator(mO, QStringLiteral("mO7"));
-    mOExit = F::item(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), [this] { ExitCommand(); });
-    mH = F::item(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"), [this] { HelpCommand(); });
+    const auto tail = addMenuTail({.soundSeparator = "mO2",
+                                   .sound = "mOSO",
+                                   .soundCommand = [this] { SoundCommand(); },
+                                   .exitSeparator = "mO7",
+                                   .exit = "mOExit"});
+    mOSO = tail.sound;
+    mOExit = tail.exit;
+    mH = tail.help;
 }
 
 // ---------------------------------------------------------------------------------------------

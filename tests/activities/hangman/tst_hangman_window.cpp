@@ -11,6 +11,7 @@
 #include "platform/panel3d.h"
 #include "shared/hinfo1.h"
 #include "shared/setting_records.h"
+#include "shared/window_catalogue.h"
 #include "shared/window_registry.h"
 #include "shell/startfrm.h"
 
@@ -122,7 +123,7 @@ private slots:
         QVERIFY(w->findChild<QRadioButton *>(QStringLiteral("SSOption1_0"))->isChecked());
         for (QWidget *x : WindowRegistry::loaded())
             delete x;
-        WindowRegistry::clear();
+        WindowCatalogue::unbindAll();
     }
 
     // In full screen, Hangman restored from its title bar and closed with Esc leaves the main
