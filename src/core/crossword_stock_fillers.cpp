@@ -10,12 +10,14 @@ bool isCrosswordStockFiller(const QString &answer)
         QSet<QString> set;
         const char *const words[] = {
             // Archaic, poetic or dialect.
-            "AYE", "ERE", "ERST", "FRO", "HIE", "NAE", "NAY", "OFT", "THEE", "THY", "YEA",
+            "AYE", "ERE", "ERST", "FRO", "GEE", "HIE", "MA", "NAE", "NAY", "OFT", "PA", "THEE", "THY", "YEA",
             // Bookish words for plain ones: to be ill, to court, anger, to regret, a poem ...
-            "ADO", "AIL", "EGO", "EKE", "ERR", "ILK", "IRE", "IRK", "KEN", "ODE", "RUE", "VIE", "WOO",
+            "ADO", "AIL", "DIN", "EGO", "EKE", "ERR", "ILK", "IRE", "IRK", "KEN", "MAR", "NIL", "ODE", "OPT", "RUE",
+            "VIE", "WOO",
             // Things a child meets in crosswords only.
-            "ALB", "ALE", "ALEE", "ANOA", "ARIL", "ASP", "AWL", "DON", "ELL", "EON", "ERG", "ERNE", "ESNE", "ETUI",
-            "LEA", "LEE", "MEW", "OLEO", "OLIO", "ORT", "ROE", "SOT", "STOA", "TOR",
+            "AFT", "ALB", "ALE", "ALEE", "ANOA", "ARIL", "ASP", "AWL", "DON", "ELL", "EON", "ERG", "ERNE", "ESNE",
+            "ETUI", "GNU", "ION", "LEA", "LEE", "LEI", "MEW", "OHM", "OLEO", "OLIO", "ORT", "ROE", "SOD", "SOT", "STOA",
+            "STY", "TOR",
             // Foreign words, Greek letters, printers' measures and compass points.
             "ANI", "AVE", "ELD", "EMS", "ENE", "ENS", "ERN", "ESE", "ESS", "ETA", "ETH", "NEE", "NNE", "OLE", "PSI",
             "RHO", "SSE", "TAU", "TSK"};

@@ -314,6 +314,27 @@ constexpr StockPun kStockPuns[] = {
     {"ready to draw|quick on the draw|quick to draw", "knight|sword|pencil|artist|cowboy"},
 };
 
+// The other stock pairing: a punch line that only names what its animal or object is famous for
+// (the zebra's "black and white", the octopus's arms, the goldfish's memory), matched as above.
+constexpr StockPun kFamousTraits[] = {
+    {"say(?:s|ing)? (?:cheese|(?:its|their) (?:own )?names?)|smil(?:e|es|ed|ing)", "cheese"},
+    {"twist(?:s|ed|ing|y)?|knot(?:s|ted)?", "pretzel"},
+    {"black(?: and |-and-)white|strip(?:e|es|ed|y)", "zebra|panda|penguin|skunk|dalmatian"},
+    {"shells?|(?:its|his|her|their) (?:own )?(?:home|house)|moving (?:van|truck)s?", "turtle|tortoise|snail|hermit crab"},
+    {"(?:eight )?arms|tentacles|hug(?:s|ged|ging)?", "octopus|squid"},
+    {"grand(?:child|children|son|daughter|ma|mother|pa|father)s?|(?:wrist ?)?watch(?:es)?", "grandfather clock"},
+    {"memor(?:y|ies)|forg(?:et|ets|ot|otten|etting)|remember(?:s|ed|ing)?|(?:the|its) first(?: time)?", "goldfish"},
+    {"memor(?:y|ies)|forg(?:et|ets|ot|otten|etting)|remember(?:s|ed|ing)?", "elephant"},
+    {"blend(?:s|ed|ing)? in|camouflag(?:e|ed)|chang(?:e|es|ed|ing) colou?rs?|invisible|green", "chameleon"},
+    {"missing|steal(?:s|ing)?|stole|stolen|shin(?:y|ier)|sparkl(?:e|es|ing|y)", "magpie|jackdaw"},
+    {"humps?|fill(?:s|ed|ing)? up|thirsty|water", "camel"},
+    {"under ?water|below the surface|tip of", "iceberg"},
+    {"mistakes?|rub(?:s|bed|bing)? (?:it |them )?out", "eraser"},
+    {"knock(?:s|ed|ing)?", "doorbell"},
+    {"(?:put|puts|putting|gain(?:s|ed|ing)?) (?:it|them|the weight|weight)(?: all)? back on|full again|diet(?:s|ing)?",
+     "moon"},
+};
+
 // The same pun made in one word: a word of the pair found inside a longer word of the punch line,
 // the rest of which is a word of its own and no mere ending (the lime's "limelight", the mole's
 // "molehill", the bookworm's "cookbook"; not the snow's "snowed").
@@ -323,12 +344,19 @@ QString stockPunProblem(const HumorousPair &pair)
 {
     struct Compiled {
         QRegularExpression idiom, things;
+        bool trait;
     };
     static const QList<Compiled> puns = [] {
         QList<Compiled> list;
-        for (const StockPun &pun : kStockPuns)
+        const auto add = [&list](const StockPun &pun, bool trait) {
             list << Compiled{QRegularExpression(QStringLiteral("\\b(?:%1)\\b").arg(QLatin1String(pun.idiom))),
-                             QRegularExpression(QStringLiteral("\\b(%1)(?:s|es)?\\b").arg(QLatin1String(pun.things)))};
+                             QRegularExpression(QStringLiteral("\\b(%1)(?:s|es)?\\b").arg(QLatin1String(pun.things))),
+                             trait};
+        };
+        for (const StockPun &pun : kStockPuns)
+            add(pun, false);
+        for (const StockPun &pun : kFamousTraits)
+            add(pun, true);
         return list;
     }();
     static const QSet<QString> endings{
@@ -339,9 +367,11 @@ QString stockPunProblem(const HumorousPair &pair)
     const QString setUp = pair.setUp.join(QLatin1Char(' ')).toCaseFolded();
     const QString punchLine = pair.punchLine.join(QLatin1Char(' ')).toCaseFolded();
     const QString whole = setUp + QLatin1Char(' ') + punchLine;
-    const auto problem = [](const QString &pun, const QString &thing) {
-        return QStringLiteral("its punch line rests on \"%1\", the stock pun on the %2; "
-                              "give it a turn of the situation instead")
+    const auto problem = [](const QString &pun, const QString &thing, bool trait = false) {
+        return (trait ? QStringLiteral("its punch line rests on \"%1\", the stock pairing with the %2; "
+                                       "give it a turn of the situation instead")
+                      : QStringLiteral("its punch line rests on \"%1\", the stock pun on the %2; "
+                                       "give it a turn of the situation instead"))
             .arg(pun, thing);
     };
     for (const Compiled &pun : puns) {
@@ -353,7 +383,7 @@ QString stockPunProblem(const HumorousPair &pair)
             setUp + QLatin1Char(' ')
             + QString(punchLine).replace(idiom.capturedStart(), idiom.capturedLength(), QLatin1Char(' '));
         if (const QRegularExpressionMatch thing = pun.things.match(rest); thing.hasMatch())
-            return problem(idiom.captured(), thing.captured(1));
+            return problem(idiom.captured(), thing.captured(1), pun.trait);
     }
     const QStringList punchWords = plainWords(punchLine);
     for (const QString &word : plainWords(whole)) {

@@ -248,8 +248,9 @@ private slots:
                                              "once more; at most 1 of the pairs may use it")}));
     }
 
-    // A punch line that is only the idiom built on its own thing's name or use, whether the thing
-    // is in the set-up or is the answer, and whether the idiom is one phrase or one word.
+    // A punch line that is only the idiom built on its own thing's name or use, or only what the
+    // thing is famous for, whether the thing is in the set-up or is the answer, and whether the
+    // idiom is one phrase or one word.
     void stockPunsAreRefused_data()
     {
         QTest::addColumn<QStringList>("setUp");
@@ -271,6 +272,34 @@ private slots:
             << QStringList{QStringLiteral("Which fruit gets the lead role?")}
             << QStringList{QStringLiteral("The lime. It loves the limelight.")}
             << QStringLiteral("\"limelight\", the stock pun on the lime");
+        QTest::newRow("a famous trait of the set-up's thing")
+            << QStringList{QStringLiteral("The zebra went to a photo booth.")}
+            << QStringList{QStringLiteral("Its pictures came out"), QStringLiteral("in black and white.")}
+            << QStringLiteral("\"black and white\", the stock pairing with the zebra");
+        QTest::newRow("a trait told around its idiom")
+            << QStringList{QStringLiteral("Why does cheese hate having its photo taken?")}
+            << QStringList{QStringLiteral("Everybody keeps saying its name.")}
+            << QStringLiteral("\"saying its name\", the stock pairing with the cheese");
+        QTest::newRow("the trait's thing is the answer")
+            << QStringList{QStringLiteral("Who gives the best hugs in the sea?")}
+            << QStringList{QStringLiteral("The octopus. Eight arms, no waiting.")}
+            << QStringLiteral("\"eight arms\", the stock pairing with the octopus");
+        QTest::newRow("a trait built on the thing's name")
+            << QStringList{QStringLiteral("What do you call the grandchild"), QStringLiteral("of a grandfather clock?")}
+            << QStringList{QStringLiteral("A wristwatch.")}
+            << QStringLiteral("\"wristwatch\", the stock pairing with the grandfather clock");
+        QTest::newRow("a trait in a plain word")
+            << QStringList{QStringLiteral("Why is a goldfish never bored?")}
+            << QStringList{QStringLiteral("Every lap of its bowl feels like the first.")}
+            << QStringLiteral("\"the first\", the stock pairing with the goldfish");
+        QTest::newRow("the trait's words without its thing")
+            << QStringList{QStringLiteral("Grandma says please and thank you"), QStringLiteral("to the smart speaker.")}
+            << QStringList{QStringLiteral("She says it's the only one in the house"), QStringLiteral("who listens the first time.")}
+            << QString();
+        QTest::newRow("the trait's things without their traits")
+            << QStringList{QStringLiteral("We saw lions, elephants and penguins"), QStringLiteral("at the zoo.")}
+            << QStringList{QStringLiteral("My little brother's favorite was a pigeon"), QStringLiteral("eating a French fry.")}
+            << QString();
         QTest::newRow("the idiom without its thing")
             << QStringList{QStringLiteral("Why did the scientists cheer?")}
             << QStringList{QStringLiteral("Her idea was groundbreaking.")} << QString();
