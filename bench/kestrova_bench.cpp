@@ -462,7 +462,11 @@ int main(int argc, char *argv[])
         names = {QStringLiteral("Zcalandar1"), QStringLiteral("Form11")};
     }
     if (firstReport >= 0) {
-        buttons = {2, 6, 3, 7, 4, 10, 5, 11, 8, 9, 12, 13, 14, 15};
+        buttons.clear();
+        for (int form : {0, 1})
+            for (const WindowRow &row : WindowCatalogue::rows())
+                if (form < row.buttons.size())
+                    buttons << row.buttons.at(form).index;
         names.clear();
         for (int button : std::as_const(buttons))
             names << QString::fromLatin1(WindowCatalogue::ofButton(button)->name);

@@ -12,7 +12,6 @@
 #include "plus/planner/planner_window.h"
 #include "plus/thoughts/thoughts_window.h"
 #include "plus/todo/todo_window.h"
-#include "shared/stand_in_window.h"
 #include "shared/window_catalogue.h"
 #include "shell/about.h"
 #include "shell/family_names.h"
@@ -69,5 +68,4 @@ void registerAllWindows()
     // Crossword's many cells and the quotes' letters.
     ActivityWindow::warmUpAhead(nameOf<Form25>(), [] { return new Form25; });
     ActivityWindow::warmUpAhead(nameOf<Form44>(), [] { return new Form44; });
-    WindowCatalogue::registerAll([](const WindowRow &row) { return ActivityWindow::create<StandInWindow>(row); });
 }

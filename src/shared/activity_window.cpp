@@ -748,3 +748,13 @@ void ActivityWindow::ShowSoundWindow()
     HINFO1::ScratchInteger = saved;
 }
 
+ControlFactory::MenuTailItems ActivityWindow::addMenuTail(ControlFactory::MenuTail tail)
+{
+    if (!tail.soundCommand)
+        tail.soundCommand = [this] { ShowSoundWindow(); };
+    if (!tail.exitCommand)
+        tail.exitCommand = [this] { ExitCommand(); };
+    if (!tail.helpCommand)
+        tail.helpCommand = [this] { HelpCommand(); };
+    return ControlFactory::menuTail(menuBar(), mO, tail);
+}

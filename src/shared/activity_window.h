@@ -224,6 +224,9 @@ protected:
 
     // Makes the window's controls (buildControls) in twips, through the window's scaler.
     ControlFactory &controls() { return controls_; }
+    // The foot of the window's menus (ControlFactory::menuTail), after its other menus: Sound,
+    // Exit and Help run the frame's commands unless the tail names others.
+    ControlFactory::MenuTailItems addMenuTail(ControlFactory::MenuTail tail);
 
     bool confirmClose() final;
     void Unload() final;

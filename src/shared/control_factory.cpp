@@ -291,3 +291,18 @@ QAction *ControlFactory::separator(QMenu *menu, const QString &name)
         a->setObjectName(name);
     return a;
 }
+
+ControlFactory::MenuTailItems ControlFactory::menuTail(QMenuBar *bar, QMenu *options, const MenuTail &tail)
+{
+    MenuTailItems items;
+    if (tail.sound) {
+        separator(options, QString::fromLatin1(tail.soundSeparator));
+        items.sound = item(options, QString::fromLatin1(tail.sound), QStringLiteral("So&und"), tail.soundCommand);
+    }
+    if (tail.separatorBeforeExit)
+        separator(options, QString::fromLatin1(tail.exitSeparator));
+    items.exit = item(options, QString::fromLatin1(tail.exit), QString::fromLatin1(tail.exitCaption), tail.exitCommand);
+    if (tail.helpCommand)
+        items.help = item(bar, QStringLiteral("mH"), QStringLiteral("&Help"), tail.helpCommand);
+    return items;
+}

@@ -68,6 +68,28 @@ public:
     static QAction *item(QMenuBar *bar, const QString &name, const QString &caption, std::function<void()> command = {});
     static QAction *separator(QMenu *menu, const QString &name = QString());
 
+    // The foot every window's menus end with, made once the window's other menus are: "So&und"
+    // and Exit, each after a separator, close the Options menu, and "&Help" (`mH`) closes the menu
+    // bar. The names are the window's own; without a sound name there is no Sound item, without
+    // a help command no Help item.
+    struct MenuTail {
+        const char *soundSeparator = nullptr;
+        const char *sound = nullptr;
+        std::function<void()> soundCommand = {};
+        bool separatorBeforeExit = true;
+        const char *exitSeparator = nullptr; // null: the separator has no name
+        const char *exit = nullptr;
+        const char *exitCaption = "E&xit";
+        std::function<void()> exitCommand = {};
+        std::function<void()> helpCommand = {};
+    };
+    struct MenuTailItems {
+        QAction *sound = nullptr;
+        QAction *exit = nullptr;
+        QAction *help = nullptr;
+    };
+    static MenuTailItems menuTail(QMenuBar *bar, QMenu *options, const MenuTail &tail);
+
     // Places a control at its design rectangle (the scaler keeps it in proportion from there):
     // each of left, top, width and height rounded to whole pixels, or, for a window laid out at
     // exact fractions of a pixel, not rounded.

@@ -1,7 +1,6 @@
 #include "shared/window_catalogue.h"
 
 #include "shared/hinfo1.h"
-#include "shared/window_registry.h"
 
 namespace {
 
@@ -152,17 +151,6 @@ bool bindFactory(const QString &name, WindowRow::Factory factory)
         }
     }
     return false;
-}
-
-void registerAll(const std::function<QWidget *(const WindowRow &)> &standIn)
-{
-    for (const WindowRow &row : std::as_const(table())) {
-        const QString name = QString::fromLatin1(row.name);
-        if (row.factory)
-            WindowRegistry::registerWindow(name, row.factory);
-        else if (row.kind == WindowKind::Activity || row.kind == WindowKind::Zivu)
-            WindowRegistry::registerWindow(name, [name, standIn] { return standIn(*find(name)); });
-    }
 }
 
 void unbindAll()

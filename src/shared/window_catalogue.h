@@ -59,13 +59,10 @@ int buttonOf(const QString &name);
 int helpTopic(const QString &name);
 QString caption(const QString &name);
 
-// Gives a row its factory (the program's start, tests); false when no row has that name. Rows
-// left without one get the stand-in when they are activity or Zivu windows, and are not
-// registered when they are dialogs.
+// Gives a row its factory (the program's start, tests), which the window registry builds the
+// window with; false when no row has that name. A row without a factory opens nothing: every row
+// of the program has its class (the catalogue test fails otherwise).
 bool bindFactory(const QString &name, WindowRow::Factory factory);
-// Puts every row with a factory into the window registry; the stand-in factory serves the
-// activity and Zivu rows that have none.
-void registerAll(const std::function<QWidget *(const WindowRow &)> &standIn);
 // Forgets the bound factories (tests).
 void unbindAll();
 

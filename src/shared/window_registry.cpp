@@ -1,5 +1,7 @@
 #include "shared/window_registry.h"
 
+#include "shared/window_catalogue.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
@@ -11,15 +13,10 @@
 
 namespace {
 
-struct Entry {
-    WindowRegistry::Factory factory;
-    QPointer<QWidget> instance;
-};
-
-QHash<QString, Entry> &entries()
+QHash<QString, QPointer<QWidget>> &instances()
 {
-    static QHash<QString, Entry> e;
-    return e;
+    static QHash<QString, QPointer<QWidget>> loaded;
+    return loaded;
 }
 
 // Hands the pages a closed window freed back to the system a moment after it is gone: the
@@ -46,40 +43,28 @@ void releaseFreedMemory()
 
 namespace WindowRegistry {
 
-void registerWindow(const QString &name, Factory factory)
-{
-    entries()[name].factory = std::move(factory);
-}
-
-bool isRegistered(const QString &name)
-{
-    return entries().contains(name);
-}
-
 QWidget *find(const QString &name)
 {
-    auto it = entries().find(name);
-    if (it == entries().end() || !it->instance)
-        return nullptr;
+    QWidget *w = instances().value(name);
     // A window that is closing is no longer loaded.
-    if (it->instance->property("kestrovaUnloading").toBool())
+    if (!w || w->property("kestrovaUnloading").toBool())
         return nullptr;
-    return it->instance;
+    return w;
 }
 
 QWidget *load(const QString &name)
 {
     if (QWidget *w = find(name))
         return w;
-    auto it = entries().find(name);
-    if (it == entries().end() || !it->factory)
+    const WindowRow *row = WindowCatalogue::find(name);
+    if (!row || !row->factory)
         return nullptr;
-    QWidget *w = it->factory();
+    QWidget *w = row->factory();
     if (w && w->objectName().isEmpty())
         w->setObjectName(name);
     if (w)
         QObject::connect(w, &QObject::destroyed, &releaseFreedMemory);
-    it->instance = w;
+    instances()[name] = w;
     return w;
 }
 
@@ -97,15 +82,10 @@ QWidget *show(const QString &name)
 QList<QWidget *> loaded()
 {
     QList<QWidget *> out;
-    for (const Entry &e : std::as_const(entries()))
-        if (e.instance)
-            out << e.instance;
+    for (const QPointer<QWidget> &w : std::as_const(instances()))
+        if (w)
+            out << w;
     return out;
-}
-
-void clear()
-{
-    entries().clear();
 }
 
 } // namespace WindowRegistry

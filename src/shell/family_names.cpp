@@ -54,9 +54,9 @@ Form12::Form12(QWidget *parent) : DialogFrame(parent)
 
     mO = ControlFactory::menu(menuBar(), QStringLiteral("mO"), QStringLiteral("&Options"));
     ControlFactory::item(mO, QStringLiteral("mOS"), QStringLiteral("&Save and Exit"), [this] { SaveCommand(); });
-    ControlFactory::separator(mO);
-    ControlFactory::item(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"), [this] { ExitCommand(); });
-    ControlFactory::item(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"), [this] { HelpCommand(); });
+    ControlFactory::menuTail(
+        menuBar(), mO,
+        {.exit = "mOE", .exitCommand = [this] { ExitCommand(); }, .helpCommand = [this] { HelpCommand(); }});
 
     ControlFactory &make = controls();
     Panel3D3 = make.panel(client(), QStringLiteral("Panel3D3"), {90, 136, 4995, 4369});

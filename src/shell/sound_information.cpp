@@ -48,8 +48,12 @@ Form2::Form2(QWidget *parent) : DialogFrame(parent)
     mO = ControlFactory::menu(menuBar(), QStringLiteral("mO"), QStringLiteral("&Options"));
     ControlFactory::item(mO, QStringLiteral("mOSE"), QStringLiteral("Save &New Settings && Exit"),
                          [this] { SaveCommand(); });
-    ControlFactory::item(mO, QStringLiteral("mOE"), QStringLiteral("E&xit Without Saving"), [this] { ExitCommand(); });
-    ControlFactory::item(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"), [this] { HelpCommand(); });
+    ControlFactory::menuTail(menuBar(), mO,
+                             {.separatorBeforeExit = false,
+                              .exit = "mOE",
+                              .exitCaption = "E&xit Without Saving",
+                              .exitCommand = [this] { ExitCommand(); },
+                              .helpCommand = [this] { HelpCommand(); }});
     setPopupMenu(mO);
 
     buildSide(Correct);

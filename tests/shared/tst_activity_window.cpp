@@ -275,7 +275,7 @@ private slots:
         QVERIFY(w);
         // The modal dialogs of buttons 16 and 17 close as soon as they are shown.
         for (const char *name : {"Form12", "Form2"}) {
-            WindowRegistry::registerWindow(QString::fromLatin1(name), [] {
+            WindowCatalogue::bindFactory(QString::fromLatin1(name), [] {
                 auto *d = new QDialog;
                 d->setAttribute(Qt::WA_DeleteOnClose);
                 QTimer::singleShot(0, d, &QDialog::reject);
@@ -708,7 +708,7 @@ private slots:
         Program p;
         ProbeWindow *w = p.open(3);
         int seenInside = -1;
-        WindowRegistry::registerWindow(QStringLiteral("Form2"), [&] {
+        WindowCatalogue::bindFactory(QStringLiteral("Form2"), [&] {
             auto *d = new QDialog;
             d->setAttribute(Qt::WA_DeleteOnClose);
             QTimer::singleShot(0, d, [&, d] {

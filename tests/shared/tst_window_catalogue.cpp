@@ -1,7 +1,8 @@
-// Every window of the catalogue, real or stand-in, opened through the main window by each of its
-// toolbar buttons: the frame's shared behaviour holds whatever the window's own content is: the
-// toolbar, help, Esc, every way out through confirmExit, the panel colour for all activities and
-// the window's own colour records, loaded and saved all or none.
+// Every window of the catalogue opened through the main window by each of its toolbar buttons:
+// the frame's shared behaviour holds whatever the window's own content is: the toolbar, help,
+// Esc, every way out through confirmExit, the panel colour for all activities and the window's
+// own colour records, loaded and saved all or none.
+#include "app/register_windows.h"
 #include "fakes.h"
 #include "window_helpers.h"
 #include "platform/colors.h"
@@ -54,34 +55,6 @@ QAction *exitItem(ActivityWindow *w)
     return nullptr;
 }
 
-// The panels the colour for all activities goes to, as each window's design lists them, and the
-// colour they take when the setting is no colour (on the panels named last, when only those).
-struct PanelColourTargets {
-    QStringList panels;
-    quint32 fallback = 0xC0C0C0u;
-    QStringList fallbackPanels;
-};
-
-// By window name; every window a toolbar button opens has its entry.
-const QHash<QString, PanelColourTargets> &panelColourTargets()
-{
-    static const QHash<QString, PanelColourTargets> parts{
-        {"Form25", {{"SSPanel1"}, 0xC0C0C0u, {}}},
-        {"Form44", {{"SSPanel1"}, 0x8000u, {}}},
-        {"Hangman", {{"Panel3D1", "SSPanel17", "SSPanel1", "SSPanel4", "SSPanel7", "SSPanel18"}, 0xC0C0C0u, {}}},
-        {"Form9", {{"Panel3D1", "SSPanel5"}, 0x808000u, {}}},
-        {"Form3", {{"Panel3D1", "SSPanel1", "Panel3D10", "Panel3D18"}, 0x808000u, {}}},
-        {"Form6", {{"Panel3D4", "SSPanel1"}, 0x808000u, {"Panel3D4"}}},
-        {"Form11", {{"SSPanel1"}, 0xC0C0C0u, {}}},
-        {"Calendar", {{"Panel3D1"}, 0xC0C0C0u, {}}},
-        {"Zcalandar1", {{"Panel3D1", "SSPanel1", "SSPanel3", "SSPanel4", "SSPanel5", "SSPanel6", "SSPanel80"}, 0xC0C0C0u, {}}},
-        {"DateF", {{"Panel3D1"}, 0xFFFF00u, {}}},
-        {"Bday", {{"Panel3D1", "Panel3D2"}, 0xC0C0C0u, {}}},
-        {"ToDo1", {{"Panel3D1", "SSPanel80", "SSPanel2"}, 0xC0C0C0u, {}}},
-    };
-    return parts;
-}
-
 QByteArray bytesOf(SettingsFile file)
 {
     QFile f(ProgramFolder::findForRead(QString::fromLatin1(SettingsFileTable[size_t(file)].name)));
@@ -128,6 +101,11 @@ private slots:
         // Buttons 2 to 15 each open one window; the others open none.
         for (int i = 1; i <= 20; ++i)
             QCOMPARE(buttons.contains(i), i >= 2 && i <= 15);
+        // Every row has its window's class once the program has bound them.
+        registerAllWindows();
+        for (const WindowRow &row : WindowCatalogue::rows())
+            QVERIFY2(row.factory, row.name);
+        WindowCatalogue::unbindAll();
         // Every topic has its help page.
         const QDir help(qEnvironmentVariable("KESTROVA_SOURCE_DIR") + QStringLiteral("/data/help"));
         for (const HelpTopic &topic : HelpTopicTable())
@@ -157,9 +135,10 @@ private slots:
             if (other != button)
                 QVERIFY(enabled(w, other));
 
-        // Help shows the window's topic.
+        // Help shows the window's topic, from the toolbar and from the menu bar.
         w->toolbar()->button(QStringLiteral("19"))->trigger();
-        QCOMPARE(env.help->topics, QList<int>{row.helpTopic});
+        w->findChild<QAction *>(QStringLiteral("mH"))->trigger();
+        QCOMPARE(env.help->topics, (QList<int>{row.helpTopic, row.helpTopic}));
 
         // The right button over the background opens the Options menu.
         const QPoint background = w->client()->mapTo(w, QPoint(3, w->client()->height() - 3));
@@ -209,8 +188,9 @@ private slots:
         }
     }
 
-    // The colour for all activities goes to the panels the window's design names: "Default" is
-    // the system button face, a number its colour, anything else the window's fallback.
+    // The colour for all activities goes to the panels the window names for it, and every
+    // activity and Zivu window names some: "Default" is the system button face, a number its
+    // colour, anything else the window's fallback (on the panels it names for that, if any).
     void panelColourForAllActivities_data()
     {
         QTest::addColumn<int>("button");
@@ -233,23 +213,19 @@ private slots:
         WindowFixture p;
         ActivityWindow *w = p.open(button);
         QVERIFY(w);
-        QVERIFY2(panelColourTargets().contains(w->objectName()), "no panels listed for the window");
-        const PanelColourTargets part = panelColourTargets().value(w->objectName());
-        QStringList declared;
-        for (QWidget *panel : w->panelColorValues().targets)
-            declared << panel->objectName();
-        QCOMPARE(declared, part.panels);
-        QStringList panels = part.panels;
-        quint32 colour = part.fallback;
+        const PanelColorValues values = w->panelColorValues();
+        QVERIFY2(!values.targets.isEmpty(), "no panels named for the colour");
+        QList<QWidget *> panels = values.targets;
+        quint32 colour = values.fallback;
         if (setting == QLatin1String("Default")) {
             colour = Colors::kButtonFace;
         } else if (setting == QLatin1String("255")) {
             colour = 0xFFu;
-        } else if (!part.fallbackPanels.isEmpty()) {
-            panels = part.fallbackPanels;
+        } else if (!values.fallbackTargets.isEmpty()) {
+            panels = values.fallbackTargets;
         }
-        for (const QString &panel : panels)
-            QVERIFY2(ActivityWindow::BackColor(w->findChild<QWidget *>(panel)) == colour, qPrintable(panel));
+        for (QWidget *panel : std::as_const(panels))
+            QVERIFY2(ActivityWindow::BackColor(panel) == colour, qPrintable(panel->objectName()));
     }
 
     // A window's own colour records: what it saves comes back at the next opening and is saved

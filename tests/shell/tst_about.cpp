@@ -6,6 +6,7 @@
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "shared/hinfo1.h"
+#include "shared/window_catalogue.h"
 #include "shared/window_registry.h"
 #include "shell/about.h"
 #include "shell/startfrm.h"
@@ -210,7 +211,7 @@ private slots:
         QTRY_VERIFY(!WindowRegistry::find(QStringLiteral("About1")));
         for (QWidget *w : WindowRegistry::loaded())
             delete w;
-        WindowRegistry::clear();
+        WindowCatalogue::unbindAll();
     }
 };
 

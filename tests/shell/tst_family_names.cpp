@@ -6,6 +6,7 @@
 #include "platform/colors.h"
 #include "shared/hinfo1.h"
 #include "shared/record_file.h"
+#include "shared/window_catalogue.h"
 #include "shared/window_registry.h"
 #include "shell/family_names.h"
 #include "shell/startfrm.h"
@@ -255,7 +256,7 @@ private slots:
         QCOMPARE(HINFO1::ScratchNumber, 0.0);
         for (QWidget *w : WindowRegistry::loaded())
             delete w;
-        WindowRegistry::clear();
+        WindowCatalogue::unbindAll();
     }
 };
 

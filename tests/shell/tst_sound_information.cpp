@@ -8,6 +8,7 @@
 #include "shared/hinfo1.h"
 #include "shared/setting_records.h"
 #include "shared/activity_window.h"
+#include "shared/window_catalogue.h"
 #include "shared/window_registry.h"
 #include "shell/sound_information.h"
 #include "shell/startfrm.h"
@@ -403,7 +404,7 @@ private slots:
         QCOMPARE(records(), (QStringList{"99", "99", "No"}));
         for (QWidget *w : WindowRegistry::loaded())
             delete w;
-        WindowRegistry::clear();
+        WindowCatalogue::unbindAll();
     }
 };
 

@@ -8,6 +8,7 @@
 #include "shared/planner_year_file.h"
 #include "shared/program_window.h"
 #include "shared/setting_records.h"
+#include "shared/window_catalogue.h"
 #include "shared/window_registry.h"
 #include "shell/splash.h"
 #include "shell/startfrm.h"
@@ -46,22 +47,22 @@ struct MainWindowFixture {
 
     MainWindowFixture()
     {
-        WindowRegistry::clear();
+        WindowCatalogue::unbindAll();
         for (const char *name : {"Form25", "Form44", "Hangman", "Form9", "Form3", "Form6", "Bday",
                                  "Form11", "Zcalandar1", "ToDo1", "DateF", "Calendar"}) {
             const QString n = QString::fromLatin1(name);
-            WindowRegistry::registerWindow(n, [this, n] {
+            WindowCatalogue::bindFactory(n, [this, n] {
                 opened << n;
                 return new OpenedWindow(n);
             });
         }
-        WindowRegistry::registerWindow(QStringLiteral("Startfrm"), [] { return new Startfrm; });
+        WindowCatalogue::bindFactory(QStringLiteral("Startfrm"), [] { return new Startfrm; });
     }
     ~MainWindowFixture()
     {
         for (QWidget *w : WindowRegistry::loaded())
             delete w;
-        WindowRegistry::clear();
+        WindowCatalogue::unbindAll();
     }
     Startfrm *start()
     {
@@ -549,7 +550,7 @@ private slots:
         MainWindowFixture fx;
         Startfrm *w = fx.start();
         bool sawDisabled = false;
-        WindowRegistry::registerWindow(QStringLiteral("Form2"), [&] {
+        WindowCatalogue::bindFactory(QStringLiteral("Form2"), [&] {
             auto *d = new QDialog;
             d->setAttribute(Qt::WA_DeleteOnClose);
             QTimer::singleShot(0, d, [&, d] {

@@ -72,7 +72,6 @@ void installShippedDataFiles()
 RunningProgram::RunningProgram()
 {
     installShippedDataFiles();
-    WindowRegistry::clear();
     registerAllWindows();
     main = qobject_cast<Startfrm *>(WindowRegistry::show(QStringLiteral("Startfrm")));
     if (main)
@@ -84,7 +83,7 @@ RunningProgram::~RunningProgram()
 {
     for (QWidget *w : WindowRegistry::loaded())
         delete w;
-    WindowRegistry::clear();
+    WindowCatalogue::unbindAll();
 }
 
 namespace {
@@ -179,7 +178,7 @@ void WindowFixture::useProbes()
         if (row.kind != WindowKind::Activity && row.kind != WindowKind::Zivu)
             continue;
         const QString name = QString::fromLatin1(row.name);
-        WindowRegistry::registerWindow(name, [name] {
+        WindowCatalogue::bindFactory(name, [name] {
             return ActivityWindow::create<ProbeWindow>(*WindowCatalogue::find(name));
         });
     }
@@ -187,8 +186,8 @@ void WindowFixture::useProbes()
 
 FakeBackup::FakeBackup()
 {
-    // Bound to the catalogue's row as the backup window's own class is, for as long as the fake
-    // lives; the registry then opens it from the row.
+    // Bound to the catalogue's row in place of the backup window's own class, for as long as the
+    // fake lives: the registry opens what the row holds.
     const QString name = QStringLiteral("Backup1");
     if (const WindowRow *row = WindowCatalogue::find(name))
         previous_ = row->factory;
@@ -205,13 +204,9 @@ FakeBackup::FakeBackup()
         });
         return dialog;
     });
-    WindowRegistry::registerWindow(name, WindowCatalogue::find(name)->factory);
 }
 
 FakeBackup::~FakeBackup()
 {
-    const QString name = QStringLiteral("Backup1");
-    WindowCatalogue::bindFactory(name, previous_);
-    if (previous_)
-        WindowRegistry::registerWindow(name, previous_);
+    WindowCatalogue::bindFactory(QStringLiteral("Backup1"), previous_);
 }

@@ -132,11 +132,9 @@ void Form25::buildMenus()
     mOS = add(mO, QStringLiteral("mOS"), QStringLiteral("&Start"));
     mON = add(mO, QStringLiteral("mON"), QStringLiteral("&Next"));
     mOEnd = add(mO, QStringLiteral("mOEnd"), QStringLiteral("&View Puzzle Words"));
-    mO->addSeparator();
-    mOExit = add(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
-
-    mH = menuBar()->addAction(QStringLiteral("&Help"));
-    mH->setObjectName(QStringLiteral("mH"));
+    const auto tail = addMenuTail({.exit = "mOExit"});
+    mOExit = tail.exit;
+    mH = tail.help;
 
     connect(mOPO, &QAction::triggered, this, [this] {
         mOPO->setChecked(PuzzleSubject == 1);
@@ -162,8 +160,6 @@ void Form25::buildMenus()
     connect(mOS, &QAction::triggered, this, [this] { StartRound(); });
     connect(mON, &QAction::triggered, this, [this] { StartRound(); });
     connect(mOEnd, &QAction::triggered, this, [this] { RevealAllWords(); });
-    connect(mOExit, &QAction::triggered, this, [this] { ExitCommand(); });
-    connect(mH, &QAction::triggered, this, [this] { HelpCommand(); });
 }
 
 void Form25::buildControls()

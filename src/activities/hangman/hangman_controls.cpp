@@ -265,11 +265,11 @@ void Hangman::buildMenus()
 
     ControlFactory::separator(mO, QStringLiteral("mO2"));
     mOS = ControlFactory::item(mO, QStringLiteral("mOS"), QStringLiteral("&Start"), [this] { StartHangmanWord(); });
+    // Which of Start and Next shows, and what is on offer, is showCommands' from the Load on.
     mON = ControlFactory::item(mO, QStringLiteral("mON"), QStringLiteral("&Next"), [this] { StartHangmanWord(); });
-    mON->setVisible(false);
-    ControlFactory::separator(mO, QStringLiteral("mO3"));
-    mOSND = ControlFactory::item(mO, QStringLiteral("mOSND"), QStringLiteral("So&und"), [this] { ShowSoundWindow(); });
-    ControlFactory::separator(mO, QStringLiteral("mO4"));
-    mOE = ControlFactory::item(mO, QStringLiteral("mOE"), QStringLiteral("&Exit"), [this] { ExitCommand(); });
-    mH = ControlFactory::item(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"), [this] { HelpCommand(); });
+    const auto tail = addMenuTail(
+        {.soundSeparator = "mO3", .sound = "mOSND", .exitSeparator = "mO4", .exit = "mOE", .exitCaption = "&Exit"});
+    mOSND = tail.sound;
+    mOE = tail.exit;
+    mH = tail.help;
 }

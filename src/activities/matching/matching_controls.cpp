@@ -269,9 +269,8 @@ void Form3::buildMenus()
         true);
     ControlFactory::separator(mO, QStringLiteral("mO2"));
     mOS = ControlFactory::item(mO, QStringLiteral("mOS"), QStringLiteral("&Start"), [this] { StartGame(); });
-    ControlFactory::separator(mO, QStringLiteral("mO4"));
-    mOSO = ControlFactory::item(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"), [this] { ShowSoundWindow(); });
-    ControlFactory::separator(mO, QStringLiteral("mO5"));
-    mOExit = ControlFactory::item(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), [this] { ExitCommand(); });
-    mH = ControlFactory::item(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"), [this] { HelpCommand(); });
+    const auto tail = addMenuTail({.soundSeparator = "mO4", .sound = "mOSO", .exitSeparator = "mO5", .exit = "mOExit"});
+    mOSO = tail.sound;
+    mOExit = tail.exit;
+    mH = tail.help;
 }

@@ -337,11 +337,10 @@ void Form44::buildMenus()
     mOE = F::item(mO, QStringLiteral("mOE"), QStringLiteral("&End"), [this] { RoundButtonClick(); });
     mON->setVisible(false);
     mOE->setVisible(false);
-    F::separator(mO, QStringLiteral("mO3"));
-    mOSO = F::item(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"), [this] { ShowSoundWindow(); });
-    F::separator(mO, QStringLiteral("mO7"));
-    mOExit = F::item(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), [this] { ExitCommand(); });
-    mH = F::item(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"), [this] { HelpCommand(); });
+    const auto tail = addMenuTail({.soundSeparator = "mO3", .sound = "mOSO", .exitSeparator = "mO7", .exit = "mOExit"});
+    mOSO = tail.sound;
+    mOExit = tail.exit;
+    mH = tail.help;
 }
 
 QWidget *Form44::contentPanel() const

@@ -277,12 +277,14 @@ void Form9::buildMenus()
     mONo = ControlFactory::item(mO, QStringLiteral("mONo"), QStringLiteral("&No"), [this] { JudgeAnswer(1); });
     mOY->setVisible(false);
     mONo->setVisible(false);
-    ControlFactory::separator(mO, QStringLiteral("mO5"));
-    mOSO = ControlFactory::item(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"),
-                                [this] { ActivityWindow::ShowSoundWindow(); });
-    ControlFactory::separator(mO, QStringLiteral("mO6"));
-    mOExit = ControlFactory::item(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), [this] { ExitCommand(); });
-    mH = ControlFactory::item(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"), [this] { HelpCommand(); });
+    const auto tail = addMenuTail({.soundSeparator = "mO5",
+                                   .sound = "mOSO",
+                                   .soundCommand = [this] { ActivityWindow::ShowSoundWindow(); },
+                                   .exitSeparator = "mO6",
+                                   .exit = "mOExit"});
+    mOSO = tail.sound;
+    mOExit = tail.exit;
+    mH = tail.help;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -202,12 +202,12 @@ void Bday::buildMenus()
                                [this] { ToggleCostChart(); });
     mOC = ControlFactory::item(mO, QStringLiteral("mOC"), QStringLiteral("&Close Cost Chart"),
                                [this] { ToggleCostChart(); });
-    ControlFactory::separator(mO, QStringLiteral("mO3"));
-    mOE = ControlFactory::item(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"), [this] { ExitCommand(); });
 
     mU = ControlFactory::menu(menuBar(), QStringLiteral("mU"), QStringLiteral("&Edit"));
     mUCopy = ControlFactory::item(mU, QStringLiteral("mUCopy"), QStringLiteral("&Copy"), [this] { CopyBirthyearTexts(); });
-    mH = ControlFactory::item(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"), [this] { HelpCommand(); });
+    const auto tail = addMenuTail({.exitSeparator = "mO3", .exit = "mOE"});
+    mOE = tail.exit;
+    mH = tail.help;
     UpdateCommands();
 }
 

@@ -179,11 +179,10 @@ void Calendar::buildMenus()
                                   [this] { command([this] { CopyPage(); }); });
     mOprint = ControlFactory::item(mO, QStringLiteral("mOprint"), QStringLiteral("&Print"),
                                    [this] { command([this] { PrintPage(); }); });
-    ControlFactory::separator(mO);
     // The Options menu's Exit closes at once, asking nothing.
-    mOE = ControlFactory::item(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"),
-                               [this] { command([this] { ExitCommand(); }); });
-    mH = ControlFactory::item(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"), [this] { HelpCommand(); });
+    const auto tail = addMenuTail({.exit = "mOE", .exitCommand = [this] { command([this] { ExitCommand(); }); }});
+    mOE = tail.exit;
+    mH = tail.help;
 }
 
 CalendarPreviewControls Calendar::previewControls() const

@@ -175,9 +175,9 @@ void DateF::buildControls()
 void DateF::buildMenus()
 {
     mOPrint = ControlFactory::item(mO, QStringLiteral("mOPrint"), QStringLiteral("&Print"), [this] { PrintDate(); });
-    ControlFactory::separator(mO, QStringLiteral("mO1"));
-    mOExit = ControlFactory::item(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), [this] { ExitCommand(); });
-    mH = ControlFactory::item(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"), [this] { HelpCommand(); });
+    const auto tail = addMenuTail({.exitSeparator = "mO1", .exit = "mOExit"});
+    mOExit = tail.exit;
+    mH = tail.help;
 }
 
 QWidget *DateF::contentPanel() const

@@ -191,8 +191,6 @@ void Zcalandar1::buildMenus()
     ControlFactory::separator(mO);
     mOCal = ControlFactory::item(mO, QStringLiteral("mOCal"), QStringLiteral("Calendar &Display Options"),
                                  [this] { ShowCalendarOptions(); });
-    ControlFactory::separator(mO);
-    mOE = ControlFactory::item(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"), [this] { ExitCommand(); });
 
     mE1 = ControlFactory::menu(menuBar(), QStringLiteral("mE1"), QStringLiteral("&Edit"));
     mECopy = ControlFactory::item(mE1, QStringLiteral("mECopy"), QStringLiteral("&Copy"), [this] { CopyCommand(); });
@@ -209,7 +207,9 @@ void Zcalandar1::buildMenus()
     mUR = ControlFactory::item(mU, QStringLiteral("mUR"), QStringLiteral("&Restore Selected Year File from Disk"),
                                [this] { RestoreCommand(); });
     connect(mU, &QMenu::aboutToShow, this, &Zcalandar1::UtilitiesMenuAboutToShow);
-    mH = ControlFactory::item(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"), [this] { HelpCommand(); });
+    const auto tail = addMenuTail({.exit = "mOE"});
+    mOE = tail.exit;
+    mH = tail.help;
 
     connect(mO, &QMenu::aboutToShow, this, &Zcalandar1::OptionsMenuAboutToShow);
     connect(mO, &QMenu::aboutToHide, this, [this] {

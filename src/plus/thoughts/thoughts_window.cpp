@@ -178,13 +178,13 @@ void Form11::buildMenus()
     mOS = ControlFactory::item(mO, QStringLiteral("mOS"), QStringLiteral("&Start"), [this] { StartOrNext(); });
     mON = ControlFactory::item(mO, QStringLiteral("mON"), QStringLiteral("&Next"), [this] { StartOrNext(); });
     mON->setVisible(false);
-    mO3 = ControlFactory::separator(mO, QStringLiteral("mO3"));
-    mOEx = ControlFactory::item(mO, QStringLiteral("mOEx"), QStringLiteral("E&xit"), [this] { ExitCommand(); });
 
     mEdit = ControlFactory::menu(menuBar(), QStringLiteral("mEdit"), QStringLiteral("&Edit"));
     mOCop = ControlFactory::item(mEdit, QStringLiteral("mOCop"), QStringLiteral("&Copy"), [this] { CopyThought(); });
     mOCop->setEnabled(false);
-    mH = ControlFactory::item(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"), [this] { HelpCommand(); });
+    const auto tail = addMenuTail({.exitSeparator = "mO3", .exit = "mOEx"});
+    mOEx = tail.exit;
+    mH = tail.help;
 
     // "&Copy" of the Options menu shows in the pop-up only, while Copy is available.
     connect(mO, &QMenu::aboutToShow, this, [this] {

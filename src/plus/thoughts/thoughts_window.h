@@ -138,7 +138,6 @@ private:
     QAction *mO1 = nullptr;
     QAction *mOS = nullptr;
     QAction *mON = nullptr;
-    QAction *mO3 = nullptr;
     QAction *mOEx = nullptr;
     QAction *mOCop = nullptr;
     QAction *mH = nullptr;

@@ -208,8 +208,6 @@ void ToDo1::buildMenus()
     mOPrt = item("mOPrt", "&Print", [this] { HideMonthView(); PrintCommand(); });
     mOS = item("mOS", "&Save", [this] { HideMonthView(); SaveToDoGrid(); });
     mOSpell = item("mOSpell", "Spelling Chec&k");
-    ControlFactory::separator(mO, QStringLiteral("mO2"));
-    mOEx = item("mOEx", "E&xit", [this] { ExitCommand(); });
 
     mE1 = ControlFactory::menu(menuBar(), QStringLiteral("mE1"), QStringLiteral("&Edit"));
     mECopy = ControlFactory::item(mE1, QStringLiteral("mECopy"), QStringLiteral("&Copy"),
@@ -222,7 +220,9 @@ void ToDo1::buildMenus()
     ControlFactory::separator(mU, QStringLiteral("mO34"));
     mUExcel = ControlFactory::item(mU, QStringLiteral("mUExcel"), QStringLiteral("Export File in Excel/Spreadsheet Format"),
                                     [this] { ShowExportPanel(); });
-    mH = ControlFactory::item(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"), [this] { HelpCommand(); });
+    const auto tail = addMenuTail({.exitSeparator = "mO2", .exit = "mOEx"});
+    mOEx = tail.exit;
+    mH = tail.help;
 
     connect(mO, &QMenu::aboutToShow, this, [this] { OptionsOpener(); });
     connect(mO, &QMenu::aboutToHide, this, [this] {

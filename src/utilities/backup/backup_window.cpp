@@ -97,8 +97,9 @@ void Backup1::buildControls()
     setPopupMenu(mO);
     mOM = ControlFactory::item(mO, QStringLiteral("mOM"), QStringLiteral("&Make Backup Disk"), [this] { RunCommand(); });
     mOR = ControlFactory::item(mO, QStringLiteral("mOR"), QStringLiteral("&Restore Files from Disk"), [this] { RunCommand(); });
-    ControlFactory::separator(mO, QStringLiteral("mO1"));
-    mOE = ControlFactory::item(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"), [this] { ExitCommand(); });
+    const auto tail = ControlFactory::menuTail(
+        menuBar(), mO, {.exitSeparator = "mO1", .exit = "mOE", .exitCommand = [this] { ExitCommand(); }});
+    mOE = tail.exit;
     mOM->setEnabled(false);
     mOR->setEnabled(false);
     setDesignSize(DesignWidth, DesignHeight - ControlFactory::twipsOf(menuBar()->sizeHint().height()));

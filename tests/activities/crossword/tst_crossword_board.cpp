@@ -1,5 +1,6 @@
 // The crossword window: the board, and choosing a word by cell and clue clicks.
 #include "crossword_window_fixture.h"
+#include "shared/window_catalogue.h"
 
 class TestCrosswordBoard : public QObject {
     Q_OBJECT
@@ -70,7 +71,7 @@ private slots:
         Form25 *w = p.open();
         item(w, "mOPL2")->trigger();
         runPostedEvents();
-        WindowRegistry::registerWindow(QStringLiteral("Form2"), [] {
+        WindowCatalogue::bindFactory(QStringLiteral("Form2"), [] {
             auto *d = new QDialog;
             d->setAttribute(Qt::WA_DeleteOnClose);
             QTimer::singleShot(0, d, [d] { d->reject(); });

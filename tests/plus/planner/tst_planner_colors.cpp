@@ -11,7 +11,7 @@
 #include "shared/planner_year_file.h"
 #include "shared/setting_records.h"
 #include "shared/settings_store.h"
-#include "shared/window_registry.h"
+#include "shared/window_catalogue.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -48,7 +48,7 @@ struct ScriptedBackup {
 
     void install()
     {
-        WindowRegistry::registerWindow(QStringLiteral("Backup1"), [this] {
+        WindowCatalogue::bindFactory(QStringLiteral("Backup1"), [this] {
             auto *dialog = new QDialog;
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             seen.append({double(HINFO1::BackupMode), double(HINFO1::BackupSetCode), HINFO1::ScratchNumber});

@@ -11,6 +11,7 @@
 #include "plus/todo/todo_list_file.h"
 #include "shared/hinfo1.h"
 #include "shared/print_preview_panel.h"
+#include "shared/window_catalogue.h"
 #include "shared/window_registry.h"
 
 #include <QAction>
@@ -59,7 +60,7 @@ struct ToDo : WindowFixture {
     }
     void registerBackup()
     {
-        WindowRegistry::registerWindow(QStringLiteral("Backup1"), [this] {
+        WindowCatalogue::bindFactory(QStringLiteral("Backup1"), [this] {
             auto *dialog = new QDialog;
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             QTimer::singleShot(0, dialog, [this, dialog] {

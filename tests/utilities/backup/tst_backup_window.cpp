@@ -13,6 +13,7 @@
 #include "platform/twips.h"
 #include "shared/activity_window.h"
 #include "shared/hinfo1.h"
+#include "shared/window_catalogue.h"
 #include "shared/window_registry.h"
 #include "utilities/backup/backup_window.h"
 
@@ -472,7 +473,6 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!loaded);
         QCOMPARE(HINFO1::BackupSetCode, 0);
-        WindowRegistry::clear();
         WindowCatalogue::unbindAll();
     }
 };
