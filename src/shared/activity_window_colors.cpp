@@ -62,12 +62,12 @@ bool ActivityWindow::ChoosePanelColor(const PanelColorCommand &command)
     const bool reference = *answer != AnswerYes;
     if (!reference) {
         std::optional<quint32> chosen;
-        if (!survives([&] { chosen = Services::dialogs().chooseColor(BackColor(command.panels.first())); }) || !chosen)
+        if (!chooseColor(BackColor(command.panels.first()), &chosen) || !chosen)
             return false;
         color = *chosen;
     }
     if (command.conflicts && command.conflicts(color, reference)) {
-        (void)survives([] { HINFO1::ShowColorConflict(); });
+        (void)showColorConflict();
         return false;
     }
     for (QWidget *panel : command.panels)
@@ -105,11 +105,8 @@ bool ActivityWindow::AskSaveColors()
             if (const std::optional<QString> text = record.save())
                 files[record.setting.file].insert(record.setting.record, *text);
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        bool failed = false;
-        if (!survives([&] {
-                failed = HINFO1::ReportFailedSave(OpenSettingsFile(it.key()).WriteTextRecords(it.value()), windowTitle());
-            })
-            || failed)
+        const WriteResult written = OpenSettingsFile(it.key()).WriteTextRecords(it.value());
+        if (!reportFailedSave(written, windowTitle()) || written.failed())
             return false;
     }
     if (own.afterSave)

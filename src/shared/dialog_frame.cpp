@@ -4,10 +4,7 @@
 #include "platform/elastic_scaler.h"
 #include "platform/own_title_bar.h"
 #include "platform/popup_controls.h"
-#include "platform/services.h"
 #include "platform/twips.h"
-#include "shared/hinfo1.h"
-#include "shared/program_window.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -16,7 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-DialogFrame::DialogFrame(QWidget *parent) : QDialog(parent), controls_(nullptr, {})
+DialogFrame::DialogFrame(QWidget *parent) : QDialog(parent), WindowSteps(this), controls_(nullptr, {})
 {
     // A fixed dialog: its title and close box, no minimise or maximise button.
     OwnTitleBar::install(this, true);
@@ -32,32 +29,6 @@ DialogFrame::DialogFrame(QWidget *parent) : QDialog(parent), controls_(nullptr, 
         if (popupMenu_)
             addPopupControl(w, popupMenu_);
     });
-}
-
-bool DialogFrame::survives(const std::function<void()> &blockingStep)
-{
-    QPointer<DialogFrame> self(this);
-    blockingStep();
-    return self && !self->unloaded_;
-}
-
-bool DialogFrame::yieldEvents()
-{
-    return survives([] { YieldEvents(); });
-}
-
-bool DialogFrame::waitSeconds(int seconds)
-{
-    repaint();
-    return yieldEvents() && survives([seconds] { HINFO1::WaitSeconds(seconds); });
-}
-
-std::optional<int> DialogFrame::ask(const QString &text, int style, const QString &title)
-{
-    int answer = 0;
-    if (!survives([&] { answer = Services::dialogs().messageBox(text, style, title); }))
-        return std::nullopt;
-    return answer;
 }
 
 QMenuBar *DialogFrame::menuBar()

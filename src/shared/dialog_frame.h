@@ -1,12 +1,11 @@
 #pragma once
 
 #include "shared/control_factory.h"
+#include "shared/window_steps.h"
 
 #include <QDialog>
 #include <QHash>
 #include <QPointer>
-#include <functional>
-#include <optional>
 
 class ElasticScaler;
 class PopupControls;
@@ -19,8 +18,8 @@ class QPushButton;
 // the controls are made from the dialog's control table in twips; the automatic resizing of
 // that area; the Options pop-up on a right-button release over chosen controls; Activate at the
 // first showing and Unload however the dialog closes. A dialog is destroyed once closed, so the
-// next opening loads it afresh.
-class DialogFrame : public QDialog {
+// next opening loads it afresh; from its Unload on, its steps (WindowSteps) report it gone.
+class DialogFrame : public QDialog, public WindowSteps {
     Q_OBJECT
 public:
     explicit DialogFrame(QWidget *parent = nullptr);
@@ -33,16 +32,6 @@ public:
     // set) on a right-button release unless made with ControlFactory::NoPopup.
     ControlFactory &controls() { return controls_; }
     void setPopupMenu(QMenu *menu) { popupMenu_ = menu; }
-
-    // Each of these runs something during which the dialog may be closed (a yield, a message
-    // box, a blocking sound). They report whether the dialog is still there and open; on false
-    // the caller returns at once and touches nothing of it.
-    [[nodiscard]] bool survives(const std::function<void()> &blockingStep);
-    [[nodiscard]] bool yieldEvents();
-    // Paints what was just set and lets the screen catch up, then waits one or two seconds.
-    [[nodiscard]] bool waitSeconds(int seconds);
-    // Shows a message box over this dialog: the answer, or none when the dialog closed meanwhile.
-    [[nodiscard]] std::optional<int> ask(const QString &text, int style, const QString &title);
 
     // The size the control rectangles were designed for, in twips of the client area.
     void setDesignSize(double widthTwips, double heightTwips);
@@ -72,6 +61,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    bool isClosing() const final { return unloaded_; }
     void layOut();
 
     QWidget *client_ = nullptr;

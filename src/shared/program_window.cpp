@@ -1,9 +1,6 @@
 #include "shared/program_window.h"
 
-#include "platform/services.h"
 #include "platform/window_pages.h"
-#include "shared/hinfo1.h"
-#include "shared/sound_routines.h"
 #include "shared/window_registry.h"
 
 #include <QApplication>
@@ -22,7 +19,7 @@ bool g_ending = false;
 std::function<void()> g_endHandler;
 } // namespace
 
-ProgramWindow::ProgramWindow(QWidget *parent) : QMainWindow(parent)
+ProgramWindow::ProgramWindow(QWidget *parent) : QMainWindow(parent), WindowSteps(this)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // F10 opens the menu bar, so a menu whose access key a button on show has taken stays within
@@ -43,7 +40,7 @@ ProgramWindow::ProgramWindow(QWidget *parent) : QMainWindow(parent)
 
 void ProgramWindow::requestActivation(bool evenHidden)
 {
-    if (activationPending_ || closing_)
+    if (activationPending_ || isClosing())
         return;
     activationPending_ = true;
     QPointer<ProgramWindow> self(this);
@@ -51,14 +48,14 @@ void ProgramWindow::requestActivation(bool evenHidden)
         if (!self)
             return;
         self->activationPending_ = false;
-        if (!self->closing_ && (evenHidden || self->isVisible()))
+        if (!self->isClosing() && (evenHidden || self->isVisible()))
             self->activateNow();
     });
 }
 
 void ProgramWindow::activateNow()
 {
-    if (closing_)
+    if (isClosing())
         return;
     Activate();
     ++activationsEnded_;
@@ -69,7 +66,7 @@ int ProgramWindow::runModal(QDialog *dialog)
 {
     QPointer<ProgramWindow> self(this);
     const int result = dialog->exec();
-    if (self && !self->closing_ && self->isVisible())
+    if (self && !self->isClosing() && self->isVisible())
         self->requestActivation();
     return result;
 }
@@ -81,50 +78,6 @@ bool ProgramWindow::openModal(const QString &name)
         return false;
     runModal(dialog);
     return true;
-}
-
-bool ProgramWindow::survives(const std::function<void()> &blockingStep)
-{
-    QPointer<ProgramWindow> self(this);
-    ++blocking_;
-    blockingStep();
-    if (!self)
-        return false;
-    if (--blocking_ == 0 && !unblockedSteps_.isEmpty())
-        QMetaObject::invokeMethod(this, [this] {
-            const QList<std::function<void()>> steps = std::exchange(unblockedSteps_, {});
-            for (const auto &step : steps)
-                whenUnblocked(step);
-        }, Qt::QueuedConnection);
-    return !closing_;
-}
-
-std::optional<int> ProgramWindow::ask(const QString &text, int style, const QString &title)
-{
-    int answer = 0;
-    if (!survives([&] { answer = Services::dialogs().messageBox(text, style, title); }))
-        return std::nullopt;
-    return answer;
-}
-
-void ProgramWindow::whenUnblocked(std::function<void()> step)
-{
-    if (closing_)
-        return;
-    if (blocking_ > 0)
-        unblockedSteps_.append(std::move(step));
-    else
-        step();
-}
-
-bool ProgramWindow::yieldEvents()
-{
-    return survives([] { YieldEvents(); });
-}
-
-bool ProgramWindow::letEventsRun()
-{
-    return survives([] { QCoreApplication::processEvents(); });
 }
 
 QTimer *ProgramWindow::startClock(const QString &timerName)
@@ -139,10 +92,10 @@ QTimer *ProgramWindow::startClock(const QString &timerName)
 
 void ProgramWindow::queueKey(int qtKey, std::function<void(bool)> aroundPress)
 {
-    QTimer::singleShot(blocking_ > 0 ? 10 : 0, this, [this, qtKey, aroundPress = std::move(aroundPress)] {
-        if (closing_)
+    QTimer::singleShot(stepBlocking() ? 10 : 0, this, [this, qtKey, aroundPress = std::move(aroundPress)] {
+        if (isClosing())
             return;
-        if (blocking_ > 0) {
+        if (stepBlocking()) {
             queueKey(qtKey, aroundPress);
             return;
         }
@@ -154,36 +107,13 @@ void ProgramWindow::queueKey(int qtKey, std::function<void(bool)> aroundPress)
             aroundPress(true);
         QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &press);
-        if (!self || closing_)
+        if (!self || isClosing())
             return;
         if (aroundPress)
             aroundPress(false);
         QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &release);
     });
-}
-
-bool ProgramWindow::paintNow()
-{
-    repaint();
-    // A menu or box that has just closed over the window stays drawn there until the window
-    // system's expose events have been handled; a wait handles none.
-    return yieldEvents();
-}
-
-bool ProgramWindow::waitSeconds(int seconds)
-{
-    if (!paintNow())
-        return false;
-    return survives([seconds] { HINFO1::WaitSeconds(seconds); });
-}
-
-bool ProgramWindow::playAnswerSound(bool right)
-{
-    // What was just set shows while the sound plays.
-    if (!paintNow())
-        return false;
-    return survives([right] { PlayAnswerSound(right); });
 }
 
 void ProgramWindow::closeWindow()
@@ -194,7 +124,9 @@ void ProgramWindow::closeWindow()
 
 void ProgramWindow::closeConfirmed()
 {
-    confirmed_ = true;
+    // Asked while the close box's question is still open, it changes nothing: that answer decides.
+    if (stage_ == CloseStage::Open)
+        stage_ = CloseStage::Confirmed;
 }
 
 void ProgramWindow::EndProgram()
@@ -203,7 +135,7 @@ void ProgramWindow::EndProgram()
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *w : windows) {
         if (auto *pw = qobject_cast<ProgramWindow *>(w))
-            pw->closing_ = pw->unloadRan_ = true;
+            pw->stage_ = CloseStage::Closing;
         w->close();
     }
     if (g_endHandler)
@@ -235,28 +167,42 @@ void ProgramWindow::showEvent(QShowEvent *e)
 
 void ProgramWindow::closeEvent(QCloseEvent *e)
 {
-    if (!unloadRan_) {
+    switch (stage_) {
+    case CloseStage::Closing:
+        break;
+    case CloseStage::Asking:
         // A second close while the first still asks waits for that answer.
-        if (confirming_) {
+        e->ignore();
+        return;
+    case CloseStage::Open: {
+        QPointer<ProgramWindow> self(this);
+        stage_ = CloseStage::Asking;
+        const bool confirmed = confirmClose();
+        if (!self)
+            return;
+        // The program's end may have come meanwhile: it has closed the window already.
+        if (stage_ == CloseStage::Closing) {
             e->ignore();
             return;
         }
-        if (!std::exchange(confirmed_, false)) {
-            QPointer<ProgramWindow> self(this);
-            confirming_ = true;
-            const bool confirmed = confirmClose();
-            if (!self)
-                return;
-            confirming_ = false;
-            if (!confirmed || closing_) {
-                e->ignore();
-                return;
-            }
+        if (!confirmed) {
+            stage_ = CloseStage::Open;
+            e->ignore();
+            return;
         }
-        closing_ = true;
-        setProperty("kestrovaUnloading", true);
-        unloadRan_ = true;
-        Unload();
+        unload();
+        break;
+    }
+    case CloseStage::Confirmed:
+        unload();
+        break;
     }
     e->accept();
+}
+
+void ProgramWindow::unload()
+{
+    stage_ = CloseStage::Closing;
+    setProperty("kestrovaUnloading", true);
+    Unload();
 }

@@ -3,7 +3,6 @@
 #include "platform/services.h"
 #include "platform/spell_checker.h"
 #include "shared/activity_window.h"
-#include "shared/hinfo1.h"
 #include "shared/typo_table.h"
 
 namespace WindowSpelling {
@@ -22,7 +21,7 @@ bool noticeMissingDictionary(ProgramWindow &window, const SpellChecker &checker,
     if (checker.hasDictionary() || shown)
         return true;
     shown = true;
-    return window.survives([] { HINFO1::ShowLoadingError(); });
+    return window.showLoadingError();
 }
 
 bool check(ProgramWindow &window, SpellChecker &checker, const QString &text)

@@ -4,8 +4,8 @@
 // goes through the shared module, the settings store or the files. Only the application layer
 // sees them all. The build-time tools and the core library compile no file of a window's folder,
 // and within a folder no two units need each other. Beside it, the one closed-window idiom:
-// outside the frame, no window checks with a QPointer of its own whether it survived a step; it
-// asks survives(), waitSeconds() and their kin.
+// outside the frame, no window checks with a QPointer of its own whether it survived a step, nor
+// asks whether it is closing; it asks survives(), waitSeconds() and their kin.
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
@@ -68,13 +68,15 @@ QStringList windowClasses(const QString &text)
 }
 
 // The lines of a window's source that keep a guarded pointer to a window (its own `this`, or any
-// pointer of a window class) to learn afterwards whether it is still there.
+// pointer of a window class) to learn afterwards whether it is still there, or that ask a window
+// whether it is closing.
 QStringList survivalChecks(const QString &text, const QStringList &windows)
 {
     const QString classes = QStringList(windows + QStringList{QStringLiteral("ActivityWindow"), QStringLiteral("ProgramWindow")})
                                 .join(QLatin1Char('|'));
     const QRegularExpression guard(QStringLiteral("QPointer\\s*<\\s*(?:const\\s+)?(?:%1)\\s*>|"
-                                                  "QPointer\\s*<[^>]*>\\s*\\w+\\s*[({=]\\s*this\\s*[)};]")
+                                                  "QPointer\\s*<[^>]*>\\s*\\w+\\s*[({=]\\s*this\\s*[)};]|"
+                                                  "\\bisClosing\\s*\\(")
                                        .arg(classes));
     QStringList out;
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -300,6 +302,8 @@ private slots:
         QTest::newRow("assigned this") << "QPointer<QWidget> alive = this;" << true;
         QTest::newRow("a window kept") << "QPointer<Form3> window_;" << true;
         QTest::newRow("a control") << "QPointer<QPushButton> escapeButton_;" << false;
+        QTest::newRow("asks whether closing") << "    if (isClosing())" << true;
+        QTest::newRow("asks another window") << "if (!w || w->isClosing ())" << true;
         QTest::newRow("the frame's call") << "if (!survives([&] { step(); }))" << false;
     }
     void survivalCheckPatterns()
@@ -310,7 +314,8 @@ private slots:
     }
 
     // Windows learn whether they survived a step from the frame (survives(), waitSeconds(),
-    // yieldEvents() ...), never from a guarded pointer of their own; only the frame keeps one.
+    // yieldEvents() ...), never from a guarded pointer of their own nor from isClosing(); only
+    // the frame asks those.
     void windowsAskTheFrameWhetherTheySurvived()
     {
         const QList<SourceFile> files = sources();

@@ -12,7 +12,9 @@
 #include "platform/panel3d.h"
 #include "platform/program_folder.h"
 #include "shared/activity_window.h"
+#include "shared/dialog_frame.h"
 #include "shared/hinfo1.h"
+#include "shared/record_file.h"
 #include "shared/setting_records.h"
 #include "shared/window_catalogue.h"
 #include "shared/window_registry.h"
@@ -59,7 +61,43 @@ struct StubbornWindow : ProbeWindow {
     StubbornWindow() : ProbeWindow(probeRow()) { cancelsExit = true; }
 };
 
+// One of the steps during which a window or dialog may close: `script` readies the fakes for it,
+// with `inside` to run while it is under way; `run` takes it and tells its answer ("gone" when
+// the window went meanwhile).
+struct FrameStep {
+    std::function<void(TestEnvironment &, const std::function<void()> &inside)> script;
+    std::function<QString(WindowSteps &)> run;
+};
+
+// A message box of the shared module, answered with OK.
+FrameStep sharedBox(const QString &text, const QString &title, int style, std::function<bool(WindowSteps &)> show)
+{
+    return {[=](TestEnvironment &env, const std::function<void()> &inside) {
+                env.dialogs->expectMessage(text, title, style, AnswerOk, inside);
+            },
+            [show](WindowSteps &w) { return show(w) ? QStringLiteral("shown") : QStringLiteral("gone"); }};
+}
+
+// A dialog that puts its answer in an optional: `expect` scripts the fake's answer, `text` tells it.
+template <class T>
+FrameStep chooser(std::function<void(FakeDialogs &)> expect, std::function<bool(WindowSteps &, std::optional<T> *)> choose,
+                  std::function<QString(const T &)> text)
+{
+    return {[=](TestEnvironment &env, const std::function<void()> &inside) {
+                expect(*env.dialogs);
+                env.dialogs->whileChoosing = inside;
+            },
+            [=](WindowSteps &w) {
+                std::optional<T> chosen;
+                if (!choose(w, &chosen))
+                    return QStringLiteral("gone");
+                return chosen ? text(*chosen) : QStringLiteral("cancelled");
+            }};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(FrameStep)
 
 class TestActivityWindow : public QObject {
     Q_OBJECT
@@ -685,6 +723,202 @@ private slots:
         QCOMPARE(seenInside, 0);
         QCOMPARE(HINFO1::ScratchInteger, 19);
         QVERIFY(WindowRegistry::find(QStringLiteral("Form44")));
+    }
+
+    // Every frame call that shows a dialog, waits, yields or plays tells whether the window
+    // survived it, in an activity window and in a dialog alike: the answer when it did, "gone"
+    // when the window was closed from inside, and nothing of it is touched afterwards.
+    void stepsTellWhetherTheWindowSurvived_data()
+    {
+        QTest::addColumn<bool>("dialog");
+        QTest::addColumn<FrameStep>("step");
+        QTest::addColumn<QString>("answer");
+        const WriteResult failed{WriteResult::Failed, QStringLiteral("GColor2.Fil"), QStringLiteral("No room")};
+        const QList<std::tuple<const char *, FrameStep, QString>> steps{
+            {"message box",
+             {[](TestEnvironment &env, const std::function<void()> &inside) {
+                  env.dialogs->expectMessage(QStringLiteral("Sure?"), QStringLiteral("Probe"), StyleYesNo, AnswerNo, inside);
+              },
+              [](WindowSteps &w) {
+                  const std::optional<int> answer = w.ask(QStringLiteral("Sure?"), StyleYesNo, QStringLiteral("Probe"));
+                  return answer ? QString::number(*answer) : QStringLiteral("gone");
+              }},
+             QStringLiteral("7")},
+            {"input box",
+             chooser<QString>([](FakeDialogs &d) { d.expectInput(QStringLiteral("Ann")); },
+                              [](WindowSteps &w, std::optional<QString> *answer) {
+                                  return w.inputBox(QStringLiteral("Name?"), QStringLiteral("Probe"), QString(), answer);
+                              },
+                              [](const QString &t) { return t; }),
+             QStringLiteral("Ann")},
+            {"colour dialog",
+             chooser<quint32>([](FakeDialogs &d) { d.expectColor(0xFF); },
+                              [](WindowSteps &w, std::optional<quint32> *chosen) { return w.chooseColor(0, chosen); },
+                              [](const quint32 &c) { return QString::number(c); }),
+             QStringLiteral("255")},
+            {"font dialog, cancelled",
+             chooser<FontChoice>([](FakeDialogs &d) { d.expectFont(std::nullopt); },
+                                 [](WindowSteps &w, std::optional<FontChoice> *chosen) { return w.chooseFont({}, {}, chosen); },
+                                 [](const FontChoice &f) { return f.font.family(); }),
+             QStringLiteral("cancelled")},
+            {"folder dialog",
+             chooser<QString>([](FakeDialogs &d) { d.expectFolder(QStringLiteral("/media/stick")); },
+                              [](WindowSteps &w, std::optional<QString> *chosen) {
+                                  return w.chooseFolder(QStringLiteral("Backup"), QStringLiteral("/"), chosen);
+                              },
+                              [](const QString &t) { return t; }),
+             QStringLiteral("/media/stick")},
+            {"colour conflict",
+             sharedBox(QStringLiteral("Selected Color would cause a conflict with Text and Background Colors!"),
+                       QStringLiteral("Color Conflict"), IconStop, [](WindowSteps &w) { return w.showColorConflict(); }),
+             QStringLiteral("shown")},
+            {"loading error",
+             sharedBox(QStringLiteral("The files used by this activity cannot be loaded.  Either files are missing or "
+                                      "corrupted.  Please re-install the program."),
+                       QStringLiteral("Loading Error"), IconStop, [](WindowSteps &w) { return w.showLoadingError(); }),
+             QStringLiteral("shown")},
+            {"all displayed",
+             sharedBox(QStringLiteral("All Words have been displayed!\rProgram will begin randomly selecting \rfrom "
+                                      "all Words again."),
+                       QStringLiteral("Activity Information"), IconInformation,
+                       [](WindowSteps &w) { return w.showAllDisplayed(QStringLiteral("Words")); }),
+             QStringLiteral("shown")},
+            {"failed save",
+             sharedBox(FileNotSavedText(failed.fileName, failed.reason), QStringLiteral("Probe"), IconStop,
+                       [failed](WindowSteps &w) { return w.reportFailedSave(failed, QStringLiteral("Probe")); }),
+             QStringLiteral("shown")},
+            {"file not read",
+             sharedBox(FileFailureText(QStringLiteral("1999.Cal"), QStringLiteral("read"), QStringLiteral("Denied")),
+                       QStringLiteral("Probe"), IconStop,
+                       [](WindowSteps &w) {
+                           return w.reportFileFailure(QStringLiteral("1999.Cal"), QStringLiteral("read"),
+                                                      QStringLiteral("Denied"), QStringLiteral("Probe"));
+                       }),
+             QStringLiteral("shown")},
+            {"wait",
+             {[](TestEnvironment &env, const std::function<void()> &inside) { env.clock->whileSleeping = inside; },
+              [](WindowSteps &w) { return w.waitSeconds(1) ? QStringLiteral("waited") : QStringLiteral("gone"); }},
+             QStringLiteral("waited")},
+            {"answer sound",
+             {[](TestEnvironment &env, const std::function<void()> &inside) {
+                  QFile wave(env.programFile(QStringLiteral("Right.wav")));
+                  QVERIFY(wave.open(QIODevice::WriteOnly) && wave.write("RIFF") == 4);
+                  HINFO1::CorrectSound = QStringLiteral("Right.wav");
+                  env.sound->whilePlaying = inside;
+              },
+              [](WindowSteps &w) { return w.playAnswerSound(true) ? QStringLiteral("played") : QStringLiteral("gone"); }},
+             QStringLiteral("played")},
+            {"yield",
+             {[](TestEnvironment &, const std::function<void()> &inside) {
+                  if (inside)
+                      QTimer::singleShot(0, inside);
+              },
+              [](WindowSteps &w) { return w.yieldEvents() ? QStringLiteral("yielded") : QStringLiteral("gone"); }},
+             QStringLiteral("yielded")},
+        };
+        for (const bool dialog : {false, true})
+            for (const auto &[name, step, answer] : steps)
+                QTest::addRow("%s, %s", dialog ? "dialog" : "window", name) << dialog << step << answer;
+    }
+    void stepsTellWhetherTheWindowSurvived()
+    {
+        QFETCH(bool, dialog);
+        QFETCH(FrameStep, step);
+        QFETCH(QString, answer);
+        for (const bool closedInside : {false, true}) {
+            TestEnvironment env;
+            QWidget *window = nullptr;
+            WindowSteps *steps = nullptr;
+            if (dialog) {
+                auto *d = new DialogFrame;
+                window = d;
+                steps = d;
+            } else {
+                auto *w = new ProbeWindow(probeRow());
+                window = w;
+                steps = w;
+            }
+            QPointer<QWidget> alive(window);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            std::function<void()> inside;
+            if (closedInside)
+                inside = [alive] {
+                    if (alive)
+                        alive->close();
+                };
+            step.script(env, inside);
+            QCOMPARE(step.run(*steps), closedInside ? QStringLiteral("gone") : answer);
+            QVERIFY(env.dialogs->allUsed());
+            if (!closedInside) {
+                QVERIFY(window->isVisible());
+                window->close();
+            }
+            QTRY_VERIFY(!alive);
+        }
+    }
+
+    // The way out in stages: the close box asks (again after a Cancel), a second close while the
+    // question is open waits for its answer, the window's own Exit asks once, and the program's
+    // end in the middle of a question leaves the window to the program's quitting, without its
+    // closing steps and gone for every step it takes.
+    void closeStages_data()
+    {
+        QTest::addColumn<bool>("byExit");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("unloads");
+        QTest::newRow("close box") << false << QString() << 1 << 1;
+        QTest::newRow("Exit") << true << QString() << 1 << 1;
+        QTest::newRow("close box after a Cancel") << false << "cancel" << 2 << 1;
+        QTest::newRow("Exit after a Cancel") << true << "cancel" << 2 << 1;
+        QTest::newRow("a second close") << false << "close" << 1 << 1;
+        QTest::newRow("the program's end") << false << "end" << 1 << 0;
+    }
+    void closeStages()
+    {
+        QFETCH(bool, byExit);
+        QFETCH(QString, meanwhile);
+        QFETCH(int, questions);
+        QFETCH(int, unloads);
+        TestEnvironment env;
+        bool ended = false;
+        ProgramWindow::setProgramEndHandler([&] { ended = true; });
+        QPointer<ProbeWindow> w = new ProbeWindow(probeRow());
+        w->show();
+        int asked = 0;
+        int unloaded = 0;
+        w->whileUnloading = [&] { ++unloaded; };
+        w->whileAsking = [&] {
+            if (++asked > 1)
+                return;
+            if (meanwhile == QLatin1String("close"))
+                w->close();
+            else if (meanwhile == QLatin1String("end"))
+                ProgramWindow::EndProgram();
+        };
+        const auto leave = [&] {
+            if (byExit)
+                w->ExitCommand();
+            else
+                w->close();
+        };
+        if (meanwhile == QLatin1String("cancel")) {
+            w->cancelsExit = true;
+            leave();
+            QVERIFY(w->isVisible());
+            w->cancelsExit = false;
+        }
+        leave();
+        if (meanwhile == QLatin1String("end")) {
+            QVERIFY(w && !w->yieldEvents());
+            delete w;
+        }
+        QTRY_VERIFY(!w);
+        ProgramWindow::setProgramEndHandler({});
+        QCOMPARE(asked, questions);
+        QCOMPARE(unloaded, unloads);
+        QCOMPARE(ended, meanwhile == QLatin1String("end"));
     }
 
     // Before a wait or a blocking sound the screen catches up with what is queued for it: a menu

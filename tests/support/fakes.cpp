@@ -75,6 +75,8 @@ std::optional<QString> FakeDialogs::inputBox(const QString &prompt, const QStrin
 {
     inputPrompts << prompt;
     inputPlaces << placeTwips;
+    if (whileChoosing)
+        whileChoosing();
     if (inputs_.empty()) {
         fail(QStringLiteral("Unexpected input box: \"%1\"").arg(visible(prompt)));
         return std::nullopt;
@@ -87,6 +89,8 @@ std::optional<QString> FakeDialogs::inputBox(const QString &prompt, const QStrin
 std::optional<quint32> FakeDialogs::chooseColor(quint32 initialBgr)
 {
     colorInitials << initialBgr;
+    if (whileChoosing)
+        whileChoosing();
     if (colors_.empty()) {
         fail(QStringLiteral("Unexpected colour dialog"));
         return std::nullopt;
@@ -100,6 +104,8 @@ std::optional<FontChoice> FakeDialogs::chooseFont(const FontChoice &initial, con
 {
     fontInitials << initial;
     fontOptions << options;
+    if (whileChoosing)
+        whileChoosing();
     if (fonts_.empty()) {
         fail(QStringLiteral("Unexpected font dialog"));
         return std::nullopt;
@@ -113,6 +119,8 @@ std::optional<QString> FakeDialogs::chooseFolder(const QString &title, const QSt
 {
     folderTitles << title;
     folderStarts << start;
+    if (whileChoosing)
+        whileChoosing();
     if (folders_.empty()) {
         fail(QStringLiteral("Unexpected folder dialog"));
         return std::nullopt;
@@ -129,6 +137,8 @@ std::optional<QString> FakeDialogs::chooseSaveFile(const QString &title, const Q
                                                    const QString &fileName, const QString &filter)
 {
     saveFileRequests << QStringList{title, folder, fileName, filter};
+    if (whileChoosing)
+        whileChoosing();
     if (saveFiles_.empty()) {
         fail(QStringLiteral("Unexpected save-file dialog"));
         return std::nullopt;

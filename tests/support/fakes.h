@@ -70,6 +70,9 @@ public:
     QList<FontDialogOptions> fontOptions;
     // What each save-file dialog was opened with: title, folder, file name, filter.
     QList<QStringList> saveFileRequests;
+    // Runs while an input box or a colour, font, folder or save-file dialog shows (to close a
+    // window meanwhile, say).
+    std::function<void()> whileChoosing;
     // True when every scripted answer was used.
     bool allUsed() const;
     QString unused() const;

@@ -40,6 +40,8 @@ void ProbeWindow::afterActivate()
 bool ProbeWindow::askBeforeLeaving(ExitRoute route)
 {
     exitRoutes << route;
+    if (whileAsking)
+        whileAsking();
     return !cancelsExit;
 }
 

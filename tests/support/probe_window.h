@@ -29,6 +29,8 @@ public:
     int filteredEvents = 0;
     // Runs among the probe's closing steps.
     std::function<void()> whileUnloading;
+    // Runs while the probe's own question on the way out is open.
+    std::function<void()> whileAsking;
 
 protected:
     void buildControls() override;

@@ -227,7 +227,7 @@ void Form25::SelectPuzzle()
     LastClickedNumber = 0;
     if (round_.cycleUsedUp()) {
         round_.restartCycle();
-        if (!survives([] { HINFO1::ShowAllDisplayed(QStringLiteral("Puzzles for this Subject and Level")); }))
+        if (!showAllDisplayed(QStringLiteral("Puzzles for this Subject and Level")))
             return;
     }
     const int n = round_.drawPuzzleNumber([] { return Services::random().uniform(); });

@@ -207,10 +207,10 @@ void Form44::DeleteAllEntries()
         return;
     if (*answer == AnswerYes) {
         // Not cleared: the list stays as it is and on show.
-        bool failed = false;
-        if (!survives([&] { failed = HINFO1::ReportFailedSave(HallOfFame::ClearAll(), windowTitle()); }))
+        const WriteResult cleared = HallOfFame::ClearAll();
+        if (!reportFailedSave(cleared, windowTitle()))
             return;
-        if (failed) {
+        if (cleared.failed()) {
             Command4->setFocus();
             return;
         }
@@ -230,13 +230,10 @@ void Form44::OfferHallOfFame()
     if (!HallOfFame::Wins(stored, int(Vb::Val(game_.ReportAccuracy)), game_.ReportTime))
         return;
     std::optional<QString> answer;
-    if (!survives([&] {
-            Services::sound().beep();
-            answer = Services::dialogs().inputBox(
-                QStringLiteral("CONGRATULATIONS!\rYou have established yourself as a Hall of Fame Inductee for this "
-                               "Quote and   Word Grouping.\r\rPlease enter your name below (Up to 8 letters)."),
-                QStringLiteral("Hall of Fame Input Box"), QString());
-        }))
+    Services::sound().beep();
+    if (!inputBox(QStringLiteral("CONGRATULATIONS!\rYou have established yourself as a Hall of Fame Inductee for this "
+                                 "Quote and   Word Grouping.\r\rPlease enter your name below (Up to 8 letters)."),
+                  QStringLiteral("Hall of Fame Input Box"), QString(), &answer))
         return;
     if (!answer)
         return;

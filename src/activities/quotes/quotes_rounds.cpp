@@ -168,13 +168,10 @@ void Form44::StartRound()
         if (timer.AskTimerSeconds == 9) {
             HINFO1::ShowDefaultPointer();
             std::optional<QString> answer;
-            if (!survives([&] {
-                    answer = Services::dialogs().inputBox(
-                        QStringLiteral("There are 2 choices: To count down to 0 and then check your selections, "
-                                       "enter total number of Seconds (From 10 to 300) and click OK or press "
-                                       "Enter. To just keep tract of time enter 0 and click OK or press Enter."),
-                        QStringLiteral("Timer Options"), timer.TimerSecondsText);
-                }))
+            if (!inputBox(QStringLiteral("There are 2 choices: To count down to 0 and then check your selections, "
+                                         "enter total number of Seconds (From 10 to 300) and click OK or press "
+                                         "Enter. To just keep tract of time enter 0 and click OK or press Enter."),
+                          QStringLiteral("Timer Options"), timer.TimerSecondsText, &answer))
                 return;
             timer.TimerSecondsText = answer.value_or(QString());
             timer.AskTimerSeconds = 0;
@@ -187,7 +184,7 @@ void Form44::StartRound()
         if (bar >= 0)
             Panel3D5->setFloodPercent(bar);
     }
-    if (game_.StartNewCycleIfDone() && !survives([] { HINFO1::ShowAllDisplayed(QStringLiteral("Quotes")); }))
+    if (game_.StartNewCycleIfDone() && !showAllDisplayed(QStringLiteral("Quotes")))
         return;
 
     game_.BeginRound(int(Vb::Round(ControlFactory::twipsOf(Panel3D1->width()))),

@@ -136,13 +136,9 @@ void Form6::StartCommand()
 
     if (game_.countdownQuestionDue()) {
         std::optional<QString> answer;
-        const bool open = survives([&] {
-            answer = Services::dialogs().inputBox(
-                QStringLiteral("Timer will count down to Zero(0) and then check your Word, please enter number of "
-                               "Seconds (Between 3 and 30)."),
-                QStringLiteral("Timer Option"), QString());
-        });
-        if (!open)
+        if (!inputBox(QStringLiteral("Timer will count down to Zero(0) and then check your Word, please enter number of "
+                                     "Seconds (Between 3 and 30)."),
+                      QStringLiteral("Timer Option"), QString(), &answer))
             return;
         if (game_.applyCountdownAnswer(answer)) {
             Services::sound().beep();

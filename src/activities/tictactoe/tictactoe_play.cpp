@@ -93,7 +93,7 @@ void Form9::giveUpQuestion()
     unlockOptions();
     if (!loadingErrorShown_) {
         loadingErrorShown_ = true;
-        if (!survives([] { HINFO1::ShowLoadingError(); }))
+        if (!showLoadingError())
             return;
     }
     HINFO1::ShowDefaultPointer();
@@ -134,9 +134,7 @@ void Form9::SquareClick(int square)
         int newCycles = 0;
         const bool drawn = game_.drawQuestion(topic, &newCycles);
         for (int i = 0; i < newCycles; ++i)
-            if (!survives([this] {
-                    HINFO1::ShowAllDisplayed(TopicQuestions::allDisplayedItem(game_.QuestionLevel));
-                }))
+            if (!showAllDisplayed(TopicQuestions::allDisplayedItem(game_.QuestionLevel)))
                 return;
         if (!drawn || ++skipped > kMaxSkippedQuestions) {
             giveUpQuestion();

@@ -145,11 +145,11 @@ ColorRecords Bday::colorRecords()
 void Bday::ChooseTextColor()
 {
     std::optional<quint32> chosen;
-    if (!survives([&] { chosen = Services::dialogs().chooseColor(textColor_); }) || !chosen)
+    if (!chooseColor(textColor_, &chosen) || !chosen)
         return;
     // The texts would vanish into the panel.
     if (Colors::toQColor(*chosen) == Colors::toQColor(BackColor(Panel3D1))) {
-        (void)survives([] { HINFO1::ShowColorConflict(); });
+        (void)showColorConflict();
         return;
     }
     setTextColor(*chosen);

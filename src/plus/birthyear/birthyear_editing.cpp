@@ -121,10 +121,7 @@ bool Bday::SaveBirthyearTexts()
 {
     HINFO1::ShowBusyPointer();
     const WriteResult result = WriteYearTexts(LoadedYear, {serious_, lighter_});
-    bool failed = false;
-    if (!survives([&] { failed = HINFO1::ReportFailedSave(result, windowTitle()); }))
-        return false;
-    if (failed)
+    if (!reportFailedSave(result, windowTitle()) || result.failed())
         return false;
     TextsChanged = false;
     HINFO1::ShowDefaultPointer();

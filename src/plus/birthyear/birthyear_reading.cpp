@@ -68,8 +68,7 @@ bool Bday::ReadBirthyear()
     if (unreadable.isEmpty() || unreadableShown_)
         return true;
     unreadableShown_ = true;
-    return survives(
-        [&] { HINFO1::ReportFileFailure(TextFileName, QStringLiteral("read"), unreadable, windowTitle()); });
+    return reportFileFailure(TextFileName, QStringLiteral("read"), unreadable, windowTitle());
 }
 
 void Bday::RestoreReadingState()

@@ -48,7 +48,7 @@ bool Calendar::MonthMayGo(bool *gone)
     if (answer)
         answer = AnswerSaveMonth(month_, *answer, &written);
     // Nothing of the window is touched once it has closed during the question or the report.
-    if (!answer || !reportFailedSave(written)) {
+    if (!answer || !reportFailedSave(written, windowTitle())) {
         if (gone)
             *gone = true;
         return false;
@@ -84,13 +84,13 @@ bool Calendar::SaveEnteredData(bool &written)
         drawPage();
     const WriteResult result = WriteMonthFile(month_);
     written = bool(result);
-    return reportFailedSave(result);
+    return reportFailedSave(result, windowTitle());
 }
 
 void Calendar::SaveMonth()
 {
     month_.MonthKey = MonthKeyOf(MonthView1->selectedDate());
-    (void)reportFailedSave(WriteMonthFile(month_));
+    (void)reportFailedSave(WriteMonthFile(month_), windowTitle());
 }
 
 void Calendar::ChooseDataFont()
@@ -101,7 +101,7 @@ void Calendar::ChooseDataFont()
     options.maxSize = 72;
     const FontChoice initial{CalendarPrintGroup::font().toPointFont(), CalendarPrintGroup::color()};
     std::optional<FontChoice> chosen;
-    if (!survives([&] { chosen = Services::dialogs().chooseFont(initial, options); }) || !chosen)
+    if (!chooseFont(initial, options, &chosen) || !chosen)
         return;
     month_.ChangedFlag = 1;
     PrintPreviewPanel::takePrintGroup(*chosen);
@@ -134,9 +134,7 @@ void Calendar::DeleteMonth()
         return;
     QString failure;
     if (!DeleteMonthData(month_, page(), this, &failure)) {
-        (void)survives([&] {
-            HINFO1::ReportFileFailure(MonthFileName(month_.MonthKey), QStringLiteral("deleted"), failure, windowTitle());
-        });
+        (void)reportFileFailure(MonthFileName(month_.MonthKey), QStringLiteral("deleted"), failure, windowTitle());
         return;
     }
     Label3->setText(DateLabelText(month_.SelectedDate));

@@ -299,15 +299,8 @@ void Calendar::drawPage()
 
 bool Calendar::ReportUnreadableFile()
 {
-    return month_.UnreadableReason.isEmpty() || survives([this] {
-        HINFO1::ReportFileFailure(MonthFileName(month_.MonthKey), QStringLiteral("read"), month_.UnreadableReason,
-                                  windowTitle());
-    });
-}
-
-bool Calendar::reportFailedSave(const WriteResult &result)
-{
-    return survives([&] { HINFO1::ReportFailedSave(result, windowTitle()); });
+    return month_.UnreadableReason.isEmpty()
+        || reportFileFailure(MonthFileName(month_.MonthKey), QStringLiteral("read"), month_.UnreadableReason, windowTitle());
 }
 
 void Calendar::command(std::function<void()> step)

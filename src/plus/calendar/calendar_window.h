@@ -11,8 +11,6 @@
 
 #include <array>
 
-struct WriteResult;
-
 class ImportList;
 class MonthView;
 class Panel3D;
@@ -74,9 +72,6 @@ private:
     // Says why the month's file could not be read, when it could not; false when the window
     // closed meanwhile.
     [[nodiscard]] bool ReportUnreadableFile();
-    // Says why the month's file could not be written, when it could not; false when the window
-    // closed meanwhile.
-    [[nodiscard]] bool reportFailedSave(const WriteResult &result);
     // When the month has unsaved changes, asks whether to save them first; false when the
     // action must be abandoned (Cancel, a failed save, or the window closed meanwhile). `gone`,
     // when given, tells the last apart: then nothing of the window may be touched.

@@ -74,10 +74,10 @@ ColorRecords Zcalandar1::colorRecords()
 void Zcalandar1::TextColorCommand()
 {
     std::optional<quint32> chosen;
-    if (!survives([&] { chosen = Services::dialogs().chooseColor(textColor_); }))
+    if (!chooseColor(textColor_, &chosen))
         return;
     if (chosen && *chosen == Colors::kWindowBackground) {
-        if (!survives([] { HINFO1::ShowColorConflict(); }))
+        if (!showColorConflict())
             return;
     } else if (chosen) {
         setTextColor(*chosen);

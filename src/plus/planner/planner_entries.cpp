@@ -95,8 +95,7 @@ bool Zcalandar1::ReportUnreadableYear(int year, const QString &reason)
     if (reason.isEmpty() || unreadableYearsShown_.contains(year))
         return true;
     unreadableYearsShown_.insert(year);
-    return survives(
-        [&] { HINFO1::ReportFileFailure(PlannerYearFileName(year), QStringLiteral("read"), reason, kTitle); });
+    return reportFileFailure(PlannerYearFileName(year), QStringLiteral("read"), reason, kTitle);
 }
 
 WriteResult Zcalandar1::SaveDay()
@@ -127,7 +126,7 @@ void Zcalandar1::SaveCommand()
     if (save) {
         const WriteResult result = SaveDay();
         // A day that could not be written stays marked: the next action asks again.
-        if (!survives([&] { HINFO1::ReportFailedSave(result, kTitle); }))
+        if (!reportFailedSave(result, kTitle))
             return;
         if (result)
             EntriesChanged = 0;
@@ -165,7 +164,7 @@ bool Zcalandar1::AskSaveBeforeNextAction()
     HINFO1::ScratchNumber = *answer;
     if (*answer == AnswerYes) {
         const WriteResult result = SaveEntriesToLoadedDay();
-        if (!survives([&] { HINFO1::ReportFailedSave(result, kTitle); }))
+        if (!reportFailedSave(result, kTitle))
             return false;
     }
     EntriesChanged = 0;

@@ -396,7 +396,7 @@ void Zcalandar1::CloseCalendarOptions()
         {Settings::PlannerShowTodaySetting.record, qint16(ShowTodayOption)},
     };
     const WriteResult result = OpenSettingsFile(SettingsFile::SWR2).WriteIntegerRecords(values);
-    if (!survives([&] { HINFO1::ReportFailedSave(result, QStringLiteral("Daily Planner")); }))
+    if (!reportFailedSave(result, QStringLiteral("Daily Planner")))
         return;
     mO->menuAction()->setEnabled(true);
     mECopy->setEnabled(true);

@@ -337,10 +337,10 @@ std::optional<int> Zcalandar1::askSaveOnExit(int buttons)
     HINFO1::ScratchNumber = *answer;
     // A Yes whose write failed keeps the entries, as Cancel does.
     if (*answer == AnswerYes) {
-        bool failed = false;
-        if (!survives([&] { failed = HINFO1::ReportFailedSave(SaveDay(), title); }))
+        const WriteResult saved = SaveDay();
+        if (!reportFailedSave(saved, title))
             return std::nullopt;
-        if (failed)
+        if (saved.failed())
             return AnswerCancel;
     }
     return answer;

@@ -58,7 +58,7 @@ void Form11::ChooseDisplayFont()
     FontDialogOptions options;
     options.flags = 8451;
     std::optional<FontChoice> chosen;
-    if (!survives([&] { chosen = Services::dialogs().chooseFont({labelFont_, labelColor_}, options); }) || !chosen)
+    if (!chooseFont({labelFont_, labelColor_}, options, &chosen) || !chosen)
         return;
     if (chosen->color == Panel3D2->backColor()) {
         ShowFontColorConflict();

@@ -33,7 +33,7 @@ void Form11::StartOrNext()
     }
     if (table_.cycleComplete()) {
         table_.startNewCycle();
-        if (!survives([this] { ShowThoughtsAllDisplayed(); }))
+        if (!ShowThoughtsAllDisplayed())
             return;
     }
     table_.draw([] { return Services::random().uniform(); });
@@ -58,7 +58,7 @@ void Form11::ShowRestOfStory()
     Command1->setFocus();
 }
 
-void Form11::ShowThoughtsAllDisplayed()
+bool Form11::ShowThoughtsAllDisplayed()
 {
     QString item = QStringLiteral("Thoughts");
     if (kind_ == 1) {
@@ -66,11 +66,12 @@ void Form11::ShowThoughtsAllDisplayed()
         item = QStringLiteral("Humorous Thoughts");
     }
     HINFO1::ShowDefaultPointer();
-    (void)ask(QStringLiteral("All ") + item
-                  + QStringLiteral(" have been displayed!\rProgram will begin randomly "
-                                   "selecting \rfrom all ")
-                  + item + QStringLiteral(" again."),
-              IconInformation, QStringLiteral("Thoughts Function"));
+    return ask(QStringLiteral("All ") + item
+                   + QStringLiteral(" have been displayed!\rProgram will begin randomly "
+                                    "selecting \rfrom all ")
+                   + item + QStringLiteral(" again."),
+               IconInformation, QStringLiteral("Thoughts Function"))
+        .has_value();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -73,7 +73,8 @@ private:
     void LoadHumorousThoughts();
     void ArrangeHumorous();
     void ResetThoughtsState();
-    void ShowThoughtsAllDisplayed();
+    // False when the window closed while the box showed.
+    [[nodiscard]] bool ShowThoughtsAllDisplayed();
     void ShowThoughtsLoadingError();
     void EndSearchDisplay();
     void ShowNoMatch();

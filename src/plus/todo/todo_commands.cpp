@@ -59,9 +59,7 @@ bool ToDo1::ReportUnreadableFiles()
     const std::pair<QString, QString> unreadable[] = {{ToDoItemNames::FileName, names_.unreadable()},
                                                       {ToDoListFile::FileName, listUnreadable_}};
     for (const auto &file : unreadable)
-        if (!file.second.isEmpty() && !survives([&] {
-                HINFO1::ReportFileFailure(file.first, QStringLiteral("read"), file.second, kTitle);
-            }))
+        if (!file.second.isEmpty() && !reportFileFailure(file.first, QStringLiteral("read"), file.second, kTitle))
             return false;
     return true;
 }
@@ -78,7 +76,7 @@ ToDo1::SaveOutcome ToDo1::SaveToDoGrid()
         result = ToDoListFile::save(ToDoGridRows::read(*VSGd1));
     HINFO1::ShowDefaultPointer();
     if (result.failed())
-        return survives([&] { HINFO1::ReportFailedSave(result, kTitle); }) ? SaveOutcome::Failed : SaveOutcome::Gone;
+        return reportFailedSave(result, kTitle) ? SaveOutcome::Failed : SaveOutcome::Gone;
     v.GridChanged = 0;
     return SaveOutcome::Saved;
 }

@@ -302,11 +302,11 @@ void ToDo1::GridTextColorCommand()
 {
     HideMonthView();
     std::optional<quint32> chosen;
-    if (!survives([&] { chosen = Services::dialogs().chooseColor(VSGd1->foreColor()); }))
+    if (!chooseColor(VSGd1->foreColor(), &chosen))
         return;
     if (chosen) {
         if (*chosen == VSGd1->backColor()) {
-            if (!survives([] { HINFO1::ShowColorConflict(); }))
+            if (!showColorConflict())
                 return;
         } else {
             VSGd1->setForeColor(*chosen);

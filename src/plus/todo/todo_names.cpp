@@ -62,7 +62,7 @@ void ToDo1::RefillNameList()
 bool ToDo1::ReportNamesWrite(const WriteResult &result)
 {
     RefillNameList();
-    return survives([&] { HINFO1::ReportFailedSave(result, QStringLiteral("To Do List")); });
+    return reportFailedSave(result, QStringLiteral("To Do List"));
 }
 
 bool ToDo1::RememberItemName(const QString &text)

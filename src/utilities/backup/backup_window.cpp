@@ -441,5 +441,5 @@ std::optional<int> Backup1::ask(const QString &text, int style, const QString &t
 
 bool Backup1::askFolder(const QString &title, const QString &start, std::optional<QString> *folder)
 {
-    return survives([&] { *folder = Services::dialogs().chooseFolder(title, start); });
+    return chooseFolder(title, start, folder);
 }

@@ -556,7 +556,7 @@ private slots:
         QPushButton *exitButton = b.find<QPushButton>(QStringLiteral("Command1"));
         QTimer closer;
         QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (!w || w->isClosing())
+            if (!w || !w->isVisible())
                 return;
             const bool moved = win ? w->figureLeft() > 1800 : w->figureTop() > 1500;
             if (moved) {
@@ -579,7 +579,7 @@ private slots:
         QPointer<Hangman> w = b.w;
         env.sound->whilePlaying = [&] { w->close(); };
         b.guess(u'Z');
-        QVERIFY(!w || w->isClosing());
+        QVERIFY(!w || !w->isVisible());
         QTRY_VERIFY(!w);
     }
 };
