@@ -375,7 +375,7 @@ private slots:
         QCOMPARE(q.button("Command3")->text(), QStringLiteral("&Cont."));
         QCOMPARE(q.caption("Panel3D15"), QStringLiteral("1"));
         QVERIFY(!q.find("Panel3D6")->isVisible());
-        // While "&Cont." a key on the Start button warns (RULINGS 36).
+        // While "&Cont." a key on the Start button warns.
         q.button("Command1")->setFocus();
         env.dialogs->expectMessage(QStringLiteral("Please Click Continue to Resume Activity"),
                                    QStringLiteral("Activity Directions"), 48);
