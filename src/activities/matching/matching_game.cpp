@@ -66,6 +66,22 @@ void MatchingGame::ClearGameState()
     MatchingLevel = level;
 }
 
+void MatchingGame::SetCardSource(int index)
+{
+    CardSource = qBound(0, index, 2) + 1;
+}
+
+void MatchingGame::SetExchangeOption(int index)
+{
+    ExchangeOption = qBound(0, index, 2) + 1;
+}
+
+void MatchingGame::SetPlayerCount(int index)
+{
+    PlayerCount = qBound(0, index, 3) + 1;
+    PickNumber = 0;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Dealing
 
@@ -137,19 +153,9 @@ void MatchingGame::Deal(const std::function<QString(int)> &familyName)
 
 void MatchingGame::ResetGame()
 {
-    MatchCount = 0;
+    static_cast<MatchingBoard &>(*this) = MatchingBoard();
     if (PlayerCount == 1)
         ++AttemptCount;
-    LastPick = 99;
-    PlaysAgain = 0;
-    for (int i = 0; i < positions(); ++i)
-        CardState[size_t(i)] = 0;
-    for (int p = 0; p < 4; ++p) {
-        PlayerScore[size_t(p)] = 0;
-        ScoreCaption[size_t(p)].clear();
-    }
-    for (QString &face : CardFace)
-        face.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
