@@ -93,9 +93,8 @@ void Form44::ApplyGameOption()
     // A new game, with no round yet: it brings back the words that display options it hides
     // without their OK hold off.
     phase_ = Phase::Ready;
-    leaveDisplayOptions();
-    heldOff_ &= ~HeldWords;
-    modeHeldOff_ = false;
+    Panel3D25->hide();
+    options_.gameOptionChosen();
     Panel3D15->setBevelInner(g == TwoPanels ? Panel3D::BevelInset : Panel3D::BevelNone);
     game_.MovesText = QStringLiteral("0");
     game_.ErrorsText = QStringLiteral("0");
@@ -130,7 +129,6 @@ void Form44::ApplyGameOption()
         ShowErrorCounter();
     }
     showCommands();
-    mOEr->setVisible(g == OnePanel);
     ShowPanelDirections();
     showGame();
 }
@@ -185,9 +183,6 @@ void Form44::UncheckGameOptions()
 
 void Form44::ShowStartCommand()
 {
-    mOS->setVisible(true);
-    mON->setVisible(false);
-    mOE->setVisible(false);
     showGame();
     if (Command1->isVisible() && Command1->isEnabled())
         Command1->setFocus();
@@ -291,7 +286,4 @@ void Form44::showGame()
     Label7->setText(game_.TimeLabel);
     Command1->setText(game_.RoundButton);
     Command3->setText(game_.CheckButton);
-    const bool cont = game_.CheckButton == QuotesGame::ContinueCaption;
-    mOChk->setVisible(!cont);
-    mOCon->setVisible(cont);
 }

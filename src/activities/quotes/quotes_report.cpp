@@ -79,6 +79,7 @@ void Form44::CheckCommand()
     if (game_.CheckButton == QuotesGame::ContinueCaption) {
         game_.ContinueAfterCheck();
         showGame();
+        showCommands();
         if (game_.GameOption == WordEntry) {
             Panel3D6->show();
             Command13[0]->setFocus();
@@ -94,6 +95,7 @@ void Form44::CheckCommand()
     }
     const ScoreResult result = game_.ScoreRound();
     showGame();
+    showCommands();
     if (result.complete && !survives([this] { FinishWonRound(); }))
         return;
     if (game_.WrongCount > 0 && !playAnswerSound(false))

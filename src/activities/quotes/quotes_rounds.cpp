@@ -54,24 +54,30 @@ void Form44::showCommands(QWidget *focus)
     const bool entry = g == WordEntry;
     const bool running = phase_ == Phase::Running;
     // Between rounds with the display options closed, the next round can be set up.
-    const bool settingUp = !running && !optionsOpen_;
-    const bool button = settingUp && !(heldOff_ & HeldButton);
-    const bool timer = settingUp && !(heldOff_ & HeldTimer);
-    const bool words = settingUp && !entry && !(heldOff_ & HeldWords);
+    const bool settingUp = !running && !options_.open();
     // A start given up at the timer question leaves no quote on the board: nothing to check, as
     // a check of no boxes would make a perfect round of it.
-    const bool over = phase_ == Phase::Over && !optionsOpen_;
+    const bool over = phase_ == Phase::Over && !options_.open();
     const bool selecting = game_.choice.DisplayOption == 2;
+    const bool words = settingUp && !entry && !options_.holdsWords();
+    const bool timer = settingUp && !options_.holdsTimer();
     // The round button and the timer's Off never go off. Off lies in the timer frame, which a
     // running round holds off, so the incomplete check that turns Off on changes nothing there.
-    const std::pair<QWidget *, bool> buttons[] = {
-        {Command1, true},      {Command3, running || over}, {Command5, button},
-        {Command7, selecting}, {Command8, selecting},       {Panel3D26, selecting},
-        {Frame3D1, timer},     {Frame3D2, words},           {Frame3D3, !entry && !(g == TwoPanels && modeHeldOff_)},
-        {Option3D1[0], true},  {Option3D3[0], !entry},      {Option3D3[1], !entry}};
+    const std::pair<QWidget *, bool> buttons[] = {{Command1, true},
+                                                  {Command3, running || over},
+                                                  {Command5, settingUp && !options_.holdsButton()},
+                                                  {Command7, selecting},
+                                                  {Command8, selecting},
+                                                  {Panel3D26, selecting},
+                                                  {Frame3D1, timer},
+                                                  {Frame3D2, words},
+                                                  {Frame3D3, !entry && !(g == TwoPanels && options_.holdsMode())},
+                                                  {Option3D1[0], true},
+                                                  {Option3D3[0], !entry},
+                                                  {Option3D3[1], !entry}};
     const std::pair<QAction *, bool> items[] = {{mOOpt->menuAction(), !running},
                                                 {mOW->menuAction(), words},
-                                                {mOM->menuAction(), !entry && !modeHeldOff_},
+                                                {mOM->menuAction(), !entry && !options_.holdsMode()},
                                                 {mODOpt, !running},
                                                 {mOPLow, g == TwoPanels},
                                                 {mOMClick, !entry},
@@ -82,13 +88,23 @@ void Form44::showCommands(QWidget *focus)
         if (focus)
             focus->setFocus();
     });
+    // The round's buttons leave the tab order with the panel's opening, and come back with its OK.
+    for (QPushButton *b : {Command1, Command2, Command3, Command5})
+        b->setFocusPolicy(options_.panel == DisplayOptions::Panel::Closed ? Qt::StrongFocus : Qt::NoFocus);
+    mOS->setVisible(phase_ == Phase::Ready);
+    mON->setVisible(phase_ == Phase::Cancelled || phase_ == Phase::Over);
+    mOE->setVisible(running);
+    const bool cont = game_.CheckButton == QuotesGame::ContinueCaption;
+    mOChk->setVisible(!cont);
+    mOCon->setVisible(cont);
+    mOEr->setVisible(g == OnePanel);
 }
 
 // A round ended or won: everything a round holds off comes back, Sound included.
 void Form44::showRoundOver()
 {
     phase_ = Phase::Over;
-    heldOff_ = 0;
+    options_.roundOver();
     showCommands();
     setSoundEnabled(true);
 }
@@ -152,9 +168,6 @@ void Form44::StartRound()
 {
     HINFO1::ShowBusyPointer();
     game_.StartRoundModel();
-    mOS->setVisible(false);
-    mON->setVisible(false);
-    mOE->setVisible(true);
     showGame();
     phase_ = Phase::Running;
     showCommands();
@@ -232,12 +245,10 @@ void Form44::CancelledStart()
 {
     setOption(Option3D1[0], [this] { SetTimerOption(0); });
     game_.timer.CountingDown = 0;
-    mON->setVisible(true);
-    mOE->setVisible(false);
     game_.RoundButton = QuotesGame::NextCaption;
     showGame();
     phase_ = Phase::Cancelled;
-    heldOff_ &= ~HeldButton;
+    options_.startCancelled();
     showCommands(Command1);
     HINFO1::ShowDefaultPointer();
 }
@@ -245,8 +256,6 @@ void Form44::CancelledStart()
 void Form44::EndRound()
 {
     game_.RoundButton = QuotesGame::NextCaption;
-    mON->setVisible(true);
-    mOE->setVisible(false);
     if (game_.DragMode == 1) {
         game_.CancelBoxDrags();
         endPointerDrag();
@@ -255,6 +264,7 @@ void Form44::EndRound()
     game_.EndCheck = 1;
     const ScoreResult result = game_.ScoreRound();
     showGame();
+    showCommands();
     // The win's sound and the Hall of Fame's box can outlast the window.
     if (result.complete) {
         if (!survives([this] { FinishWonRound(); }))
@@ -294,8 +304,6 @@ void Form44::FinishWonRound()
     showRoundOver();
     if (game_.GameOption == WordEntry)
         Panel3D6->hide();
-    mOE->setVisible(false);
-    mON->setVisible(true);
     showGame();
     if (!playAnswerSound(true))
         return;
@@ -372,8 +380,7 @@ void Form44::OpenDisplayOptions()
 void Form44::leaveDisplayOptions()
 {
     Panel3D25->hide();
-    if (std::exchange(optionsOpen_, false))
-        heldOff_ = HeldButton | HeldTimer | HeldWords;
+    options_.left();
 }
 
 void Form44::CloseDisplayOptions()
@@ -387,16 +394,14 @@ void Form44::CloseDisplayOptions()
     showCommands();
 }
 
-// The state of the controls round the display options; the round's buttons leave the tab order
-// while the panel is open.
+// The state of the controls round the display options: what they hold off while open, and
+// give back with their OK.
 void Form44::EnableOptionControls(bool enabled)
 {
-    optionsOpen_ = !enabled;
-    heldOff_ = 0;
-    if (!enabled || game_.GameOption == TwoPanels)
-        modeHeldOff_ = !enabled;
-    for (QPushButton *b : {Command1, Command2, Command3, Command5})
-        b->setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
+    if (enabled)
+        options_.closedByOK(game_.GameOption == TwoPanels);
+    else
+        options_.opened();
 }
 
 void Form44::ChooseDisplayOption(int index)

@@ -309,7 +309,6 @@ void Form44::buildMenus()
     F::separator(mO, QStringLiteral("mO2"));
     mOChk = F::item(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"), [this] { CheckCommand(); });
     mOCon = F::item(mO, QStringLiteral("mOCon"), QStringLiteral("&Continue"), [this] { CheckCommand(); });
-    mOCon->setVisible(false);
     mORep = F::item(
         mO, QStringLiteral("mORep"), QStringLiteral("Performance &Report"),
         [this] {
@@ -321,7 +320,6 @@ void Form44::buildMenus()
         mO, QStringLiteral("mOEr"), QStringLiteral("Show &Errors"),
         [this] { game_.ErrorsHidden = mOEr->isChecked() ? 0 : 1; }, true);
     mOEr->setChecked(true);
-    mOEr->setVisible(false);
     mOT = F::item(
         mO, QStringLiteral("mOT"), QStringLiteral("&Timer"),
         [this] {
@@ -335,8 +333,6 @@ void Form44::buildMenus()
     mOS = F::item(mO, QStringLiteral("mOS"), QStringLiteral("&Start"), [this] { RoundButtonClick(); });
     mON = F::item(mO, QStringLiteral("mON"), QStringLiteral("&Next"), [this] { RoundButtonClick(); });
     mOE = F::item(mO, QStringLiteral("mOE"), QStringLiteral("&End"), [this] { RoundButtonClick(); });
-    mON->setVisible(false);
-    mOE->setVisible(false);
     F::separator(mO, QStringLiteral("mO3"));
     mOSO = F::item(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"), [this] { ShowSoundWindow(); });
     F::separator(mO, QStringLiteral("mO7"));
