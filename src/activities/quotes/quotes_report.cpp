@@ -75,7 +75,7 @@ void Form44::CheckCommand()
         WarnCloseErrors();
         return;
     }
-    game_.PromptShown = false;
+    game_.PressCheck();
     if (game_.CheckButton == QuotesGame::ContinueCaption) {
         game_.ContinueAfterCheck();
         showGame();
@@ -100,8 +100,7 @@ void Form44::CheckCommand()
         return;
     if (game_.WrongCount > 0 && !playAnswerSound(false))
         return;
-    game_.DragSource = 0;
-    game_.CancelBoxDrags();
+    game_.ForgetDrags();
     if (game_.GameOption == WordEntry)
         Panel3D6->hide();
     showGame();

@@ -172,13 +172,10 @@ void Form44::StartRound()
     phase_ = Phase::Running;
     showCommands();
 
-    RoundTimer &timer = game_.timer;
+    const RoundTimer &timer = game_.timer;
     if (timer.TimerOption == 2) {
-        game_.TimeLabel.clear();
         Panel3D5->setFloodPercent(0);
-        if (Vb::Val(timer.TimerSecondsText) <= 9)
-            timer.TimerSecondsText = QStringLiteral("0");
-        if (timer.AskTimerSeconds == 9) {
+        if (game_.TimerQuestionDue()) {
             HINFO1::ShowDefaultPointer();
             std::optional<QString> answer;
             if (!survives([&] {
@@ -189,14 +186,13 @@ void Form44::StartRound()
                         QStringLiteral("Timer Options"), timer.TimerSecondsText);
                 }))
                 return;
-            timer.TimerSecondsText = answer.value_or(QString());
-            timer.AskTimerSeconds = 0;
+            game_.AnswerTimerQuestion(answer.value_or(QString()));
         }
         if (timer.TimerSecondsText.isEmpty()) {
             CancelledStart();
             return;
         }
-        const int bar = timer.Arm();
+        const int bar = game_.ArmTimer();
         if (bar >= 0)
             Panel3D5->setFloodPercent(bar);
     }
@@ -244,8 +240,7 @@ void Form44::StartRound()
 void Form44::CancelledStart()
 {
     setOption(Option3D1[0], [this] { SetTimerOption(0); });
-    game_.timer.CountingDown = 0;
-    game_.RoundButton = QuotesGame::NextCaption;
+    game_.CancelStart();
     showGame();
     phase_ = Phase::Cancelled;
     options_.startCancelled();
@@ -255,14 +250,9 @@ void Form44::CancelledStart()
 
 void Form44::EndRound()
 {
-    game_.RoundButton = QuotesGame::NextCaption;
-    if (game_.DragMode == 1) {
-        game_.CancelBoxDrags();
+    if (game_.DragMode == 1)
         endPointerDrag();
-    }
-    game_.PromptShown = false;
-    game_.EndCheck = 1;
-    const ScoreResult result = game_.ScoreRound();
+    const ScoreResult result = game_.ScoreEnd();
     showGame();
     showCommands();
     // The win's sound and the Hall of Fame's box can outlast the window.
@@ -286,15 +276,14 @@ void Form44::EndRound()
         }
     }
     if (game_.EndCheck == 1) {
-        game_.EndCheck = 0;
-        game_.Verdict.clear();
+        game_.CloseEnd();
         return;
     }
     Timer1->stop();
     game_.AddReportRow();
     game_.RevealAnswer();
     showRoundOver();
-    game_.Verdict.clear();
+    game_.CloseEnd();
     showGame();
 }
 
@@ -319,8 +308,7 @@ void Form44::TickRoundTimer()
 {
     if (timeUpPending_)
         return;
-    const RoundTimer::TickShown shown = game_.timer.Tick();
-    game_.TimeLabel = shown.label;
+    const RoundTimer::TickShown shown = game_.TickTimer();
     Label7->setText(shown.label);
     if (shown.bar >= 0)
         Panel3D5->setFloodPercent(shown.bar);
@@ -335,16 +323,8 @@ void Form44::TickRoundTimer()
 void Form44::RunTimeUp()
 {
     timeUpPending_ = false;
-    game_.timer.TimedOut = 1;
-    const QString status = game_.Selection;
-    const bool won = status == QLatin1String("Correct!") || status == QLatin1String("Well Done!")
-                     || status == QLatin1String("Perfect!");
-    if (!won && game_.RoundButton == QuotesGame::EndCaption) {
-        if (!survives([this] { RoundButtonClick(); }))
-            return;
-    } else {
-        game_.timer.TimedOut = 0;
-    }
+    if (game_.TimeUp() && !survives([this] { RoundButtonClick(); }))
+        return;
     Timer1->stop();
     showCommands();
     FocusRoundButton();

@@ -317,8 +317,8 @@ void Form44::buildMenus()
         },
         true);
     mOEr = F::item(
-        mO, QStringLiteral("mOEr"), QStringLiteral("Show &Errors"),
-        [this] { game_.ErrorsHidden = mOEr->isChecked() ? 0 : 1; }, true);
+        mO, QStringLiteral("mOEr"), QStringLiteral("Show &Errors"), [this] { game_.ShowErrors(mOEr->isChecked()); },
+        true);
     mOEr->setChecked(true);
     mOT = F::item(
         mO, QStringLiteral("mOT"), QStringLiteral("&Timer"),
@@ -379,9 +379,7 @@ void Form44::afterLoad()
     SetTimerOption(0);
     setOptionSilently(Option3D1[0]);
     SetWordsPerBox(2);
-    game_.choice.DisplayOption = 0;
     setOptionSilently(Option3D4[0]);
-    game_.choice.QuoteNumber = 0;
     game_.table.FillQuoteTable();
     if (!yieldEvents())
         return;

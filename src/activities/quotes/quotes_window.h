@@ -80,14 +80,13 @@ private:
     void setFrameHeight(int height);
 
     // Game options (the set-up every choice runs).
-    void ApplyGameOption();
+    void ApplyGameOption(int option);
     void RestartGameOption();
     void ShowPanelDirections();
     void UncheckGameOptions();
     void ShowStartCommand();
     void ShowErrorCounter();
     void HideAllBoxes();
-    void setGameOption(int option);
     void uncheckModeOptions();
 
     // Rounds.
