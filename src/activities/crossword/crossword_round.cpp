@@ -2,7 +2,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/vb.h"
-#include "shared/hinfo1.h"
+#include "core/accuracy.h"
 
 void CrosswordRound::setLevel(int level)
 {
@@ -130,7 +130,7 @@ void CrosswordRound::decreaseWordHelpLimit()
 
 int CrosswordRound::AccuracyPercent(int part, int whole)
 {
-    return HINFO1::AccuracyPercent(part, whole);
+    return ::AccuracyPercent(part, whole);
 }
 
 CrosswordRound::Check CrosswordRound::check()

@@ -1,5 +1,7 @@
 #include "activities/matching/matching_game.h"
 
+#include "core/accuracy.h"
+
 #include "platform/services.h"
 #include "platform/vb.h"
 
@@ -50,13 +52,6 @@ int MatchingGame::drawSingle(int n, double u)
 {
     const float product = float(n) * float(u);
     return qBound(1, int(std::floor(product + 1.0f)), n);
-}
-
-int MatchingGame::AccuracyPercent(double part, double whole)
-{
-    if (whole == 0)
-        return 0;
-    return int(Vb::Int((part / whole + 0.005) * 100));
 }
 
 void MatchingGame::ClearGameState()

@@ -61,8 +61,6 @@ public:
     static QStringList entriesOf(const QString &list);
     // Whole part of N x uniform + 1, the product formed in single precision, kept in 1..N.
     static int drawSingle(int n, double uniform);
-    // The shared rounding habit: whole part of ((part / whole + 0.005) x 100).
-    static int AccuracyPercent(double part, double whole);
 
     // Everything of the game back to nothing (the window's load and unload).
     void ClearGameState();

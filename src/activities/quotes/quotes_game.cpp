@@ -1,5 +1,7 @@
 #include "activities/quotes/quotes_game.h"
 
+#include "core/accuracy.h"
+
 #include "platform/vb.h"
 
 const QString QuotesGame::CheckCaption = QStringLiteral("&Check");
@@ -160,10 +162,8 @@ int QuotesGame::AccuracyPercent(int part, int whole)
 {
     if (whole <= 0)
         return 100;
-    int percent = int(Vb::Int((double(part) / whole + 0.005) * 100));
-    if (percent > 100 && part > 0)
-        percent = int(Vb::Int((double(whole) / part + 0.005) * 100));
-    return percent;
+    const int percent = ::AccuracyPercent(part, whole);
+    return percent > 100 && part > 0 ? ::AccuracyPercent(whole, part) : percent;
 }
 
 void QuotesGame::SetPlacementMode(int mode)
