@@ -142,8 +142,8 @@ public:
     // The main window (or null when it is gone).
     static QWidget *mainWindow();
     // The main window's place, inner and with its frame, as the user last saw it (empty when it is
-    // gone). Hidden, a window manager may hand it back its restored place (openbox does, for a
-    // maximised window), which is not where the next window is to stand.
+    // gone). Hidden, a window manager may hand it another place (openbox does), which is not where
+    // the next window is to stand.
     static QRect mainWindowGeometry();
     static QRect mainWindowFrame();
     // Gives a panel or control its background colour number.
