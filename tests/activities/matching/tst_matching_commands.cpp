@@ -1,12 +1,12 @@
 // The Matching Game window: which commands are on offer at each point of a game. A walk through
 // games of one and two players pins down every button, frame, card and menu item that comes and
 // goes, the panels that show, and the control that holds the focus.
+#include "command_walk.h"
 #include "matching_fixture.h"
 #include "platform/main_toolbar.h"
 #include "shared/record_file.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 
 #include <functional>
@@ -21,63 +21,37 @@ namespace {
 // go | the control with the focus.
 QString commands(const Board &b)
 {
-    auto ownState = [&](const QString &name) { return !b.find<QWidget>(name)->testAttribute(Qt::WA_ForceDisabled); };
+    auto ownState = [&](const QString &name) { return ownEnabled(b.find<QWidget>(name)); };
     // Exit and the score panels never go off themselves.
-    for (const QString &name : {QStringLiteral("Command1"), QStringLiteral("Panel3D9_0"), QStringLiteral("Panel3D9_1"),
-                                QStringLiteral("Panel3D9_2"), QStringLiteral("Panel3D9_3")})
-        if (!ownState(name))
-            return name + QStringLiteral(" off");
-    QStringList on;
-    for (const char *name : {"Command2", "Command4", "Frame3D1_1", "Frame3D1_2", "Frame1", "SSFrame1", "Option3D3_0",
-                             "Panel3D3_0", "Panel3D3_1", "Panel3D3_2", "Panel3D3_3"}) {
-        if (ownState(QString::fromLatin1(name)))
-            on << QString::fromLatin1(name);
-    }
+    for (const char *name : {"Command1", "Panel3D9_0", "Panel3D9_1", "Panel3D9_2", "Panel3D9_3"})
+        if (!ownState(QString::fromLatin1(name)))
+            return QString::fromLatin1(name) + QStringLiteral(" off");
+    QStringList on = namesWhere({"Command2", "Command4", "Frame3D1_1", "Frame3D1_2", "Frame1", "SSFrame1", "Option3D3_0",
+                                 "Panel3D3_0", "Panel3D3_1", "Panel3D3_2", "Panel3D3_3"},
+                                ownState);
     int cards = 0;
     for (int i = 0; i < MatchingGame::PositionCount; ++i)
-        cards += b.card(i)->isVisibleTo(b.w) && ownState(b.card(i)->objectName()) ? 1 : 0;
-    on << QStringLiteral("cards %1").arg(cards) << QStringLiteral("|");
-    for (const char *name : {"mOEx", "mON", "mOP"}) {
-        if (b.find<QMenu>(QString::fromLatin1(name))->menuAction()->isEnabled())
-            on << QString::fromLatin1(name);
-    }
-    for (const char *name : {"mOPR", "mOS", "mOSO", "mONames", "mONFam"}) {
-        if (b.action(QString::fromLatin1(name))->isEnabled())
-            on << QString::fromLatin1(name);
-    }
-    for (const char *key : {"16", "17"}) {
-        if (b.w->toolbar()->isButtonEnabled(QString::fromLatin1(key)))
-            on << QString::fromLatin1(key);
-    }
-    on << QStringLiteral("|");
-    for (const char *name : {"Panel3D3_0", "Panel3D3_1", "Panel3D3_2", "Panel3D3_3", "Panel3D3_4", "Panel3D18",
-                             "Panel3D19"}) {
-        if (b.find<QWidget>(QString::fromLatin1(name))->isVisible())
-            on << QString::fromLatin1(name);
-    }
-    const QWidget *focus = QApplication::focusWidget();
-    on << QStringLiteral("|") << (focus ? focus->objectName() : QStringLiteral("-"));
-    return on.join(u' ');
+        cards += b.card(i)->isVisibleTo(b.w) && ownEnabled(b.card(i)) ? 1 : 0;
+    on << QStringLiteral("cards %1").arg(cards);
+    QStringList items = namesWhere({"mOEx", "mON", "mOP"},
+                                   [&](const QString &name) { return b.find<QMenu>(name)->menuAction()->isEnabled(); });
+    items << namesWhere({"mOPR", "mOS", "mOSO", "mONames", "mONFam"},
+                        [&](const QString &name) { return b.action(name)->isEnabled(); });
+    items << namesWhere({"16", "17"}, [&](const QString &key) { return b.w->toolbar()->isButtonEnabled(key); });
+    const QStringList shown =
+        namesWhere({"Panel3D3_0", "Panel3D3_1", "Panel3D3_2", "Panel3D3_3", "Panel3D3_4", "Panel3D18", "Panel3D19"},
+                   [&](const QString &name) { return b.find<QWidget>(name)->isVisible(); });
+    return commandRow({on, items, shown, {focusName()}});
 }
 
-struct Step {
-    const char *what;
-    const char *expected;
-    std::function<void(Board &)> act;
-};
+using Step = FixtureStep<Board>;
 
 void walk(int matchingLevel, const QList<Step> &steps)
 {
     TestEnvironment env;
     Board b(env, matchingLevel);
     QVERIFY(b.w);
-    for (const Step &step : steps) {
-        step.act(b);
-        QVERIFY2(env.dialogs->allUsed(), step.what);
-        const QString shown = commands(b);
-        QVERIFY2(shown == QLatin1String(step.expected),
-                 qPrintable(QLatin1String(step.what) + QStringLiteral(": ") + shown));
-    }
+    walkCommands<Board>(b, env, steps, [&] { return commands(b); });
 }
 
 void none(Board &) {}

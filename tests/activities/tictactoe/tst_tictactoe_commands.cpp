@@ -1,9 +1,9 @@
 // The Knowledge Tic-Tac-Toe window: which commands are on offer at each point of a game. A walk
 // through games in both difficulties pins down every button, frame and menu item that comes and
 // goes, the answer controls that show, and the control that holds the focus.
+#include "command_walk.h"
 #include "tictactoe_fixture.h"
 
-#include <QApplication>
 #include <QMenu>
 
 #include <functional>
@@ -18,61 +18,30 @@ namespace {
 // the focus.
 QString commands(const Board &b)
 {
-    auto ownState = [&](const char *name) {
-        return !b.find<QWidget>(QString::fromLatin1(name))->testAttribute(Qt::WA_ForceDisabled);
-    };
+    auto ownState = [&](const QString &name) { return ownEnabled(b.find<QWidget>(name)); };
     // Exit, the topic choice and the judging buttons never go off themselves.
     for (const char *name : {"Command1", "SSFrame1", "Command4_0", "Command4_1"})
-        if (!ownState(name))
+        if (!ownState(QString::fromLatin1(name)))
             return QString::fromLatin1(name) + QStringLiteral(" off");
-    QStringList on;
-    for (const char *name : {"Command2", "Frame3D3", "Frame3D1", "Panel3D7"}) {
-        if (ownState(name))
-            on << QString::fromLatin1(name);
-    }
-    on << QStringLiteral("|");
-    for (const char *name : {"mOQ1", "mOQ2", "mOT"}) {
-        if (b.find<QMenu>(QString::fromLatin1(name))->menuAction()->isEnabled())
-            on << QString::fromLatin1(name);
-    }
-    for (const char *name : {"mOS", "mOSO"}) {
-        if (b.action(QString::fromLatin1(name))->isEnabled())
-            on << QString::fromLatin1(name);
-    }
+    QStringList items = namesWhere({"mOQ1", "mOQ2", "mOT"},
+                                   [&](const QString &name) { return b.find<QMenu>(name)->menuAction()->isEnabled(); });
+    items << namesWhere({"mOS", "mOSO"}, [&](const QString &name) { return b.action(name)->isEnabled(); });
     if (b.w->toolbar()->isButtonEnabled(QStringLiteral("17")))
-        on << QStringLiteral("17");
-    on << QStringLiteral("|");
-    for (const char *name : {"Panel3D4_0", "Panel3D4_1", "Panel3D4_2", "Panel3D4_3", "Command4_0", "Command4_1"}) {
-        if (b.find<QWidget>(QString::fromLatin1(name))->isVisible())
-            on << QString::fromLatin1(name);
-    }
-    for (const char *name : {"mOY", "mONo", "mOI", "mOBP"}) {
-        if (b.action(QString::fromLatin1(name))->isVisible())
-            on << QString::fromLatin1(name);
-    }
-    const QWidget *focus = QApplication::focusWidget();
-    on << QStringLiteral("|") << (focus ? focus->objectName() : QStringLiteral("-"));
-    return on.join(u' ');
+        items << QStringLiteral("17");
+    QStringList shown = namesWhere({"Panel3D4_0", "Panel3D4_1", "Panel3D4_2", "Panel3D4_3", "Command4_0", "Command4_1"},
+                                   [&](const QString &name) { return b.find<QWidget>(name)->isVisible(); });
+    shown << namesWhere({"mOY", "mONo", "mOI", "mOBP"}, [&](const QString &name) { return b.action(name)->isVisible(); });
+    return commandRow({namesWhere({"Command2", "Frame3D3", "Frame3D1", "Panel3D7"}, ownState), items, shown, {focusName()}});
 }
 
-struct Step {
-    const char *what;
-    const char *expected;
-    std::function<void(Board &)> act;
-};
+using Step = FixtureStep<Board>;
 
 void walk(const QList<Step> &steps, const QMap<int, QByteArray> &files = {})
 {
     TestEnvironment env;
     Board b(env, files);
     QVERIFY(b.w);
-    for (const Step &step : steps) {
-        step.act(b);
-        QVERIFY2(env.dialogs->allUsed(), step.what);
-        const QString shown = commands(b);
-        QVERIFY2(shown == QLatin1String(step.expected),
-                 qPrintable(QLatin1String(step.what) + QStringLiteral(": ") + shown));
-    }
+    walkCommands<Board>(b, env, steps, [&] { return commands(b); });
 }
 
 void none(Board &) {}
