@@ -1,7 +1,6 @@
 #include "shared/hinfo1.h"
 
 #include "platform/services.h"
-#include "platform/vb.h"
 
 namespace HINFO1 {
 
@@ -67,13 +66,6 @@ void WaitSecondsFrom(const QDateTime &start, int seconds)
             return;
         clock.sleepMs(int(qMin<qint64>(left, 1000)));
     }
-}
-
-int AccuracyPercent(double part, double whole)
-{
-    if (whole <= 0)
-        return 0;
-    return int(Vb::Int((part / whole + 0.005) * 100.0));
 }
 
 void ShowColorConflict()

@@ -80,10 +80,6 @@ void WaitSeconds(int seconds);
 // many past the second of `start`. Time spent since `start` counts.
 void WaitSecondsFrom(const QDateTime &start, int seconds);
 
-// The whole part of ((part / whole + 0.005) x 100), the rounding every score share uses; 0 when
-// the whole is not above 0.
-int AccuracyPercent(double part, double whole);
-
 void ShowColorConflict();
 void ShowLoadingError();
 void ShowAllDisplayed(const QString &item);

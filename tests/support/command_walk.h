@@ -87,3 +87,21 @@ void walkCommands(Fixture &fixture, TestEnvironment &env, const QList<WalkStep<F
                      qPrintable(QLatin1String(step.what) + QStringLiteral(", meanwhile: ") + meanwhile));
     }
 }
+
+// A step whose act needs the fixture alone.
+template <class Fixture>
+struct FixtureStep {
+    const char *what;
+    const char *expected;
+    std::function<void(Fixture &)> act;
+};
+
+template <class Fixture>
+void walkCommands(Fixture &fixture, TestEnvironment &env, const QList<FixtureStep<Fixture>> &steps,
+                  const std::function<QString()> &row)
+{
+    QList<WalkStep<Fixture>> walkSteps;
+    for (const FixtureStep<Fixture> &step : steps)
+        walkSteps.append({step.what, step.expected, [act = step.act](Fixture &f, TestEnvironment &) { act(f); }});
+    walkCommands<Fixture>(fixture, env, walkSteps, row);
+}

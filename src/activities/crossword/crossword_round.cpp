@@ -2,7 +2,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/vb.h"
-#include "shared/hinfo1.h"
+#include "core/accuracy.h"
 
 void CrosswordRound::setLevel(int level)
 {
@@ -145,7 +145,7 @@ void CrosswordRound::useWordHelp(const QString &word)
 
 int CrosswordRound::AccuracyPercent(int part, int whole)
 {
-    return HINFO1::AccuracyPercent(part, whole);
+    return ::AccuracyPercent(part, whole);
 }
 
 CrosswordRound::Check CrosswordRound::check()

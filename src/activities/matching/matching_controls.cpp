@@ -108,7 +108,6 @@ void Form3::buildCards()
                                         QLatin1Char('&') + MatchingGame::accessLetter(i), {75, 81, d.width - 155, 537},
                                         Fonts::sans(9.75, true));
         back->setAutoDefault(true);
-        back->setEnabled(false);
         connect(back, &QPushButton::clicked, this, [this, i] { CardClick(i); });
         cmdCommand[size_t(i)] = back;
     }
@@ -190,7 +189,6 @@ void Form3::buildSidePanel()
         Option3D3[size_t(k)] = makeOption(Frame3D1[2], QStringLiteral("Option3D3"), k, sources.at(k),
                                           {120, 270.0 + k * 240, 1200, 240}, [this](int i) { SetCardSource(i); });
     Option3D3[1]->setChecked(true);
-    Option3D3[0]->setEnabled(false);
     Panel3D19 = make.panel(Panel3D8, QStringLiteral("Panel3D19"), {60, 32, 1365, 1143});
     Panel3D19->setBevelOuter(Panel3D::BevelInset);
     Panel3D19->setBackColor(0xFFFFFF);
@@ -245,7 +243,6 @@ void Form3::buildMenus()
     mONCom = sourceItem(QStringLiteral("mONCom"), QStringLiteral("&Computer Selected"), 1);
     mONFam = sourceItem(QStringLiteral("mONFam"), QStringLiteral("&Family Names"), 0);
     mONPic = sourceItem(QStringLiteral("mONPic"), QStringLiteral("&Pictures (Icons)"), 2);
-    mONFam->setEnabled(false);
 
     mOP = ControlFactory::menu(mO, QStringLiteral("mOP"), QStringLiteral("Number Of &Players"));
     for (int k = 0; k < 4; ++k)

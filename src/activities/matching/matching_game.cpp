@@ -1,5 +1,7 @@
 #include "activities/matching/matching_game.h"
 
+#include "core/accuracy.h"
+
 #include "platform/services.h"
 #include "platform/vb.h"
 
@@ -52,18 +54,27 @@ int MatchingGame::drawSingle(int n, double u)
     return qBound(1, int(std::floor(product + 1.0f)), n);
 }
 
-int MatchingGame::AccuracyPercent(double part, double whole)
-{
-    if (whole == 0)
-        return 0;
-    return int(Vb::Int((part / whole + 0.005) * 100));
-}
-
 void MatchingGame::ClearGameState()
 {
     const int level = MatchingLevel;
     *this = MatchingGame();
     MatchingLevel = level;
+}
+
+void MatchingGame::SetCardSource(int index)
+{
+    CardSource = qBound(0, index, 2) + 1;
+}
+
+void MatchingGame::SetExchangeOption(int index)
+{
+    ExchangeOption = qBound(0, index, 2) + 1;
+}
+
+void MatchingGame::SetPlayerCount(int index)
+{
+    PlayerCount = qBound(0, index, 3) + 1;
+    PickNumber = 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -137,19 +148,9 @@ void MatchingGame::Deal(const std::function<QString(int)> &familyName)
 
 void MatchingGame::ResetGame()
 {
-    MatchCount = 0;
+    static_cast<MatchingBoard &>(*this) = MatchingBoard();
     if (PlayerCount == 1)
         ++AttemptCount;
-    LastPick = 99;
-    PlaysAgain = 0;
-    for (int i = 0; i < positions(); ++i)
-        CardState[size_t(i)] = 0;
-    for (int p = 0; p < 4; ++p) {
-        PlayerScore[size_t(p)] = 0;
-        ScoreCaption[size_t(p)].clear();
-    }
-    for (QString &face : CardFace)
-        face.clear();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,9 +9,35 @@
 #include <functional>
 #include <optional>
 
-class MatchingGame {
-public:
+// One game on the board: the cards' faces and marks, the picks of the turn, the scores and whose
+// turn it is. The reset of a Start gives every field back the value it has here.
+struct MatchingBoard {
     static constexpr int ArraySize = 61;
+
+    std::array<QString, ArraySize> ItemList{};
+    std::array<QString, ArraySize> CardFace{};
+    std::array<int, ArraySize> CardState{};
+    std::array<QString, ArraySize> RevealedText{};
+    int PictureDeal = 0;
+    int MatchCount = 0;
+    int RandomDraw = 0;
+
+    int PickNumber = 0;
+    std::array<int, 2> PickedCard{};
+    std::array<int, 2> PickedPicture{};
+    int LastPick = 99;
+
+    int CurrentPlayer = 1;
+    std::array<int, 5> PlayerScore{};
+    // The score panels' captions as shown: the tries without blanks after a miss, any score
+    // with one leading blank after a match.
+    std::array<QString, 4> ScoreCaption{};
+    int PlaysAgain = 0;
+    int AccuracyShown = 0;
+};
+
+class MatchingGame : public MatchingBoard {
+public:
     static constexpr int PictureCount = 50;
     static constexpr int WordListCount = 9;
     static constexpr int PositionCount = 36; // card places of the designed board
@@ -35,17 +61,21 @@ public:
     static QStringList entriesOf(const QString &list);
     // Whole part of N x uniform + 1, the product formed in single precision, kept in 1..N.
     static int drawSingle(int n, double uniform);
-    // The shared rounding habit: whole part of ((part / whole + 0.005) x 100).
-    static int AccuracyPercent(double part, double whole);
 
     // Everything of the game back to nothing (the window's load and unload).
     void ClearGameState();
+
+    // ---- Options: an index of the option's buttons, 0 first
+    void SetCardSource(int index);
+    void SetExchangeOption(int index);
+    // A new number of players waits for a first card.
+    void SetPlayerCount(int index);
 
     // ---- Dealing
     void PickWordList();
     // The game's faces on two random free places each. `familyName(k)` reads family name k.
     void Deal(const std::function<QString(int)> &familyName);
-    // The game reset: scores, marks and faces cleared; a one-player game counts as an attempt.
+    // The game reset: the board afresh; a one-player game counts as an attempt.
     void ResetGame();
 
     // ---- Play
@@ -81,33 +111,13 @@ public:
     // The recorded games, in order, for the report grid.
     QList<ReportRow> reportRows() const;
 
-    // ---- State, by the names the window and its tests know it by
+    // ---- State, by the names the window and its tests know it by (the board's above)
     int MatchingLevel = 0;
     int CardSource = 0;
     QString SourceList;
-    std::array<QString, ArraySize> ItemList{};
-    std::array<QString, ArraySize> CardFace{};
-    std::array<int, ArraySize> CardState{};
-    std::array<QString, ArraySize> RevealedText{};
-    int PictureDeal = 0;
     QString NameBuffer;
-    int MatchCount = 0;
-    int RandomDraw = 0;
-
-    int PickNumber = 0;
-    std::array<int, 2> PickedCard{};
-    std::array<int, 2> PickedPicture{};
-    int LastPick = 99;
     int ExchangeOption = 0;
-
     int PlayerCount = 0;
-    int CurrentPlayer = 0;
-    std::array<int, 5> PlayerScore{};
-    // The score panels' captions as shown: the tries without blanks after a miss, any score
-    // with one leading blank after a match.
-    std::array<QString, 4> ScoreCaption{};
-    int PlaysAgain = 0;
-    int AccuracyShown = 0;
     int AttemptCount = 0;
     std::array<std::array<QString, 4>, ArraySize> PerformanceRows{};
 };

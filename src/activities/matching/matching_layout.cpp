@@ -64,10 +64,6 @@ void Form3::afterLoad()
     HINFO1::ScratchText.clear();
     game_.setLevel(HINFO1::MatchingLevel);
     game_.ClearGameState();
-    game_.PlayerCount = 1;
-    game_.CurrentPlayer = 1;
-    game_.MatchCount = 0;
-    game_.ExchangeOption = MatchingGame::ExchangeNone;
 
     const quint32 cardColor = BackColor(Label1);
     for (int i = 0; i < MatchingGame::PositionCount; ++i) {
@@ -230,17 +226,7 @@ void Form3::layOutOnActivate()
         backgroundImage()->setGeometry(0, 0, main.width(), main.height());
 
     PlacePlayerPanels();
-    // A game in progress keeps its locks: only a window waiting for Start gives the options back.
-    const bool waitingForStart = Command2->isEnabled();
-    if (game_.PlayerCount < 2) {
-        if (waitingForStart) {
-            Command4->setEnabled(true);
-            EnableOptionMenus(true);
-        }
-    } else {
-        Command4->setEnabled(false);
-        mOPR->setEnabled(false);
-    }
+    showCommands();
     if (!yieldEvents())
         return;
 
@@ -346,10 +332,10 @@ QString Form3::FamilyName(int record)
 
 void Form3::CheckFamilyNames()
 {
-    game_.NameBuffer = FamilyName(1);
-    if (!game_.NameBuffer.isEmpty()) {
-        Option3D3[0]->setEnabled(true);
-        mONFam->setEnabled(true);
+    // Once offered, the family names stay a choice while the window is open.
+    if (!FamilyName(1).isEmpty()) {
+        familyNames_ = true;
+        showCommands();
     }
 }
 
@@ -378,8 +364,7 @@ bool Form3::filterEvent(QObject *watched, QEvent *event)
         const int place = placeOfKey(key->key());
         // While a game runs, Alt and a card's letter pick that card, before any menu or button
         // with the same access key.
-        const bool gameRunning = !Command2->isEnabled() && cmdCommand[0]->isEnabled();
-        if (mods == Qt::AltModifier && place >= 0 && place < game_.positions() && gameRunning) {
+        if (mods == Qt::AltModifier && place >= 0 && place < game_.positions() && phase_ == Phase::Playing) {
             if (type == QEvent::KeyPress)
                 CardClick(place);
             event->accept();

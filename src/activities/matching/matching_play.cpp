@@ -7,6 +7,7 @@
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
 #include "platform/services.h"
+#include "shared/command_states.h"
 #include "shared/hinfo1.h"
 
 #include <QGroupBox>
@@ -14,6 +15,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <vector>
 
 namespace {
 
@@ -66,7 +69,7 @@ void Form3::showPicture(int position, int picture)
 
 void Form3::SetCardSource(int index)
 {
-    game_.CardSource = qBound(0, index, 2) + 1;
+    game_.SetCardSource(index);
     for (QAction *item : {mONFam, mONCom, mONPic})
         item->setChecked(false);
     (game_.CardSource == 1 ? mONFam : game_.CardSource == 2 ? mONCom : mONPic)->setChecked(true);
@@ -74,19 +77,10 @@ void Form3::SetCardSource(int index)
 
 void Form3::SetExchangeOption(int index)
 {
-    game_.ExchangeOption = qBound(0, index, 2) + 1;
+    game_.SetExchangeOption(index);
     for (QAction *item : mOExItems)
         item->setChecked(false);
     mOExItems[size_t(game_.ExchangeOption - 1)]->setChecked(true);
-}
-
-void Form3::EnableOptionMenus(bool enabled)
-{
-    for (QMenu *menu : {mOEx, mON, mOP})
-        menu->menuAction()->setEnabled(enabled);
-    if (HINFO1::ScratchNumber != 1000)
-        mOPR->setEnabled(enabled);
-    HINFO1::ScratchNumber = 0;
 }
 
 void Form3::ClearPlayerChecks()
@@ -97,7 +91,7 @@ void Form3::ClearPlayerChecks()
 
 void Form3::SetPlayerCount(int index)
 {
-    game_.PlayerCount = qBound(0, index, 3) + 1;
+    game_.SetPlayerCount(index);
     showGauge(0);
     for (int k = 1; k < 4; ++k) {
         Panel3D3[size_t(k)]->hide();
@@ -105,11 +99,6 @@ void Form3::SetPlayerCount(int index)
     }
     PlacePlayerPanels();
     const bool alone = game_.PlayerCount == 1;
-    Command4->setEnabled(alone);
-    if (alone)
-        EnableOptionMenus(true);
-    else
-        mOPR->setEnabled(false);
     Panel3D3[0]->setCaption(alone ? QStringLiteral("No. of Tries") : QStringLiteral("Player 1"));
     Panel3D9[0]->hide();
     ClearPlayerChecks();
@@ -117,31 +106,47 @@ void Form3::SetPlayerCount(int index)
     for (int k = 0; k < game_.PlayerCount; ++k)
         Panel3D3[size_t(k)]->show();
     Panel3D4->setCaption(alone ? QString() : QStringLiteral("Player 1 Starts"));
-    for (int k = 1; k < 4; ++k)
-        Panel3D3[size_t(k)]->setEnabled(false);
-    game_.PickNumber = 0;
+    // New players begin afresh: the last game's panels no longer stand out.
+    if (phase_ == Phase::Over)
+        phase_ = Phase::Ready;
+    showCommands();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Start and the reset
 
-void Form3::setGameLocks(bool locked)
+void Form3::showCommands(QWidget *focusBefore)
 {
-    for (QWidget *w : {static_cast<QWidget *>(Frame3D1[1]), static_cast<QWidget *>(Frame3D1[2]),
-                       static_cast<QWidget *>(Frame1), static_cast<QWidget *>(SSFrame1),
-                       static_cast<QWidget *>(Command2)})
-        w->setEnabled(!locked);
-    mOS->setEnabled(!locked);
+    const bool playing = phase_ == Phase::Playing;
+    const bool report = !playing && game_.PlayerCount == 1;
+    std::vector<std::pair<QWidget *, bool>> controls{
+        {Command2, !playing}, {Frame3D1[1], !playing}, {Frame3D1[2], !playing},     {Frame1, !playing},
+        {SSFrame1, !playing}, {Command4, report},      {Option3D3[0], familyNames_}};
+    // The player panels show whose turn it is; once a game is over they all stand out again.
+    for (int k = 0; k < 4; ++k)
+        controls.emplace_back(Panel3D3[size_t(k)],
+                              phase_ == Phase::Over || k == (playing ? game_.CurrentPlayer - 1 : 0));
+    for (int i = 0; i < MatchingGame::PositionCount; ++i)
+        controls.emplace_back(cmdCommand[size_t(i)], playing && i < game_.positions());
+    const std::pair<QAction *, bool> items[] = {{mOS, !playing},
+                                                {mOEx->menuAction(), !playing},
+                                                {mON->menuAction(), !playing},
+                                                {mOP->menuAction(), !playing},
+                                                {mOPR, report},
+                                                {mOSO, !playing},
+                                                {mONames, !playing},
+                                                {mONFam, familyNames_}};
+    setCommandStates(controls, items);
+    for (const char *key : {"16", "17"})
+        Toolbar1->setButtonEnabled(QString::fromLatin1(key), !playing);
+    if (playing && focusWidget() != focusBefore)
+        setFocus(Qt::OtherFocusReason);
 }
 
 void Form3::StartGame()
 {
-    if (!Command2->isEnabled())
+    if (phase_ == Phase::Playing)
         return;
-    for (const char *key : {"16", "17"})
-        Toolbar1->setButtonEnabled(QString::fromLatin1(key), false);
-    mOSO->setEnabled(false);
-    mONames->setEnabled(false);
     HINFO1::ShowBusyPointer();
 
     Panel3D4->setForeColor(Colors::QBColor(Black));
@@ -152,10 +157,6 @@ void Form3::StartGame()
 
     QWidget *const focusBefore = focusWidget();
     ResetGame();
-    // Start hands its focus on down the tab chain as it goes off, to Exit, where a stray Enter or
-    // Space would end the game; the window keeps it.
-    if (focusWidget() != focusBefore)
-        setFocus(Qt::OtherFocusReason);
     game_.Deal(&Form3::FamilyName);
     for (int i = 0; i < game_.positions(); ++i) {
         if (game_.PictureDeal == 1)
@@ -164,7 +165,9 @@ void Form3::StartGame()
             Image2[size_t(i)]->hide();
     }
     HINFO1::ScratchNumber = 0;
-    Panel3D3[0]->setEnabled(true);
+    phase_ = Phase::Playing;
+    // Start hands its focus on as it goes off, and the report's Close as the report closes.
+    showCommands(focusBefore);
     HINFO1::ShowDefaultPointer();
 }
 
@@ -175,8 +178,6 @@ void Form3::ResetGame()
     showGauge(0);
     if (Panel3D18->isVisible())
         CloseReportClick();
-    Command4->setEnabled(false);
-    EnableOptionMenus(false);
 
     game_.ResetGame();
     Panel3D3[0]->setCaption(game_.PlayerCount == 1 ? QStringLiteral("No. of Tries") : QStringLiteral("Player 1"));
@@ -184,17 +185,12 @@ void Form3::ResetGame()
     for (int i = 0; i < game_.positions(); ++i) {
         QPushButton *back = cmdCommand[size_t(i)];
         back->setText(QLatin1Char('&') + MatchingGame::accessLetter(i));
-        back->setEnabled(true);
         back->show();
         Panel3D6[size_t(i)]->setForeColor(Colors::QBColor(Black));
         Panel3D6[size_t(i)]->show();
     }
-    for (int k = 0; k < 4; ++k) {
-        Panel3D9[size_t(k)]->setCaption(QString());
-        if (k > 0)
-            Panel3D3[size_t(k)]->setEnabled(false);
-    }
-    setGameLocks(true);
+    for (Panel3D *score : Panel3D9)
+        score->setCaption(QString());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -353,30 +349,16 @@ void Form3::EndGame()
     ShowStatus(QStringLiteral("GAME"), LightBlue);
     HINFO1::ShowDefaultPointer();
 
-    for (const char *key : {"16", "17"})
-        Toolbar1->setButtonEnabled(QString::fromLatin1(key), true);
-    mOSO->setEnabled(true);
-    mONames->setEnabled(true);
     Panel3D4->setForeColor(Colors::QBColor(LightBlue));
     Command1->setText(QStringLiteral("E&xit"));
     Panel3D19->hide();
-    setGameLocks(false);
+    phase_ = Phase::Over;
+    showCommands();
     FocusStart();
-    for (int k = 0; k < 4; ++k) {
-        Panel3D3[size_t(k)]->setEnabled(true);
-        Panel3D9[size_t(k)]->setEnabled(true);
-    }
     if (game_.PlayerCount >= 2)
         Panel3D4->setCaption(game_.WinnerText());
-
-    if (game_.PlayerCount == 1) {
+    if (game_.PlayerCount == 1)
         showGauge(game_.RecordOnePlayerResult());
-        Command4->setEnabled(true);
-        EnableOptionMenus(true);
-    } else {
-        HINFO1::ScratchNumber = 1000;
-        EnableOptionMenus(true);
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -395,8 +377,7 @@ void Form3::AdvanceTurn()
     if (game_.PlayerCount < 2)
         return;
     const QString text = game_.AdvanceTurn();
-    for (int k = 0; k < 4; ++k)
-        Panel3D3[size_t(k)]->setEnabled(k == game_.CurrentPlayer - 1);
+    showCommands();
     if (!text.isEmpty())
         Panel3D4->setCaption(text);
 }

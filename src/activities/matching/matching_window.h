@@ -31,7 +31,6 @@ public:
     void SetCardSource(int index);
     void SetExchangeOption(int index);
     void SetPlayerCount(int index);
-    void EnableOptionMenus(bool enabled);
     void PerformanceReportClick();
     void CloseReportClick();
 
@@ -74,6 +73,17 @@ private:
     // Record n of the family names file, empty when never written.
     static QString FamilyName(int record);
 
+    // Where the game stands for its commands: no game yet (or the players changed since the last),
+    // a game running, or a game over.
+    enum class Phase { Ready, Playing, Over };
+    // Sets every command from the phase, the number of players and the family names: Start, the
+    // option frames and menus, Perf. Report, the cards, the player panels, Family Names and Sound.
+    // While a game runs, a focus handed on down the tab chain since `focusBefore` stood (by a
+    // control that went off or hid) stays with the window: on Exit a stray Enter or Space would
+    // end the game.
+    void showCommands(QWidget *focusBefore);
+    void showCommands() { showCommands(focusWidget()); }
+
     // Play (matching_play.cpp).
     void ResetGame();
     void RevealCard(int i);
@@ -83,7 +93,6 @@ private:
     void EndGame();
     void ShowStatus(const QString &text, int colorIndex);
     void FocusStart();
-    void setGameLocks(bool locked);
     void ShowScore(int player);
     void AdvanceTurn();
     void ShowAccuracy();
@@ -97,6 +106,8 @@ private:
     void ToggleReportCheck();
 
     MatchingGame game_;
+    Phase phase_ = Phase::Ready;
+    bool familyNames_ = false; // a first family name was found since the window opened
     bool resolving_ = false;
     QList<int> waitingClicks_;
 

@@ -81,7 +81,7 @@ bool Form44::boxMouse(QLabel *label, QEvent *event)
 
     if (type == QEvent::MouseMove) {
         if (upper)
-            game_.MouseHeldOverBox = mouse->buttons() != Qt::NoButton ? 1 : 0;
+            game_.HoldMouseOverBox(mouse->buttons() != Qt::NoButton);
         return false;
     }
 

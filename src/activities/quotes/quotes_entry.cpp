@@ -92,7 +92,7 @@ void Form44::WordEntryItem(int index)
     UncheckEntryFilters();
     StartWordEntry();
     mOOpt3Items[size_t(index)]->setChecked(true);
-    game_.EntryFilter = kRules[index].filter;
+    game_.ChooseEntryFilter(kRules[index].filter);
     HINFO1::PrintColor = QString::fromLatin1(kRules[index].menuText);
     ShowEntryFilterPrompt(QString::fromLatin1(kRules[index].menuText));
 }
@@ -111,12 +111,10 @@ void Form44::StartWordEntry()
         return;
     RestartGameOption();
     uncheckModeOptions();
-    setGameOption(WordEntry);
-    game_.DragMode = 0;
     game_.CancelBoxDrags();
     endPointerDrag();
     UncheckEntryFilters();
-    ApplyGameOption();
+    ApplyGameOption(WordEntry);
     Panel3D6->move((Panel3D19->width() - Panel3D6->width()) / 2, Panel3D6->y());
     Command16->setText(QStringLiteral(" <-- &Word"));
     Command17->setText(QStringLiteral(" Wo&rd -->"));
@@ -125,9 +123,7 @@ void Form44::StartWordEntry()
 
 void Form44::ShowEntryFilterPrompt(const QString &text)
 {
-    game_.ResultCountsShown = false;
-    game_.PromptText = QStringLiteral("Word Entry Option\r") + text;
-    game_.PromptShown = true;
+    game_.ShowEntryPrompt(text);
     if (OnePanelFrameHeight > 0)
         setFrameHeight(OnePanelFrameHeight);
     showGame();
@@ -151,7 +147,7 @@ bool Form44::entryKeyDown(int index, QKeyEvent *key)
     const int code = key->key();
     if (code == Qt::Key_Space) {
         // The key's own click on Space follows and is ignored.
-        game_.IgnoreNextKey = 99;
+        game_.SkipNextKeyClick();
         return false;
     }
     if (game_.CheckButton == QuotesGame::ContinueCaption) {

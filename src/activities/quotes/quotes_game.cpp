@@ -1,5 +1,7 @@
 #include "activities/quotes/quotes_game.h"
 
+#include "core/accuracy.h"
+
 #include "platform/vb.h"
 
 const QString QuotesGame::CheckCaption = QStringLiteral("&Check");
@@ -9,37 +11,60 @@ const QString QuotesGame::StartCaption = QStringLiteral("&Start");
 const QString QuotesGame::EndCaption = QStringLiteral("&End");
 const QString QuotesGame::NextCaption = QStringLiteral("&Next");
 
-void QuotesGame::ResetGameState()
-{
-    GameOption = 0;
-    WordsPerBox = 0;
-    BoxCount = 0;
-    grid = BoxGrid();
-    DragMode = DragSource = DragBox = 0;
-    CurrentEntryBox = EntryBoxCount = EntryErrorCount = IgnoreNextKey = 0;
-    EntryFilter = 0;
-    MoveCount = RoundAccuracy = StatusColor = 0;
-    Verdict.clear();
-    SavedSelection.clear();
-    SelectionSaved = WrongCount = BlankCount = 0;
-    RoundState = EndCheck = AnswerShown = 0;
-    choice = QuoteChoice();
-    timer = RoundTimer();
-    timer.TimerOption = 0;
-    HallOfFameRecord = 0;
-    ReportTime.clear();
-    ReportAccuracy.clear();
-    BoxWords.fill(QString());
-    EntryState.fill(0);
-    for (auto &row : ReportRows)
-        row.fill(QString());
-    ReportRowCount = 0;
-}
+const QString QuotesGame::TwoPanelDirections =
+    QStringLiteral("In this Panel Word(s) of the Quote\rWill Appear in Random Order.\r"
+                   "If in Drag Mode, Place the Arrow Over Label and\rDrag to Desired Box above.\r"
+                   "If in Click Mode, Click Appropriate Box\rthen Click Desired Box Above.");
 
 void QuotesGame::ClearReportRows()
 {
     for (int r = 1; r <= ReportCapacity && !ReportRows[size_t(r)][1].isEmpty(); ++r)
         ReportRows[size_t(r)].fill(QString());
+}
+
+void QuotesGame::RestartGameOption()
+{
+    ResetGameState();
+    RoundButton = StartCaption;
+    CheckButton = CheckCaption;
+}
+
+void QuotesGame::ApplyGameOption(int option)
+{
+    GameOption = option;
+    MovesText = QStringLiteral("0");
+    ErrorsText = QStringLiteral("0");
+    RoundAccuracy = 0;
+    AccuracyBar = 0;
+    TimeLabel.clear();
+    ResultCountsShown = false;
+    timer.TimerOption = 1;
+    ClearReportRows();
+    WordsPerBox = option == WordEntry ? 1 : 3;
+    if (option == WordEntry)
+        PromptShown = true;
+    if (option == TwoPanels)
+        Verdict = TwoPanelDirections;
+}
+
+void QuotesGame::SetWordsPerBox(int index)
+{
+    WordsPerBox = qBound(0, index, 3) + 1;
+}
+
+void QuotesGame::HideBoxes()
+{
+    for (int i = 0; i < BoxSlots - 1; ++i) {
+        upper[size_t(i)].visible = false;
+        lower[size_t(i)].visible = false;
+    }
+}
+
+void QuotesGame::ShowEntryPrompt(const QString &rule)
+{
+    ResultCountsShown = false;
+    PromptText = QStringLiteral("Word Entry Option\r") + rule;
+    PromptShown = true;
 }
 
 void QuotesGame::ClearBoxes()
@@ -137,10 +162,8 @@ int QuotesGame::AccuracyPercent(int part, int whole)
 {
     if (whole <= 0)
         return 100;
-    int percent = int(Vb::Int((double(part) / whole + 0.005) * 100));
-    if (percent > 100 && part > 0)
-        percent = int(Vb::Int((double(whole) / part + 0.005) * 100));
-    return percent;
+    const int percent = ::AccuracyPercent(part, whole);
+    return percent > 100 && part > 0 ? ::AccuracyPercent(whole, part) : percent;
 }
 
 void QuotesGame::SetPlacementMode(int mode)
@@ -473,6 +496,69 @@ void QuotesGame::PressCommon()
     AccuracyBar = 0;
     Selection.clear();
     CheckButton = CheckCaption;
+}
+
+void QuotesGame::CancelStart()
+{
+    timer.CountingDown = 0;
+    RoundButton = NextCaption;
+}
+
+ScoreResult QuotesGame::ScoreEnd()
+{
+    RoundButton = NextCaption;
+    if (DragMode == 1)
+        CancelBoxDrags();
+    PromptShown = false;
+    EndCheck = 1;
+    return ScoreRound();
+}
+
+void QuotesGame::CloseEnd()
+{
+    EndCheck = 0;
+    Verdict.clear();
+}
+
+void QuotesGame::SetTimerOption(int index)
+{
+    timer.SetTimerOption(index);
+    TimeLabel.clear();
+}
+
+bool QuotesGame::TimerQuestionDue()
+{
+    TimeLabel.clear();
+    if (Vb::Val(timer.TimerSecondsText) <= 9)
+        timer.TimerSecondsText = QStringLiteral("0");
+    return timer.AskTimerSeconds == 9;
+}
+
+void QuotesGame::AnswerTimerQuestion(const QString &seconds)
+{
+    timer.TimerSecondsText = seconds;
+    timer.AskTimerSeconds = 0;
+}
+
+RoundTimer::TickShown QuotesGame::TickTimer()
+{
+    const RoundTimer::TickShown shown = timer.Tick();
+    TimeLabel = shown.label;
+    return shown;
+}
+
+bool QuotesGame::TimeUp()
+{
+    const bool won = Selection == QLatin1String("Correct!") || Selection == QLatin1String("Well Done!")
+                     || Selection == QLatin1String("Perfect!");
+    timer.TimedOut = !won && RoundButton == EndCaption ? 1 : 0;
+    return timer.TimedOut == 1;
+}
+
+void QuotesGame::ForgetDrags()
+{
+    DragSource = 0;
+    CancelBoxDrags();
 }
 
 void QuotesGame::StartRoundModel()

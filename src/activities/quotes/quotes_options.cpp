@@ -15,12 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-void Form44::setGameOption(int option)
-{
-    game_.GameOption = option;
-    HINFO1::ScratchInteger = option;
-}
-
 void Form44::uncheckModeOptions()
 {
     for (QRadioButton *o : Option3D3) {
@@ -38,8 +32,7 @@ void Form44::OnePanelCommand()
         Panel3D20->hide();
     }
     RestartGameOption();
-    setGameOption(OnePanel);
-    ApplyGameOption();
+    ApplyGameOption(OnePanel);
     mOOpt1->setChecked(true);
     setOptionSilently(Option3D3[1]);
     SetPlacementMode(1);
@@ -57,8 +50,7 @@ void Form44::TwoPanelsCommand()
     Panel3D27->resize(0, Panel3D27->height());
     RestartGameOption();
     uncheckModeOptions();
-    setGameOption(TwoPanels);
-    ApplyGameOption();
+    ApplyGameOption(TwoPanels);
     Panel3D15->setFloodType(Panel3D::LeftToRight);
     Panel3D15->setFloodShowPct(true);
     Panel3D14->setCaption(QStringLiteral("Accuracy"));
@@ -74,12 +66,10 @@ void Form44::TwoPanelsCommand()
 
 void Form44::RestartGameOption()
 {
-    game_.ResetGameState();
+    game_.RestartGameOption();
     HINFO1::ScratchText.clear();
     HINFO1::PrintColor = TaggedValue();
     setOptionSilently(Option3D4[0]);
-    game_.RoundButton = QuotesGame::StartCaption;
-    game_.CheckButton = QuotesGame::CheckCaption;
     Panel3D12->hide();
     Panel3D26->setCaption(QStringLiteral("1"));
     Panel3D7->hide();
@@ -87,39 +77,29 @@ void Form44::RestartGameOption()
         CloseOnEscape(Command2);
 }
 
-void Form44::ApplyGameOption()
+void Form44::ApplyGameOption(int option)
 {
-    const int g = game_.GameOption;
-    // A new game, with no round yet: it brings back the words that display options it hides
-    // without their OK hold off.
+    game_.ApplyGameOption(option);
+    HINFO1::ScratchInteger = option;
+    const int g = option;
+    // A new game, with no round yet; it gives back part of what display options left without
+    // their OK hold off.
     phase_ = Phase::Ready;
-    leaveDisplayOptions();
-    heldOff_ &= ~HeldWords;
-    modeHeldOff_ = false;
+    Panel3D25->hide();
+    options_.gameOptionChosen();
     Panel3D15->setBevelInner(g == TwoPanels ? Panel3D::BevelInset : Panel3D::BevelNone);
-    game_.MovesText = QStringLiteral("0");
-    game_.ErrorsText = QStringLiteral("0");
-    game_.RoundAccuracy = 0;
-    game_.AccuracyBar = 0;
-    game_.TimeLabel.clear();
     Panel3D5->setFloodPercent(0);
     if (Panel3D27->isVisible()) {
         Panel3D27->hide();
         CloseOnEscape(Command2);
     }
-    game_.ResultCountsShown = false;
     UncheckGameOptions();
-    game_.timer.TimerOption = 1;
     setOption(Option3D1[0], [this] { SetTimerOption(0); });
-    game_.ClearReportRows();
     if (g == WordEntry) {
         Panel3D11->setCaption(QStringLiteral("# Entries"));
-        game_.WordsPerBox = 1;
         setOption(Option3D2[0], [this] { SetWordsPerBox(0); });
-        game_.PromptShown = true;
     } else {
         Panel3D11->setCaption(QStringLiteral("# Moves"));
-        game_.WordsPerBox = 3;
         setOption(Option3D2[2], [this] { SetWordsPerBox(2); });
         SetWordsPerBox(2);
     }
@@ -130,7 +110,6 @@ void Form44::ApplyGameOption()
         ShowErrorCounter();
     }
     showCommands();
-    mOEr->setVisible(g == OnePanel);
     ShowPanelDirections();
     showGame();
 }
@@ -150,10 +129,6 @@ void Form44::ShowPanelDirections()
     else
         upper = QStringLiteral("In this Panel You Drag or Click\rthe Word Box From Below to\r"
                                "Where You Desire the Word(s)\rto be Displayed.");
-    if (g == TwoPanels)
-        game_.Verdict = QStringLiteral("In this Panel Word(s) of the Quote\rWill Appear in Random Order.\r"
-                                       "If in Drag Mode, Place the Arrow Over Label and\rDrag to Desired Box above.\r"
-                                       "If in Click Mode, Click Appropriate Box\rthen Click Desired Box Above.");
     auto place = [this](QLabel *label, const QString &text, QWidget *panel, double top) {
         label->setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
         label->adjustSize();
@@ -185,9 +160,6 @@ void Form44::UncheckGameOptions()
 
 void Form44::ShowStartCommand()
 {
-    mOS->setVisible(true);
-    mON->setVisible(false);
-    mOE->setVisible(false);
     showGame();
     if (Command1->isVisible() && Command1->isEnabled())
         Command1->setFocus();
@@ -203,9 +175,8 @@ void Form44::ShowErrorCounter()
 
 void Form44::HideAllBoxes()
 {
+    game_.HideBoxes();
     for (int i = 0; i < QuotesGame::BoxSlots - 1; ++i) {
-        game_.upper[size_t(i)].visible = false;
-        game_.lower[size_t(i)].visible = false;
         Label1[size_t(i)]->hide();
         Label2[size_t(i)]->hide();
     }
@@ -213,17 +184,16 @@ void Form44::HideAllBoxes()
 
 void Form44::SetWordsPerBox(int index)
 {
-    game_.WordsPerBox = index + 1;
+    game_.SetWordsPerBox(index);
     for (int i = 0; i < 4; ++i)
         mOW1[size_t(i)]->setChecked(i == index);
 }
 
 void Form44::SetTimerOption(int index)
 {
-    game_.timer.SetTimerOption(index);
+    game_.SetTimerOption(index);
     Panel3D5->setVisible(game_.timer.TimerOption == 2);
     Label7->clear();
-    game_.TimeLabel.clear();
     Panel3D5->setFloodPercent(0);
     mOT->setChecked(game_.timer.TimerOption == 2);
 }
@@ -291,7 +261,4 @@ void Form44::showGame()
     Label7->setText(game_.TimeLabel);
     Command1->setText(game_.RoundButton);
     Command3->setText(game_.CheckButton);
-    const bool cont = game_.CheckButton == QuotesGame::ContinueCaption;
-    mOChk->setVisible(!cont);
-    mOCon->setVisible(cont);
 }

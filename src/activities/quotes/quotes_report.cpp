@@ -75,10 +75,11 @@ void Form44::CheckCommand()
         WarnCloseErrors();
         return;
     }
-    game_.PromptShown = false;
+    game_.PressCheck();
     if (game_.CheckButton == QuotesGame::ContinueCaption) {
         game_.ContinueAfterCheck();
         showGame();
+        showCommands();
         if (game_.GameOption == WordEntry) {
             Panel3D6->show();
             Command13[0]->setFocus();
@@ -94,12 +95,12 @@ void Form44::CheckCommand()
     }
     const ScoreResult result = game_.ScoreRound();
     showGame();
+    showCommands();
     if (result.complete && !survives([this] { FinishWonRound(); }))
         return;
     if (game_.WrongCount > 0 && !playAnswerSound(false))
         return;
-    game_.DragSource = 0;
-    game_.CancelBoxDrags();
+    game_.ForgetDrags();
     if (game_.GameOption == WordEntry)
         Panel3D6->hide();
     showGame();

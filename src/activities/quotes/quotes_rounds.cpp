@@ -54,24 +54,30 @@ void Form44::showCommands(QWidget *focus)
     const bool entry = g == WordEntry;
     const bool running = phase_ == Phase::Running;
     // Between rounds with the display options closed, the next round can be set up.
-    const bool settingUp = !running && !optionsOpen_;
-    const bool button = settingUp && !(heldOff_ & HeldButton);
-    const bool timer = settingUp && !(heldOff_ & HeldTimer);
-    const bool words = settingUp && !entry && !(heldOff_ & HeldWords);
+    const bool settingUp = !running && !options_.open();
     // A start given up at the timer question leaves no quote on the board: nothing to check, as
     // a check of no boxes would make a perfect round of it.
-    const bool over = phase_ == Phase::Over && !optionsOpen_;
+    const bool over = phase_ == Phase::Over && !options_.open();
     const bool selecting = game_.choice.DisplayOption == 2;
+    const bool words = settingUp && !entry && !options_.holdsWords();
+    const bool timer = settingUp && !options_.holdsTimer();
     // The round button and the timer's Off never go off. Off lies in the timer frame, which a
     // running round holds off, so the incomplete check that turns Off on changes nothing there.
-    const std::pair<QWidget *, bool> buttons[] = {
-        {Command1, true},      {Command3, running || over}, {Command5, button},
-        {Command7, selecting}, {Command8, selecting},       {Panel3D26, selecting},
-        {Frame3D1, timer},     {Frame3D2, words},           {Frame3D3, !entry && !(g == TwoPanels && modeHeldOff_)},
-        {Option3D1[0], true},  {Option3D3[0], !entry},      {Option3D3[1], !entry}};
+    const std::pair<QWidget *, bool> buttons[] = {{Command1, true},
+                                                  {Command3, running || over},
+                                                  {Command5, settingUp && !options_.holdsButton()},
+                                                  {Command7, selecting},
+                                                  {Command8, selecting},
+                                                  {Panel3D26, selecting},
+                                                  {Frame3D1, timer},
+                                                  {Frame3D2, words},
+                                                  {Frame3D3, !entry && !(g == TwoPanels && options_.holdsMode())},
+                                                  {Option3D1[0], true},
+                                                  {Option3D3[0], !entry},
+                                                  {Option3D3[1], !entry}};
     const std::pair<QAction *, bool> items[] = {{mOOpt->menuAction(), !running},
                                                 {mOW->menuAction(), words},
-                                                {mOM->menuAction(), !entry && !modeHeldOff_},
+                                                {mOM->menuAction(), !entry && !options_.holdsMode()},
                                                 {mODOpt, !running},
                                                 {mOPLow, g == TwoPanels},
                                                 {mOMClick, !entry},
@@ -82,13 +88,23 @@ void Form44::showCommands(QWidget *focus)
         if (focus)
             focus->setFocus();
     });
+    // The round's buttons leave the tab order with the panel's opening, and come back with its OK.
+    for (QPushButton *b : {Command1, Command2, Command3, Command5})
+        b->setFocusPolicy(options_.panel == DisplayOptions::Panel::Closed ? Qt::StrongFocus : Qt::NoFocus);
+    mOS->setVisible(phase_ == Phase::Ready);
+    mON->setVisible(phase_ == Phase::Cancelled || phase_ == Phase::Over);
+    mOE->setVisible(running);
+    const bool cont = game_.CheckButton == QuotesGame::ContinueCaption;
+    mOChk->setVisible(!cont);
+    mOCon->setVisible(cont);
+    mOEr->setVisible(g == OnePanel);
 }
 
 // A round ended or won: everything a round holds off comes back, Sound included.
 void Form44::showRoundOver()
 {
     phase_ = Phase::Over;
-    heldOff_ = 0;
+    options_.roundOver();
     showCommands();
     setSoundEnabled(true);
 }
@@ -152,20 +168,14 @@ void Form44::StartRound()
 {
     HINFO1::ShowBusyPointer();
     game_.StartRoundModel();
-    mOS->setVisible(false);
-    mON->setVisible(false);
-    mOE->setVisible(true);
     showGame();
     phase_ = Phase::Running;
     showCommands();
 
-    RoundTimer &timer = game_.timer;
+    const RoundTimer &timer = game_.timer;
     if (timer.TimerOption == 2) {
-        game_.TimeLabel.clear();
         Panel3D5->setFloodPercent(0);
-        if (Vb::Val(timer.TimerSecondsText) <= 9)
-            timer.TimerSecondsText = QStringLiteral("0");
-        if (timer.AskTimerSeconds == 9) {
+        if (game_.TimerQuestionDue()) {
             HINFO1::ShowDefaultPointer();
             std::optional<QString> answer;
             if (!inputBox(QStringLiteral("There are 2 choices: To count down to 0 and then check your selections, "
@@ -173,14 +183,13 @@ void Form44::StartRound()
                                          "Enter. To just keep tract of time enter 0 and click OK or press Enter."),
                           QStringLiteral("Timer Options"), timer.TimerSecondsText, &answer))
                 return;
-            timer.TimerSecondsText = answer.value_or(QString());
-            timer.AskTimerSeconds = 0;
+            game_.AnswerTimerQuestion(answer.value_or(QString()));
         }
         if (timer.TimerSecondsText.isEmpty()) {
             CancelledStart();
             return;
         }
-        const int bar = timer.Arm();
+        const int bar = game_.ArmTimer();
         if (bar >= 0)
             Panel3D5->setFloodPercent(bar);
     }
@@ -228,30 +237,21 @@ void Form44::StartRound()
 void Form44::CancelledStart()
 {
     setOption(Option3D1[0], [this] { SetTimerOption(0); });
-    game_.timer.CountingDown = 0;
-    mON->setVisible(true);
-    mOE->setVisible(false);
-    game_.RoundButton = QuotesGame::NextCaption;
+    game_.CancelStart();
     showGame();
     phase_ = Phase::Cancelled;
-    heldOff_ &= ~HeldButton;
+    options_.startCancelled();
     showCommands(Command1);
     HINFO1::ShowDefaultPointer();
 }
 
 void Form44::EndRound()
 {
-    game_.RoundButton = QuotesGame::NextCaption;
-    mON->setVisible(true);
-    mOE->setVisible(false);
-    if (game_.DragMode == 1) {
-        game_.CancelBoxDrags();
+    if (game_.DragMode == 1)
         endPointerDrag();
-    }
-    game_.PromptShown = false;
-    game_.EndCheck = 1;
-    const ScoreResult result = game_.ScoreRound();
+    const ScoreResult result = game_.ScoreEnd();
     showGame();
+    showCommands();
     // The win's sound and the Hall of Fame's box can outlast the window.
     if (result.complete) {
         if (!survives([this] { FinishWonRound(); }))
@@ -273,15 +273,14 @@ void Form44::EndRound()
         }
     }
     if (game_.EndCheck == 1) {
-        game_.EndCheck = 0;
-        game_.Verdict.clear();
+        game_.CloseEnd();
         return;
     }
     Timer1->stop();
     game_.AddReportRow();
     game_.RevealAnswer();
     showRoundOver();
-    game_.Verdict.clear();
+    game_.CloseEnd();
     showGame();
 }
 
@@ -291,8 +290,6 @@ void Form44::FinishWonRound()
     showRoundOver();
     if (game_.GameOption == WordEntry)
         Panel3D6->hide();
-    mOE->setVisible(false);
-    mON->setVisible(true);
     showGame();
     if (!playAnswerSound(true))
         return;
@@ -308,8 +305,7 @@ void Form44::TickRoundTimer()
 {
     if (timeUpPending_)
         return;
-    const RoundTimer::TickShown shown = game_.timer.Tick();
-    game_.TimeLabel = shown.label;
+    const RoundTimer::TickShown shown = game_.TickTimer();
     Label7->setText(shown.label);
     if (shown.bar >= 0)
         Panel3D5->setFloodPercent(shown.bar);
@@ -324,16 +320,8 @@ void Form44::TickRoundTimer()
 void Form44::RunTimeUp()
 {
     timeUpPending_ = false;
-    game_.timer.TimedOut = 1;
-    const QString status = game_.Selection;
-    const bool won = status == QLatin1String("Correct!") || status == QLatin1String("Well Done!")
-                     || status == QLatin1String("Perfect!");
-    if (!won && game_.RoundButton == QuotesGame::EndCaption) {
-        if (!survives([this] { RoundButtonClick(); }))
-            return;
-    } else {
-        game_.timer.TimedOut = 0;
-    }
+    if (game_.TimeUp() && !survives([this] { RoundButtonClick(); }))
+        return;
     Timer1->stop();
     showCommands();
     FocusRoundButton();
@@ -369,8 +357,7 @@ void Form44::OpenDisplayOptions()
 void Form44::leaveDisplayOptions()
 {
     Panel3D25->hide();
-    if (std::exchange(optionsOpen_, false))
-        heldOff_ = HeldButton | HeldTimer | HeldWords;
+    options_.left();
 }
 
 void Form44::CloseDisplayOptions()
@@ -384,16 +371,14 @@ void Form44::CloseDisplayOptions()
     showCommands();
 }
 
-// The state of the controls round the display options; the round's buttons leave the tab order
-// while the panel is open.
+// The state of the controls round the display options: what they hold off while open, and
+// give back with their OK.
 void Form44::EnableOptionControls(bool enabled)
 {
-    optionsOpen_ = !enabled;
-    heldOff_ = 0;
-    if (!enabled || game_.GameOption == TwoPanels)
-        modeHeldOff_ = !enabled;
-    for (QPushButton *b : {Command1, Command2, Command3, Command5})
-        b->setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
+    if (enabled)
+        options_.closedByOK(game_.GameOption == TwoPanels);
+    else
+        options_.opened();
 }
 
 void Form44::ChooseDisplayOption(int index)

@@ -309,7 +309,6 @@ void Form44::buildMenus()
     F::separator(mO, QStringLiteral("mO2"));
     mOChk = F::item(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"), [this] { CheckCommand(); });
     mOCon = F::item(mO, QStringLiteral("mOCon"), QStringLiteral("&Continue"), [this] { CheckCommand(); });
-    mOCon->setVisible(false);
     mORep = F::item(
         mO, QStringLiteral("mORep"), QStringLiteral("Performance &Report"),
         [this] {
@@ -318,10 +317,9 @@ void Form44::buildMenus()
         },
         true);
     mOEr = F::item(
-        mO, QStringLiteral("mOEr"), QStringLiteral("Show &Errors"),
-        [this] { game_.ErrorsHidden = mOEr->isChecked() ? 0 : 1; }, true);
+        mO, QStringLiteral("mOEr"), QStringLiteral("Show &Errors"), [this] { game_.ShowErrors(mOEr->isChecked()); },
+        true);
     mOEr->setChecked(true);
-    mOEr->setVisible(false);
     mOT = F::item(
         mO, QStringLiteral("mOT"), QStringLiteral("&Timer"),
         [this] {
@@ -335,8 +333,6 @@ void Form44::buildMenus()
     mOS = F::item(mO, QStringLiteral("mOS"), QStringLiteral("&Start"), [this] { RoundButtonClick(); });
     mON = F::item(mO, QStringLiteral("mON"), QStringLiteral("&Next"), [this] { RoundButtonClick(); });
     mOE = F::item(mO, QStringLiteral("mOE"), QStringLiteral("&End"), [this] { RoundButtonClick(); });
-    mON->setVisible(false);
-    mOE->setVisible(false);
     const auto tail = addMenuTail({.soundSeparator = "mO3", .sound = "mOSO", .exitSeparator = "mO7", .exit = "mOExit"});
     mOSO = tail.sound;
     mOExit = tail.exit;
@@ -382,9 +378,7 @@ void Form44::afterLoad()
     SetTimerOption(0);
     setOptionSilently(Option3D1[0]);
     SetWordsPerBox(2);
-    game_.choice.DisplayOption = 0;
     setOptionSilently(Option3D4[0]);
-    game_.choice.QuoteNumber = 0;
     game_.table.FillQuoteTable();
     if (!yieldEvents())
         return;

@@ -80,14 +80,13 @@ private:
     void setFrameHeight(int height);
 
     // Game options (the set-up every choice runs).
-    void ApplyGameOption();
+    void ApplyGameOption(int option);
     void RestartGameOption();
     void ShowPanelDirections();
     void UncheckGameOptions();
     void ShowStartCommand();
     void ShowErrorCounter();
     void HideAllBoxes();
-    void setGameOption(int option);
     void uncheckModeOptions();
 
     // Rounds.
@@ -106,8 +105,60 @@ private:
     // Where the round stands for its commands: no round yet in this game option ("&Start"), a
     // round running ("&End"), a start given up at the timer question, or a round over ("&Next").
     enum class Phase { Ready, Running, Cancelled, Over };
-    // Sets every command's enabled state from the phase, the game option, the display options
-    // and the choice of quote; `focus` takes the focus before any command goes off.
+    // What the display options hold off. Opened, they hold off the D. Opt. button, the timer, the
+    // words and the Mode menu, and the round's buttons leave the tab order; their OK gives all
+    // back but, outside Two Panels, the Mode menu. Left without their OK (hidden by a start or a
+    // game option), what they hold stays off until something gives it back: a cancelled start
+    // the button, a game option the words and the Mode menu, the end of a round all but the Mode
+    // menu; the tab order only their OK.
+    struct DisplayOptions {
+        enum class Panel { Closed, Open, Left };
+        enum class Hold { Nothing, Mode, ButtonTimerWordsMode, TimerWordsMode, ButtonTimer, Timer };
+        Panel panel = Panel::Closed;
+        Hold hold = Hold::Nothing;
+
+        bool open() const { return panel == Panel::Open; }
+        bool holdsButton() const { return hold == Hold::ButtonTimerWordsMode || hold == Hold::ButtonTimer; }
+        bool holdsTimer() const { return hold != Hold::Nothing && hold != Hold::Mode; }
+        bool holdsWords() const { return hold == Hold::ButtonTimerWordsMode || hold == Hold::TimerWordsMode; }
+        bool holdsMode() const
+        {
+            return hold == Hold::Mode || hold == Hold::ButtonTimerWordsMode || hold == Hold::TimerWordsMode;
+        }
+        void opened()
+        {
+            panel = Panel::Open;
+            hold = Hold::ButtonTimerWordsMode;
+        }
+        void closedByOK(bool twoPanels)
+        {
+            panel = Panel::Closed;
+            hold = twoPanels ? Hold::Nothing : Hold::Mode;
+        }
+        void left()
+        {
+            if (panel == Panel::Open) {
+                panel = Panel::Left;
+                hold = Hold::ButtonTimerWordsMode;
+            }
+        }
+        void startCancelled()
+        {
+            if (hold == Hold::ButtonTimerWordsMode)
+                hold = Hold::TimerWordsMode;
+            else if (hold == Hold::ButtonTimer)
+                hold = Hold::Timer;
+        }
+        void gameOptionChosen()
+        {
+            left();
+            hold = holdsButton() ? Hold::ButtonTimer : holdsTimer() ? Hold::Timer : Hold::Nothing;
+        }
+        void roundOver() { hold = holdsMode() ? Hold::Mode : Hold::Nothing; }
+    };
+    // Sets every command's enabled state, the round's buttons' tab stops and the menu items shown
+    // from the phase, the display options, the game option and the choice of quote; `focus`
+    // takes the focus before any command goes off.
     void showCommands(QWidget *focus = nullptr);
     void showRoundOver();
     void leaveDisplayOptions();
@@ -158,15 +209,7 @@ private:
     QuotesGame game_;
     bool timeUpPending_ = false; // a countdown ran out while a dialog or sound had the window
     Phase phase_ = Phase::Ready;
-    bool optionsOpen_ = false; // the display options panel is open
-    // Opening the display options took the Mode menu off, and in Two Panels the mode frame; their
-    // OK brings them back in Two Panels only, and a game option always.
-    bool modeHeldOff_ = false;
-    // The display options hidden without their OK, by a start or a game option, leave off what
-    // they turned off until something turns it on again: a cancelled start the D. Opt. button, a
-    // game option the words, the end of a round or the panel's OK all of it.
-    enum HeldOff { HeldButton = 1, HeldTimer = 2, HeldWords = 4 };
-    int heldOff_ = 0;
+    DisplayOptions options_;
 
     // Controls, by their design names.
     Panel3D *SSPanel1 = nullptr;

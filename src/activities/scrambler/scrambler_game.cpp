@@ -1,7 +1,7 @@
 #include "activities/scrambler/scrambler_game.h"
 
 #include "platform/vb.h"
-#include "shared/hinfo1.h"
+#include "core/accuracy.h"
 #include "shared/sequential_file.h"
 
 #include <cmath>
@@ -79,14 +79,14 @@ void ScramblerGame::SetPlayerOption(int index)
 
 int ScramblerGame::levelProgress() const
 {
-    return HINFO1::AccuracyPercent(CurrentUsedCount, CurrentWordCount);
+    return AccuracyPercent(CurrentUsedCount, CurrentWordCount);
 }
 
 std::optional<int> ScramblerGame::accuracy() const
 {
     if (PlayerCount != 1 || MaxPoints <= 0)
         return std::nullopt;
-    return HINFO1::AccuracyPercent(Scores[0], MaxPoints);
+    return AccuracyPercent(Scores[0], MaxPoints);
 }
 
 void ScramblerGame::beginRound()

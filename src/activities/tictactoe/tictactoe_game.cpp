@@ -11,19 +11,7 @@ TicTacToeGame::TicTacToeGame()
 
 void TicTacToeGame::ResetGameState()
 {
-    for (TopicQuestions &t : topics_)
-        t.clear();
-    Round = AnswerRound();
-    Board.SquaresTaken = 0;
-    QuestionShown = 0;
-    QuestionDifficulty = DifficultyMultipleChoice;
-    Round.CorrectPanel = 0;
-    QuestionLevel = 0;
-    TopicPick = 0;
-    LevelBySystem = 0;
-    AnswerGiven = 0;
-    Round.QuestionKind = 0;
-    OpenSquareMark.fill(0);
+    *this = TicTacToeGame();
 }
 
 void TicTacToeGame::loadQuestionFiles()
@@ -64,4 +52,57 @@ bool TicTacToeGame::drawQuestion(int topicNumber, int *newCycles)
         return false;
     Round.SplitAndShuffleAnswers(QuestionDifficulty);
     return true;
+}
+
+void TicTacToeGame::SetDefaultGameOptions()
+{
+    LevelBySystem = 0;
+    TopicPick = 0;
+    QuestionDifficulty = DifficultyMultipleChoice;
+    QuestionShown = 0;
+}
+
+void TicTacToeGame::ChooseDifficulty(int index)
+{
+    QuestionDifficulty = index == 1 ? DifficultyNone : DifficultyMultipleChoice;
+    QuestionShown = 0;
+}
+
+void TicTacToeGame::ChooseLevel(int index)
+{
+    QuestionLevel = qBound(0, index, LevelComputerSelects - 1) + 1;
+    LevelBySystem = QuestionLevel == LevelComputerSelects ? 1 : 0;
+}
+
+void TicTacToeGame::StartGame()
+{
+    Board.StartGame();
+    AnswerClicks = 0;
+}
+
+void TicTacToeGame::OpenSquare(int square)
+{
+    const int s = qBound(0, square, TicTacToeBoard::SquareCount - 1);
+    OpenSquareMark[size_t(s)] = OpenMarkOpen;
+    AnswerClicks = 0;
+    CurrentSquare = s;
+}
+
+void TicTacToeGame::AskQuestion()
+{
+    QuestionShown = 1;
+    AnswerGiven = 0;
+}
+
+bool TicTacToeGame::JudgeQuestion()
+{
+    if (Round.QuestionKind == QuestionKindJudged)
+        return false;
+    Round.QuestionKind = QuestionKindJudged;
+    return true;
+}
+
+void TicTacToeGame::SettleSquare()
+{
+    OpenSquareMark[size_t(qBound(0, CurrentSquare, TicTacToeBoard::SquareCount - 1))] = OpenMarkSettled;
 }

@@ -16,7 +16,7 @@ public:
 
     TicTacToeGame();
 
-    // Everything of the game cleared, as the window's load and close leave it.
+    // Everything of the game back to its first value, as the window's load and close leave it.
     void ResetGameState();
     // Reads the four question files in the topic order and starts every cycle afresh.
     void loadQuestionFiles();
@@ -33,11 +33,33 @@ public:
     // the level has no question to offer. `newCycles` counts the level's cycles begun anew.
     bool drawQuestion(int topic, int *newCycles = nullptr);
 
+    // ---- Options
+    // No level drawn by the computer, no topic drawn, Multiple Choice, no question on show.
+    void SetDefaultGameOptions();
+    // 0 Multiple Choice, 1 None; a question on show no longer counts as shown.
+    void ChooseDifficulty(int index);
+    // 0 to 3 the levels 1 to 4, 4 Computer Selects.
+    void ChooseLevel(int index);
+
+    // ---- A game and its questions
+    // The board's start; no answer click yet.
+    void StartGame();
+    // The square's question opens: its mark is open and it is the square asked.
+    void OpenSquare(int square);
+    // The question is on show, its answer not taken yet.
+    void AskQuestion();
+    void CountAnswerClick() { ++AnswerClicks; }
+    void TakeAnswer() { AnswerGiven = 1; }
+    // Yes or No given for the question; false when it was judged already.
+    bool JudgeQuestion();
+    // The question of CurrentSquare settled, right or wrong.
+    void SettleSquare();
+
     TicTacToeBoard Board;
     AnswerRound Round;
 
     int QuestionDifficulty = DifficultyMultipleChoice;
-    int QuestionLevel = 1;   // 1 to 4, or 5 while Computer Selects is chosen (until a draw)
+    int QuestionLevel = 0; // 1 to 4, or 5 while Computer Selects is chosen (until a draw)
     int LevelBySystem = 0;
     int TopicPick = 0;
     int QuestionShown = 0;

@@ -37,7 +37,7 @@ bool Form9::ShowDirections()
 {
     Services::sound().beep();
     return ask(QStringLiteral("Please Click ")
-                   + (Command2->isEnabled() ? QStringLiteral("Start") : QStringLiteral("Topic"))
+                   + (phase_ == Phase::NoGame ? QStringLiteral("Start") : QStringLiteral("Topic"))
                    + QStringLiteral(" to Continue"),
                StyleOk | IconWarning, QStringLiteral("Activity Directions"))
         .has_value();
@@ -89,8 +89,8 @@ void Form9::giveUpQuestion()
 {
     const int s = game_.CurrentSquare;
     SSPanel1[size_t(s)]->setBackColor(referenceColor());
-    game_.OpenSquareMark[size_t(s)] = TicTacToeGame::OpenMarkSettled;
-    unlockOptions();
+    game_.SettleSquare();
+    settleQuestion();
     if (!loadingErrorShown_) {
         loadingErrorShown_ = true;
         if (!showLoadingError())
@@ -103,7 +103,7 @@ void Form9::SquareClick(int square)
 {
     if (square < 0 || square >= TicTacToeBoard::SquareCount)
         return;
-    if (Command2->isEnabled()) {
+    if (phase_ == Phase::NoGame) {
         (void)ShowDirections();
         return;
     }
@@ -113,14 +113,13 @@ void Form9::SquareClick(int square)
         return;
     }
     SSPanel1[size_t(square)]->setBackColor(qb(11));
-    game_.OpenSquareMark[size_t(square)] = TicTacToeGame::OpenMarkOpen;
-    game_.AnswerClicks = 0;
-    game_.CurrentSquare = square;
+    game_.OpenSquare(square);
 
     const bool multipleChoice = game_.QuestionDifficulty == DifficultyMultipleChoice;
     int skipped = 0;
     do {
-        lockOptions();
+        phase_ = Phase::Asking;
+        showCommands();
         Panel3D5->setCaption(QString());
         if (multipleChoice)
             for (int i = 0; i < 4; ++i)
@@ -149,10 +148,9 @@ void Form9::SquareClick(int square)
     } else {
         Panel3D7->setCaption(QStringLiteral("(Click Here or Press D to Display Correct Answer)"));
     }
-    game_.QuestionShown = 1;
-    game_.AnswerGiven = 0;
+    game_.AskQuestion();
     // The window itself takes the answer keys: on no button, Enter or Space presses nothing.
-    setFocus(Qt::OtherFocusReason);
+    showCommands(this);
 }
 
 void Form9::AnswerClick(int panel)
@@ -161,7 +159,7 @@ void Form9::AnswerClick(int panel)
         (void)ShowDirections();
         return;
     }
-    ++game_.AnswerClicks;
+    game_.CountAnswerClick();
     AnswerChosen(panel);
 }
 
@@ -191,25 +189,25 @@ void Form9::AnswerChosen(int panel)
         return;
     const bool none = game_.QuestionDifficulty == DifficultyNone;
     if (none && panel == 3 && game_.AnswerGiven == 0) {
-        game_.AnswerGiven = 1;
+        game_.TakeAnswer();
         RevealAnswer();
         return;
     }
-    if (none && Command4[0]->isVisible())
+    if (none && phase_ == Phase::Judging)
         return;
     if (game_.AnswerClicks > 1 && !ShowDirections())
         return;
     if (game_.AnswerGiven == 1 || game_.QuestionShown == 0)
         return;
 
-    game_.AnswerGiven = 1;
+    game_.TakeAnswer();
     const int s = game_.CurrentSquare;
     SSPanel1[size_t(s)]->setBackColor(referenceColor());
     const QString &correct = game_.Round.QuestionSlots[2];
     if (game_.Round.isRightAnswer(panel)) {
         HINFO1::CorrectFilePicked = 1;
         setAnswerPanelLook(panel, qb(1), qb(15), hasCorrectAnswerEmphasis(panel));
-        game_.OpenSquareMark[size_t(s)] = TicTacToeGame::OpenMarkSettled;
+        game_.SettleSquare();
         Panel3D5->setForeColor(qb(1));
         Panel3D5->setCaption(QStringLiteral("That is Correct!"));
         takeSquare();
@@ -219,13 +217,13 @@ void Form9::AnswerChosen(int panel)
         setAnswerPanelLook(game_.Round.CorrectPanel, qb(1), qb(15), true);
         setAnswerPanelLook(panel, qb(4), qb(7), hasCorrectAnswerEmphasis(panel));
         Panel3D5->setForeColor(qb(4));
-        game_.OpenSquareMark[size_t(s)] = TicTacToeGame::OpenMarkSettled;
+        game_.SettleSquare();
         passTurn();
         Panel3D5->setCaption(QStringLiteral("  Incorrect!  Correct Answer is: \r") + correct);
     }
     if (Option3D2[1]->isChecked())
         AssignTopics();
-    unlockOptions();
+    settleQuestion();
 
     // The result is on the window before the sound.
     repaint();
@@ -243,44 +241,41 @@ void Form9::AnswerChosen(int panel)
 
 void Form9::RevealAnswer()
 {
-    if (Panel3D3->caption() == questionPanelHint() || Command2->isEnabled()) {
+    if (Panel3D3->caption() == questionPanelHint() || phase_ == Phase::NoGame) {
         (void)ShowDirections();
         return;
     }
-    if (Command4[0]->isVisible()) {
+    if (phase_ == Phase::Judging) {
         ShowYesNoDirections();
         return;
     }
-    if (game_.QuestionDifficulty == DifficultyNone) {
-        mOY->setVisible(true);
-        mONo->setVisible(true);
-    }
-    if (game_.Round.QuestionKind >= QuestionKindJudged)
+    if (game_.QuestionDifficulty == DifficultyNone)
+        judgeItemsShown_ = true;
+    if (game_.Round.QuestionKind >= QuestionKindJudged) {
+        showCommands();
         return;
-    Panel3D7->setCaption(correctAnswerIs(game_.Round.QuestionSlots[2], QStringLiteral("Was Your Answer Correct?")));
-    for (QPushButton *b : Command4) {
-        b->show();
-        b->raise();
     }
-    Command4[0]->setFocus();
+    Panel3D7->setCaption(correctAnswerIs(game_.Round.QuestionSlots[2], QStringLiteral("Was Your Answer Correct?")));
+    phase_ = Phase::Judging;
+    showCommands(Command4[0]);
 }
 
 void Form9::JudgeAnswer(int index)
 {
-    if (game_.QuestionDifficulty == DifficultyNone) {
-        mOY->setVisible(false);
-        mONo->setVisible(false);
-    }
-    if (game_.Round.QuestionKind == QuestionKindJudged)
+    if (game_.QuestionDifficulty == DifficultyNone)
+        judgeItemsShown_ = false;
+    if (!game_.JudgeQuestion()) {
+        showCommands();
         return;
-    game_.Round.QuestionKind = QuestionKindJudged;
-    for (QPushButton *b : Command4)
-        b->hide();
+    }
+    // The question stays open until the sound has played.
+    if (phase_ == Phase::Judging)
+        phase_ = Phase::Asking;
     // Yes and No go with the focus, which the window takes rather than Exit next in line.
-    setFocus(Qt::OtherFocusReason);
+    showCommands(this);
     const int s = game_.CurrentSquare;
     SSPanel1[size_t(s)]->setBackColor(referenceColor());
-    game_.OpenSquareMark[size_t(s)] = TicTacToeGame::OpenMarkSettled;
+    game_.SettleSquare();
     Panel3D7->setCaption(correctAnswerIs(game_.Round.QuestionSlots[2], QStringLiteral(" ")));
 
     const bool right = index == 0;
@@ -291,7 +286,7 @@ void Form9::JudgeAnswer(int index)
         takeSquare();
     else
         passTurn();
-    unlockOptions();
+    settleQuestion();
     if (Option3D2[1]->isChecked())
         AssignTopics();
 }

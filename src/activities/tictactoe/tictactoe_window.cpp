@@ -6,8 +6,9 @@
 #include "platform/fonts.h"
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
-#include "shared/hinfo1.h"
+#include "shared/command_states.h"
 #include "shared/control_factory.h"
+#include "shared/hinfo1.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -275,8 +276,6 @@ void Form9::buildMenus()
     mOS = ControlFactory::item(mO, QStringLiteral("mOS"), QStringLiteral("&Start"), [this] { StartGame(); });
     mOY = ControlFactory::item(mO, QStringLiteral("mOY"), QStringLiteral("&Yes"), [this] { JudgeAnswer(0); });
     mONo = ControlFactory::item(mO, QStringLiteral("mONo"), QStringLiteral("&No"), [this] { JudgeAnswer(1); });
-    mOY->setVisible(false);
-    mONo->setVisible(false);
     const auto tail = addMenuTail({.soundSeparator = "mO5",
                                    .sound = "mOSO",
                                    .soundCommand = [this] { ActivityWindow::ShowSoundWindow(); },
@@ -339,7 +338,6 @@ void Form9::afterLoad()
     game_.loadQuestionFiles();
     loadingErrorShown_ = false;
 
-    game_.QuestionLevel = 1;
     selectOption(Option3D1[0], {});
     selectOption(Option3D2[0], {});
     const quint32 reference = referenceColor();
@@ -351,16 +349,13 @@ void Form9::afterLoad()
         p->setBackColor(reference);
     for (TicTacToeSquare *square : SSPanel1)
         square->setBackColor(reference);
-    setStartEnabled(true);
+    showCommands();
 }
 
 void Form9::SetDefaultGameOptions()
 {
-    game_.LevelBySystem = 0;
-    game_.TopicPick = 0;
+    game_.SetDefaultGameOptions();
     selectOption(Option3D3[0], {});
-    game_.QuestionDifficulty = DifficultyMultipleChoice;
-    game_.QuestionShown = 0;
 }
 
 void Form9::layOutOnActivate()
@@ -402,13 +397,12 @@ void Form9::ShowSoundWindow()
 
 void Form9::ChooseDifficulty(int index)
 {
-    game_.QuestionDifficulty = index == 1 ? DifficultyNone : DifficultyMultipleChoice;
+    game_.ChooseDifficulty(index);
     mOQ1N->setChecked(index == 1);
     mOQ1M->setChecked(index != 1);
     if (index == 1) {
         for (Panel3D *p : Panel3D4)
             p->hide();
-        Panel3D7->setEnabled(true);
         Panel3D7->setCaption(QStringLiteral("After Question is Displayed in Panel Above\r"
                                             "(Click Here or Press D to Display Correct Answer)"));
     } else {
@@ -420,19 +414,17 @@ void Form9::ChooseDifficulty(int index)
         }
         for (int i = 0; i < 4; ++i)
             Panel3D4[size_t(i)]->setCaption(designCaptions.at(i));
-        Panel3D7->setEnabled(false);
     }
-    game_.QuestionShown = 0;
     Label2->hide();
     Panel3D3->setCaption(questionPanelHint());
+    showCommands();
 }
 
 void Form9::ChooseLevel(int index)
 {
     if (index < 0 || index > 4)
         return;
-    game_.QuestionLevel = index + 1;
-    game_.LevelBySystem = game_.QuestionLevel == TicTacToeGame::LevelComputerSelects ? 1 : 0;
+    game_.ChooseLevel(index);
     for (QAction *item : mOQ2Items)
         item->setChecked(false);
     mOQ2Items[size_t(index)]->setChecked(true);
@@ -444,42 +436,44 @@ void Form9::ChooseTopicMode(int index)
     mOTB->setChecked(index == 1);
 }
 
-void Form9::EnableDifficultyFrame()
-{
-    Frame3D3->setEnabled(HINFO1::ScratchNumber != 0);
-}
-
-void Form9::lockOptions()
-{
-    mOQ1->menuAction()->setEnabled(false);
-    mOQ2->menuAction()->setEnabled(false);
-    Frame3D1->setEnabled(false);
-    HINFO1::ScratchNumber = 0;
-    EnableDifficultyFrame();
-}
-
-void Form9::unlockOptions()
-{
-    Frame3D1->setEnabled(true);
-    mOQ1->menuAction()->setEnabled(true);
-    mOQ2->menuAction()->setEnabled(true);
-    HINFO1::ScratchNumber = -1;
-    EnableDifficultyFrame();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Start and the board
 
-void Form9::setSoundEnabled(bool enabled)
+void Form9::showCommands(QWidget *focus)
 {
-    Toolbar1->setButtonEnabled(QStringLiteral("17"), enabled);
-    mOSO->setEnabled(enabled);
+    const bool noGame = phase_ == Phase::NoGame;
+    // While a question is open its difficulty and level stay as they are; the topics never lock.
+    const bool open = phase_ == Phase::Asking || phase_ == Phase::Judging;
+    const bool judging = phase_ == Phase::Judging;
+    for (QPushButton *b : Command4) {
+        if (judging && b->isHidden()) {
+            b->show();
+            b->raise();
+        }
+    }
+    const std::pair<QWidget *, bool> controls[] = {{Command2, noGame},
+                                                   {Frame3D3, !open},
+                                                   {Frame3D1, !open},
+                                                   {Panel3D7, game_.QuestionDifficulty == DifficultyNone}};
+    const std::pair<QAction *, bool> items[] = {
+        {mOS, noGame}, {mOQ1->menuAction(), !open}, {mOQ2->menuAction(), !open}, {mOSO, noGame}};
+    setCommandStates(controls, items, [focus] {
+        if (focus)
+            focus->setFocus(Qt::OtherFocusReason);
+    });
+    Toolbar1->setButtonEnabled(QStringLiteral("17"), noGame);
+    if (!judging)
+        for (QPushButton *b : Command4)
+            b->hide();
+    mOY->setVisible(judgeItemsShown_);
+    mONo->setVisible(judgeItemsShown_);
 }
 
-void Form9::setStartEnabled(bool enabled)
+void Form9::settleQuestion()
 {
-    Command2->setEnabled(enabled);
-    mOS->setEnabled(enabled);
+    if (phase_ == Phase::Asking || phase_ == Phase::Judging)
+        phase_ = Phase::Choosing;
+    showCommands();
 }
 
 void Form9::setScaledFont(QWidget *w, const QFont &font)
@@ -492,7 +486,6 @@ void Form9::setScaledFont(QWidget *w, const QFont &font)
 
 void Form9::StartGame()
 {
-    setSoundEnabled(false);
     SSPanel2->setForeColor(Colors::QBColor(0));
     for (int i = 0; i < TicTacToeBoard::SquareCount; ++i) {
         SSPanel1[size_t(i)]->setCaption(QString());
@@ -504,17 +497,14 @@ void Form9::StartGame()
     Panel3D3->setCaption(questionPanelHint());
     Label2->hide();
     Panel3D7->setCaption(QString());
-    game_.Board.StartGame();
+    game_.StartGame();
     showTurn();
     ShowTurnColour();
     showSquares();
-    QWidget *const focusBefore = focusWidget();
-    setStartEnabled(false);
-    // Start hands its focus on down the tab chain as it goes off, to Exit, where a stray Enter or
-    // Space would end the game; the window keeps it and takes the answer keys itself.
-    if (focusWidget() != focusBefore)
-        setFocus(Qt::OtherFocusReason);
-    game_.AnswerClicks = 0;
+    phase_ = Phase::Choosing;
+    // Start would hand its focus on down the tab chain as it goes off, to Exit, where a stray Enter
+    // or Space would end the game; the window keeps it and takes the answer keys itself.
+    showCommands(focusWidget() == Command2 ? this : nullptr);
 }
 
 void Form9::showTurn()
@@ -588,8 +578,6 @@ void Form9::showGameEnd(const GameEnd &end)
             SSPanel1[size_t(s)]->setBackColor(Colors::QBColor(12));
         SSPanel2->setForeColor(Colors::QBColor(x ? 1 : 0));
         Label1[x ? 0 : 1]->setText(QString::number(game_.Board.Scores[x ? 0 : 1]));
-        setSoundEnabled(true);
-        setStartEnabled(true);
         break;
     }
     case GameResult::Cat:
@@ -597,9 +585,9 @@ void Form9::showGameEnd(const GameEnd &end)
             square->setBackColor(Colors::QBColor(13));
         SSPanel2->setForeColor(Colors::QBColor(5));
         Label1[2]->setText(QString::number(game_.Board.Scores[2]));
-        setStartEnabled(true);
-        setSoundEnabled(true);
         break;
     }
+    phase_ = Phase::NoGame;
+    showCommands();
     showTurn();
 }

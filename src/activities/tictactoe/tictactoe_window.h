@@ -64,7 +64,6 @@ private:
     // False when the window closed while the box showed.
     bool ShowDirections();
     void ShowYesNoDirections();
-    void EnableDifficultyFrame();
     void ShowTurnColour();
     void AssignTopics();
     // The board's captions and the turn text as the game holds them; colours as given.
@@ -74,19 +73,30 @@ private:
     void takeSquare();
     void showGameEnd(const GameEnd &end);
     void passTurn();
-    void lockOptions();
-    void unlockOptions();
+    // The question of the square settled: a game still on waits for the next square.
+    void settleQuestion();
     void setAnswerPanelLook(int panel, quint32 back, quint32 fore, bool emphasis);
     void showQuestionText(const QString &text);
     // A square whose question cannot be drawn: free again, the turn kept, the options open.
     void giveUpQuestion();
-    void setSoundEnabled(bool enabled);
-    void setStartEnabled(bool enabled);
     void setScaledFont(QWidget *w, const QFont &font);
     quint32 referenceColor() const;
     void selectOption(QRadioButton *button, const std::function<void()> &onSelected);
 
+    // Where the game stands for its commands: no game (before Start and after a game's end), a
+    // player choosing a square, a question open for its answer, or (None) the correct answer
+    // shown and Yes or No awaited.
+    enum class Phase { NoGame, Choosing, Asking, Judging };
+    // Sets every command from the phase and the difficulty: Start, the difficulty and level
+    // choices, the answer area, Yes and No with their menu items, and Sound. `focus` takes the
+    // focus before anything goes off or hides.
+    void showCommands(QWidget *focus = nullptr);
+
     TicTacToeGame game_;
+    Phase phase_ = Phase::NoGame;
+    // The menu's Yes and No: a reveal in None shows them (also for a question judged already),
+    // a judgement in None hides them.
+    bool judgeItemsShown_ = false;
     bool loadingErrorShown_ = false;
 
     // Controls, by their design names.

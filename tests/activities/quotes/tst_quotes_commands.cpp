@@ -414,6 +414,36 @@ private slots:
                    q.click("Command1");
                }}});
     }
+
+    // The round's buttons leave the tab order while the display options are open. Their OK
+    // brings them back; a start over them does not, nor the end of that round.
+    void tabOrderFollowsTheDisplayOptions()
+    {
+        TestEnvironment env;
+        Quotes q(env);
+        auto tabStops = [&] {
+            QStringList out;
+            for (const char *name : {"Command1", "Command2", "Command3", "Command5"}) {
+                if (q.button(QString::fromLatin1(name))->focusPolicy() & Qt::TabFocus)
+                    out << QString::fromLatin1(name);
+            }
+            return out.join(u' ');
+        };
+        const QString all = QStringLiteral("Command1 Command2 Command3 Command5");
+        QCOMPARE(tabStops(), all);
+        q.click("Command5");
+        QCOMPARE(tabStops(), QString());
+        q.click("Command6");
+        QCOMPARE(tabStops(), all);
+        q.click("Command5");
+        q.click("Command1");
+        QCOMPARE(tabStops(), QString());
+        q.click("Command1");
+        QCOMPARE(tabStops(), QString());
+        q.trigger("mODOpt");
+        q.click("Command6");
+        QCOMPARE(tabStops(), all);
+    }
 };
 
 QTEST_MAIN(TestQuotesCommands)
