@@ -21,15 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(marker.encode().size() <= BackupMarkerFile::RecordCount * BackupMarkerFile::RecordLength);
 
     const int expected = data[0] % 4 + 1;
-    const int startRecord = data[0] / 4 + 1; // 1 to 64
+    const int startUnit = data[0] / 4 + 1; // 1 to 64
     const BackupSet set = data[0] & 1 ? BackupSet::toDoList() : BackupSet::plannerYear(2013);
     BackupSet::DiskMarker disk;
-    if (set.checkMarker(marker, expected, startRecord, &disk) == BackupSet::MarkerFit::Fits) {
+    if (set.checkMarker(marker, expected, startUnit, &disk) == BackupSet::MarkerFit::Fits) {
         require(disk.disk == expected);
         require(disk.next == disk.disk || disk.next == disk.disk + 1);
         if (set.kind() == BackupSet::PlannerYear)
-            require(disk.endRecord >= startRecord && disk.endRecord <= BackupSet::YearRecords + 1
-                    && (!disk.last() || disk.endRecord == BackupSet::YearRecords + 1));
+            require(disk.endUnit >= startUnit && disk.endUnit <= BackupSet::YearRecords + 1
+                    && (!disk.last() || disk.endUnit == BackupSet::YearRecords + 1));
     }
     return 0;
 }

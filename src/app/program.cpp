@@ -12,7 +12,6 @@
 #include <QIcon>
 #include <QPixmapCache>
 #include <QWidget>
-#include <cstdio>
 
 QWidget *StartProgram()
 {
@@ -50,8 +49,7 @@ int RunProgram(QApplication &app)
     case RunningCopy::Start::HandedOver:
         return 0;
     case RunningCopy::Start::Unreachable:
-        std::fprintf(stderr, "Kestrova is already running on %s (process %lld) and does not answer.\n",
-                     qPrintable(ProgramFolder::programDir()), static_cast<long long>(copy.holderProcess()));
+        ReportUnreachableCopy(copy);
         return 1;
     }
     QObject::connect(&copy, &RunningCopy::showRequested, &app, &BringProgramToFront);

@@ -1,20 +1,23 @@
 #include "app/running_copy.h"
 
+#include "platform/services.h"
 #include "shared/window_registry.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QStandardPaths>
-#include <QThread>
 #include <QWidget>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -66,27 +69,55 @@ RunningCopy::RunningCopy(const QString &dataFolder)
 RunningCopy::~RunningCopy()
 {
     stopListening();
+    if (guard_ >= 0)
+        ::close(guard_);
 }
 
 RunningCopy::Start RunningCopy::start()
 {
     // The holder may be between taking the lock and listening, or just ending: a few tries.
-    const QDeadlineTimer deadline(5000);
+    Clock &clock = Services::clock();
+    const QDateTime until = clock.now().addMSecs(5000);
     for (;;) {
-        if (lock_.tryLock(0)) {
-            if (!listen())
-                qWarning("Kestrova: a later start on %s cannot reach this copy: %s", qPrintable(folder_),
-                         qPrintable(qt_error_string(errno)));
-            return Start::First;
-        }
-        if (lock_.error() != QLockFile::LockFailedError)
-            return Start::First;
+        // A copy that answers has the folder, whether or not it could make a lock file.
         if (handOver())
             return Start::HandedOver;
-        if (deadline.hasExpired())
+        if (lock_.tryLock(0)) {
+            startListening();
+            return Start::First;
+        }
+        if (lock_.error() != QLockFile::LockFailedError && guardFolder() != Guard::Held) {
+            startListening();
+            return Start::First;
+        }
+        if (clock.now() >= until)
             return Start::Unreachable;
-        QThread::msleep(100);
+        clock.sleepMs(100);
     }
+}
+
+void RunningCopy::startListening()
+{
+    if (!listen())
+        qWarning("Kestrova: a later start on %s cannot reach this copy: %s", qPrintable(folder_),
+                 qPrintable(qt_error_string(errno)));
+}
+
+RunningCopy::Guard RunningCopy::guardFolder()
+{
+    if (guard_ >= 0)
+        return Guard::Taken;
+    // Reading the folder is all it takes: nothing is created in it.
+    const int fd = ::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return Guard::Unavailable;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        guard_ = fd;
+        return Guard::Taken;
+    }
+    const int error = errno;
+    ::close(fd);
+    return error == EWOULDBLOCK ? Guard::Held : Guard::Unavailable;
 }
 
 qint64 RunningCopy::holderProcess() const
@@ -164,6 +195,16 @@ bool RunningCopy::handOver() const
     const bool reached = ::connect(fd, asSockaddr(*address), sizeof(*address)) == 0;
     ::close(fd);
     return reached;
+}
+
+void ReportUnreachableCopy(const RunningCopy &copy)
+{
+    const qint64 holder = copy.holderProcess();
+    const QString text = QStringLiteral("Kestrova is already running on %1%2 and does not answer.")
+                             .arg(copy.folder(), holder > 0 ? QStringLiteral(" (process %1)").arg(holder) : QString());
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    Services::dialogs().messageBox(text + QStringLiteral("\rClose or end that copy, then start Kestrova again."),
+                                   StyleOk | IconStop, QStringLiteral("Kestrova"));
 }
 
 namespace {

@@ -2,7 +2,8 @@
 // One running copy per data folder. Two copies would each save over the other's To Do list and
 // names without a word, so the first start holds a lock in the folder and listens on a local
 // socket named after it; a later start finds the lock, asks the holder to come to the front and
-// ends. A lock whose process is gone (a crash) is taken over.
+// ends. A lock whose process is gone (a crash) is taken over. Where no lock file can be made
+// (a read-only or full folder) the socket alone decides: a copy that answers gets the hand-over.
 
 #include <QLockFile>
 #include <QObject>
@@ -25,11 +26,11 @@ public:
     explicit RunningCopy(const QString &dataFolder);
     ~RunningCopy() override;
 
-    // Takes the folder or hands over to its holder. A folder that cannot hold a lock at all
-    // (read-only, say) is run without one: nothing there can be saved over.
+    // Takes the folder or hands over to its holder.
     Start start();
     // The holder's process, for the message of an unreachable one; 0 when unknown.
     qint64 holderProcess() const;
+    const QString &folder() const { return folder_; }
     // The local socket of the copy holding `dataFolder`, in the user's runtime folder.
     static QString socketPath(const QString &dataFolder);
 
@@ -38,17 +39,28 @@ signals:
     void showRequested();
 
 private:
+    enum class Guard { Taken, Held, Unavailable };
+
+    void startListening();
     bool listen();
     void stopListening();
     void takeRequests();
     bool handOver() const;
+    // Without a lock file, the one copy that may listen on the socket's name is the one holding
+    // the folder's advisory lock, which the system drops with its process.
+    Guard guardFolder();
 
     QString folder_;
     QString socketPath_;
     QLockFile lock_;
+    int guard_ = -1;
     int listener_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
+
+// A start that found the folder held by a copy that never answered says so on stderr and in a
+// message box, since a start from the desktop has no terminal.
+void ReportUnreachableCopy(const RunningCopy &copy);
 
 // The program's window on show, brought to the front: a modal box or dialog over it, else the
 // activity window over the hidden main window, else the main window. Restored when minimised.

@@ -1,6 +1,8 @@
 #include "core/crossword_rules.h"
 
 #include "core/content_lines.h"
+#include "core/crossword_stock_fillers.h"
+#include "core/word_forms.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -157,26 +159,6 @@ bool builtOn(const QString &whole, const QString &piece)
 {
     return piece.size() >= 3 && whole.size() >= piece.size() + 2
            && (whole.startsWith(piece) || whole.endsWith(piece));
-}
-
-// Plurals that are not the word with S or ES, which the stem check cannot see: LEAVES names LEAF.
-bool irregularPlural(const QString &a, const QString &b)
-{
-    static const QHash<QString, QString> singular{
-        {QStringLiteral("LEAVES"), QStringLiteral("LEAF")},     {QStringLiteral("LOAVES"), QStringLiteral("LOAF")},
-        {QStringLiteral("KNIVES"), QStringLiteral("KNIFE")},    {QStringLiteral("WIVES"), QStringLiteral("WIFE")},
-        {QStringLiteral("LIVES"), QStringLiteral("LIFE")},      {QStringLiteral("WOLVES"), QStringLiteral("WOLF")},
-        {QStringLiteral("CALVES"), QStringLiteral("CALF")},     {QStringLiteral("HALVES"), QStringLiteral("HALF")},
-        {QStringLiteral("SHELVES"), QStringLiteral("SHELF")},   {QStringLiteral("THIEVES"), QStringLiteral("THIEF")},
-        {QStringLiteral("ELVES"), QStringLiteral("ELF")},       {QStringLiteral("HOOVES"), QStringLiteral("HOOF")},
-        {QStringLiteral("SCARVES"), QStringLiteral("SCARF")},   {QStringLiteral("MICE"), QStringLiteral("MOUSE")},
-        {QStringLiteral("GEESE"), QStringLiteral("GOOSE")},     {QStringLiteral("TEETH"), QStringLiteral("TOOTH")},
-        {QStringLiteral("FEET"), QStringLiteral("FOOT")},       {QStringLiteral("MEN"), QStringLiteral("MAN")},
-        {QStringLiteral("WOMEN"), QStringLiteral("WOMAN")},     {QStringLiteral("CHILDREN"), QStringLiteral("CHILD")},
-        {QStringLiteral("OXEN"), QStringLiteral("OX")},         {QStringLiteral("PEOPLE"), QStringLiteral("PERSON")},
-        {QStringLiteral("DICE"), QStringLiteral("DIE")},        {QStringLiteral("CACTI"), QStringLiteral("CACTUS")},
-    };
-    return singular.value(a) == b || singular.value(b) == a;
 }
 
 // Whether `whole` is `piece` joined to another word of three letters or more, in either order:
@@ -505,6 +487,25 @@ void checkClueWording(PuzzleCheck &c, const QSet<QString> &dictionary)
     }
 }
 
+// A child's crossword keeps clear of the stock fillers of adult ones: Level 1 has none, and a
+// Level 2 puzzle at most one.
+void checkStockFillers(PuzzleCheck &c)
+{
+    if (isGivenPuzzle(c.puzzle.PuzzleLevel, c.puzzle.PuzzleNumber))
+        return;
+    QStringList fillers;
+    for (const PuzzleWord &w : c.acrosses + c.downs)
+        if (isCrosswordStockFiller(w.Word))
+            fillers << w.Word;
+    if (c.puzzle.PuzzleLevel == 0) {
+        for (const QString &w : fillers)
+            c.problem(QStringLiteral("the answer %1 is a stock filler of adult crosswords, which Level 1 does without").arg(w));
+    } else if (fillers.size() > CrosswordStockFillersPerPuzzleMax) {
+        c.problem(QStringLiteral("%1 stock fillers of adult crosswords, more than %2: %3")
+                      .arg(fillers.size()).arg(CrosswordStockFillersPerPuzzleMax).arg(fillers.join(QStringLiteral(", "))));
+    }
+}
+
 // Rule 5: every number starts a word. Rule 6: every open cell belongs to a word.
 void checkNumbersAndCells(PuzzleCheck &c)
 {
@@ -577,6 +578,7 @@ QStringList puzzleProblems(const CrosswordPuzzle &puzzle, const QSet<QString> &d
     checkLists(c);
     checkEntries(c);
     checkClueWording(c, dictionary);
+    checkStockFillers(c);
     checkNumbersAndCells(c);
     checkRuns(c);
     checkCatalogueRow(c, *size);
@@ -618,8 +620,8 @@ QString clueCopyProblem(const PlacedClue &one, const PlacedClue &other)
         .arg(at.puzzle, at.entry, at.clue, kept.puzzle, at.word, kept.clue);
 }
 
-// Level 2 is the harder level: it keeps most of its answers to itself, and where it shares one
-// with Level 1 it clues it its own way.
+// Level 2 is the harder level: it keeps most of its answers to itself, each puzzle as well as the
+// whole, and where it shares one with Level 1 it clues it its own way.
 QStringList levelTwoProblems(const QList<PlacedClue> &levelOne, const QList<PlacedClue> &levelTwo)
 {
     QStringList problems;
@@ -627,12 +629,25 @@ QStringList levelTwoProblems(const QList<PlacedClue> &levelOne, const QList<Plac
     for (const PlacedClue &c : levelOne)
         firstLevel.insert(c.word, c);
     QStringList shared;
+    QStringList puzzles;
+    QHash<QString, QStringList> sharedIn;
     for (const PlacedClue &c : levelTwo) {
-        if (firstLevel.contains(c.word))
+        if (!puzzles.contains(c.puzzle))
+            puzzles << c.puzzle;
+        if (firstLevel.contains(c.word)) {
             shared << c.word;
+            sharedIn[c.puzzle] << c.word;
+        }
         for (auto it = firstLevel.constFind(c.word); it != firstLevel.cend() && it.key() == c.word; ++it)
             if (c.clue == it->clue || cluesAlike(c.clue, it->clue))
                 problems << clueCopyProblem(c, it.value());
+    }
+    for (const QString &puzzle : puzzles) {
+        const QStringList &own = sharedIn.value(puzzle);
+        if (own.size() > CrosswordSharedAnswersPerPuzzleMax)
+            problems << QStringLiteral("%1: shares %2 answers with Level 1, more than %3: %4")
+                            .arg(puzzle).arg(own.size()).arg(CrosswordSharedAnswersPerPuzzleMax)
+                            .arg(own.join(QStringLiteral(", ")));
     }
     if (!levelTwo.isEmpty() && 100 * shared.size() >= CrosswordSharedAnswersPercentBelow * levelTwo.size())
         problems << QStringLiteral("Level 2 shares %1 of its %2 answers with Level 1 (%3%), not under %4%: %5")

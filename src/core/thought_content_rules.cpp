@@ -243,6 +243,133 @@ constexpr WornFrame kWornFrames[] = {
     {"... to the doctor", "\\b(go|goes|went|gone|going) to the doctor\\b", 1},
 };
 
+// Punch lines that are only an idiom built on the name or the use of the thing the joke is about,
+// the pun books' stock pairings (the shovel's "groundbreaking", the elevator's "ups and downs").
+// Each idiom lists the things it is the stock pun on; a pair naming one of them, in its set-up or
+// in the answer its punch line gives, and holding the idiom in its punch line, is that pairing.
+struct StockPun {
+    const char *idiom;  // a pattern over the case-folded punch line
+    const char *things; // '|' apart; each may take a plural "s" or "es"
+};
+constexpr StockPun kStockPuns[] = {
+    {"ground ?-?breaking", "shovel|spade|digger|excavator"},
+    {"grounded", "electrician|electricity|wire|plug|lightning"},
+    {"ups and downs", "elevator|escalator|yo-yo|seesaw|roller coaster|stair"},
+    {"down to earth", "astronaut|rocket|spaceship|meteor|meteorite|balloon"},
+    {"pull(?:s|ed|ing)? (?:a few |some |the )?strings", "puppet|marionette|guitar|violin|harp"},
+    {"fac(?:e|es|ed|ing) the music", "conductor|orchestra|band|musician|choir|singer"},
+    {"mak(?:e|es|ing) ends meet", "rope|string|belt|shoelace|thread"},
+    {"rais(?:e|es|ed|ing) the bar", "high jumper|high jump|pole vaulter|weightlifter"},
+    {"jump(?:s|ed|ing)? to conclusions", "frog|toad|kangaroo|rabbit|grasshopper|flea"},
+    {"under the weather", "cloud|weather|forecast|thermometer|umbrella|rainbow"},
+    {"(?:big|good|great|lasting|deep) impression", "printing press|printer|press|stamp|footprint"},
+    {"off the hook", "fish|fisherman|fishing|angler|telephone|phone"},
+    {"great lengths", "tape measure|ruler|measuring tape|yardstick"},
+    {"pins and needles", "pincushion|pin|needle|sewing|tailor|porcupine|cactus"},
+    {"blow(?:s|ing)? (?:it|them|\\w+) off|blew (?:it|them|\\w+) off", "candle|birthday candle|whistle|balloon"},
+    {"roll call", "roll|bun|bread|baker|bakery"},
+    {"red-?handed", "strawberr(?:y|ies)|cherr(?:y|ies)|raspberr(?:y|ies)|tomato|ketchup|beet|lobster"},
+    {"head and shoulders", "giraffe|neck|tower|basketball"},
+    {"outside the box", "crayon|box|cardboard|jack-in-the-box"},
+    {"hang(?:s|ing)? \\w+ out to dry|hung \\w+ out to dry", "washing machine|laundry|dryer|clothesline|clothespin"},
+    {"bounc(?:e|es|ed|ing) back", "trampoline|ball|rubber band|pogo stick"},
+    {"one step at a time", "ladder|stair|staircase|escalator"},
+    {"hang in there", "clothespin|clothesline|hanger|monkey|bat"},
+    {"hold(?:s|ing)? water|held water", "bucket|jug|sponge|pail|vase|sieve|colander"},
+    {"(?:take|takes|took|taking) a shine", "polish|shoe polish|mirror|wax"},
+    {"neck and neck", "giraffe|scarf|scarves|necktie|tie|swan|collar"},
+    {"let(?:s|ting)? off steam|simmer(?:s|ed)? down", "kettle|pot|stove|steam engine|teapot"},
+    {"f(?:a|e)ll(?:s|en|ing)? into place", "puzzle|jigsaw|domino|dominoes|tetris"},
+    {"sewn up|sew(?:s|ed)? (?:\\w+ )?up", "tailor|sewing|seamstress|needle|quilt"},
+    {"sweep(?:s|ing)? the|swept the", "janitor|broom|chimney sweep|custodian"},
+    {"waffl(?:e|es|ed|ing)", "breakfast|pancake|syrup|toaster"},
+    {"look(?:s|ed|ing)? up to", "telescope|astronomer|stargazer"},
+    {"get(?:s|ting)? the ball rolling|got the ball rolling", "snowman|snowball|bowling"},
+    {"on the ball", "seal|juggler|goalkeeper|goalie"},
+    {"(?:stole|steal|steals|stealing) the show", "magpie|thief|burglar|robber|raccoon"},
+    {"lay(?:s|ing)? out", "hen|chicken|egg"},
+    {"(?:stick|sticks|sticking|stuck) (?:its|his|her|their|your|my) neck out", "turtle|tortoise|giraffe"},
+    {"walk(?:s|ed|ing)? on eggshells", "chick|hen|egg|chicken"},
+    {"rainy (?:day|one)", "umbrella|raincoat|rain boots"},
+    {"bright side", "solar panel|solar|sun|lamp|light bulb|lightbulb"},
+    {"low profile", "submarine|limbo|snake|worm"},
+    {"on top of things", "roof|hat|lid|cap|attic|chimney"},
+    {"breath of fresh air", "breeze|wind|window|fan"},
+    {"angles covered|(?:all|every) the angles|all the angles", "protractor|triangle|geometry"},
+    {"pointed remarks?", "fork|pencil|needle|porcupine|cactus|arrow"},
+    {"crash(?:es|ed|ing)? (?:your|the|my|our|their|his|her) party", "meteorite|meteor|asteroid|cymbal"},
+    {"(?:a|around|round) the bend", "road|roman|romans|river|pipe|straw"},
+    {"let(?:s|ting)? (?:the \\w+|you|me|him|her|it|us|them) down", "kite|wind|balloon|elevator|parachute"},
+    {"(?:take|takes|taking|took) off", "airplane|plane|jet|rocket|pilot"},
+    {"(?:go|goes|went|going|gone) off", "alarm|alarm clock|firework|fireworks|rocket|cannon"},
+    {"pull(?:s|ed|ing)? (?:\\w+ )?through", "moon|tide|tugboat|tug|tractor|magnet"},
+    {"drop(?:s|ped)? in", "apple|newton|acorn|raindrop"},
+    {"nothing to show", "sundial|clock|watch|television"},
+    {"stick(?:s|ing)? the landing", "toast|butter|jam|glue|gymnast"},
+    {"spill(?:s|ed|ing)? (?:the beans|everything|it all)", "popcorn|cup|glass"},
+    {"little things", "microscope|magnifying glass|ant"},
+    {"both sides together", "zipper|zip|button|stapler|glue"},
+    {"perch", "fish|bird|pond"},
+    {"count(?:s|ed|ing)? (?:the )?sheep", "shepherd|sheep|lamb|sleep"},
+    {"ready to draw|quick on the draw|quick to draw", "knight|sword|pencil|artist|cowboy"},
+};
+
+// The same pun made in one word: a word of the pair found inside a longer word of the punch line,
+// the rest of which is a word of its own and no mere ending (the lime's "limelight", the mole's
+// "molehill", the bookworm's "cookbook"; not the snow's "snowed").
+constexpr int CompoundRestLength = 3;
+
+QString stockPunProblem(const HumorousPair &pair)
+{
+    struct Compiled {
+        QRegularExpression idiom, things;
+    };
+    static const QList<Compiled> puns = [] {
+        QList<Compiled> list;
+        for (const StockPun &pun : kStockPuns)
+            list << Compiled{QRegularExpression(QStringLiteral("\\b(?:%1)\\b").arg(QLatin1String(pun.idiom))),
+                             QRegularExpression(QStringLiteral("\\b(%1)(?:s|es)?\\b").arg(QLatin1String(pun.things)))};
+        return list;
+    }();
+    static const QSet<QString> endings{
+        QStringLiteral("ing"),  QStringLiteral("ings"), QStringLiteral("ers"),  QStringLiteral("ies"),
+        QStringLiteral("est"),  QStringLiteral("ful"),  QStringLiteral("ness"), QStringLiteral("less"),
+        QStringLiteral("ment"), QStringLiteral("ship"), QStringLiteral("able"), QStringLiteral("hood"),
+        QStringLiteral("ish"),  QStringLiteral("ous"),  QStringLiteral("ier"),  QStringLiteral("ily")};
+    const QString setUp = pair.setUp.join(QLatin1Char(' ')).toCaseFolded();
+    const QString punchLine = pair.punchLine.join(QLatin1Char(' ')).toCaseFolded();
+    const QString whole = setUp + QLatin1Char(' ') + punchLine;
+    const auto problem = [](const QString &pun, const QString &thing) {
+        return QStringLiteral("its punch line rests on \"%1\", the stock pun on the %2; "
+                              "give it a turn of the situation instead")
+            .arg(pun, thing);
+    };
+    for (const Compiled &pun : puns) {
+        const QRegularExpressionMatch idiom = pun.idiom.match(punchLine);
+        if (!idiom.hasMatch())
+            continue;
+        // The thing must be named outside the idiom: "roll call" alone is no pun on a roll.
+        const QString rest =
+            setUp + QLatin1Char(' ')
+            + QString(punchLine).replace(idiom.capturedStart(), idiom.capturedLength(), QLatin1Char(' '));
+        if (const QRegularExpressionMatch thing = pun.things.match(rest); thing.hasMatch())
+            return problem(idiom.captured(), thing.captured(1));
+    }
+    const QStringList punchWords = plainWords(punchLine);
+    for (const QString &word : plainWords(whole)) {
+        if (word.size() < CompoundRestLength || isCommonWord(word))
+            continue;
+        for (const QString &longer : punchWords) {
+            const qsizetype rest = longer.size() - word.size();
+            if (rest < CompoundRestLength || !(longer.startsWith(word) || longer.endsWith(word)))
+                continue;
+            if (!endings.contains(longer.startsWith(word) ? longer.right(rest) : longer.left(rest)))
+                return problem(longer, word);
+        }
+    }
+    return {};
+}
+
 QString shortName(const QStringList &lines)
 {
     return lines.isEmpty() ? QString() : lines.first();
@@ -354,6 +481,8 @@ QStringList humorousPairProblems(const QList<HumorousPair> &pairs, const QString
                            .arg(QLatin1String(kWornFrames[f].name))
                            .arg(kWornFrames[f].most);
         }
+        if (const QString pun = stockPunProblem(pair); !pun.isEmpty())
+            own << pun;
         own << repeatProblem(seen, likeness(pair.setUp), i, QStringLiteral("its set-up repeats pair %1"));
         addItemProblems(problems, name, own, alike, i);
     }

@@ -318,8 +318,35 @@ void FlexGrid::setColumnWidthTwips(int col, int twips)
 {
     if (col < 0 || col >= cols())
         return;
+    columnShares_.clear();
     widthsTwips_[size_t(col)] = qMax(0, twips);
     applyColumnWidth(col);
+}
+
+void FlexGrid::setColumnShares(const std::vector<double> &shares)
+{
+    columnShares_ = shares;
+    applyColumnShares();
+}
+
+void FlexGrid::applyColumnShares()
+{
+    // The fixed column and the view share the width inside the frame between them.
+    const double room =
+        Twips::fromPx(viewport()->width() + (verticalHeader()->isVisible() ? verticalHeader()->width() : 0));
+    const int count = qMin(cols(), int(columnShares_.size()));
+    for (int c = 0; c < count; ++c) {
+        widthsTwips_[size_t(c)] = qMax(0, int(qRound(room * columnShares_[size_t(c)])));
+        applyColumnWidth(c);
+    }
+}
+
+bool FlexGrid::viewportEvent(QEvent *event)
+{
+    // The view narrows as the vertical scroll bar comes and widens as it goes.
+    if (event->type() == QEvent::Resize && !columnShares_.empty())
+        applyColumnShares();
+    return QTableView::viewportEvent(event);
 }
 
 void FlexGrid::applyColumnWidth(int col)
@@ -461,6 +488,14 @@ void FlexGrid::setEditMode(int mode)
 {
     editMode_ = (mode == EditOnTyping || mode == EditOnTypingOrClick) ? mode : EditOff;
     setEditTriggers(editMode_ == EditOff ? NoEditTriggers : AnyKeyPressed);
+}
+
+void FlexGrid::cancelEdit()
+{
+    if (!isEditing())
+        return;
+    if (QWidget *editor = indexWidget(currentIndex()))
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void FlexGrid::setHeaderSorting(bool on)

@@ -74,7 +74,11 @@ public:
 
     // --- Columns ---
     int columnWidthTwips(int col) const;
+    // A width set here drops the shares below.
     void setColumnWidthTwips(int col, int twips);
+    // Column widths as shares of the width the cells have: the view's, less the vertical scroll bar
+    // while it shows, so the last column is never cut by it. Kept as that width changes.
+    void setColumnShares(const std::vector<double> &shares);
     // The horizontal placing of a column's cells and, separately, of its heading cell: left,
     // centre or right; texts are always centred vertically. Left at first.
     Qt::Alignment columnAlignment(int col) const;
@@ -109,6 +113,8 @@ public:
     void setEditMode(int mode);
     // The cell editor is open.
     bool isEditing() const { return state() == EditingState; }
+    // Closes an open cell editor without taking its text; raises nothing.
+    void cancelEdit();
     // A click on a heading cell sorts rows 1 to the last by that column, ascending at the
     // first click and then alternately, and the heading shows the direction.
     bool headerSorting() const { return headerSorting_; }
@@ -162,6 +168,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void keyboardSearch(const QString &) override {}
+    bool viewportEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -173,6 +180,7 @@ private:
     QModelIndex indexOf(int row, int col) const;
     void syncCurrentToView();
     void applyColumnWidth(int col);
+    void applyColumnShares();
     void applyPalette();
     void userEdited(int row, int col, const QString &newText);
     void userSort(int col);
@@ -185,6 +193,7 @@ private:
     FlexGridModel *model_;
     QWidget *corner_ = nullptr;
     std::vector<int> widthsTwips_;
+    std::vector<double> columnShares_;
     int row_ = 0;
     int col_ = 0;
     bool syncing_ = false;

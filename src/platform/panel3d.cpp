@@ -47,6 +47,14 @@ void Panel3D::setAlignment(int alignment)
     update();
 }
 
+void Panel3D::setShrinkToFit(bool shrink)
+{
+    if (shrinkToFit_ == shrink)
+        return;
+    shrinkToFit_ = shrink;
+    update();
+}
+
 void Panel3D::setWordWrap(bool wrap)
 {
     if (wordWrap_ == wrap)
@@ -169,6 +177,17 @@ void Panel3D::drawBevel(QPainter &p, QRect &r, int bevel) const
     }
 }
 
+QFont Panel3D::captionFont(const QString &text, const QRect &room, int flags) const
+{
+    QFont f = font();
+    if (!shrinkToFit_ || wordWrap_)
+        return f;
+    // Half a point at a time, down to a size still worth reading; a pixel clear of either side.
+    while (f.pointSizeF() > 4 && QFontMetrics(f).boundingRect(room, flags, text).width() > room.width() - 2)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    return f;
+}
+
 void Panel3D::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -208,11 +227,11 @@ void Panel3D::paintEvent(QPaintEvent *)
         if (wordWrap_)
             flags |= Qt::TextWordWrap;
     }
-    p.setFont(font());
+    const QRect textRect = r.adjusted(1, 0, -1, 0);
+    p.setFont(captionFont(text, textRect, flags));
     // A disabled panel greys its caption, as a disabled control does.
     const QColor disabled = palette().color(QPalette::Disabled, QPalette::WindowText);
     p.setPen(isEnabled() ? Colors::toQColor(foreColor_) : disabled);
-    const QRect textRect = r.adjusted(1, 0, -1, 0);
     if (floodShowPct_ && floodTextSplit_ && !bar.isEmpty()) {
         // Over the bar the figures take the panel's own colour, so they stay readable.
         p.setClipRegion(QRegion(r).subtracted(bar));

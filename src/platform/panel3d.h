@@ -32,6 +32,9 @@ public:
     // Breaks a caption too wide for the panel at word boundaries.
     void setWordWrap(bool wrap);
     bool wordWrap() const { return wordWrap_; }
+    // Draws a caption too wide for the panel in a smaller size of its font, so it shows whole.
+    void setShrinkToFit(bool shrink);
+    bool shrinkToFit() const { return shrinkToFit_; }
 
     void setBevelOuter(int bevel);
     int bevelOuter() const { return bevelOuter_; }
@@ -83,10 +86,12 @@ protected:
 
 private:
     void drawBevel(QPainter &p, QRect &r, int bevel) const;
+    QFont captionFont(const QString &text, const QRect &room, int flags) const;
 
     QString caption_;
     int alignment_ = CenterMiddle;
     bool wordWrap_ = false;
+    bool shrinkToFit_ = false;
     int bevelOuter_ = BevelRaised;
     int bevelInner_ = BevelNone;
     int bevelWidth_ = 1;

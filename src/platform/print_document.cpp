@@ -314,6 +314,26 @@ QStringList PrintDocument::columnLines(const QString &text, double width) const
     return lines;
 }
 
+QString PrintDocument::fittingStart(const QString &text, double width) const
+{
+    const QFontMetricsF &fm = metrics().fm;
+    if (fm.horizontalAdvance(text) <= width)
+        return text;
+    // Halving the range keeps a line of thousands of characters to a few measures.
+    qsizetype fits = 0;
+    qsizetype tooWide = text.size();
+    while (tooWide - fits > 1) {
+        const qsizetype middle = (fits + tooWide) / 2;
+        if (fm.horizontalAdvance(text.left(middle)) <= width)
+            fits = middle;
+        else
+            tooWide = middle;
+    }
+    if (fits > 0 && text.at(fits - 1).isHighSurrogate())
+        --fits;
+    return text.left(fits);
+}
+
 QStringList PrintDocument::wrap(const QString &text, double firstRoom, double fullRoom) const
 {
     const QFontMetricsF &fm = metrics().fm;
@@ -343,10 +363,9 @@ QStringList PrintDocument::wrap(const QString &text, double firstRoom, double fu
             // An indented start with no room for the first word: the word goes to the next line.
             out << QString();
         } else {
-            // A word wider than a whole line is cut where it reaches the margin.
-            qsizetype n = 1;
-            while (n < rest.size() && fm.horizontalAdvance(rest.left(n + 1)) <= room)
-                ++n;
+            // A word wider than a whole line is cut where it reaches the margin, after at least
+            // one character.
+            const qsizetype n = qMax<qsizetype>(1, fittingStart(rest, room).size());
             out << rest.left(n);
             rest = rest.mid(n);
             if (rest.isEmpty())

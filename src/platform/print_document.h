@@ -189,6 +189,9 @@ public:
     // The lines the text takes in a column `width` wide: lines at CR or LF, each wrapped as a
     // printed line wraps at the right margin. Always at least one line.
     QStringList columnLines(const QString &text, double width) const;
+    // The longest beginning of the text no wider than `width`: a line cut where its cell ends.
+    // Empty when not even the first character fits.
+    QString fittingStart(const QString &text, double width) const;
     double lineHeight() const;
     double ascent() const;
 

@@ -3,6 +3,7 @@
 #include "platform/colors.h"
 #include "platform/font_dialog.h"
 #include "platform/help_viewer.h"
+#include "platform/own_title_bar.h"
 #include "platform/program_module.h"
 #include "platform/sound_player.h"
 #include "platform/spell_dialog.h"
@@ -21,16 +22,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
-#include <QWindow>
 
 namespace {
 
-// What a window manager's title bar needs besides the title: icon, three buttons and margins.
+// What a title strip needs besides the title: the close box and room on either side.
 constexpr int kTitleBarRoomPx = 110;
 
 QString displayText(QString text)
@@ -73,51 +71,13 @@ QMessageBox::ButtonRole buttonRole(int answer)
     }
 }
 
-// The title of a box without the window manager's title bar: the title on the title bar's
-// colours, and a drag on it moves the box.
-class TitleStrip : public QWidget {
-public:
-    using QWidget::QWidget;
-    int stripHeight() const { return QFontMetrics(titleFont()).height() + 8; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), palette().color(QPalette::Active, QPalette::Highlight));
-        p.setPen(palette().color(QPalette::Active, QPalette::HighlightedText));
-        p.setFont(titleFont());
-        const QRect room = rect().adjusted(6, 0, -6, 0);
-        p.drawText(room, Qt::AlignCenter,
-                   p.fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, room.width()));
-    }
-    void mousePressEvent(QMouseEvent *e) override
-    {
-        if (e->button() == Qt::LeftButton && window()->windowHandle())
-            window()->windowHandle()->startSystemMove();
-    }
-
-private:
-    QFont titleFont() const
-    {
-        QFont f = font();
-        f.setBold(true);
-        return f;
-    }
-};
-
 // A box that only its buttons answer: Esc and a close request do nothing (Qt alone would take
-// its No for Esc's answer), and it has no close box. Window managers may keep the close box of
-// a title bar whatever the box asks (openbox does), so the box goes without the window
-// manager's title bar and shows its title itself.
+// its No for Esc's answer), and its title strip has no close box.
 class AnswerOnlyBox : public QMessageBox {
 public:
     AnswerOnlyBox(QWidget *parent, bool buttonsOnly) : QMessageBox(parent), buttonsOnly_(buttonsOnly)
     {
-        if (!buttonsOnly)
-            return;
-        setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::FramelessWindowHint);
-        title_ = new TitleStrip(this);
+        OwnTitleBar::install(this, !buttonsOnly);
     }
 
 protected:
@@ -135,37 +95,9 @@ protected:
         }
         QMessageBox::closeEvent(e);
     }
-    void showEvent(QShowEvent *e) override
-    {
-        // Room above the box's own layout for the title, once the layout is final.
-        if (title_ && !titleRoomMade_ && layout()) {
-            QMargins m = layout()->contentsMargins();
-            m.setTop(m.top() + title_->stripHeight());
-            layout()->setContentsMargins(m);
-            titleRoomMade_ = true;
-        }
-        QMessageBox::showEvent(e);
-    }
-    void resizeEvent(QResizeEvent *e) override
-    {
-        QMessageBox::resizeEvent(e);
-        if (title_)
-            title_->setGeometry(1, 1, width() - 2, title_->stripHeight());
-    }
-    void paintEvent(QPaintEvent *e) override
-    {
-        QMessageBox::paintEvent(e);
-        if (!title_)
-            return;
-        QPainter p(this);
-        p.setPen(palette().color(QPalette::Dark));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
 
 private:
     bool buttonsOnly_;
-    TitleStrip *title_ = nullptr;
-    bool titleRoomMade_ = false;
 };
 
 } // namespace
@@ -194,8 +126,8 @@ int QtDialogs::messageBox(const QString &text, int style, const QString &title)
     if (dismiss)
         box.setEscapeButton(buttons.at(answers.indexOf(*dismiss)));
 
-    // A title bar shows the title in bold beside the window's icon and buttons: the box is made
-    // wide enough for all of it, so a short text never cuts a long title.
+    // The title strip shows the title in bold beside its close box: the box is made wide enough for
+    // both, so a short text never cuts a long title.
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
         QFont titleFont = box.font();
         titleFont.setBold(true);
@@ -215,6 +147,7 @@ std::optional<QString> QtDialogs::inputBox(const QString &prompt, const QString 
 {
     QWidget *parent = dialogParent();
     QInputDialog box(parent);
+    OwnTitleBar::install(&box, true);
     box.setWindowTitle(title);
     box.setLabelText(displayText(prompt));
     box.setTextValue(defaultText);

@@ -402,11 +402,11 @@ void ActivityWindow::CentreContentPanel(QWidget *panel, double bottomReserve, do
 void ActivityWindow::HideMainWindow()
 {
     if (QWidget *main = mainWindow(); main && main->isVisible()) {
-        // Only a maximised window's place is kept: a restored one stays where it is, and the main
-        // window is moved while hidden only then (ReturnToMainWindow).
-        const bool keep = main->isMaximized();
-        main->setProperty(kShownGeometry, keep ? QVariant(main->geometry()) : QVariant());
-        main->setProperty(kShownFrame, keep ? QVariant(main->frameGeometry()) : QVariant());
+        // The place the user saw is kept for the hidden window: a window manager hands a hidden
+        // window another one (openbox gives a maximised window its restored place, and puts a
+        // restored one where its frame stood, a title bar higher).
+        main->setProperty(kShownGeometry, main->geometry());
+        main->setProperty(kShownFrame, main->frameGeometry());
         // The hidden window keeps its picture, a screen's worth of memory, for its return, as a bare
         // Qt window does. Given up, it needed a new one there, and each page of a new picture is slow
         // to write first on a virtual machine (some 10 microseconds, 15 to 40 ms a picture): the
@@ -465,13 +465,17 @@ void ActivityWindow::ReturnToMainWindow()
     // A maximised main window stays as it is: a move would quietly drop its maximised state, and
     // its title-bar restore would then leave it in the corner with the display mode unchanged.
     if (!main->isMaximized()) {
-        QPoint target = pos();
-        // A window that closes before the window manager has framed it (the Word Scrambler without
-        // its word file) knows only its inner place; the main window's frame goes where its own
-        // inner place lies, or it would creep down by a title bar at every such opening.
-        if (frameGeometry().topLeft() == geometry().topLeft())
-            target -= main->geometry().topLeft() - main->frameGeometry().topLeft();
-        main->move(target);
+        // Inner place to inner place: the two windows carry the same title bar, so their frames meet
+        // too. A move by the frame's corner misses on the hidden window, whose frame the window
+        // system no longer knows: every switch brought it back a title bar higher.
+        const QPoint corner = geometry().topLeft();
+        main->setGeometry(QRect(corner, main->size()));
+        // Hidden, it stands there as the user last saw it.
+        if (const QRect kept = main->property(kShownGeometry).toRect(); !main->isVisible() && kept.isValid()) {
+            const QPoint shift = corner - kept.topLeft();
+            main->setProperty(kShownGeometry, kept.translated(shift));
+            main->setProperty(kShownFrame, main->property(kShownFrame).toRect().translated(shift));
+        }
     }
     // A switch to another window opens it from the hidden main window: shown in between, the
     // main window would only flash up (mapped and painted, then maximised) and hide again.
@@ -593,8 +597,23 @@ void ActivityWindow::EscapePressed()
         escapeButton_->animateClick();
 }
 
+void ActivityWindow::previewKeys()
+{
+    previewsKeys_ = true;
+    installEventFilter(this);
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+}
+
 bool ActivityWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // A control polished inside a watched one is watched too; polished last, its filter runs
+    // first, before those its maker gave it. Windows of their own (menus, dialogs) are not.
+    if (previewsKeys_ && event->type() == QEvent::ChildPolished) {
+        auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child());
+        if (child && !child->isWindow())
+            child->installEventFilter(this);
+    }
     // A window on its way out handles nothing more of its controls (their focus and hide events
     // as they go).
     return !isClosing() && filterEvent(watched, event);

@@ -142,8 +142,8 @@ public:
     // The main window (or null when it is gone).
     static QWidget *mainWindow();
     // The main window's place, inner and with its frame, as the user last saw it (empty when it is
-    // gone). Hidden, a window manager may hand it back its restored place (openbox does, for a
-    // maximised window), which is not where the next window is to stand.
+    // gone). Hidden, a window manager may hand it another place (openbox does), which is not where
+    // the next window is to stand.
     static QRect mainWindowGeometry();
     static QRect mainWindowFrame();
     // Gives a panel or control its background colour number.
@@ -197,6 +197,9 @@ protected:
     virtual bool escapeStep() { return false; }
     // The window's event filter on the controls it watches; never asked once the window closes.
     virtual bool filterEvent(QObject *, QEvent *) { return false; }
+    // Key preview: filterEvent sees the events of the window and of every control in it, also of
+    // one made later (a grid's cell editor), before the control itself.
+    void previewKeys();
     // The window's own steps after a resize; never run once the window closes.
     virtual void afterResize() {}
     // A handler for a control's signal that is let be once the window closes (its controls
@@ -257,4 +260,5 @@ private:
     bool restoringToolbar_ = false;
     QPointer<QPushButton> escapeButton_;
     QPointer<PrintPreviewPanel> previewPanel_;
+    bool previewsKeys_ = false;
 };

@@ -2,6 +2,7 @@
 #include "shared/access_keys.h"
 
 #include "platform/elastic_scaler.h"
+#include "platform/own_title_bar.h"
 #include "platform/popup_controls.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -15,11 +16,10 @@
 #include <QPushButton>
 #include <QTimer>
 
-DialogFrame::DialogFrame(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      controls_(nullptr, {})
+DialogFrame::DialogFrame(QWidget *parent) : QDialog(parent), controls_(nullptr, {})
 {
+    // A fixed dialog: its title and close box, no minimise or maximise button.
+    OwnTitleBar::install(this, true);
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose);
     client_ = new QWidget(this);
@@ -79,21 +79,31 @@ void DialogFrame::setDesignSize(double widthTwips, double heightTwips)
 
 void DialogFrame::setSizeTwips(double widthTwips, double heightTwips)
 {
-    setFixedSize(qMax(1, Twips::toPx(widthTwips)), qMax(1, Twips::toPx(heightTwips)));
+    // The title strip and the border come on top, as a window manager's frame did.
+    const QMargins frame = contentsMargins();
+    setFixedSize(qMax(1, Twips::toPx(widthTwips)) + frame.left() + frame.right(),
+                 qMax(1, Twips::toPx(heightTwips)) + frame.top() + frame.bottom());
     layOut();
 }
 
-double DialogFrame::widthTwips() const { return Twips::fromPx(width()); }
-double DialogFrame::heightTwips() const { return Twips::fromPx(height()); }
+double DialogFrame::widthTwips() const
+{
+    return Twips::fromPx(contentsRect().width());
+}
+double DialogFrame::heightTwips() const
+{
+    return Twips::fromPx(contentsRect().height());
+}
 
 void DialogFrame::layOut()
 {
-    int top = 0;
+    QRect area = contentsRect();
     if (menuBar_) {
-        top = menuBar_->sizeHint().height();
-        menuBar_->setGeometry(0, 0, width(), top);
+        const int bar = menuBar_->sizeHint().height();
+        menuBar_->setGeometry(area.x(), area.y(), area.width(), bar);
+        area.setTop(area.top() + bar);
     }
-    client_->setGeometry(0, top, width(), qMax(0, height() - top));
+    client_->setGeometry(area.x(), area.y(), area.width(), qMax(0, area.height()));
 }
 
 void DialogFrame::resizeEvent(QResizeEvent *e)

@@ -14,7 +14,8 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 
-// What the program's modal dialogs share: a client area below an optional menu bar, on which
+// What the program's modal dialogs share: the frame of a fixed dialog (its own title strip and
+// close box, no minimise or maximise button), a client area below an optional menu bar, on which
 // the controls are made from the dialog's control table in twips; the automatic resizing of
 // that area; the Options pop-up on a right-button release over chosen controls; Activate at the
 // first showing and Unload however the dialog closes. A dialog is destroyed once closed, so the
@@ -45,7 +46,8 @@ public:
 
     // The size the control rectangles were designed for, in twips of the client area.
     void setDesignSize(double widthTwips, double heightTwips);
-    // The window's fixed size in twips; the client area is what the menu bar leaves of it.
+    // The window's fixed size in twips below its title strip, as a window manager would frame it;
+    // the client area is what the menu bar leaves of it.
     void setSizeTwips(double widthTwips, double heightTwips);
     double widthTwips() const;
     double heightTwips() const;

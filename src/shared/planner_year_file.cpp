@@ -89,9 +89,9 @@ void PlannerDayRecord::markSaved()
     fields_.setField(FlagField, QStringLiteral("Full"));
 }
 
-std::optional<PlannerDayRecord> ReadPlannerDay(int year, int key)
+std::optional<PlannerDayRecord> ReadPlannerDay(int year, int key, QString *unreadable)
 {
-    const auto fields = PlannerYearFile(year).ReadFixedRecord(key, PlannerDayRecord::layout());
+    const auto fields = PlannerYearFile(year).ReadFixedRecord(key, PlannerDayRecord::layout(), unreadable);
     if (!fields)
         return std::nullopt;
     return PlannerDayRecord(*fields);

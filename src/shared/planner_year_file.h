@@ -51,5 +51,6 @@ private:
     FixedRecord fields_;
 };
 
-std::optional<PlannerDayRecord> ReadPlannerDay(int year, int key);
+// Nothing when the record cannot be read; `unreadable` then says why when the file is there.
+std::optional<PlannerDayRecord> ReadPlannerDay(int year, int key, QString *unreadable = nullptr);
 WriteResult WritePlannerDay(int year, int key, const PlannerDayRecord &day);

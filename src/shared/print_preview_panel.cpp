@@ -119,8 +119,14 @@ PrintPreviewPanel::PrintPreviewPanel(QWidget *parent, ControlFactory &make, cons
     QWidget *linesParent = values_.sampleLines ? static_cast<QWidget *>(Panel3d82) : sampleFrame;
     const std::array<TwipsRect, 2> lines = values_.sampleLines.value_or(std::array<TwipsRect, 2>{
         {{sample.left, sample.top, 15, sample.height}, {sample.left, sample.top, sample.width, 15}}});
+    // The sample stands in a whole box, a line along each of its edges.
+    const TwipsRect &left = lines[0];
+    const TwipsRect &top = lines[1];
+    const TwipsRect right{top.left + top.width - left.width, top.top, left.width, left.height};
+    const TwipsRect bottom{left.left, left.top + left.height - top.height, top.width, top.height};
     for (const auto &[name, rect, shape] :
-         {std::tuple{"Line1", lines[0], QFrame::VLine}, std::tuple{"Line2", lines[1], QFrame::HLine}}) {
+         {std::tuple{"Line1", left, QFrame::VLine}, std::tuple{"Line2", top, QFrame::HLine},
+          std::tuple{"Line3", right, QFrame::VLine}, std::tuple{"Line4", bottom, QFrame::HLine}}) {
         auto *line = make_.make<QFrame>(linesParent, QLatin1String(name), rect, NoPopup);
         line->setFrameShape(shape);
         line->setFrameShadow(QFrame::Plain);

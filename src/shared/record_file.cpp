@@ -201,7 +201,7 @@ bool RecordFile::usable(int n) const
     return n >= 1 && length_ >= 1 && length_ <= MaxRecordLength;
 }
 
-std::optional<QByteArray> RecordFile::readRecord(int n) const
+std::optional<QByteArray> RecordFile::readRecord(int n, QString *unreadable) const
 {
     if (!usable(n))
         return std::nullopt;
@@ -211,16 +211,27 @@ std::optional<QByteArray> RecordFile::readRecord(int n) const
     if (create)
         path = pathForWriting();
     QFile file;
-    if (!RegularFile::open(file, path, create ? QIODevice::ReadWrite : QIODevice::ReadOnly, FileLimits::RecordFile))
+    QString why;
+    if (!RegularFile::open(file, path, create ? QIODevice::ReadWrite : QIODevice::ReadOnly, FileLimits::RecordFile,
+                           &why)) {
+        // A file that was not there held nothing to lose.
+        if (unreadable && !create)
+            *unreadable = why;
         return std::nullopt;
+    }
+    const auto failed = [&]() -> std::optional<QByteArray> {
+        if (unreadable)
+            *unreadable = file.errorString();
+        return std::nullopt;
+    };
     const qint64 offset = qint64(n - 1) * length_;
     if (offset >= file.size())
         return QByteArray();
     if (!file.seek(offset))
-        return std::nullopt;
+        return failed();
     QByteArray bytes = file.read(length_);
     if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+        return failed();
     return bytes;
 }
 
@@ -343,11 +354,11 @@ std::optional<TaggedValue> RecordFile::ReadTaggedRecord(int n) const
     return RecordCodec::decodeTagged(*record, length_);
 }
 
-std::optional<FixedRecord> RecordFile::ReadFixedRecord(int n, const FixedLayout &layout) const
+std::optional<FixedRecord> RecordFile::ReadFixedRecord(int n, const FixedLayout &layout, QString *unreadable) const
 {
     if (!validLayout(layout) || layoutSize(layout) > length_)
         return std::nullopt;
-    const auto record = readRecord(n);
+    const auto record = readRecord(n, unreadable);
     if (!record)
         return std::nullopt;
     return FixedRecord::fromBytes(layout, *record);

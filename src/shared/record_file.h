@@ -87,7 +87,9 @@ public:
     std::optional<QString> ReadTextRecord(int n) const;
     std::optional<qint16> ReadIntegerRecord(int n) const;
     std::optional<TaggedValue> ReadTaggedRecord(int n) const;
-    std::optional<FixedRecord> ReadFixedRecord(int n, const FixedLayout &layout) const;
+    // `unreadable` (when given) says why a file that is there could not be read; it stays empty
+    // for a file that was missing, even one that could not be created.
+    std::optional<FixedRecord> ReadFixedRecord(int n, const FixedLayout &layout, QString *unreadable = nullptr) const;
 
     // One record written in place. When the file cannot take it (no room, no permission) the
     // bytes it held are put back and the file keeps its old length.
@@ -107,7 +109,7 @@ private:
     RecordFile(const QString &folder, const QString &name, int recordLength);
     QString pathForReading() const;
     QString pathForWriting(QString *reason = nullptr) const;
-    std::optional<QByteArray> readRecord(int n) const;
+    std::optional<QByteArray> readRecord(int n, QString *unreadable = nullptr) const;
     WriteResult writeRecord(int n, const QByteArray &value) const;
     WriteResult writeRecords(const QMap<int, QByteArray> &values) const;
     WriteResult result(WriteResult::Status status, const QString &reason = {}) const;

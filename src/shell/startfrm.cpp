@@ -264,6 +264,8 @@ void Startfrm::GotFocus()
     showToolbarFromLayout();
 }
 
+// No repaint handling of its own: a window that came to the front whenever it was uncovered would
+// take the screen from every program that uncovers it.
 void Startfrm::changeEvent(QEvent *e)
 {
     ProgramWindow::changeEvent(e);

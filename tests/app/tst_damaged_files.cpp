@@ -10,14 +10,16 @@
 #include "platform/regular_file.h"
 #include "platform/spell_checker.h"
 #include "platform/wave_info.h"
-#include "plus/birthyear/birthyear_record.h"
 #include "shared/activity_window.h"
 #include "shared/main_toolbar_buttons.h"
 #include "shared/planner_year_file.h"
 #include "shell/startfrm.h"
 #include "window_helpers.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTest>
 #include <condition_variable>
@@ -158,10 +160,6 @@ QList<ReaderRow> readers()
     const auto hallOfFame = [](TestEnvironment &, RecordingDialogs &) {
         return HallOfFame::Rows().isEmpty() ? QStringLiteral("no names") : QStringLiteral("names");
     };
-    const auto plannerDay = [](TestEnvironment &, RecordingDialogs &) {
-        const auto day = ReadPlannerDay(2026, PlannerDayKey(3, 14));
-        return !day ? QStringLiteral("unreadable") : day->isSaved() ? QStringLiteral("saved") : QStringLiteral("no entries");
-    };
     const auto toolbar = [](TestEnvironment &, RecordingDialogs &) {
         MainToolbar bar(MainToolbarButtons());
         return bar.RestoreToolbar() ? QStringLiteral("restored") : QStringLiteral("default layout");
@@ -181,9 +179,17 @@ QList<ReaderRow> readers()
         return readPicture(env.programFile(QStringLiteral("WP1.jpg"))).isNull() ? QStringLiteral("no picture")
                                                                                 : QStringLiteral("picture");
     };
-    const auto birthyear = [](TestEnvironment &, RecordingDialogs &) {
-        return BirthyearRecord::ReadYearTexts(1950) == BirthyearRecord::YearTexts{} ? QStringLiteral("blank")
-                                                                                   : QStringLiteral("texts");
+    // The texts are read when a year is.
+    const auto birthyear = [](TestEnvironment &, RecordingDialogs &dialogs) {
+        WindowFixture program;
+        ActivityWindow *w = program.open(9);
+        if (!w)
+            return QStringLiteral("did not open");
+        auto *year = w->findChild<QComboBox *>(QStringLiteral("Combo1"));
+        year->lineEdit()->setText(QStringLiteral("1950"));
+        QTest::keyClick(year, Qt::Key_Return);
+        const bool blank = w->findChild<QLabel *>(QStringLiteral("Label5"))->text().isEmpty();
+        return titlesOr(dialogs, blank ? QStringLiteral("blank") : QStringLiteral("texts"));
     };
     const auto window = [](int button) {
         return [button](TestEnvironment &, RecordingDialogs &dialogs) { return openWindow(button, dialogs); };
@@ -198,10 +204,10 @@ QList<ReaderRow> readers()
         {"general thoughts", QStringLiteral("Thought1.Fil"), FileLimits::ContentText, window(10), loadingError, loadingError, FL("opened")},
         {"humorous thoughts", QStringLiteral("Thought2.Fil"), FileLimits::ContentText, window(11), loadingError, loadingError, FL("opened")},
         {"price table", QStringLiteral("Cost1.Fil"), FileLimits::ContentText, window(9), FL("opened"), FL("opened"), FL("opened")},
-        {"birthyear texts", QStringLiteral("Bhday1.FIL"), FileLimits::RecordFile, birthyear, FL("blank"), FL("blank"), FL("blank")},
+        {"birthyear texts", QStringLiteral("Bhday1.FIL"), FileLimits::RecordFile, birthyear, FL("Birthyear Information"), FL("blank"), FL("blank")},
         {"question file", QStringLiteral("HISTXT5.FIL"), FileLimits::ContentText, questions, FL("no question"), FL("no question"), FL("no question")},
         {"hall of fame", HallOfFame::FileName, FileLimits::RecordFile, hallOfFame, FL("no names"), FL("no names"), FL("no names")},
-        {"planner year file", PlannerYearFileName(2026), FileLimits::RecordFile, plannerDay, FL("unreadable"), FL("no entries"), FL("no entries")},
+        {"planner year file", PlannerYearFileName(2026), FileLimits::RecordFile, window(12), FL("Daily Planner"), FL("opened"), FL("opened")},
         {"toolbar layout", QStringLiteral("Toolbar1.ini"), FileLimits::ToolbarLayout, toolbar, FL("default layout"), FL("default layout"), FL("default layout")},
         {"user dictionary", SpellChecker::UserDictionaryName, FileLimits::UserText, dictionary, FL("word unknown"), FL("word unknown"), FL("word unknown")},
         {"sound clip", QStringLiteral("Default.wav"), FileLimits::Sound, sound, FL("not played"), FL("not played"), FL("not played")},

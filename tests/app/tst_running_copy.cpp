@@ -1,6 +1,7 @@
 // One running copy per data folder: a second start hands over to the first, which comes to the
-// front, and ends; a copy that crashed leaves no lock that keeps the next start out. The real
-// program is started in its own processes for the hand-over and the crash.
+// front, and ends, also where the folder can hold no lock file; a copy that crashed leaves no lock
+// that keeps the next start out, and one that does not answer is reported in a box. The real
+// program is started in its own processes for the hand-over, the read-only folder and the crash.
 #include "app/running_copy.h"
 #include "fakes.h"
 #include "shared/activity_window.h"
@@ -8,22 +9,38 @@
 #include "window_helpers.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <grp.h>
+#include <unistd.h>
 
 namespace {
 
-// The real program on a data folder of its own (XDG_DATA_HOME), its settings kept there too.
+constexpr uid_t kPlainUser = 65534;
+
+// The real program on a data folder of its own (XDG_DATA_HOME), its settings kept there too;
+// with `runtime`, as a plain user whose runtime folder that is (the super-user writes into any
+// folder, so a read-only one would not stop it).
 class ProgramProcess : public QProcess {
 public:
-    explicit ProgramProcess(const QString &home)
+    explicit ProgramProcess(const QString &home, const QString &runtime = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), home);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home);
+        if (!runtime.isEmpty()) {
+            env.insert(QStringLiteral("HOME"), home);
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+            if (::geteuid() == 0)
+                setChildProcessModifier([] {
+                    if (::setgroups(0, nullptr) != 0 || ::setgid(kPlainUser) != 0 || ::setuid(kPlainUser) != 0)
+                        ::_exit(127);
+                });
+        }
         setProcessEnvironment(env);
         setProgram(QStringLiteral(KESTROVA_PROGRAM));
         setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -36,6 +53,14 @@ public:
         }
     }
 };
+
+// A later start on `home` ended at once, having handed over.
+bool handsOver(const QString &home, const QString &runtime = {})
+{
+    ProgramProcess later(home, runtime);
+    later.start();
+    return later.waitForFinished(60000) && later.exitStatus() == QProcess::NormalExit && later.exitCode() == 0;
+}
 
 // The process a lock file names: its first line.
 qint64 lockHolder(const QString &lockPath)
@@ -65,6 +90,46 @@ private slots:
         }
         // The first copy ended: the next start runs.
         QCOMPARE(RunningCopy(folder.path()).start(), RunningCopy::Start::First);
+    }
+
+    // A folder without room for the lock file: the socket alone decides, and the folder is free
+    // again once its copy has ended.
+    void aFolderWithoutALockFileHandsOverAllTheSame()
+    {
+        QTemporaryDir folder;
+        {
+            const NoRoomBeyond full(0);
+            RunningCopy first(folder.path());
+            QCOMPARE(first.start(), RunningCopy::Start::First);
+            QVERIFY(!QFile::exists(folder.filePath(RunningCopy::LockFileName)));
+            QSignalSpy asked(&first, &RunningCopy::showRequested);
+            QCOMPARE(RunningCopy(folder.path()).start(), RunningCopy::Start::HandedOver);
+            QTRY_COMPARE(asked.count(), 1);
+        }
+        const NoRoomBeyond full(0);
+        QCOMPARE(RunningCopy(folder.path()).start(), RunningCopy::Start::First);
+    }
+
+    // A holder that cannot be reached (its socket in another runtime folder): the later start
+    // gives up, and says so in a box as well, since a start from the desktop has no terminal.
+    void aCopyThatDoesNotAnswerIsReported()
+    {
+        TestEnvironment env;
+        QTemporaryDir folder, otherRuntime;
+        RunningCopy first(folder.path());
+        QCOMPARE(first.start(), RunningCopy::Start::First);
+        const QByteArray runtimeWas = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(otherRuntime.path()));
+        RunningCopy second(folder.path());
+        const RunningCopy::Start started = second.start();
+        runtimeWas.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", runtimeWas);
+        QCOMPARE(started, RunningCopy::Start::Unreachable);
+        env.dialogs->expectMessage(QStringLiteral("Kestrova is already running on %1 (process %2) and does not answer.\r"
+                                                  "Close or end that copy, then start Kestrova again.")
+                                       .arg(folder.path())
+                                       .arg(QCoreApplication::applicationPid()),
+                                   QStringLiteral("Kestrova"), IconStop);
+        ReportUnreachableCopy(second);
     }
 
     // The window on show comes to the front, restored: the main window, or the window over the
@@ -109,12 +174,7 @@ private slots:
         const qint64 crashed = first.processId();
         QTRY_COMPARE_WITH_TIMEOUT(lockHolder(lockPath), crashed, 60000);
 
-        const auto handsOver = [&home] {
-            ProgramProcess later(home.path());
-            later.start();
-            return later.waitForFinished(60000) && later.exitStatus() == QProcess::NormalExit && later.exitCode() == 0;
-        };
-        QVERIFY(handsOver());
+        QVERIFY(handsOver(home.path()));
         QCOMPARE(first.state(), QProcess::Running);
 
         first.kill();
@@ -124,13 +184,43 @@ private slots:
         next.start();
         QVERIFY(next.waitForStarted());
         QTRY_COMPARE_WITH_TIMEOUT(lockHolder(lockPath), next.processId(), 60000);
-        QVERIFY(handsOver());
+        QVERIFY(handsOver(home.path()));
         QCOMPARE(next.state(), QProcess::Running);
 
         // The copy's socket outlives its kill; the temporary folder's copy needs none any more.
         next.kill();
         QVERIFY(next.waitForFinished());
         QFile::remove(RunningCopy::socketPath(home.filePath(QStringLiteral("Kestrova"))));
+    }
+
+    // The real program on a read-only data folder, as a plain user: no lock file can be made
+    // there, and a second start still hands over to the first and ends.
+    void aReadOnlyDataFolderKeepsOneCopy()
+    {
+        QTemporaryDir home, runtime;
+        const QString data = home.filePath(QStringLiteral("Kestrova"));
+        QVERIFY(QDir().mkpath(data));
+        if (::geteuid() == 0)
+            for (const QString &path : {home.path(), data, runtime.path()})
+                QVERIFY(::chown(QFile::encodeName(path).constData(), kPlainUser, kPlainUser) == 0);
+        const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                              | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        QVERIFY(QFile::setPermissions(data, readOnly));
+
+        ProgramProcess first(home.path(), runtime.path());
+        first.start();
+        QVERIFY(first.waitForStarted());
+        const auto listening = [&runtime] {
+            return !QDir(runtime.path()).entryList({QStringLiteral("kestrova-*.socket")}, QDir::System).isEmpty();
+        };
+        (void)QTest::qWaitFor(listening, 60000);
+        QVERIFY2(handsOver(home.path(), runtime.path()), "the second start runs beside the first");
+        QCOMPARE(first.state(), QProcess::Running);
+        QCOMPARE(QDir(data).entryList(QDir::Files), QStringList());
+
+        first.kill();
+        QVERIFY(first.waitForFinished());
+        QFile::setPermissions(data, readOnly | QFileDevice::WriteOwner);
     }
 };
 

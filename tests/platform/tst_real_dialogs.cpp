@@ -1,6 +1,7 @@
 // The real dialogs of the Services seam, shown offscreen and answered through their widgets.
 #include "event_helpers.h"
 #include "platform/colors.h"
+#include "platform/own_title_bar.h"
 #include "platform/real_services.h"
 
 #include <QColorDialog>
@@ -86,8 +87,8 @@ private slots:
         QCOMPARE(answer.value_or(QString()), QStringLiteral("42"));
     }
 
-    // A short text never makes a box narrower than its title as a title bar shows it: bold,
-    // beside the window's icon and three buttons.
+    // A short text never makes a box narrower than its title as its title strip shows it: bold,
+    // beside the close box.
     void messageBoxIsAsWideAsItsTitle()
     {
         QtDialogs dialogs;
@@ -104,7 +105,7 @@ private slots:
         QVERIFY(width >= QFontMetrics(bold).horizontalAdvance(title) + 100);
     }
 
-    // Esc and the title bar's close box answer Cancel where the box has one, OK on a lone OK. A
+    // Esc and the title strip's close box answer Cancel where the box has one, OK on a lone OK. A
     // box of Yes and No has no close box, and both leave it on show until a button answers it.
     void dismissingAnswersOnlyWithCancelOrALoneOk_data()
     {
@@ -129,7 +130,7 @@ private slots:
         bool stayed = false;
         bool closeButton = true;
         whenModal([&](QWidget *modal) {
-            closeButton = modal->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+            closeButton = OwnTitleBar::of(modal) && OwnTitleBar::of(modal)->closeBox();
             if (byEscape)
                 QTest::keyClick(modal, Qt::Key_Escape);
             else

@@ -14,6 +14,7 @@
 #include "shared/activity_window.h"
 #include "shared/hinfo1.h"
 #include "shared/setting_records.h"
+#include "shared/window_catalogue.h"
 #include "shared/window_registry.h"
 #include "shell/startfrm.h"
 
@@ -317,6 +318,35 @@ private slots:
                     && hangman->isVisible());
         QCOMPARE(hangman->size(), shown.size());
         QCOMPARE(hangman->minimumSize(), shown.size());
+    }
+
+    // In the smaller display the hidden main window may be handed another place too (openbox puts
+    // it where its frame stood, a title bar higher). Every switch and the return keep the place the
+    // user saw, and a dialog meanwhile centres on it.
+    void smallerDisplayKeepsThePlaceAcrossSwitches()
+    {
+        TestEnvironment env;
+        WriteTextSetting(Settings::DisplayModeSetting, QStringLiteral("Yes"));
+        Program p;
+        const QRect shown = p.main->geometry();
+        const QRect shownFrame = p.main->frameGeometry();
+        ProbeWindow *w = p.open(15);
+        for (const char *next : {"DateF", "Calendar", "DateF"}) {
+            QCOMPARE(w->geometry(), shown);
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QTRY_VERIFY(!p.main->isVisible());
+            p.main->setGeometry(QRect(shownFrame.topLeft(), shown.size()));
+            QCOMPARE(ActivityWindow::mainWindowGeometry(), shown);
+            QCOMPARE(ActivityWindow::mainWindowFrame(), shownFrame);
+            w->toolbar()->button(QString::number(WindowCatalogue::find(QLatin1String(next))->buttons.first().index))
+                ->trigger();
+            QTRY_VERIFY((w = p.visibleWindow()) && w->objectName() == QLatin1String(next));
+        }
+        QCOMPARE(w->geometry(), shown);
+        w->close();
+        QTRY_VERIFY(p.main->isVisible());
+        QCOMPARE(p.main->geometry(), shown);
     }
 
     void warmUpDrawsTheDesignOffScreenAndLeavesNoTrace()

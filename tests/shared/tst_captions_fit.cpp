@@ -9,6 +9,8 @@
 #include "platform/elastic_scaler.h"
 #include "platform/fonts.h"
 #include "platform/grid_background_selector.h"
+#include "platform/month_view.h"
+#include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "shared/activity_window.h"
 #include "shared/hinfo1.h"
@@ -19,7 +21,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -170,6 +174,56 @@ private slots:
         runPostedEvents();
         const QStringList cut = cutCaptions(w);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
+    // The planner's date title shows whole for its longest dates in both display modes: the text
+    // keeps clear of the box's sides (a cut one reaches both, centred and clipped).
+    void plannerDateTitle_data()
+    {
+        QTest::addColumn<QSize>("fullScreen"); // empty: the smaller display
+        QTest::newRow("smaller display") << QSize();
+        for (QSize size : {QSize(800, 581), QSize(1920, 1061)})
+            QTest::addRow("full screen %dx%d", size.width(), size.height()) << size;
+    }
+    void plannerDateTitle()
+    {
+        QFETCH(QSize, fullScreen);
+        TestEnvironment env;
+        if (fullScreen.isEmpty())
+            WriteTextSetting(Settings::DisplayModeSetting, QStringLiteral("Yes"));
+        WindowFixture p;
+        ActivityWindow *w = p.open(12);
+        QVERIFY(w);
+        if (!fullScreen.isEmpty()) {
+            w->setFixedSize(fullScreen);
+            QTRY_COMPARE(w->size(), fullScreen);
+            runPostedEvents();
+        }
+        auto *calendar = w->findChild<MonthView *>(QStringLiteral("MonthView1"));
+        auto *title = w->findChild<Panel3D *>(QStringLiteral("SSPanel4"));
+        for (QDate date : {QDate(2026, 9, 14), QDate(2026, 9, 30), QDate(2027, 11, 28)}) {
+            calendar->setSelectedDate(date);
+            emit calendar->selectionChanged(date);
+            QCOMPARE(title->caption(), QLocale(QLocale::English).toString(date, QStringLiteral("MMMM d, yyyy")));
+            const QImage shot = title->grab().toImage();
+            const QRect room = title->innerRect();
+            const int back = qGray(shot.pixel(room.topLeft()));
+            int first = -1;
+            int last = -1;
+            for (int x = room.left(); x <= room.right(); ++x)
+                for (int y = room.top(); y <= room.bottom(); ++y)
+                    if (qAbs(qGray(shot.pixel(x, y)) - back) > 80) {
+                        first = first < 0 ? x : first;
+                        last = x;
+                    }
+            QVERIFY2(first > room.left() + 1 && last < room.right() - 1 && last > first,
+                     qPrintable(QStringLiteral("%1: ink %2..%3 in %4..%5")
+                                    .arg(title->caption())
+                                    .arg(first)
+                                    .arg(last)
+                                    .arg(room.left())
+                                    .arg(room.right())));
+        }
     }
 
     // The grid background selectors of the Daily Planner and the To Do List, in the smaller

@@ -63,7 +63,7 @@ private slots:
         HINFO1::MainHeight = mainHeight;
         QPointer<About1> w = new About1;
         QCOMPARE(w->windowTitle(), QStringLiteral("About Kestrova"));
-        QCOMPARE(w->size(), QSize(Twips::toPx(mainWidth / 2.0), Twips::toPx(mainHeight / 2.0)));
+        QCOMPARE(w->contentsRect().size(), QSize(Twips::toPx(mainWidth / 2.0), Twips::toPx(mainHeight / 2.0)));
         // Only a monitor too small for the text makes it smaller.
         if (mainHeight >= 9000)
             QCOMPARE(w->productLabel()->font().pointSize(), points);
@@ -73,7 +73,7 @@ private slots:
                  QStringLiteral("Kestrova\nVersion 6.0\n\n(c) The Kestrova Team\nFree software for home and school"));
         QCOMPARE(About1::ProductText(),
                  QStringLiteral("Kestrova\rVersion 6.0\r\r(c) The Kestrova Team\rFree software for home and school"));
-        QCOMPARE(w->badge()->x(), Twips::toPx(badgeShare * Twips::fromPx(w->width())));
+        QCOMPARE(w->badge()->x(), Twips::toPx(badgeShare * Twips::fromPx(w->contentsRect().width())));
 
         // Everything stands whole inside its panel, and nothing covers the product text.
         QWidget *panel = w->findChild<Panel3D *>(QStringLiteral("SSPanel1"));

@@ -245,7 +245,7 @@ private slots:
             timer->stop();
             timer->deleteLater();
             title = modal->windowTitle();
-            size = modal->size();
+            size = modal->contentsRect().size();
             QTest::keyClick(modal, Qt::Key_Escape);
         });
         timer->start();

@@ -47,7 +47,8 @@ QString trimmedRight(QString text)
     return text;
 }
 
-// A passing source of 126 years whose texts are all different and about 220 characters long.
+// A passing source of 126 years whose texts are all different and about 220 characters long,
+// with the small words every real text uses.
 QByteArray goodYears()
 {
     QByteArray out = "# fixture\n";
@@ -55,7 +56,7 @@ QByteArray goodYears()
         for (const char *side : {"S", "L"}) {
             QByteArray text = QByteArray(side) + " text of " + QByteArray::number(year) + ":";
             while (text.size() < 220)
-                text += " words";
+                text += " the words in a";
             out += (side[0] == 'S' ? QByteArray::number(year) + "\n" : QByteArray()) + side + ": "
                  + text.left(219).trimmed() + ".\n";
         }
@@ -105,6 +106,14 @@ QByteArray textOf(const QByteArray &source, int year, char side)
     const QByteArray block = yearBlock(source, year);
     const qsizetype at = block.indexOf(QByteArray(1, side) + ": ") + 3;
     return block.mid(at, block.indexOf('\n', at) - at);
+}
+
+// The source with a sentence added to each text of `year`.
+QByteArray withSentences(const QByteArray &source, int year, const QByteArray &serious, const QByteArray &lighter)
+{
+    const QByteArray s = textOf(source, year, 'S');
+    const QByteArray l = textOf(source, year, 'L');
+    return replaced(replaced(source, "S: " + s, "S: " + s + serious), "L: " + l, "L: " + l + lighter);
 }
 
 QString problemsOf(const QString &which, const QByteArray &source)
@@ -255,6 +264,15 @@ private slots:
         QTest::newRow("the World Series too often") << "years" << seasons
                                                     << "the lighter texts of 6 years name the World Series "
                                                        "(1950, 1951, 1952, 1953, 1954, 1955); at most 5 may";
+        const auto bothTell = [&](const QByteArray &serious, const QByteArray &lighter) {
+            return withSentences(years, 1930, serious, lighter);
+        };
+        QTest::newRow("one event, its month named twice")
+            << "years" << bothTell(" In May the Zarnok comet came back.", " Crowds watched the comet in May.")
+            << "1930: the lighter text tells the serious text's event again (both name comet); give it one of its own";
+        QTest::newRow("one event, three of its names twice")
+            << "years" << bothTell(" Ada Quill flew the Skylark over the sea.", " Ada Quill landed the Skylark in a field.")
+            << "1930: the lighter text tells the serious text's event again (both name ada, quill, skylark)";
         QTest::newRow("a double blank") << "years" << withText(1930, 'S', serious1930.left(100) + "  " + serious1930.mid(100))
                                         << "1930: the serious text has two blanks in a row";
 
@@ -285,6 +303,21 @@ private slots:
         QFETCH(QString, problem);
         const QString problems = problemsOf(which, source);
         QVERIFY2(problems.contains(problem), qPrintable(problems));
+    }
+
+    // Words both texts of a year share without telling one event: two names, or a rare word and a
+    // month that stand in different sentences of one text.
+    void sharedWordsOfTwoEventsPass()
+    {
+        const QByteArray years = goodYears();
+        const auto bothTell = [&](const QByteArray &serious, const QByteArray &lighter) {
+            return withSentences(years, 1930, serious, lighter);
+        };
+        QCOMPARE(problemsOf(QStringLiteral("years"), bothTell(" Ada Quill flew in May.", " Ada Quill sang in June.")),
+                 QString());
+        QCOMPARE(problemsOf(QStringLiteral("years"), bothTell(" The Zarnok comet came back. The fair opened in May.",
+                                                              " A comet song was sung in May.")),
+                 QString());
     }
 
     // The build's own tool: two runs write what the build staged, byte for byte; a bad source

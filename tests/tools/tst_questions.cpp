@@ -290,6 +290,17 @@ private slots:
             << line("Which bird hoots at night?", "0*An owl*A crow*A wren*A duck*")
             << line("Which bird lays the largest egg?", "0*An ostrich*A Crow*A duck*A wren*")
             << "line 4: offers the same three wrong answers as line 3, so its one new choice gives \"An ostrich\" away";
+        // The correct answer alone in two parts stands out among three plain choices.
+        QTest::newRow("the answer alone joined by or")
+            << line("What hatches from a frog's egg?", "0*A tadpole or polliwog*A minnow*A newt*A snail*")
+            << line("Why?", "0*A*B*C*D*")
+            << "line 3: the correct answer \"A tadpole or polliwog\" is the only choice joined by \"or\", "
+               "\"then\" or a comma, which gives it away";
+        QTest::newRow("the answer alone in two steps")
+            << line("What comes of a seed?", "0*A sprout, then a plant*A stone*A shell*A feather*")
+            << line("Why?", "0*A*B*C*D*")
+            << "line 3: the correct answer \"A sprout, then a plant\" is the only choice joined by \"or\", "
+               "\"then\" or a comma, which gives it away";
         QTest::newRow("a British spelling in a question")
             << line("Which colour is a ripe plum?", "0*Purple*Blue*Green*Gray*") << line("Why?", "0*A*B*C*D*")
             << "line 3: the question spells \"colour\" the British way; write \"color\"";
@@ -318,8 +329,11 @@ private slots:
         };
         QCOMPARE(problemsWith(line("W" + QByteArray(253, 'o'), "0*A*B*C*D*")), QString());
         QCOMPARE(problemsWith(line("2Which one?", "2*A*" + QByteArray(35, 'b') + "*C*D*")), QString());
-        QCOMPARE(problemsWith(line("Caf\xE9 or \x93quoted\x94, with a comma?", "0*Sea, red*Ocean*Lake*Pond*")),
+        QCOMPARE(problemsWith(line("Caf\xE9 or \x93quoted\x94, with a comma?", "0*Ocean*Sea, red*Lake*Pond*")),
                  QString());
+        // Choices joined alike, or one wrong choice joined, point nowhere.
+        QCOMPARE(problemsWith(line("Which two?", "0*Salt and pepper*Oil, vinegar*Bread or rolls*Eggs*")), QString());
+        QCOMPARE(problemsWith(line("When?", "0*Seven years, then famine*Famine, then plenty*War*Peace*")), QString());
 
         // Not giveaways: an answer of two letters (Ur), a word that only begins like an answer
         // ("and" beside the Andes).

@@ -6,6 +6,7 @@
 #include "shared/sequential_file.h"
 
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 
 namespace Birthyear {
@@ -75,6 +76,80 @@ struct SourceYear {
 const char *sideName(bool serious)
 {
     return serious ? "serious" : "lighter";
+}
+
+// A text's sentences. A period after an initial or a short title (J. P. Morgan, Jr., St.) ends none.
+QStringList sentencesOf(const QString &text)
+{
+    static const QRegularExpression end(QStringLiteral("(?<!\\b[A-Z])(?<!\\b[A-Z][a-z])[.;!?]\\s+(?=[A-Z0-9])"));
+    return text.split(end, Qt::SkipEmptyParts);
+}
+
+// The words of a sentence, case folded, a possessive ending dropped (Halley's Comet, X-1).
+QSet<QString> wordsOf(const QString &sentence)
+{
+    static const QRegularExpression word(QStringLiteral("\\p{L}[\\p{L}\\p{N}'\\x{2019}-]*"));
+    QSet<QString> words;
+    for (auto it = word.globalMatch(sentence); it.hasNext();) {
+        QString w = it.next().captured().toCaseFolded();
+        if (w.endsWith(QLatin1String("'s")) || w.endsWith(QStringLiteral("\u2019s")))
+            w.chop(2);
+        words.insert(w);
+    }
+    return words;
+}
+
+bool isMonth(const QString &folded)
+{
+    static const QSet<QString> months{
+        QStringLiteral("january"), QStringLiteral("february"), QStringLiteral("march"),     QStringLiteral("april"),
+        QStringLiteral("may"),     QStringLiteral("june"),     QStringLiteral("july"),      QStringLiteral("august"),
+        QStringLiteral("september"), QStringLiteral("october"), QStringLiteral("november"), QStringLiteral("december")};
+    return months.contains(folded);
+}
+
+// The two texts of a year tell what made it, so neither may retell the other's event. An event
+// shows as words few texts of the file use (a name, a feat) shared by one sentence of each text:
+// three of them, or one beside the same month. A place or a crash named in passing shares fewer.
+constexpr int RareWordMostTexts = 5;
+constexpr int SharedRareWords = 3;
+
+// The rare words by which a sentence of each text tells one event, sorted; empty when none does.
+QStringList sharedEvent(const YearTexts &texts, const QHash<QString, int> &textsUsing)
+{
+    for (const QString &serious : sentencesOf(texts.serious)) {
+        for (const QString &lighter : sentencesOf(texts.lighter)) {
+            QStringList rare;
+            bool sameMonth = false;
+            for (const QString &w : wordsOf(serious) & wordsOf(lighter)) {
+                if (isMonth(w))
+                    sameMonth = true;
+                else if (textsUsing.value(w) <= RareWordMostTexts)
+                    rare << w;
+            }
+            if (rare.size() >= SharedRareWords || (!rare.isEmpty() && sameMonth)) {
+                rare.sort();
+                return rare;
+            }
+        }
+    }
+    return {};
+}
+
+QStringList sameEventProblems(const QList<SourceYear> &years)
+{
+    QHash<QString, int> textsUsing;
+    for (const SourceYear &y : years)
+        for (const QString *text : {&y.texts.serious, &y.texts.lighter})
+            for (const QString &w : wordsOf(*text))
+                ++textsUsing[w];
+    QStringList problems;
+    for (const SourceYear &y : years)
+        if (const QStringList rare = sharedEvent(y.texts, textsUsing); !rare.isEmpty())
+            problems << at(y.lighterLine, QStringLiteral("%1: the lighter text tells the serious text's event again "
+                                                         "(both name %2); give it one of its own")
+                                              .arg(y.texts.year).arg(rare.join(QLatin1String(", "))));
+    return problems;
 }
 
 } // namespace
@@ -178,6 +253,8 @@ QStringList yearTextProblems(const QByteArray &utf8, QList<YearTexts> *years)
                         .arg(seriesYears.size())
                         .arg(seriesYears.join(QLatin1String(", ")))
                         .arg(MostWorldSeriesYears);
+
+    problems << sameEventProblems(found);
 
     if (years) {
         years->clear();

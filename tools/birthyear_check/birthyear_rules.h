@@ -28,8 +28,10 @@ struct YearTexts {
 
 // Source: a line with the year alone, then "S: " and the serious text, then "L: " and the lighter
 // text, each one line. Blank lines and lines starting with '#' are skipped. Every rule broken is
-// reported, each naming its line and year, and so is the World Series named in more lighter texts
-// than MostWorldSeriesYears; `years` gets the years in source order.
+// reported, each naming its line and year, and so are the World Series named in more lighter texts
+// than MostWorldSeriesYears and a lighter text that retells its serious text's event (one sentence
+// of each sharing three words that at most five texts of the file use, or one and a month);
+// `years` gets the years in source order.
 QStringList yearTextProblems(const QByteArray &utf8, QList<YearTexts> *years);
 
 // 126 records of the serious and the lighter text, each blank-padded to 500 cp1252 characters,

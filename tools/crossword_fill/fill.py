@@ -9,7 +9,7 @@ Level 1 leaves those words to Level 2. Exclude the other level's file to keep th
 
   fill.py LEVEL NUMBER... [--seed S] [--exclude data/crosswords/levelN.txt]
 """
-import argparse, math, random, re, sys
+import argparse, math, os, random, re, sys
 from collections import defaultdict
 
 ROWS = 8
@@ -39,14 +39,25 @@ MAX_LETTERS = 128
 END = {(1, 2): 'D', (1, 16): 'A', (2, 5): 'D', (2, 14): 'A'}
 
 
+def stock_fillers():
+    """The stock fillers of adult crosswords, as the build-time check lists them."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    source = open(os.path.join(here, '..', '..', 'src', 'core', 'crossword_stock_fillers.cpp')).read()
+    return set(re.findall(r'"([A-Z]+)"', source))
+
+
 def load_words(path, level=1):
-    """Answer -> clue; a third field, where present, is the harder clue Level 2 gives."""
+    """Answer -> clue; a third field, where present, is the harder clue Level 2 gives. The stock
+    fillers of adult crosswords are left out: the check allows a Level 2 puzzle one at most."""
     words = {}
+    fillers = stock_fillers()
     for line in open(path):
         line = line.rstrip('\n')
         if not line or line.startswith('#'):
             continue
         fields = line.split('|')
+        if fields[0] in fillers:
+            continue
         words[fields[0]] = fields[2] if level == 2 and len(fields) > 2 else fields[1]
     return words
 

@@ -333,7 +333,21 @@ private:
         if (const QStringList answers = answerField(line, kind, field); !answers.isEmpty()) {
             levelQuestions_ << LevelQuestion{line, kind, body, answers};
             sameWrongAnswers(line, answers);
+            loneJoinedAnswer(line, answers);
         }
+    }
+
+    // Three plain choices and one made of two parts ("A butterfly or moth", "Years of plenty,
+    // then famine") point at the one the writer took pains over. A wrong choice that stands out
+    // that way only leads away from the answer.
+    void loneJoinedAnswer(int line, const QStringList &answers)
+    {
+        static const QRegularExpression joined(QStringLiteral(" or | then |,"), QRegularExpression::CaseInsensitiveOption);
+        const auto joinedCount = std::count_if(answers.cbegin(), answers.cend(),
+                                               [](const QString &a) { return joined.match(a).hasMatch(); });
+        if (joinedCount == 1 && joined.match(answers.at(0)).hasMatch())
+            report(line, QStringLiteral("the correct answer \"%1\" is the only choice joined by \"or\", \"then\" "
+                                        "or a comma, which gives it away").arg(answers.at(0)));
     }
 
     // A player who has met one question spots the answer of another that offers the same three

@@ -60,8 +60,9 @@ QByteArray encodeQuestionFile(const QList<Question> &questions, QList<int> *sour
 // they are, so a hand-made file is judged as strictly as a built one. Besides the form and the
 // counts: no question of a level names the correct answer of another (or a plural or possessive
 // of it), no wrong answer is the answer of a which-of-these question of the level, and American
-// spelling throughout (no "colour", "travelled", "defence" ...), and no two questions of the file
-// offer the same three wrong answers around different correct ones.
+// spelling throughout (no "colour", "travelled", "defence" ...), no two questions of the file
+// offer the same three wrong answers around different correct ones, and no correct answer is the
+// one choice of its four joined by "or", "then" or a comma.
 QList<QuestionProblem> questionFileProblems(const QuestionTopic &topic, const QByteArray &file);
 
 // The questions of a file that passes the check, in file order, each with its line in the file.

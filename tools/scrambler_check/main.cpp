@@ -10,6 +10,7 @@
 
 #include "core/content_lines.h"
 #include "core/scrambler_words.h"
+#include "core/word_forms.h"
 #include "platform/cp1252.h"
 #include "shared/sequential_file.h"
 
@@ -130,6 +131,26 @@ void checkPair(int level, const Pair &p, const AnagramIndex &dictionary)
         problem(p.line, QStringLiteral("%1: the hint gives the word away (%2)").arg(w, telling));
 }
 
+// A hint that names another word of its level, in any of its forms (a hen, from cows), hands
+// the player that word before its own round comes up.
+void checkHintsKeepOtherWords(int level, const QList<Pair> &pairs)
+{
+    for (const Pair &p : pairs) {
+        const QStringList hintWords = letterWords(p.hint);
+        for (const Pair &other : pairs) {
+            if (other.word == p.word)
+                continue;
+            for (const QString &part : hintWords) {
+                if (isFormOf(part, other.word)) {
+                    problem(p.line, QStringLiteral("%1: the hint names %2, another word of level %3 (%4)")
+                                        .arg(p.word, other.word).arg(level).arg(part));
+                    break;
+                }
+            }
+        }
+    }
+}
+
 SequentialWriter wordFile(const std::array<QList<Pair>, kLevels + 1> &levels)
 {
     SequentialWriter out;
@@ -198,6 +219,7 @@ int main(int argc, char **argv)
         if (pairs.size() != kWordsPerLevel[size_t(level)])
             problem(0, QStringLiteral("level %1 has %2 words, it needs %3")
                            .arg(level).arg(pairs.size()).arg(kWordsPerLevel[size_t(level)]));
+        checkHintsKeepOtherWords(level, pairs);
         for (const Pair &p : pairs) {
             checkPair(level, p, dictionary);
             if (firstLine.contains(p.word))

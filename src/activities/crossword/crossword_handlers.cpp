@@ -59,8 +59,7 @@ void Form25::entryBoxClick()
 {
     if (Command3D1->text().isEmpty()) {
         focusTo(currentWordList());
-        round_.EntryText.clear();
-        round_.EntryLength = 0;
+        round_.clearEntry();
         return;
     }
     PlaceEntry();
@@ -190,8 +189,7 @@ void Form25::showCheckMistakes(bool forReveal)
     HINFO1::ShowDefaultPointer();
     SetResultPanelsVisible(true);
     ResultsShownMark = 9;
-    round_.EntryText.clear();
-    round_.EntryLength = 0;
+    round_.clearEntry();
     if (WordDirection == 1 || WordDirection == 2) {
         HighlightWord();
         // The check's own return to the list keeps its results up until the user acts.
@@ -226,7 +224,8 @@ void Form25::celebrateSolvedPuzzle()
     repaint();
     if (!playAnswerSound(true))
         return;
-    Toolbar1->setButtonEnabled(QStringLiteral("17"), true);
+    phase_ = Phase::Solved;
+    showCommands();
     setRoundMark(QString());
     Panel3D27->setCaption(QString(7, QLatin1Char(' ')));
     Panel3D27->show();
@@ -236,7 +235,8 @@ void Form25::celebrateSolvedPuzzle()
         return;
     board_->show();
     EndRound();
-    round_.RoundPhase = 1;
+    round_.endPuzzle();
+    showCommands();
     Panel3D19->hide();
     Panel3D20->hide();
     Panel3D21->hide();
@@ -259,6 +259,7 @@ void Form25::OpenWordHelpOptions(bool fromWordHelpButton)
     ToggleWordHelpOptionMark();
     optionsPanel_ = fromWordHelpButton ? OptionsPanel::FromButton : OptionsPanel::FromMenu;
     AllTabStopsOff();
+    showCommands();
     Panel3D23->show();
     Panel3D23->raise();
     for (QWidget *b : {static_cast<QWidget *>(Command7), static_cast<QWidget *>(Command8),
@@ -322,11 +323,10 @@ void Form25::GiveWordHelp()
         }
         return;
     }
-    --round_.WordHelpsLeft;
     Command3D1->setText(QString());
     const int maxIndex = WordDirection == 1 ? 20 : 30;
     const int k = std::clamp(WordIndex, 0, maxIndex);
-    round_.EntryText = (WordDirection == 1 ? round_.Puzzle.AcrossWords[k].Word : round_.Puzzle.DownWords[k].Word).toUpper();
+    round_.useWordHelp(WordDirection == 1 ? round_.Puzzle.AcrossWords[k].Word : round_.Puzzle.DownWords[k].Word);
     Command3D1->setText(literalCaption(round_.EntryText));
     if (!survives([this] { PlaceEntry(); }))
         return;
@@ -360,12 +360,13 @@ void Form25::RevealAllWords()
     setRoundMark(QString());
     WordDirection = 1;
     WordIndex = 1;
-    round_.RoundPhase = 2;
+    round_.beginReveal();
+    showCommands();
     RevealMark = 98;
     Command3D1->hide();
     Label9->hide();
     while (WordIndex <= 20 && !round_.Puzzle.AcrossWords[WordIndex].Word.isEmpty()) {
-        round_.EntryText = round_.Puzzle.AcrossWords[WordIndex].Word.toUpper();
+        round_.revealWord(round_.Puzzle.AcrossWords[WordIndex].Word);
         Command3D1->setText(literalCaption(round_.EntryText));
         PlaceEntry();
         ++WordIndex;
@@ -373,7 +374,7 @@ void Form25::RevealAllWords()
     WordDirection = 2;
     WordIndex = 1;
     while (WordIndex <= 30 && !round_.Puzzle.DownWords[WordIndex].Word.isEmpty()) {
-        round_.EntryText = round_.Puzzle.DownWords[WordIndex].Word.toUpper();
+        round_.revealWord(round_.Puzzle.DownWords[WordIndex].Word);
         Command3D1->setText(literalCaption(round_.EntryText));
         PlaceEntry();
         ++WordIndex;
@@ -388,6 +389,5 @@ void Form25::RevealAllWords()
     RevealMark = 0;
     WordIndex = 0;
     WordDirection = 0;
-    Toolbar1->setButtonEnabled(QStringLiteral("17"), true);
     HINFO1::ShowDefaultPointer();
 }

@@ -55,8 +55,10 @@ void Form25::gotFocus(QWidget *w)
     } else if (w == Command1) {
         setInfoCaption(Command1->text() == QLatin1String("&Start") ? QStringLiteral("Information Panel")
                                                                    : QStringLiteral("Next Puzzle Button"));
-        if (round_.RoundPhase == 2)
-            round_.RoundPhase = 1;
+        if (round_.RoundPhase == CrosswordRound::Phase::Revealing) {
+            round_.endPuzzle();
+            showCommands();
+        }
     } else if (w == Command2) {
         if (ActiveList == 2 && DownListIndex >= 0 && DownListIndex <= 49) {
             deselectListRow(List2, DownListIndex);
@@ -108,7 +110,6 @@ void Form25::AllTabStopsOff()
                        static_cast<QWidget *>(Command11), static_cast<QWidget *>(List1),
                        static_cast<QWidget *>(List2)})
         setTabStop(w, false);
-    showCommands();
 }
 
 void Form25::ClueTabStopsOn()
@@ -189,7 +190,7 @@ bool Form25::filterEvent(QObject *watched, QEvent *event)
         if (watched == list->viewport() && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
             listPressChanged_ = false;
             auto *me = static_cast<QMouseEvent *>(event);
-            if (me->button() == Qt::LeftButton && round_.RoundPhase == 1) {
+            if (me->button() == Qt::LeftButton && round_.RoundPhase == CrosswordRound::Phase::NoPuzzle) {
                 // The press gave the list the focus first, and its focus handling has warned
                 // already; a list that kept the focus warns here.
                 if (list->hasFocus())
@@ -204,7 +205,7 @@ bool Form25::filterEvent(QObject *watched, QEvent *event)
                 return false;
             if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown
                 || key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_Left || key == Qt::Key_Right) {
-                if (round_.RoundPhase == 1)
+                if (round_.RoundPhase == CrosswordRound::Phase::NoPuzzle)
                     return true;
                 return false; // the list moves its selection itself, which chooses the clue
             }
@@ -304,8 +305,7 @@ void Form25::chooseSelectedClue(int which)
         Label9->setText(QString());
         return;
     }
-    round_.EntryText.clear();
-    round_.EntryLength = 0;
+    round_.clearEntry();
     QString trimmed = text;
     while (trimmed.startsWith(QLatin1Char(' ')))
         trimmed.remove(0, 1);
@@ -342,7 +342,7 @@ void Form25::chooseSelectedClue(int which)
         AcrossListIndex = row;
     else
         DownListIndex = row;
-    round_.CurrentAnswer = entry.Word;
+    round_.chooseWord(entry.Word);
     WordDirection = which;
     HighlightWord();
     ActiveList = which;
@@ -353,7 +353,7 @@ void Form25::listGotFocus(int which)
     if (which == 1) {
         ActiveList = 1;
         deselectListRow(List2, DownListIndex);
-        if (round_.RoundPhase == 1) {
+        if (round_.RoundPhase == CrosswordRound::Phase::NoPuzzle) {
             ShowNotStartedWarning();
             return;
         }
@@ -369,7 +369,7 @@ void Form25::listGotFocus(int which)
     } else {
         ActiveList = 2;
         deselectListRow(List1, AcrossListIndex);
-        if (round_.RoundPhase == 1) {
+        if (round_.RoundPhase == CrosswordRound::Phase::NoPuzzle) {
             ShowNotStartedWarning();
             return;
         }
@@ -393,13 +393,13 @@ void Form25::listKeyPress(int which, int code)
         focusTo(List2);
         return;
     }
-    round_.PendingKey = code;
+    round_.holdKey(code);
     FocusEntryBox();
 }
 
 void Form25::boardClick(int i)
 {
-    if (round_.RoundPhase == 1) {
+    if (round_.RoundPhase == CrosswordRound::Phase::NoPuzzle) {
         ShowNotStartedWarning();
         return;
     }
@@ -414,8 +414,7 @@ void Form25::PickWordAtCell(int cell)
     if (!Command3D1->isVisible())
         Command3D1->show();
     Command3D1->setText(QString());
-    round_.EntryText.clear();
-    round_.EntryLength = 0;
+    round_.clearEntry();
     const int n = int(Vb::Val(board_->cell(cell)->caption()));
     auto find = [n](const auto &list) {
         for (int k = 1; k < int(list.size()); ++k) {
@@ -451,7 +450,8 @@ void Form25::PickWordAtCell(int cell)
     if (WordDirection == 0)
         return; // no word of either list has this number
     QListWidget *list = WordDirection == 1 ? List1 : List2;
-    round_.CurrentAnswer = WordDirection == 1 ? round_.Puzzle.AcrossWords[WordIndex].Word : round_.Puzzle.DownWords[WordIndex].Word;
+    round_.chooseWord(WordDirection == 1 ? round_.Puzzle.AcrossWords[WordIndex].Word
+                                         : round_.Puzzle.DownWords[WordIndex].Word);
     selectListRow(list, WordIndex - 1);
     HighlightWord();
     focusTo(list);
@@ -528,8 +528,7 @@ void Form25::PlaceEntry()
     };
     if (RevealMark != 98 && !survives(moveOn))
         return;
-    round_.EntryText.clear();
-    round_.EntryLength = 0;
+    round_.clearEntry();
     Command3D1->setText(QString());
 }
 
@@ -539,7 +538,8 @@ void Form25::ShowNotStartedWarning()
     if (!ask(QStringLiteral("Please click appropriate\rButton to begin the Activity."), IconWarning,
              QStringLiteral("Cross Word Activity")))
         return;
-    round_.RoundPhase = 1;
+    round_.endPuzzle();
+    showCommands();
     if (Command7->isVisible()) {
         focusTo(Command7);
     } else if (Command5->isVisible() && Command5->isEnabled()) {

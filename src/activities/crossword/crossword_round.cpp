@@ -77,6 +77,15 @@ void CrosswordRound::loadPuzzle(int number, const std::function<void(CrosswordPu
     PuzzleWordCount = DownEndIndex + AcrossEndIndex - 2;
 }
 
+bool CrosswordRound::usePuzzle()
+{
+    RoundPhase = Phase::PuzzleInUse;
+    if (WordHelpLimit <= 0)
+        return false;
+    WordHelpsLeft = WordHelpLimit;
+    return true;
+}
+
 void CrosswordRound::chooseWord(const QString &answer)
 {
     CurrentAnswer = answer;
@@ -126,6 +135,12 @@ void CrosswordRound::decreaseWordHelpLimit()
     if (--WordHelpLimit < 0)
         WordHelpLimit = 6;
     WordHelpsLeft = WordHelpLimit;
+}
+
+void CrosswordRound::useWordHelp(const QString &word)
+{
+    --WordHelpsLeft;
+    EntryText = word.toUpper();
 }
 
 int CrosswordRound::AccuracyPercent(int part, int whole)
@@ -206,25 +221,4 @@ CrosswordRound::Check CrosswordRound::check()
     result.wrongPercent = AccuracyPercent(result.wrong, PuzzleWordCount);
     result.blankPercent = BlankPercent;
     return result;
-}
-
-void CrosswordRound::reset()
-{
-    RoundPhase = 0;
-    PuzzleLevel = 0;
-    PuzzleNumber = 0;
-    EntryLength = 0;
-    WordHelpLimit = 0;
-    WordHelpsLeft = 0;
-    Level1DrawCount = 0;
-    Level2DrawCount = 0;
-    PendingKey = 0;
-    EntryText.clear();
-    CurrentAnswer.clear();
-    BoardPattern.clear();
-    Puzzle.ClearLists();
-    Puzzle.PuzzleLevel = 0;
-    Puzzle.PuzzleNumber = 0;
-    Level1Drawn.fill(0);
-    Level2Drawn.fill(0);
 }

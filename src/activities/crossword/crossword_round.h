@@ -9,7 +9,31 @@
 #include <array>
 #include <functional>
 
-class CrosswordRound {
+// What the window's reset clears, each value as a new window's round starts: no puzzle in use,
+// no draw made, nothing typed, three word helps a puzzle.
+struct CrosswordRoundState {
+    // Whether a puzzle is in use: one is, none is (none drawn yet, a drawn one waiting for Use
+    // Puzzle, or the round over), or its words are being revealed.
+    enum class Phase { PuzzleInUse, NoPuzzle, Revealing };
+
+    CrosswordPuzzle Puzzle;
+    int PuzzleLevel = 0;
+    int PuzzleNumber = 0;
+    Phase RoundPhase = Phase::NoPuzzle;
+    QString BoardPattern;
+    int Level1DrawCount = 0;
+    int Level2DrawCount = 0;
+    std::array<int, 22> Level1Drawn{};
+    std::array<int, 22> Level2Drawn{};
+    QString CurrentAnswer;
+    QString EntryText;
+    int EntryLength = 0;
+    int PendingKey = 0;
+    int WordHelpLimit = 3;
+    int WordHelpsLeft = 0;
+};
+
+class CrosswordRound : public CrosswordRoundState {
 public:
     static constexpr int CellCount = 144;
     static constexpr int PuzzleCycleSize = 20;
@@ -49,44 +73,42 @@ public:
     // Loads the drawn puzzle through `loader` and counts its words.
     void loadPuzzle(int number, const std::function<void(CrosswordPuzzle &)> &loader);
 
-    // Entry: the word chosen, then the typed keys (8-bit codes; 8 is Backspace).
+    // The puzzle taken into use, with the word helps of its limit; whether any are on offer.
+    bool usePuzzle();
+    void beginReveal() { RoundPhase = Phase::Revealing; }
+    // No puzzle in use: the round is over, or a reveal has ended.
+    void endPuzzle() { RoundPhase = Phase::NoPuzzle; }
+
+    // Entry: the word chosen, then the typed keys (8-bit codes; 8 is Backspace). A key typed in a
+    // clue list waits for the entry box, which takes it in place of its own next key.
     void chooseWord(const QString &answer);
     void clearEntry();
     static bool ignoresKey(int code) { return code >= 14 && code <= 64; }
+    void holdKey(int code) { PendingKey = code; }
     EntryKey applyEntryKey(int code);
+    // A whole word put in the entry, as the reveal writes it (the entry's length stays).
+    void revealWord(const QString &word) { EntryText = word.toUpper(); }
 
     // Word help: the limit the user sets (0 to 6, round the clock) and what is left of it.
     void increaseWordHelpLimit();
     void decreaseWordHelpLimit();
+    // One word help used: the word goes into the entry.
+    void useWordHelp(const QString &word);
 
     // The check of every word against the letters on the board; keeps the counts.
     Check check();
     // Whole part of (part / whole + 0.005) x 100.
     static int AccuracyPercent(int part, int whole);
 
-    // The round's state as the window's reset leaves it (the board and the counts stay).
-    void reset();
+    // The window's reset: the round's state afresh; the board and the counts stay.
+    void reset() { static_cast<CrosswordRoundState &>(*this) = CrosswordRoundState(); }
 
-    CrosswordPuzzle Puzzle;
-    int PuzzleLevel = 0;
-    int PuzzleNumber = 0;
-    int RoundPhase = 1;
+    // The board and the counts of the last check.
     int BoardColumns = 13;
     int LastCellIndex = 103;
-    QString BoardPattern;
     int DownEndIndex = 0;
     int AcrossEndIndex = 0;
     int PuzzleWordCount = 0;
-    int Level1DrawCount = 0;
-    int Level2DrawCount = 0;
-    std::array<int, 22> Level1Drawn{};
-    std::array<int, 22> Level2Drawn{};
-    QString CurrentAnswer;
-    QString EntryText;
-    int EntryLength = 0;
-    int PendingKey = 0;
-    int WordHelpLimit = 3;
-    int WordHelpsLeft = 0;
     int CorrectCount = 0;
     int WrongCount = 0;
     int BlankCount = 0;

@@ -66,13 +66,11 @@ void Form25::afterLoad()
     Option3D1[1]->setChecked(true);
     ChooseSubject(1);
     PuzzleSubject = 1;
+    // The reset leaves no puzzle in use and three word helps a puzzle.
     ResetCrosswordState();
-    round_.WordHelpLimit = 3;
     SetResultPanelsVisible(false);
     for (Panel3D *bar : Panel3D15)
         bar->hide();
-    round_.PuzzleNumber = 0;
-    round_.RoundPhase = 1;
 
     LayOutBoard(0);
     ActiveList = 0;
@@ -258,7 +256,6 @@ void Form25::SelectPuzzle()
 
 void Form25::StartRound()
 {
-    Toolbar1->setButtonEnabled(QStringLiteral("17"), false);
     setRoundMark(QStringLiteral("S"));
     // The puzzle panel covers an open options panel: the commands count it closed.
     phase_ = Phase::Choosing;
@@ -290,14 +287,12 @@ void Form25::UsePuzzle()
 {
     phase_ = Phase::Playing;
     Command4->setText(QStringLiteral("&Word Help"));
-    if (round_.WordHelpLimit > 0) {
-        round_.WordHelpsLeft = round_.WordHelpLimit;
+    if (round_.WordHelpLimit > 0)
         wordHelpOffered_ = true;
-    }
     Panel3D16->hide();
+    round_.usePuzzle();
     showCommands();
     setInfoCaption(QStringLiteral("Start"));
-    round_.RoundPhase = 0;
     Label9->show();
     for (QWidget *w : {static_cast<QWidget *>(Command2), static_cast<QWidget *>(Command3),
                        static_cast<QWidget *>(List1), static_cast<QWidget *>(List2)})
@@ -327,11 +322,12 @@ void Form25::EndRound()
 void Form25::showCommands(QWidget *focus)
 {
     const bool idle = phase_ == Phase::Idle;
-    const bool playing = phase_ == Phase::Playing;
+    // A solved puzzle's celebration keeps the puzzle's commands; Sound comes back with it.
+    const bool playing = phase_ == Phase::Playing || phase_ == Phase::Solved;
     const bool optionsOpen = optionsPanel_ != OptionsPanel::Closed;
     const bool checking = playing && !optionsOpen;
     // After a reveal, until Start has had the focus, opening the options leaves the choices open.
-    const bool choicesOpen = idle && (!optionsOpen || round_.RoundPhase == 2);
+    const bool choicesOpen = idle && (!optionsOpen || round_.RoundPhase == CrosswordRound::Phase::Revealing);
     const bool drawing = phase_ == Phase::Choosing && !optionsOpen;
     const bool starting = idle && !optionsOpen;
     const std::pair<QWidget *, bool> buttons[] = {{Command1, idle},
@@ -349,6 +345,7 @@ void Form25::showCommands(QWidget *focus)
         if (focus)
             focusTo(focus);
     });
+    Toolbar1->setButtonEnabled(QStringLiteral("17"), idle || phase_ == Phase::Solved);
     mOS->setVisible(!started_);
     mON->setVisible(started_);
     mOW->setVisible(!playing);

@@ -139,13 +139,13 @@ private:
     Panel3D *makePanel(const QString &name, QWidget *parent, double l, double t, double w, double h);
 
     // Where the round stands for its commands: no puzzle (Start or Next offered), a drawn puzzle
-    // waiting to be used, or a puzzle in use.
-    enum class Phase { Idle, Choosing, Playing };
+    // waiting to be used, a puzzle in use, or a solved one being celebrated.
+    enum class Phase { Idle, Choosing, Playing, Solved };
     // The word-help options panel, and which command opened it: the menu's locks the level too.
     enum class OptionsPanel { Closed, FromButton, FromMenu };
     // Sets every command's enabled state (and which of the menu items that take turns shows) from
-    // the phase, the options panel and whether word help is on offer; `focus` takes the focus
-    // before any command goes off.
+    // the phase, the options panel, whether word help is on offer and the round's RoundPhase;
+    // `focus` takes the focus before any command goes off. Each change of them is followed by it.
     void showCommands(QWidget *focus = nullptr);
     void setWordHelpOffered(bool on);
 

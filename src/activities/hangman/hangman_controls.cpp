@@ -265,8 +265,8 @@ void Hangman::buildMenus()
 
     ControlFactory::separator(mO, QStringLiteral("mO2"));
     mOS = ControlFactory::item(mO, QStringLiteral("mOS"), QStringLiteral("&Start"), [this] { StartHangmanWord(); });
+    // Which of Start and Next shows, and what is on offer, is showCommands' from the Load on.
     mON = ControlFactory::item(mO, QStringLiteral("mON"), QStringLiteral("&Next"), [this] { StartHangmanWord(); });
-    mON->setVisible(false);
     ControlFactory::separator(mO, QStringLiteral("mO3"));
     mOSND = ControlFactory::item(mO, QStringLiteral("mOSND"), QStringLiteral("So&und"), [this] { ShowSoundWindow(); });
     ControlFactory::separator(mO, QStringLiteral("mO4"));

@@ -3,6 +3,39 @@
 #include "platform/services.h"
 #include "platform/vb.h"
 
+void HangmanGame::beginWord()
+{
+    MissCount = 0;
+    LettersFound = 0;
+    LetterHit = 0;
+    GuessBusy = 0;
+}
+
+QList<int> HangmanGame::revealLetter(const QString &letter)
+{
+    QList<int> positions;
+    for (int position = 1; position <= Words.WordLength; ++position) {
+        if (Words.CurrentWord.mid(position - 1, 1) == letter) {
+            positions << position;
+            LetterHit = 1;
+            ++LettersFound;
+        }
+    }
+    return positions;
+}
+
+void HangmanGame::endGuess()
+{
+    LetterHit = 0;
+    GuessBusy = wordWon() || MissCount >= LosingMisses ? 99 : 0;
+}
+
+bool HangmanGame::missCountsAgain() const
+{
+    const int step = Words.PenaltyStep;
+    return (step == 1 || step == 3 || step == 5) && MissCount < LosingMisses;
+}
+
 int HangmanGame::nextStage(int missCount)
 {
     if (DisplayOrder == 0)

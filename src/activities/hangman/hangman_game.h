@@ -26,6 +26,25 @@ public:
     int DisplayOrder = 0;  // 0 in order, 1 in random order
     int LastStage = 0;
 
+    // A word's start: no miss, no letter found, guesses taken.
+    void beginWord();
+    // A guess accepted: guesses are ignored until it ends.
+    void beginGuess() { GuessBusy = 99; }
+    // Reveals a guessed letter: the word's positions (from 1) that hold it, each counted found.
+    QList<int> revealLetter(const QString &letter);
+    // A guess handled: the next one is taken unless the word was won or lost.
+    void endGuess();
+    bool wordWon() const { return LettersFound == Words.WordLength; }
+    void addMiss() { ++MissCount; }
+    // The extra-miss rule of the harder levels: while the counter stands odd (and the word is not
+    // lost) the same guess counts again; every counted miss moves the counter on.
+    bool missCountsAgain() const;
+    void stepPenalty() { ++Words.PenaltyStep; }
+    void countWin() { ++WordsCorrect; }
+    void countLoss() { ++WordsWrong; }
+    void chooseDisplayOrder(int index) { DisplayOrder = index == 1 ? 1 : 0; }
+    void clearStages() { StageShown.fill(0); }
+
     // The stage that the miss count just reached adds: the count itself in order, a stage not
     // drawn yet in random order (the tenth miss repeats the last one). 0 or 10 shows nothing.
     int nextStage(int missCount);

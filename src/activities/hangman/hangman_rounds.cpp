@@ -28,7 +28,7 @@ void Hangman::ResetHangmanBoard()
         slot->hide();
     }
     setMessage(QStringLiteral("Please Click a Letter\ror Type a Letter."), Blue);
-    game_.StageShown.fill(0);
+    game_.clearStages();
 }
 
 void Hangman::StartHangmanWord()
@@ -36,15 +36,10 @@ void Hangman::StartHangmanWord()
     motion_->stop();
     // An empty word starts the word again; the bound keeps broken lists from hanging.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        setSoundEnabled(false);
         moveFigure(0.375 * GallowsWidth, FigureTop);
         SSPanel18->setRopeEnd(210);
         ResetHangmanBoard();
-        mOS->setVisible(false);
-        mON->setVisible(true);
-        mON->setEnabled(false);
-        mOW->menuAction()->setEnabled(false);
-        mOH->menuAction()->setEnabled(false);
+        showCommands(Phase::Drawing);
         SSPanel15->hide();
         SSPanel18->show();
         if (!yieldEvents())
@@ -65,19 +60,9 @@ void Hangman::StartHangmanWord()
     }
     for (int i = 0; i < qMin(game_.Words.WordLength, HangmanSlotCount); ++i)
         SSPanel3[size_t(i)]->show();
-    game_.MissCount = 0;
-    game_.LettersFound = 0;
-    game_.LetterHit = 0;
-    game_.GuessBusy = 0;
-    QWidget *const focusBefore = focusWidget();
-    Frame1->setEnabled(false);
-    Frame3D1->setEnabled(false);
+    game_.beginWord();
     Command2->setText(QStringLiteral("&Next"));
-    Command2->setEnabled(false);
-    // Disabling Start and the frames hands their focus on down the tab chain, to Exit at
-    // last, where a stray Enter or Space would close the window mid-word; the window keeps it.
-    if (focusWidget() != focusBefore)
-        setFocus(Qt::OtherFocusReason);
+    showCommands(Phase::Playing);
 }
 
 // Events run between the steps of a guess, user input included, so Exit and clicks stay
@@ -97,7 +82,7 @@ void Hangman::GuessHangmanLetter(int index)
         || game_.LettersFound == game_.Words.WordLength)
         return;
 
-    game_.GuessBusy = 99;
+    game_.beginGuess();
     const QString letter = HangmanGame::letterOf(index);
     SSPanel8->setForeColor(Black);
     SSPanel16->setForeColor(Black);
@@ -112,13 +97,9 @@ void Hangman::GuessHangmanLetter(int index)
     if (!waitSeconds(1))
         return;
 
-    for (int position = 1; position <= game_.Words.WordLength; ++position) {
-        if (game_.Words.CurrentWord.mid(position - 1, 1) == letter) {
-            if (position <= HangmanSlotCount)
-                SSPanel3[size_t(position - 1)]->setCaption(letter);
-            game_.LetterHit = 1;
-            ++game_.LettersFound;
-        }
+    for (int position : game_.revealLetter(letter)) {
+        if (position <= HangmanSlotCount)
+            SSPanel3[size_t(position - 1)]->setCaption(letter);
     }
     if (HINFO1::CorrectSound != QLatin1String("99") && game_.LetterHit == 1
         && game_.LettersFound < game_.Words.WordLength) {
@@ -146,19 +127,16 @@ void Hangman::GuessHangmanLetter(int index)
         do {
             if (!countMiss())
                 return;
-        } while ((game_.Words.PenaltyStep == 1 || game_.Words.PenaltyStep == 3 || game_.Words.PenaltyStep == 5)
-                 && game_.MissCount < HangmanGame::LosingMisses);
+        } while (game_.missCountsAgain());
     }
 
     SSPanel16->hide();
-    game_.LetterHit = 0;
-    const bool over = game_.LettersFound == game_.Words.WordLength || game_.MissCount >= HangmanGame::LosingMisses;
-    game_.GuessBusy = over ? 99 : 0;
+    game_.endGuess();
 }
 
 bool Hangman::countMiss()
 {
-    ++game_.MissCount;
+    game_.addMiss();
     SSPanel8->setForeColor(Red);
     SSPanel16->setForeColor(Red);
     if (!letEventsRun())
@@ -172,7 +150,7 @@ bool Hangman::countMiss()
             return false;
         if (!playAnswerSound(false))
             return false;
-        setSoundEnabled(true);
+        showCommands(Phase::Dropping);
     } else {
         SSPanel8->setCaption(QStringLiteral("SORRY!!!\rNo Matching Letters\rWere Found!"));
         if (!letEventsRun())
@@ -185,7 +163,7 @@ bool Hangman::countMiss()
         if (!RunHangmanLoss() || !letEventsRun())
             return false;
     }
-    ++game_.Words.PenaltyStep;
+    game_.stepPenalty();
     return true;
 }
 
@@ -200,7 +178,7 @@ void Hangman::GrowFigure(int missCount)
 
 bool Hangman::RunHangmanLoss()
 {
-    ++game_.WordsWrong;
+    game_.countLoss();
     SSPanel14->setCaption(QString::number(game_.WordsWrong));
     if (!letEventsRun())
         return false;
@@ -251,7 +229,7 @@ bool Hangman::RunHangmanWin()
     SSPanel18->hide();
     if (!letEventsRun() || !letEventsRun())
         return false;
-    ++game_.WordsCorrect;
+    game_.countWin();
     SSPanel12->setCaption(QString::number(game_.WordsCorrect));
     for (int shape = 5; shape <= 20; ++shape)
         SSPanel1->setShapeVisible(shape, true);
@@ -273,14 +251,10 @@ void Hangman::finishWin()
     if (!waitSeconds(1))
         return;
     setMessage(QStringLiteral("Click Next To Continue"), Blue);
-    setSoundEnabled(true);
     EnableNextWord();
 }
 
 void Hangman::EnableNextWord()
 {
-    Command2->setEnabled(true);
-    mON->setEnabled(true);
-    setWordMenusEnabled(true);
-    Command2->setFocus();
+    showCommands(Phase::Over, Command2);
 }

@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "platform/main_toolbar.h"
 #include "platform/panel3d.h"
+#include "shared/command_states.h"
 #include "shared/hinfo1.h"
 
 #include <QApplication>
@@ -66,6 +67,7 @@ void Hangman::afterLoad()
 
     Option3D1[0]->setChecked(true);
     SSOption1[0]->setChecked(true);
+    showCommands(Phase::NoWord);
     LoadHangmanWordLists();
     HINFO1::ShowDefaultPointer();
 }
@@ -108,7 +110,7 @@ void Hangman::ChooseWordLevel(int index)
 
 void Hangman::ChooseDisplayOrder(int index)
 {
-    game_.DisplayOrder = index == 1 ? 1 : 0;
+    game_.chooseDisplayOrder(index);
     const bool inOrder = SSOption1[0]->isChecked();
     mOHO->setChecked(inOrder);
     mOHR->setChecked(!inOrder);
@@ -141,18 +143,32 @@ void Hangman::setLetterLook(int index, bool ready, quint32 color)
     button->setPalette(pal);
 }
 
-void Hangman::setSoundEnabled(bool enabled)
+void Hangman::showCommands(Phase phase, QWidget *focus)
 {
-    Toolbar1->setButtonEnabled(QStringLiteral("17"), enabled);
-    mOSND->setEnabled(enabled);
-}
-
-void Hangman::setWordMenusEnabled(bool enabled)
-{
-    mOW->menuAction()->setEnabled(enabled);
-    mOH->menuAction()->setEnabled(enabled);
-    Frame1->setEnabled(enabled);
-    Frame3D1->setEnabled(enabled);
+    phase_ = phase;
+    // Start's first steps take the menus and Sound; the choices and Start itself lock once the
+    // word is drawn.
+    const bool choosing = phase == Phase::NoWord || phase == Phase::Drawing || phase == Phase::Over;
+    const bool menus = phase == Phase::NoWord || phase == Phase::Over;
+    const bool sound = phase == Phase::NoWord || phase == Phase::Dropping || phase == Phase::Over;
+    const std::pair<QWidget *, bool> controls[] = {{Command2, choosing}, {Frame1, choosing}, {Frame3D1, choosing}};
+    const std::pair<QAction *, bool> items[] = {
+        {mOW->menuAction(), menus}, {mOH->menuAction(), menus}, {mON, phase == Phase::Over}, {mOSND, sound}};
+    setCommandStates(controls, items, [&] {
+        if (focus) {
+            focus->setFocus();
+            return;
+        }
+        // A focus on a command that goes off stays with the window: handed on down the tab chain
+        // it would reach Exit, where a stray Enter or Space would close the window mid-word.
+        QWidget *const current = focusWidget();
+        for (const auto &[control, wanted] : controls)
+            if (!wanted && current && (current == control || control->isAncestorOf(current)))
+                setFocus(Qt::OtherFocusReason);
+    });
+    Toolbar1->setButtonEnabled(QStringLiteral("17"), sound);
+    mOS->setVisible(phase == Phase::NoWord);
+    mON->setVisible(phase != Phase::NoWord);
 }
 
 void Hangman::moveFigure(double left, double top)

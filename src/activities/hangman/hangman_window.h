@@ -73,9 +73,15 @@ private:
 
     void setMessage(const QString &text, quint32 color);
     void setLetterLook(int index, bool ready, quint32 color);
-    void setSoundEnabled(bool enabled);
     void moveFigure(double left, double top);
-    void setWordMenusEnabled(bool enabled);
+
+    // Where the word stands for its commands: none started yet, a word being drawn (Start's steps
+    // let events run before the choices lock), a word in play, the figure dropping after the
+    // tenth miss (Sound comes back first), or the word over.
+    enum class Phase { NoWord, Drawing, Playing, Dropping, Over };
+    // Sets every command's enabled state and which of Start and Next shows from the phase; `focus`
+    // takes the focus before any command goes off.
+    void showCommands(Phase phase, QWidget *focus = nullptr);
     // A typed letter guesses as its button would.
     void keyTyped(QKeyEvent *event);
 
@@ -89,6 +95,7 @@ private:
     static constexpr double FigureTop = HangmanMotion::DropStart;
 
     HangmanGame game_;
+    Phase phase_ = Phase::NoWord;
     HangmanMotion *motion_ = nullptr;
     double figureLeft_ = 0;
     double figureTop_ = 465;

@@ -77,9 +77,7 @@ void Form3::buildControls()
     buildReport();
     buildMenus();
     // Key preview: the window sees every key first, for the cards' access keys and Enter.
-    installEventFilter(this);
-    for (QWidget *w : findChildren<QWidget *>())
-        w->installEventFilter(this);
+    previewKeys();
 }
 
 void Form3::buildCards()

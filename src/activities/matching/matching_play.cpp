@@ -150,7 +150,12 @@ void Form3::StartGame()
     status.setUnderline(false);
     Panel3D2->setFont(status);
 
+    QWidget *const focusBefore = focusWidget();
     ResetGame();
+    // Start hands its focus on down the tab chain as it goes off, to Exit, where a stray Enter or
+    // Space would end the game; the window keeps it.
+    if (focusWidget() != focusBefore)
+        setFocus(Qt::OtherFocusReason);
     game_.Deal(&Form3::FamilyName);
     for (int i = 0; i < game_.positions(); ++i) {
         if (game_.PictureDeal == 1)
@@ -234,11 +239,14 @@ void Form3::resolvePick(int i)
         HINFO1::ShowDefaultPointer();
         return;
     }
-    if (secondPick)
-        Command1->setFocus();
-    else
+    QWidget *const focusBefore = focusWidget();
+    if (!secondPick)
         ShowStatus(QStringLiteral("Again"), Magenta);
     RevealCard(i);
+    // After the second pick, and wherever a picked card hid with the focus, the window holds it:
+    // on Exit or a card a stray Enter or Space would end the game or pick.
+    if (secondPick || focusWidget() != focusBefore)
+        setFocus(Qt::OtherFocusReason);
     if (result == MatchingGame::PickResult::First) {
         ShowAccuracy();
         HINFO1::ShowDefaultPointer();

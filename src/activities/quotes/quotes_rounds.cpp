@@ -58,6 +58,8 @@ void Form44::showCommands(QWidget *focus)
     const bool button = settingUp && !(heldOff_ & HeldButton);
     const bool timer = settingUp && !(heldOff_ & HeldTimer);
     const bool words = settingUp && !entry && !(heldOff_ & HeldWords);
+    // A start given up at the timer question leaves no quote on the board: nothing to check, as
+    // a check of no boxes would make a perfect round of it.
     const bool over = phase_ == Phase::Over && !optionsOpen_;
     const bool selecting = game_.choice.DisplayOption == 2;
     // The round button and the timer's Off never go off. Off lies in the timer frame, which a
@@ -378,10 +380,6 @@ void Form44::CloseDisplayOptions()
 {
     mODOpt->setChecked(false);
     CloseOnEscape(Command2);
-    // Closed after a start given up at the timer question, the panel offers the check button and
-    // the report as after a round.
-    if (phase_ == Phase::Cancelled)
-        phase_ = Phase::Over;
     Panel3D25->hide();
     if (std::exchange(directionsSteppedAside_, false))
         Label1[66]->show();

@@ -441,7 +441,17 @@ void Form44::layOutOnActivate()
 void Form44::afterActivate()
 {
     fitReportColumns();
-    if (Command1->text() == QuotesGame::StartCaption && Command1->isVisible())
+    focusStartButton();
+}
+
+void Form44::afterResize()
+{
+    focusStartButton();
+}
+
+void Form44::focusStartButton()
+{
+    if (Command1 && Command1->text() == QuotesGame::StartCaption && Command1->isVisible())
         Command1->setFocus();
 }
 
@@ -461,12 +471,20 @@ void Form44::beforeUnload()
 
 void Form44::UpperPanelColor()
 {
-    (void)ChoosePanelColor({{Panel3D1}, BackColor(Label3), &UpperUsesDefault, {}});
+    choosePanelColor(Panel3D1, &UpperUsesDefault);
 }
 
 void Form44::LowerPanelColor()
 {
-    (void)ChoosePanelColor({{Panel3D2}, BackColor(Label3), &LowerUsesDefault, {}});
+    choosePanelColor(Panel3D2, &LowerUsesDefault);
+}
+
+void Form44::choosePanelColor(QWidget *panel, int *usesDefault)
+{
+    // Typing goes on at the on-screen keyboard once the colour is taken.
+    if (ChoosePanelColor({{panel}, BackColor(Label3), usesDefault, {}}) && game_.GameOption == WordEntry
+        && Command13[0]->isVisible() && Command13[0]->isEnabled())
+        Command13[0]->setFocus();
 }
 
 // ---------------------------------------------------------------------------------------------

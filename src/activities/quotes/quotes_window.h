@@ -64,6 +64,7 @@ protected:
     void afterLoad() override;
     void layOutOnActivate() override;
     void afterActivate() override;
+    void afterResize() override;
     FrameValues frameValues() const override;
     void beforeUnload() override;
     bool filterEvent(QObject *watched, QEvent *event) override;
@@ -95,6 +96,10 @@ private:
     void EndRound();
     void CloseRoundPanels();
     void FocusRoundButton();
+    // Start takes the focus while it reads "&Start" and shows.
+    void focusStartButton();
+    // A colour command for one panel and its uses-default mark.
+    void choosePanelColor(QWidget *panel, int *usesDefault);
     void EnableOptionControls(bool enabled);
     void setSoundEnabled(bool enabled);
 

@@ -18,35 +18,16 @@ constexpr int kSpanOfBar = 10;
 
 void ScramblerGame::ResetScrambler()
 {
-    PlayerOption = 0;
-    AttemptColorIndex = 0;
-    TimerSeconds = 0;
-    TimerSpan = 0;
-    TimerStage = 0;
-    CurrentWordCount = 0;
-    CurrentLevel = 0;
-    CurrentHint.clear();
-    CurrentWord.clear();
-    Scores.fill(0);
-    PlayerCount = 0;
-    CurrentPlayer = 0;
-    TimerOption = 0;
-    CountdownLeft = 0;
-    TypedText.clear();
-    TypedLength = 0;
-    AttemptNumber = 0;
-    DrawnIndex = 0;
-    LetterPick = 0;
-    CurrentUsedCount = 0;
-    WordFinished = 0;
-    WordLength = 0;
-    LettersPlaced = 0;
-    ScrambledWord.clear();
-    RoundActive = 0;
-    clearLevels();
-    LetterUsed.clear();
-    MaxPoints = 0;
-    TimerAnswer.clear();
+    const int otherWords = OtherWordsChosen;
+    static_cast<ScramblerState &>(*this) = ScramblerState();
+    OtherWordsChosen = otherWords;
+}
+
+void ScramblerGame::beginOpening()
+{
+    OtherWordsChosen = 1;
+    HelpDisplayOn = 0;
+    PanelsHidden = 0;
 }
 
 void ScramblerGame::beginLoad()
@@ -85,7 +66,6 @@ void ScramblerGame::SetTimerOption(int index)
 void ScramblerGame::SetLevel(int index)
 {
     CurrentLevel = index + 1;
-    AttemptColorIndex = 0;
     if (!isLevel(CurrentLevel))
         return;
     CurrentUsedCount = LevelUsedCount[size_t(CurrentLevel)];
@@ -112,7 +92,6 @@ std::optional<int> ScramblerGame::accuracy() const
 void ScramblerGame::beginRound()
 {
     MaxPoints += RightFirstPoints;
-    AttemptColorIndex = 0;
     TypedText.clear();
     TypedLength = 0;
     AttemptNumber = 1;
@@ -202,7 +181,6 @@ std::optional<ScramblerGame::CheckOutcome> ScramblerGame::CheckWord(int &player,
 
     if (right) {
         out.kind = CheckOutcome::Right;
-        AttemptColorIndex = 14;
         WordFinished = 1;
         RoundActive = 0;
         out.points = AttemptNumber == 1 ? RightFirstPoints : RightSecondPoints;
@@ -216,14 +194,12 @@ std::optional<ScramblerGame::CheckOutcome> ScramblerGame::CheckWord(int &player,
         }
     } else if (AttemptNumber == 1) {
         out.kind = CheckOutcome::WrongFirst;
-        AttemptColorIndex = 4;
         if (TimerStage > 0)
             CountdownLeft = TimerSeconds + 1;
         lastStep();
     } else {
         out.kind = CheckOutcome::WrongSecond;
         out.showAccuracy = solo && MaxPoints > 0;
-        AttemptColorIndex = 4;
         WordFinished = 1;
         AttemptNumber = 3;
         RoundActive = 0;

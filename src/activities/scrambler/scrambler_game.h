@@ -9,7 +9,32 @@
 #include <array>
 #include <optional>
 
-class ScramblerGame : public ScramblerWords {
+// The game as a reset leaves it, every value empty or 0: the word levels, the options, the round
+// and the countdown.
+struct ScramblerState : ScramblerWords {
+    // Options
+    int PlayerCount = 0;
+    int CurrentPlayer = 0;
+    int PlayerOption = 0;  // 0 Until Wrong, 1 Next Player
+    int TimerOption = 0;   // 1 off, 2 on
+    int TimerStage = 0;    // 0 off; 1 on, length still to ask; 2 and more once checked
+
+    // The round
+    int AttemptNumber = 0; // 1 and 2 the attempts; 3 or more once the word is finished
+    QString TypedText;
+    int TypedLength = 0;
+    int RoundActive = 0;
+    int MaxPoints = 0;
+    std::array<int, 6> Scores{};
+
+    // The countdown
+    QString TimerAnswer;
+    int TimerSeconds = 0;
+    int TimerSpan = 0;
+    int CountdownLeft = 0;
+};
+
+class ScramblerGame : public ScramblerState {
 public:
     static constexpr int MaxPlayers = 4;
     static constexpr int RightFirstPoints = 5;
@@ -18,31 +43,15 @@ public:
     static constexpr int ShortestCountdown = 3;
     static const QString WordFileName;
 
-    // Options
-    int PlayerCount = 0;
-    int CurrentPlayer = 0;
-    int PlayerOption = 0;  // 0 Until Wrong, 1 Next Player
-    int TimerOption = 0;   // 1 off, 2 on
-    int TimerStage = 0;    // 0 off; 1 on, length still to ask; 2 and more once checked
+    // The switches of an opening of the window, which a reset keeps (with OtherWordsChosen).
     int HelpDisplayOn = 0;
     int PanelsHidden = 0;
 
-    // The round
-    int AttemptNumber = 0; // 1 and 2 the attempts; 3 or more once the word is finished
-    QString TypedText;
-    int TypedLength = 0;
-    int RoundActive = 0;
-    int MaxPoints = 0;
-    int AttemptColorIndex = 0;
-    std::array<int, 6> Scores{};
-
-    // The countdown
-    QString TimerAnswer;
-    int TimerSeconds = 0;
-    int TimerSpan = 0;
-    int CountdownLeft = 0;
-
-    // Every value back to empty and 0; the Help Display and View Panels switches stay.
+    // The window's Load: the other words chosen, both switches off.
+    void beginOpening();
+    // The window's Unload: everything as a new window's game.
+    void endOpening() { *this = ScramblerGame(); }
+    // Every value back to empty and 0 but the switches.
     void ResetScrambler();
     // The start of a reading of the word file: no word drawn, player 1, level 1.
     void beginLoad();
@@ -55,6 +64,8 @@ public:
     void SetTimerOption(int index);
     void SetLevel(int index);
     void SetPlayerOption(int index);
+    void SetHelpDisplay(bool on) { HelpDisplayOn = on ? 1 : 0; }
+    void SetViewPanels(bool on) { PanelsHidden = on ? 0 : 1; }
     // The share of the current level's words drawn, in percent.
     int levelProgress() const;
     // Player 1's points as a share of the points there were to win; empty unless one player
@@ -64,6 +75,8 @@ public:
     // The round's start once its word is drawn and scrambled: five more points to win, nothing
     // typed, the first attempt open.
     void beginRound();
+    // The end of the Start command: the word awaits its check.
+    void openRound() { RoundActive = 1; }
     bool countdownQuestionDue() const { return TimerOption == 2 && TimerStage == 1; }
     // Takes the answer to the countdown question (empty for Cancel). False when it turns the
     // countdown off: no answer, or fewer than 3 seconds.

@@ -87,8 +87,6 @@ void Form6::SetPlayers(int index)
     LayOutScorePanels();
 
     const bool solo = game_.PlayerCount == 1;
-    for (QRadioButton *option : Option3D4)
-        option->setEnabled(!solo);
     if (solo) {
         Panel3D10[0]->setCaption(QStringLiteral("Score"));
         Panel3D10[1]->setCaption(QStringLiteral("Accuracy"));
@@ -97,9 +95,7 @@ void Form6::SetPlayers(int index)
         Panel3D10[1]->setEnabled(true);
         Panel3D18->show();
         mOPlN[0]->setChecked(true);
-        mOPO->menuAction()->setEnabled(false);
     } else {
-        mOPO->menuAction()->setEnabled(true);
         for (int i = 0; i < game_.PlayerCount; ++i)
             Panel3D10[size_t(i)]->show();
         mOPlN[size_t(game_.PlayerCount - 1)]->setChecked(true);
@@ -111,6 +107,7 @@ void Form6::SetPlayers(int index)
     Panel3D10[2]->setEnabled(false);
     Panel3D10[3]->setEnabled(false);
     Panel3D6[4]->setCaption(solo ? QString() : QStringLiteral("Player 1 Starts"));
+    showCommands(Phase::NoWord);
 }
 
 // The score panels in one column of two for one player, else two by two with their borders
@@ -126,9 +123,7 @@ void Form6::LayOutScorePanels()
     if (game_.PlayerCount < 2) {
         p[0].moveTo(w * 0.27, h * 0.14);
         p[1].moveTo(p[0].left(), p[0].top() + p[0].height() + overlap);
-        Frame1->setEnabled(false);
     } else {
-        Frame1->setEnabled(true);
         p[0].moveTo(w * 0.045, w * 0.2);
         p[1].moveTo(p[0].left() + p[0].width() - overlap, p[0].top());
         p[2].moveTo(p[0].left(), p[0].top() + p[0].height() - overlap);
@@ -154,10 +149,10 @@ void Form6::SetLevel(int index)
     game_.SetLevel(index);
     Panel3D1->setCaption(QStringLiteral("Scrambled Word"));
     Panel3D2->setCaption(QString());
-    game_.AttemptColorIndex = 10;
+    AttemptColorIndex = 10;
     ColorMessage();
     Panel3D3->setCaption(QStringLiteral("Information Panel"));
-    game_.AttemptColorIndex = 0;
+    AttemptColorIndex = 0;
     resetAttemptBoxes(0);
     Panel3D7->hide();
     ClearLevelMenuChecks();
@@ -197,13 +192,13 @@ void Form6::HelpDisplayClicked()
 {
     if (Check3D1->isChecked()) {
         mOHD->setChecked(true);
-        game_.HelpDisplayOn = 1;
+        game_.SetHelpDisplay(true);
         Panel3D2->setCaption(game_.AttemptNumber == 2 ? game_.CurrentHint
                                                       : QStringLiteral("Help Information will be Displayed Here."));
     } else {
         mOHD->setChecked(false);
         Panel3D2->setCaption(QStringLiteral("Help Not Selected"));
-        game_.HelpDisplayOn = 0;
+        game_.SetHelpDisplay(false);
     }
     focusAfterSwitch();
 }
@@ -216,7 +211,7 @@ void Form6::ViewPanelsClicked()
     Panel3D19->setVisible(on);
     if (!on)
         Panel3D7->hide();
-    game_.PanelsHidden = on ? 0 : 1;
+    game_.SetViewPanels(on);
     focusAfterSwitch();
 }
 

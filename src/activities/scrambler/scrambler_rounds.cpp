@@ -8,6 +8,7 @@
 #include "platform/panel3d.h"
 #include "platform/services.h"
 #include "platform/vb.h"
+#include "shared/command_states.h"
 #include "shared/hinfo1.h"
 
 #include <QCheckBox>
@@ -34,17 +35,17 @@ QString playerText(int player)
 
 void Form6::ColorFirstBox()
 {
-    Command3D1->setForeColor(Colors::QBColor(game_.AttemptColorIndex));
+    Command3D1->setForeColor(Colors::QBColor(AttemptColorIndex));
 }
 
 void Form6::ColorSecondBox()
 {
-    Command3D2->setForeColor(Colors::QBColor(game_.AttemptColorIndex));
+    Command3D2->setForeColor(Colors::QBColor(AttemptColorIndex));
 }
 
 void Form6::ColorMessage()
 {
-    Panel3D3->setForeColor(Colors::QBColor(game_.AttemptColorIndex));
+    Panel3D3->setForeColor(Colors::QBColor(AttemptColorIndex));
 }
 
 void Form6::SetRoundTabStops(bool on)
@@ -60,14 +61,33 @@ void Form6::moveTypingMarker(double share)
     scaler()->setDesignGeometry(Panel3D20, marker);
 }
 
-// The frames and menus of the options, locked while a word is in play.
-void Form6::setRoundOptionsEnabled(bool enabled)
+void Form6::showCommands(Phase phase, QWidget *focus)
 {
-    for (QGroupBox *frame : Frame3D1)
-        frame->setEnabled(enabled);
-    for (QMenu *menu : {mOF, mOPl, mOL})
-        menu->menuAction()->setEnabled(enabled);
-    mOT->setEnabled(enabled);
+    phase_ = phase;
+    // A word in play locks the options and Sound; its check and what was typed stay open.
+    const bool solving = phase == Phase::Solving;
+    const bool several = game_.PlayerCount >= 2;
+    // The player option comes back once the turn is settled.
+    const bool playerOption = several && (phase == Phase::NoWord || phase == Phase::Finished);
+    const std::pair<QWidget *, bool> controls[] = {
+        {Command1, solving},     {Command2, !solving},   {Frame3D1[0], !solving}, {Frame3D1[1], !solving},
+        {Frame3D1[2], !solving}, {Frame1, playerOption}, {Option3D4[0], several}, {Option3D4[1], several}};
+    const std::pair<QAction *, bool> items[] = {{mOF->menuAction(), !solving},
+                                                {mOPl->menuAction(), !solving},
+                                                {mOPO->menuAction(), playerOption},
+                                                {mOL->menuAction(), !solving},
+                                                {mOT, !solving},
+                                                {mOChk, solving},
+                                                {mON, !solving},
+                                                {mOSO, !solving}};
+    setCommandStates(controls, items, [focus] {
+        if (focus)
+            focus->setFocus();
+    });
+    Toolbar1->setButtonEnabled(QStringLiteral("17"), !solving);
+    mOS->setVisible(phase == Phase::NoWord);
+    mON->setVisible(phase != Phase::NoWord);
+    SetRoundTabStops(!solving);
 }
 
 void Form6::stopCountdown()
@@ -87,19 +107,13 @@ void Form6::StartCommand()
         return;
     }
 
-    setSoundEnabled(false);
     Panel3D20->show();
     if (game_.PanelsHidden == 0)
         Panel3D7->hide();
     moveTypingMarker(kFirstBoxShare);
-    Frame1->setEnabled(false);
     if (game_.PlayerCount >= 2)
         Panel3D6[4]->setCaption(playerText(game_.CurrentPlayer));
     game_.beginRound();
-    setRoundOptionsEnabled(false);
-    mOPO->menuAction()->setEnabled(false);
-    mOS->setVisible(false);
-    mON->setVisible(true);
 
     resetAttemptBoxes(0);
     Command3D1->setActiveStyle(kActive);
@@ -117,12 +131,8 @@ void Form6::StartCommand()
     Panel3D1->setCaption(game_.ScrambledWord);
     Panel3D15->setBackColor(kWhite);
     Panel3D16->setBackColor(kGrey);
-    Command2->setEnabled(false);
-    mON->setEnabled(false);
-    Command1->setEnabled(true);
-    mOChk->setEnabled(true);
+    showCommands(Phase::Solving, Command3D1);
     Command3D1->setCaption(QString());
-    game_.AttemptNumber = 1;
 
     if (game_.countdownQuestionDue()) {
         std::optional<QString> answer;
@@ -139,13 +149,10 @@ void Form6::StartCommand()
             Panel3D13->setFloodPercent(100);
         } else {
             SetTimerOption(0);
-            mOT->setEnabled(false);
         }
     }
-    Command3D1->setFocus();
 
     if (!game_.countdownRuns()) {
-        Frame3D1[1]->setEnabled(false);
         Panel3D13->setCaption(QString());
     } else {
         game_.startCountdown();
@@ -154,15 +161,14 @@ void Form6::StartCommand()
         Label3->setText(QString());
     }
 
-    game_.AttemptColorIndex = 10;
+    AttemptColorIndex = 10;
     ColorMessage();
     Panel3D3->setCaption(game_.PlayerCount >= 2
                              ? playerText(game_.CurrentPlayer) + QStringLiteral(" Please Type First Attempt")
                              : QStringLiteral("Please Type First Attempt"));
     Command2->setText(QStringLiteral("&Next"));
-    game_.RoundActive = 1;
+    game_.openRound();
     ShowLevelProgress();
-    SetRoundTabStops(false);
 }
 
 void Form6::TypeKey(int code)
@@ -210,8 +216,6 @@ void Form6::showTurn()
 {
     if (game_.PlayerCount < 2)
         return;
-    Frame1->setEnabled(true);
-    mOPO->menuAction()->setEnabled(true);
     const int player = game_.CurrentPlayer;
     Panel3D6[4]->setCaption(playerText(player));
     for (int i = 0; i < 4; ++i)
@@ -232,9 +236,9 @@ void Form6::CheckWord()
     using Kind = ScramblerGame::CheckOutcome::Kind;
 
     if (out->kind == Kind::Right) {
-        game_.AttemptColorIndex = 1;
+        AttemptColorIndex = 1;
         attempt == 1 ? ColorFirstBox() : ColorSecondBox();
-        game_.AttemptColorIndex = 14;
+        AttemptColorIndex = 14;
         ColorMessage();
         if (game_.PanelsHidden == 0) {
             Panel3D7->setCaption(QStringLiteral(" "));
@@ -243,35 +247,25 @@ void Form6::CheckWord()
         }
         Panel3D3->setCaption(QStringLiteral("Very Good - That is CORRECT!"));
         Panel3D20->hide();
-        mOChk->setEnabled(false);
         if (game_.PlayerCount >= 2 && game_.PlayerOption == 0)
             Panel3D6[4]->setCaption(playerText(out->player) + QStringLiteral(" Again"));
-        Command1->setEnabled(false);
         stopCountdown();
-        Command2->setEnabled(true);
-        SetRoundTabStops(true);
-        mON->setEnabled(true);
-        setSoundEnabled(true);
-        FocusStartButton();
-        setRoundOptionsEnabled(true);
+        showCommands(Phase::RightAnswer, Command2);
         if (out->showAccuracy)
             Panel3D18->setFloodPercent(game_.accuracy().value_or(0));
         showScore(out->player);
         if (!playAnswerSound(true))
             return;
+        showCommands(Phase::Finished);
         if (out->turnStep)
             showTurn();
-        else if (game_.PlayerCount >= 2) {
-            Frame1->setEnabled(true);
-            mOPO->menuAction()->setEnabled(true);
-        }
         return;
     }
 
-    game_.AttemptColorIndex = 12;
+    AttemptColorIndex = 12;
     ColorMessage();
     if (out->kind == Kind::WrongFirst) {
-        game_.AttemptColorIndex = 4;
+        AttemptColorIndex = 4;
         ColorFirstBox();
         Panel3D3->setCaption(QStringLiteral("Incorrect - Please Type Second Attempt"));
         Panel3D15->setBackColor(kGrey);
@@ -293,7 +287,7 @@ void Form6::CheckWord()
 
     if (out->showAccuracy)
         Panel3D18->setFloodPercent(game_.accuracy().value_or(0));
-    game_.AttemptColorIndex = 4;
+    AttemptColorIndex = 4;
     ColorSecondBox();
     Command3D2->setActiveStyle(0);
     Panel3D16->setBackColor(kGrey);
@@ -304,13 +298,6 @@ void Form6::CheckWord()
     if (!playAnswerSound(false))
         return;
     stopCountdown();
-    Command1->setEnabled(false);
-    mOChk->setEnabled(false);
-    setRoundOptionsEnabled(true);
-    Command2->setEnabled(true);
-    mON->setEnabled(true);
-    setSoundEnabled(true);
-    SetRoundTabStops(true);
-    FocusStartButton();
+    showCommands(Phase::Finished, Command2);
     showTurn();
 }

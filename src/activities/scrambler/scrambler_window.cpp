@@ -249,7 +249,6 @@ void Form6::buildCommandStrip()
     Panel3D6[0] = c.panel(Panel3D5, indexed("Panel3D6", 0), {90, 1155, 5655, 918});
     const QFont commandFont = Fonts::sans(8.25, true);
     Command1 = c.button(Panel3D6[0], QStringLiteral("Command1"), QStringLiteral("&Check"), {105, 225, 960, 465}, commandFont);
-    Command1->setEnabled(false);
     connect(Command1, &QPushButton::clicked, this, &Form6::CheckWord);
     Command2 = c.button(Panel3D6[0], QStringLiteral("Command2"), QStringLiteral("&Start"), {1140, 225, 960, 465}, commandFont);
     connect(Command2, &QPushButton::clicked, this, &Form6::StartCommand);
@@ -305,6 +304,7 @@ void Form6::buildScoreArea()
     Panel3D18->setFont(Fonts::sans(8.25, true));
 }
 
+// Which items are on offer, and which of Start and Next shows, is showCommands' from the Load on.
 void Form6::buildMenus()
 {
     using F = ControlFactory;
@@ -330,7 +330,6 @@ void Form6::buildMenus()
                                    [this, i] { chooseOption(Option3D1[size_t(i)], &Form6::SetPlayers, i); }, true);
     mOPlN[0]->setChecked(true);
     mOPO = F::menu(mO, QStringLiteral("mOPO"), QStringLiteral("P&layer Option"));
-    mOPO->menuAction()->setEnabled(false);
     mOPOUntil = F::item(mOPO, QStringLiteral("mOPOUntil"), QStringLiteral("&Until Wrong"),
                         [this] { chooseOption(Option3D4[0], &Form6::SetPlayerOption, 0); }, true);
     mOPOUntil->setChecked(true);
@@ -343,7 +342,6 @@ void Form6::buildMenus()
     mOLN[0]->setChecked(true);
     F::separator(mO, QStringLiteral("mO1"));
     mOChk = F::item(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"), [this] { CheckWord(); });
-    mOChk->setEnabled(false);
     mOT = F::item(mO, QStringLiteral("mOT"), QStringLiteral("&Timer"),
                   [this] { SetTimerOption(mOT->isChecked() ? 1 : 0); }, true);
     F::separator(mO, QStringLiteral("mO4"));
@@ -356,8 +354,6 @@ void Form6::buildMenus()
     F::separator(mO, QStringLiteral("mO3"));
     mOS = F::item(mO, QStringLiteral("mOS"), QStringLiteral("&Start"), [this] { StartCommand(); });
     mON = F::item(mO, QStringLiteral("mON"), QStringLiteral("&Next"), [this] { StartCommand(); });
-    mON->setVisible(false);
-    mON->setEnabled(false);
     F::separator(mO, QStringLiteral("mO2"));
     mOSO = F::item(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"), [this] { SoundCommand(); });
     F::separator(mO, QStringLiteral("mO7"));
@@ -392,10 +388,8 @@ ActivityWindow::FrameValues Form6::frameValues() const
 
 void Form6::afterLoad()
 {
-    game_.OtherWordsChosen = 1;
+    game_.beginOpening();
     LoadWordFile();
-    game_.HelpDisplayOn = 0;
-    game_.PanelsHidden = 0;
     Check3D2->setChecked(true);
     LoadWordFile();
     ShowPanelPicture();
@@ -443,9 +437,7 @@ void Form6::beforeUnload()
     Timer1->stop();
     ResetScrambler();
     HINFO1::ScratchInteger = 0;
-    game_.OtherWordsChosen = 0;
-    game_.HelpDisplayOn = 0;
-    game_.PanelsHidden = 0;
+    game_.endOpening();
 }
 
 void Form6::ResetScrambler()
@@ -453,6 +445,7 @@ void Form6::ResetScrambler()
     HINFO1::PrintColor = QString();
     HINFO1::ScratchText.clear();
     HINFO1::ScratchNumber = 0;
+    AttemptColorIndex = 0;
     game_.ResetScrambler();
 }
 
@@ -477,10 +470,4 @@ void Form6::LoadWordFile()
 void Form6::SoundCommand()
 {
     ShowSoundWindow();
-}
-
-void Form6::setSoundEnabled(bool enabled)
-{
-    Toolbar1->setButtonEnabled(QStringLiteral("17"), enabled);
-    mOSO->setEnabled(enabled);
 }

@@ -71,9 +71,15 @@ private:
     // The option buttons chosen by code: selected without their Click, the procedure run once.
     void chooseOption(QRadioButton *button, void (Form6::*procedure)(int), int index);
     void SoundCommand();
-    void setSoundEnabled(bool enabled);
-    void setRoundOptionsEnabled(bool enabled);
     void SetRoundTabStops(bool on);
+
+    // Where the game stands for its commands: no word since the players were chosen ("&Start"),
+    // a word awaiting its check, a right answer's sound playing (the turn is settled after it),
+    // or a word finished ("&Next").
+    enum class Phase { NoWord, Solving, RightAnswer, Finished };
+    // Sets every command's enabled state, the menu items that take turns and the tab stops from
+    // the phase and the number of players; `focus` takes the focus before any command goes off.
+    void showCommands(Phase phase, QWidget *focus = nullptr);
     void LayOutScorePanels();
     void resetAttemptBoxes(int style);
     void ColorFirstBox();
@@ -89,6 +95,9 @@ private:
     void focusAfterSwitch();
 
     ScramblerGame game_;
+    Phase phase_ = Phase::NoWord;
+    // The palette colour that ColorFirstBox, ColorSecondBox and ColorMessage apply.
+    int AttemptColorIndex = 0;
 
     // Controls, by their design names.
     Panel3D *SSPanel1 = nullptr;

@@ -153,7 +153,8 @@ void Form9::SquareClick(int square)
     }
     game_.QuestionShown = 1;
     game_.AnswerGiven = 0;
-    Command1->setFocus();
+    // The window itself takes the answer keys: on no button, Enter or Space presses nothing.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void Form9::AnswerClick(int panel)
@@ -175,17 +176,15 @@ void Form9::AnswerKey(int keyCode)
     AnswerClick(keyCode - Qt::Key_A);
 }
 
-bool Form9::filterEvent(QObject *watched, QEvent *event)
+void Form9::keyPressEvent(QKeyEvent *event)
 {
-    if (watched == Command1 && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-            && key->key() >= Qt::Key_A && key->key() <= Qt::Key_D) {
-            AnswerKey(key->key());
-            return true;
-        }
+    // The answer keys, on the window or passed up by a control that has no use for them.
+    if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        && event->key() >= Qt::Key_A && event->key() <= Qt::Key_D) {
+        AnswerKey(event->key());
+        return;
     }
-    return ActivityWindow::filterEvent(watched, event);
+    ActivityWindow::keyPressEvent(event);
 }
 
 void Form9::AnswerChosen(int panel)
@@ -279,6 +278,8 @@ void Form9::JudgeAnswer(int index)
     game_.Round.QuestionKind = QuestionKindJudged;
     for (QPushButton *b : Command4)
         b->hide();
+    // Yes and No go with the focus, which the window takes rather than Exit next in line.
+    setFocus(Qt::OtherFocusReason);
     const int s = game_.CurrentSquare;
     SSPanel1[size_t(s)]->setBackColor(referenceColor());
     game_.OpenSquareMark[size_t(s)] = TicTacToeGame::OpenMarkSettled;
@@ -295,6 +296,4 @@ void Form9::JudgeAnswer(int index)
     unlockOptions();
     if (Option3D2[1]->isChecked())
         AssignTopics();
-    // The focus goes back where the answer keys and Tab to the squares start.
-    Command1->setFocus();
 }

@@ -57,9 +57,6 @@ void Form9::buildControls()
     buildQuestionArea();
     buildOptions();
     buildMenus();
-
-    // The answer keys reach the Exit button while a question is shown.
-    Command1->installEventFilter(this);
 }
 
 void Form9::buildBoard()
@@ -509,7 +506,12 @@ void Form9::StartGame()
     showTurn();
     ShowTurnColour();
     showSquares();
+    QWidget *const focusBefore = focusWidget();
     setStartEnabled(false);
+    // Start hands its focus on down the tab chain as it goes off, to Exit, where a stray Enter or
+    // Space would end the game; the window keeps it and takes the answer keys itself.
+    if (focusWidget() != focusBefore)
+        setFocus(Qt::OtherFocusReason);
     game_.AnswerClicks = 0;
 }
 

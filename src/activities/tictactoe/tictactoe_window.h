@@ -46,7 +46,7 @@ protected:
     void layOutOnActivate() override;
     FrameValues frameValues() const override;
     void beforeUnload() override;
-    bool filterEvent(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     // Sound Information from toolbar button 17: the shared scratch value is not kept around it
     // (the menu's So&und keeps it).
     void ShowSoundWindow() override;

@@ -39,8 +39,8 @@ void Bday::OpenEditPanel()
         return;
     }
     // The texts edited, the year label and the record saved are those of the year in the box.
-    if (*year != LoadedYear)
-        ReadBirthyear();
+    if (*year != LoadedYear && !ReadBirthyear())
+        return;
     copyAvailable_ = false;
     Label2->clear();
     Label4->clear();

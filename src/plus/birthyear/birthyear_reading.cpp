@@ -27,7 +27,7 @@ void Bday::YearPicked()
     }
     selectorAvailable_ = false;
     RestoreReadingState();
-    ReadBirthyear();
+    (void)ReadBirthyear();
 }
 
 void Bday::YearEntered()
@@ -38,16 +38,16 @@ void Bday::YearEntered()
     if (TextsChanged && !AskSaveTextChanges())
         return;
     RestoreReadingState();
-    ReadBirthyear();
+    (void)ReadBirthyear();
 }
 
-void Bday::ReadBirthyear()
+bool Bday::ReadBirthyear()
 {
     // The box's text is read once as a year, which the box, the year label and the reading panels
     // then all show.
     const std::optional<int> year = ParseYear(Combo1->currentText());
     if (!year)
-        return;
+        return true;
     HINFO1::ShowBusyPointer();
     copyAvailable_ = true;
     chartOpen_ = false;
@@ -56,13 +56,20 @@ void Bday::ReadBirthyear()
     const QString shown = QString::number(LoadedYear);
     Label3->setText(shown);
     Combo1->setCurrentIndex(LoadedYear - FirstYear);
-    const YearTexts texts = ReadYearTexts(LoadedYear);
+    QString unreadable;
+    const YearTexts texts = ReadYearTexts(LoadedYear, &unreadable);
     Panel3D5->setCaption(QStringLiteral("On The More Serious Side Of ") + shown);
     Panel3D6->setCaption(QStringLiteral("On The Lighter Side Of ") + shown);
     setReadingText(Side::Serious, texts.serious);
     setReadingText(Side::Lighter, texts.lighter);
     UpdateCommands();
     HINFO1::ShowDefaultPointer();
+    // Every year is read from the one file: once per opening says it.
+    if (unreadable.isEmpty() || unreadableShown_)
+        return true;
+    unreadableShown_ = true;
+    return survives(
+        [&] { HINFO1::ReportFileFailure(TextFileName, QStringLiteral("read"), unreadable, windowTitle()); });
 }
 
 void Bday::RestoreReadingState()

@@ -50,11 +50,11 @@ int StoredLength(const QString &text)
     return int(FieldFromText(text).size());
 }
 
-YearTexts ReadYearTexts(int year)
+YearTexts ReadYearTexts(int year, QString *unreadable)
 {
     if (!inRange(year))
         return {};
-    const std::optional<FixedRecord> record = textFile().ReadFixedRecord(year - FirstYear + 1, kLayout);
+    const std::optional<FixedRecord> record = textFile().ReadFixedRecord(year - FirstYear + 1, kLayout, unreadable);
     if (!record)
         return {};
     return {TextFromField(record->field(0)), TextFromField(record->field(1))};

@@ -36,7 +36,8 @@ int StoredLength(const QString &text);
 
 // Year y is record y - 1899. A record past the end of the file, or one that cannot be read,
 // reads as two empty texts; a missing file is created empty. Nothing is ever written by a read.
-YearTexts ReadYearTexts(int year);
+// `unreadable` (when given) says why a file that is there could not be read.
+YearTexts ReadYearTexts(int year, QString *unreadable = nullptr);
 // Writes the year's record whole, in place; refused for a year outside 1900 to 2025.
 WriteResult WriteYearTexts(int year, const YearTexts &texts);
 

@@ -25,7 +25,8 @@ public:
     // The window's handlers, by the names they go by.
     void YearPicked();
     void YearEntered();
-    void ReadBirthyear();
+    // False when the window closed during the message of a file that could not be read.
+    [[nodiscard]] bool ReadBirthyear();
     void RestoreReadingState();
     void OpenEditPanel();
     void SelectSeriousSide();
@@ -94,6 +95,7 @@ private:
     // Save stays available from the first counted key until the window closes.
     bool saveAvailable_ = false;
     bool copyAvailable_ = false;
+    bool unreadableShown_ = false;
     bool selectorAvailable_ = false;
     QString serious_;
     QString lighter_;

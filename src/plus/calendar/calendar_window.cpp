@@ -170,6 +170,8 @@ void Calendar::buildEntryColumn(ControlFactory &make)
 
 void Calendar::buildMenus()
 {
+    // This window's design gives its Options title no access key, unlike every other window's.
+    mO->setTitle(QStringLiteral("Options"));
     mODel = ControlFactory::item(mO, QStringLiteral("mODel"), QStringLiteral("&Delete this Month's Entries and File"),
                                  [this] { command([this] { DeleteMonth(); }); });
     ControlFactory::separator(mO);

@@ -25,14 +25,34 @@ PrintFont numberFont(bool selected)
     return PrintFont{kTableFontName, 24, selected, true, false, false};
 }
 
+double rowTop(const WeekGrid &grid, int row)
+{
+    return TableTop(grid.rows) + MonthPage::kHeadRowHeight + row * MonthPage::kBodyRowHeight;
+}
+
 // Where a day's first line goes down the page: at the row's fixed place, but never over the
 // day's number, which stands in the cell's top a padding below the row's top.
 double firstLineTop(const WeekGrid &grid, const PrintDocument &page, int row, int column)
 {
     const bool selected = row == grid.selectedRow && column == grid.selectedColumn;
-    const double rowTop = TableTop(grid.rows) + MonthPage::kHeadRowHeight + row * MonthPage::kBodyRowHeight;
     const double numberHeight = QFontMetricsF(numberFont(selected).toQFont()).lineSpacing();
-    return qMax(page.pageHeight() / RowDivisor(grid.rows, row), rowTop + PrintDocument::kCellPadding + numberHeight);
+    return qMax(page.pageHeight() / RowDivisor(grid.rows, row),
+                rowTop(grid, row) + PrintDocument::kCellPadding + numberHeight);
+}
+
+// The room of a day's lines: from their place across to the cell's right edge, less the padding
+// the numbers keep too, and down to the next row's border; the last row's lines may go on below
+// the table to the paper's edge.
+QRectF dayLinesRoom(const WeekGrid &grid, const PrintDocument &page, int row, int column)
+{
+    const double tableLeft = page.marginLeft()
+        + (page.pageWidth() - page.marginLeft() - page.marginRight() - WeekGrid::Columns * MonthPage::kColumnWidth) / 2;
+    const double left = page.pageWidth() / ColumnDivisor(column);
+    const double right = tableLeft + (column + 1) * MonthPage::kColumnWidth - PrintDocument::kCellPadding;
+    const double top = firstLineTop(grid, page, row, column);
+    const double bottom =
+        row + 1 < grid.rows ? rowTop(grid, row + 1) - PrintDocument::kLinePen / 2 : page.pageHeight();
+    return {QPointF(left, top), QPointF(right, bottom)};
 }
 
 void prepare(PrintDocument &page)
@@ -122,29 +142,36 @@ void PlaceDayLines(const CalendarMonth &month, const WeekGrid &grid, PrintDocume
     if (boxes)
         boxes->setTextColor(color);
 
+    constexpr double tolerance = 0.01;
+    constexpr double halfPen = PrintDocument::kLinePen / 2;
     const double lineHeight = page.lineHeight();
+    const double tableBottom = rowTop(grid, grid.rows);
     for (int r = 0; r < grid.rows; ++r) {
         for (int c = 0; c < WeekGrid::Columns; ++c) {
             const int day = grid.cells[std::size_t(r)][std::size_t(c)];
             if (day == 0)
                 continue;
-            page.setCurrentY(firstLineTop(grid, page, r, c));
+            // Only the lines that fit the day's cell, each cut at its edge: what is left out
+            // would print over the next days, or off the paper.
+            const QRectF room = dayLinesRoom(grid, page, r, c);
+            double y = room.top();
             for (int k = 1; k <= CalendarMonth::LinesPerDay; ++k) {
-                const QString text = Vb::Trim(month.DayLines[std::size_t(day)][std::size_t(k)]);
-                // One line down whatever the text's width: a long line runs on, it never wraps.
-                const double y = page.currentY();
-                // A line the paper's edge would cut through is left out, and so are those below it.
-                if (y + lineHeight > page.pageHeight())
+                // The last row's lines go on below the table, none across its bottom border.
+                if (r + 1 == grid.rows && y < tableBottom && y + lineHeight > tableBottom - halfPen)
+                    y = tableBottom + halfPen;
+                if (y + lineHeight > room.bottom() + tolerance)
                     break;
+                const QString text = Vb::Trim(month.DayLines[std::size_t(day)][std::size_t(k)]);
                 if (!text.isEmpty()) {
-                    page.setCurrentX(page.pageWidth() / ColumnDivisor(c));
-                    page.printField(text);
+                    page.setCurrentX(room.left());
+                    page.setCurrentY(y);
+                    page.printField(page.fittingStart(text, room.width()));
                 }
-                page.setCurrentX(page.marginLeft());
-                page.setCurrentY(y + lineHeight);
+                y += lineHeight;
             }
         }
     }
+    page.setCurrentX(page.marginLeft());
 
     if (fillBoxes && boxes && month.SelectedDay >= 1 && month.SelectedDay <= CalendarMonth::Days)
         for (int k = 1; k <= CalendarMonth::LinesPerDay; ++k)

@@ -66,16 +66,17 @@ bool Zcalandar1::LoadDay()
     Combo1->hide();
     const QDate date = MonthView1->selectedDate();
     std::optional<PlannerDayRecord> record;
+    QString unreadable;
     if (date.isValid() && date.day() > 0) {
         LoadedDate = date;
         DayYear = date.year();
         DayKey = PlannerDayKey(date);
-        record = ReadPlannerDay(DayYear, DayKey);
+        record = ReadPlannerDay(DayYear, DayKey, &unreadable);
     }
     if (!record) {
         ClearEntryBoxes();
         DisableDayCommands();
-        return true;
+        return ReportUnreadableYear(DayYear, unreadable);
     }
     setBoxes(DayBoxesFromRecord(*record));
     LoadedKey = DayKey;
@@ -87,6 +88,15 @@ bool Zcalandar1::LoadDay()
         return false;
     ShowDateHeading();
     return true;
+}
+
+bool Zcalandar1::ReportUnreadableYear(int year, const QString &reason)
+{
+    if (reason.isEmpty() || unreadableYearsShown_.contains(year))
+        return true;
+    unreadableYearsShown_.insert(year);
+    return survives(
+        [&] { HINFO1::ReportFileFailure(PlannerYearFileName(year), QStringLiteral("read"), reason, kTitle); });
 }
 
 WriteResult Zcalandar1::SaveDay()

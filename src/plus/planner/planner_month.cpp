@@ -34,13 +34,13 @@ QString MonthTitle(int year, int month)
     return EnglishDates::monthName(month) + QLatin1Char(' ') + QString::number(year);
 }
 
-QList<MonthListRow> ReadMonthList(int year, int month)
+QList<MonthListRow> ReadMonthList(int year, int month, QString *unreadable)
 {
     QList<MonthListRow> rows;
     const MonthKeyWalk walk = MonthKeys(month);
     int day = 1;
     for (int key = walk.first; key <= walk.last; key += walk.step, ++day) {
-        const auto record = ReadPlannerDay(year, key);
+        const auto record = ReadPlannerDay(year, key, unreadable);
         if (!record || !record->isSaved())
             continue;
         bool first = true;

@@ -32,5 +32,6 @@ struct MonthListRow {
 
 // The month's rows, in day and slot order: each saved ("Full") day's slots whose entry is not
 // empty, times and entries without trailing blanks. A record that cannot be read lists nothing,
-// so a year file that cannot be opened gives no rows; the grid then shows one empty row.
-QList<MonthListRow> ReadMonthList(int year, int month);
+// so a year file that cannot be opened gives no rows; the grid then shows one empty row, and
+// `unreadable` (when given) says why a file that is there could not be read.
+QList<MonthListRow> ReadMonthList(int year, int month, QString *unreadable = nullptr);

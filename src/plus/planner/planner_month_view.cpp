@@ -189,15 +189,12 @@ void Zcalandar1::ViewMonthCommand()
     VSGd1->setTextAt(1, 1, QString());
     VSGd1->setTextAt(1, 2, QString());
     SSPanel3->setCaption(MonthTitle(MonthView1->year(), MonthView1->month()));
-    // The columns share the grid's width as it stands (the full-screen display enlarges it).
-    const double width = ControlFactory::twipsOf(VSGd1->width());
-    const double shares[] = {0.156, 0.2, 0.64};
-    for (int c = 0; c < 3; ++c)
-        VSGd1->setColumnWidthTwips(c, qRound(width * shares[c]));
+    VSGd1->setColumnShares({0.156, 0.2, 0.64});
     VSGd1->setTextAt(0, 0, QStringLiteral("Day"));
     VSGd1->setTextAt(0, 1, QStringLiteral("Time"));
     VSGd1->setTextAt(0, 2, QStringLiteral("Appointment/Activity"));
-    const QList<MonthListRow> rows = ReadMonthList(DayYear, MonthView1->month());
+    QString unreadable;
+    const QList<MonthListRow> rows = ReadMonthList(DayYear, MonthView1->month(), &unreadable);
     if (!rows.isEmpty())
         VSGd1->setRows(int(rows.size()) + 1);
     for (int r = 0; r < rows.size(); ++r) {
@@ -218,6 +215,7 @@ void Zcalandar1::ViewMonthCommand()
     mECopyDay->setEnabled(false);
     mEPaste->setEnabled(false);
     VSGd1->setFocus();
+    (void)ReportUnreadableYear(DayYear, unreadable);
 }
 
 void Zcalandar1::CloseMonthView()

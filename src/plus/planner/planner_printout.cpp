@@ -37,16 +37,30 @@ struct ColumnCell {
     bool centred = false;
 };
 
-// The cells side by side, line by line, so no cell runs into its neighbour. The row moves to a
-// new page whole when it does not fit where it is; the next row starts under its tallest cell.
-void printColumnRow(PrintDocument &doc, const QList<ColumnCell> &cells)
+// The lines each cell takes in its column.
+QList<QStringList> cellLines(const PrintDocument &doc, const QList<ColumnCell> &cells)
 {
     QList<QStringList> lines;
-    qsizetype count = 1;
-    for (const ColumnCell &cell : cells) {
+    for (const ColumnCell &cell : cells)
         lines << doc.columnLines(cell.text, cell.right - cell.left);
-        count = qMax(count, lines.last().size());
-    }
+    return lines;
+}
+
+qsizetype lineCount(const QList<QStringList> &lines)
+{
+    qsizetype count = 1;
+    for (const QStringList &cell : lines)
+        count = qMax(count, cell.size());
+    return count;
+}
+
+// The cells side by side, line by line, so no cell runs into its neighbour. The row moves to a
+// new page whole when it does not fit where it is and the page breaks by itself; the next row
+// starts under its tallest cell.
+void printColumnRow(PrintDocument &doc, const QList<ColumnCell> &cells)
+{
+    const QList<QStringList> lines = cellLines(doc, cells);
+    const qsizetype count = lineCount(lines);
     const double lh = doc.lineHeight();
     if (doc.autoPageBreak() && doc.currentY() > doc.marginTop()
         && doc.currentY() + double(count) * lh > doc.pageHeight() - doc.marginBottom())
@@ -75,6 +89,13 @@ void printColumnRow(PrintDocument &doc, const QList<ColumnCell> &cells)
 ColumnCell timeCell(const QString &text, double centre, double entryLeft)
 {
     return {text, 2 * centre - entryLeft, entryLeft, true};
+}
+
+// A text centred on `centre` as wide as the room between `left` and `right` lets it be.
+ColumnCell centredCell(const QString &text, double centre, double left, double right)
+{
+    const double half = qMin(centre - left, right - centre);
+    return {text, centre - half, centre + half, true};
 }
 
 void printCentred(PrintDocument &doc, const QString &text, double centre)
@@ -150,6 +171,27 @@ void printMonthHeader(PrintDocument &doc, const PlannerPrintGroup &group, const 
     doc.setCurrentY(doc.currentY() + 10);
 }
 
+// The month's columns lie between its rules: the frame at 100 and W - 100, the column lines at
+// W / 8.5 and W / 3.5. Texts keep clear of them.
+QList<ColumnCell> monthRowCells(const MonthListRow &row, double w)
+{
+    constexpr double clear = PrintDocument::kCellPadding;
+    return {{row.day, w / 30, w / 8.5 - clear},
+            centredCell(row.time, w / 5, w / 8.5 + clear, w / 3.5 - clear),
+            {row.entry, w / 3.3, w - 100 - clear}};
+}
+
+// A row starts above the bottom reserve (two widths of "P") and all its lines end above the
+// bottom rule.
+bool monthRowFits(const PrintDocument &doc, const QList<ColumnCell> &cells)
+{
+    constexpr double tolerance = 0.01;
+    const double bottom = doc.pageHeight() - doc.marginBottom();
+    const double y = doc.currentY();
+    const double height = double(lineCount(cellLines(doc, cells))) * doc.lineHeight();
+    return y < bottom - 2 * doc.textWidth(QStringLiteral("P")) && y + height <= bottom + tolerance;
+}
+
 } // namespace
 
 QString AsOfLine(QDate today)
@@ -166,7 +208,8 @@ void BuildDayPrintoutOneColumn(PrintDocument &document, const PlannerPrintGroup 
                     {{QStringLiteral("Time"), w / 10, true}, {QStringLiteral("Appointment/Activity"), w / 3, true}});
     for (int n = 0; n < DayBoxes::Rows; ++n) {
         if (!slotEmpty(boxes, n))
-            printRow(document, {{boxes.times[n], w / 10, true}, {boxes.entries[n], w / 6}});
+            printColumnRow(document, {timeCell(boxes.times[n], w / 10, w / 6),
+                                      {boxes.entries[n], w / 6, w - document.marginRight()}});
     }
     document.endDoc();
 }
@@ -216,22 +259,18 @@ void BuildMonthPrintout(PrintDocument &document, const PlannerPrintGroup &group,
     const double w = document.pageWidth();
     bool pageStart = true;
     for (qsizetype r = 0; r < rows.size();) {
-        if (pageStart) {
+        if (pageStart)
             printMonthHeader(document, group, title, asOf, gridLinesOff);
-        } else {
-            const double bottom = document.pageHeight() - document.marginBottom();
-            if (document.currentY() >= bottom - 2 * document.textWidth(QStringLiteral("P"))) {
-                document.newPage();
-                pageStart = true;
-                continue;
-            }
-        }
+        const QList<ColumnCell> cells = monthRowCells(rows.at(r), w);
         // Right under a header the row is printed even when it does not fit, so the loop ends.
-        const MonthListRow &row = rows.at(r++);
-        printRow(document, {{row.day.leftJustified(25, QLatin1Char(' ')), w / 30},
-                            {row.time, w / 5, true},
-                            {row.entry, w / 3.3}});
+        if (!pageStart && !monthRowFits(document, cells)) {
+            document.newPage();
+            pageStart = true;
+            continue;
+        }
+        printColumnRow(document, cells);
         pageStart = false;
+        ++r;
     }
     document.endDoc();
     document.setAutoPageBreak(autoPageBreak);

@@ -20,8 +20,9 @@ struct PlannerPrintGroup {
 // "As of  " and today in "mmmm dd, yyyy": "As of  January 28, 2013".
 QString AsOfLine(QDate today);
 
-// The day's title and underlined headings "Time" and "Appointment/Activity", then one line per
-// slot that has any text, time centred on W / 10 and entry from W / 6.
+// The day's title and underlined headings "Time" and "Appointment/Activity", then one row per
+// slot that has any text, time centred on W / 10 and entry from W / 6. In every printout each
+// text wraps within its own column, a word wider than the column breaking inside it.
 void BuildDayPrintoutOneColumn(PrintDocument &document, const PlannerPrintGroup &group, QDate date,
                                const DayBoxes &boxes);
 // As one column, with boxes 0 to 6 on the left beside 7 to 13 on the right; a line is left out
@@ -32,7 +33,8 @@ void BuildDayPrintoutTwoColumns(PrintDocument &document, const PlannerPrintGroup
 // "Monthly Calendar For " the selected month, the As-of line, the headings "Day", "Time" and
 // "Appointment/Activity" and the grid's rows (rows 1 onward; an empty list prints as the grid
 // shows an empty month, one empty row). Every page repeats the header; a frame and column
-// lines are drawn unless `gridLinesOff`. A row that does not fit even right under a fresh
+// lines are drawn unless `gridLinesOff`, and the texts keep clear of them. A row whose lines
+// would pass the bottom rule begins a new page; one that does not fit even right under a fresh
 // page's header is printed there, so the document always ends.
 void BuildMonthPrintout(PrintDocument &document, const PlannerPrintGroup &group, QDate selectedDate,
                         QDate today, const QList<MonthListRow> &gridRows, bool gridLinesOff);

@@ -104,6 +104,8 @@ void Zcalandar1::buildDayPage()
         p->setBevelOuter(Panel3D::BevelInset);
         p->setFont(font());
     }
+    // The longest dates ("September 30, 2026") are wider than the box in the window's font.
+    SSPanel4->setShrinkToFit(true);
     Label1[0] = make.label(SSPanel1, QStringLiteral("Label1_0"), QStringLiteral("Time"), {5000, 763, 1000, 283},
                            Fonts::sans(12), NoPopup);
     Label1[1] = make.label(SSPanel1, QStringLiteral("Label1_1"), QStringLiteral("Appointment/Activity"),
@@ -264,6 +266,8 @@ bool Zcalandar1::loadPlannerSteps()
                 [this] { SSPanel5->setCaption(EnglishDates::clockTime(Services::clock().now().time())); });
     }
     MonthView1->setSelectedDate(Services::clock().today());
+    // A restore may have mended the file: the Load says again what it cannot read.
+    unreadableYearsShown_.clear();
     if (!LoadDay())
         return false;
     EntriesChanged = 0;

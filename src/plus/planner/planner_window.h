@@ -8,6 +8,7 @@
 #include "shared/activity_window.h"
 
 #include <QPointer>
+#include <QSet>
 #include <array>
 #include <optional>
 
@@ -162,6 +163,9 @@ private:
     // The row of a time box (`timeBox` true) or an entry box, or -1.
     int rowOf(QObject *box, bool *timeBox) const;
     bool MonthViewShown() const;
+    // A year file that is there but could not be read, said once per file and opening: every
+    // day of the year reads the same file. False when the window closed during the message.
+    [[nodiscard]] bool ReportUnreadableYear(int year, const QString &reason);
     // While a panel covers part of the day page, the keyboard cannot reach what lies under it.
     void coverDayPage(QWidget *panel);
     void uncoverDayPage();
@@ -184,6 +188,7 @@ private:
     int PlannerSpellChangeCount = 0;
     int PlannerChangeAllUsed = 0;
     bool dictionaryErrorShown_ = false;
+    QSet<int> unreadableYearsShown_;
     DayBoxes Copied;
     bool PasteWasEnabled = false;
     bool activatedOnce_ = false;

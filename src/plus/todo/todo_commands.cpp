@@ -311,6 +311,9 @@ void ToDo1::DeleteKey()
     ToDoVariables &v = vars();
     if (VSGd1->editMode() != FlexGrid::EditOnTyping || v.ClickedColumn <= 0)
         return;
+    // An open cell editor goes without its text, which would otherwise be written back over the
+    // emptied cell as the focus leaves it.
+    VSGd1->cancelEdit();
     VSGd1->setTextAt(v.ClickedRow, v.ClickedColumn, QString());
     VSGd1->setRow(v.ClickedRow);
     VSGd1->setCol(1);

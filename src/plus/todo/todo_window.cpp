@@ -68,10 +68,9 @@ void ToDo1::buildControls()
     SetUpGrid();
     buildSpellChecker();
 
-    // Key preview: the window sees every key before the control that has the focus.
-    installEventFilter(this);
-    for (QWidget *w : findChildren<QWidget *>())
-        w->installEventFilter(this);
+    // Key preview: the window sees every key before the control that has the focus, the grid's
+    // cell editor's included.
+    previewKeys();
     SetUpNameControls();
     CloseOnEscape(Command1[0]);
 }

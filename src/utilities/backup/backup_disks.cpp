@@ -223,10 +223,10 @@ BackupDisks::Step BackupDisks::PrepareFirstDisk()
 
 BackupDisks::Step BackupDisks::SwitchToNextDisk(int failedUnit)
 {
-    const int endRecord = failedUnit + 1;
+    const int endUnit = failedUnit + 1;
     if (const MediumResult r = medium_->sync(set_.dataName()); !r)
         return unableToWrite(set_.dataName(), r.reason);
-    if (Step end = writeMarker(set_.marker(DiskNumber, DiskNumber + 1, endRecord), nullptr))
+    if (Step end = writeMarker(set_.marker(DiskNumber, DiskNumber + 1, endUnit), nullptr))
         return end;
     if (const MediumResult r = medium_->sync(set_.markerName()); !r)
         return unableToWrite(set_.markerName(), r.reason);
@@ -256,7 +256,7 @@ BackupDisks::Step BackupDisks::SwitchToNextDisk(int failedUnit)
         // A disk that cannot take even its marker or an empty data file is full too: the
         // same number is asked for again.
         bool full = false;
-        if (Step end = writeMarker(set_.marker(DiskNumber, 0, endRecord), &full))
+        if (Step end = writeMarker(set_.marker(DiskNumber, 0, endUnit), &full))
             return end;
         if (full)
             continue;
@@ -270,11 +270,11 @@ BackupDisks::Step BackupDisks::SwitchToNextDisk(int failedUnit)
     }
 }
 
-BackupDisks::Step BackupDisks::FinishLastDisk()
+BackupDisks::Step BackupDisks::FinishLastDisk(int endUnit)
 {
     if (const MediumResult r = medium_->sync(set_.dataName()); !r)
         return unableToWrite(set_.dataName(), r.reason);
-    if (Step end = writeMarker(set_.marker(DiskNumber, DiskNumber, BackupSet::LastEndRecord), nullptr))
+    if (Step end = writeMarker(set_.marker(DiskNumber, DiskNumber, endUnit), nullptr))
         return end;
     const MediumRead data = medium_->read(set_.dataName());
     if (data.status != MediumRead::Read || data.bytes != diskData_)
@@ -341,7 +341,8 @@ BackupOutcome BackupDisks::Backup()
             return *end;
         full = false;
     }
-    if (Step end = FinishLastDisk())
+    // A year's 431 records end at 432, a list's items after its last.
+    if (Step end = FinishLastDisk(int(units.size()) + 1))
         return *end;
     if (set_.runsCompletionBar()) {
         view_.setStatus(set_.writingStatus(DiskNumber));
@@ -386,7 +387,7 @@ std::optional<RestoreOutcome> BackupDisks::CheckFirstDisk(BackupSet::DiskMarker 
     return std::nullopt;
 }
 
-std::optional<RestoreOutcome> BackupDisks::RequestNextDisk(int expected, int startRecord, BackupSet::DiskMarker *disk)
+std::optional<RestoreOutcome> BackupDisks::RequestNextDisk(int expected, int startUnit, BackupSet::DiskMarker *disk)
 {
     for (;;) {
         if (!view_.yield())
@@ -403,7 +404,7 @@ std::optional<RestoreOutcome> BackupDisks::RequestNextDisk(int expected, int sta
         const auto marker = readMarker();
         if (!marker)
             continue;
-        switch (set_.checkMarker(*marker, expected, startRecord, disk)) {
+        switch (set_.checkMarker(*marker, expected, startUnit, disk)) {
         case BackupSet::MarkerFit::OtherDisk:
             continue;
         case BackupSet::MarkerFit::Damaged:
@@ -435,7 +436,6 @@ RestoreOutcome BackupDisks::Restore()
     // Every disk is read and checked before the program's file is touched.
     QList<QByteArray> units;
     qint64 bytes = 0;
-    int startRecord = 1;
     for (;;) {
         const MediumRead data = medium_->read(medium_->existingName(set_.dataName()));
         if (disk.disk == 1) {
@@ -451,7 +451,9 @@ RestoreOutcome BackupDisks::Restore()
             if (progress > 0)
                 view_.setProgressVisible(true);
         }
-        const int count = set_.kind() == BackupSet::PlannerYear ? disk.endRecord - startRecord : -1;
+        // The units before this disk's were on the disks before it.
+        const int startUnit = int(units.size()) + 1;
+        const int count = disk.endUnit > 0 ? disk.endUnit - startUnit : -1;
         const auto onDisk = data.status == MediumRead::Read ? set_.unitsOnDisk(data.bytes, count) : std::nullopt;
         if (!onDisk)
             return damaged(disk.disk);
@@ -464,9 +466,7 @@ RestoreOutcome BackupDisks::Restore()
             view_.setProgressValue(int(units.size()));
         if (disk.last())
             break;
-        if (set_.kind() == BackupSet::PlannerYear)
-            startRecord = disk.endRecord;
-        if (auto ended = RequestNextDisk(disk.next, startRecord, &disk))
+        if (auto ended = RequestNextDisk(disk.next, int(units.size()) + 1, &disk))
             return *ended;
     }
 

@@ -69,7 +69,7 @@ private:
 
     Step PrepareFirstDisk();
     Step SwitchToNextDisk(int failedUnit);
-    Step FinishLastDisk();
+    Step FinishLastDisk(int endUnit);
     Step startDataFile(bool *full);
     // Written, then read back; `full` (when given) takes a medium without room instead of
     // failing.
@@ -81,7 +81,7 @@ private:
     BackupOutcome readBackFailed();
 
     std::optional<RestoreOutcome> CheckFirstDisk(BackupSet::DiskMarker *disk);
-    std::optional<RestoreOutcome> RequestNextDisk(int expected, int startRecord, BackupSet::DiskMarker *disk);
+    std::optional<RestoreOutcome> RequestNextDisk(int expected, int startUnit, BackupSet::DiskMarker *disk);
     RestoreOutcome damaged(int disk);
     // Cancelled or NotCompleted: the status says so, the bar goes, the pointer comes back.
     RestoreOutcome endRestore(RestoreOutcome outcome);

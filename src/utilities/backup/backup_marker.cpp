@@ -2,6 +2,8 @@
 
 #include "shared/record_file.h"
 
+#include <algorithm>
+
 QString BackupMarkerFile::record(int n) const
 {
     if (n < 1 || n > RecordCount)
@@ -49,10 +51,10 @@ bool BackupMarkerFile::sameTexts(const BackupMarkerFile &other) const
     return true;
 }
 
-int MarkerNumber(const QString &text)
+int MarkerNumber(const QString &text, int maxDigits)
 {
     const QString digits = text.trimmed();
-    if (digits.isEmpty() || digits.size() > 3)
+    if (digits.isEmpty() || digits.size() > std::min(maxDigits, 9))
         return 0;
     for (QChar c : digits)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))

@@ -30,6 +30,6 @@ private:
     std::array<std::optional<QString>, RecordCount> records_;
 };
 
-// A number field of a marker: digits with blanks around them, from 1 to 999; 0 for anything
-// else.
-int MarkerNumber(const QString &text);
+// A number field of a marker: digits with blanks around them, at most `maxDigits` of them (a
+// disk number has up to three); 0 for anything else.
+int MarkerNumber(const QString &text, int maxDigits = 3);

@@ -14,6 +14,10 @@ const QString kToDoListName = QStringLiteral("ToDoActv.Fil");
 // The To Do List's own spelling, for a list file that is not there yet.
 const QString kToDoListNewName = QStringLiteral("TODOActv.FIL");
 const QString kFormatTag = QStringLiteral("T1");
+// The most items a list within its size cap can hold ("" and CR LF each), and one more, take
+// seven digits.
+constexpr int kItemCountDigits = 7;
+static_assert(FileLimits::UserText / 4 + 1 < 10'000'000);
 
 // Blanks only, as the original's trimming.
 QString trimBlanks(const QString &text)
@@ -107,21 +111,22 @@ bool BackupSet::isOldData(const QString &fileName) const
     return fileName.compare(dataName(), Qt::CaseInsensitive) == 0;
 }
 
-BackupMarkerFile BackupSet::marker(int disk, int next, int endRecord) const
+BackupMarkerFile BackupSet::marker(int disk, int next, int endUnit) const
 {
     BackupMarkerFile m;
     m.setRecord(1, setName());
     m.setRecord(2, QString::number(disk));
     m.setRecord(3, QString::number(next));
-    if (kind_ == PlannerYear && endRecord > 0) {
-        m.setRecord(4, Vb::Str(endRecord));
-        m.setRecord(5, Vb::Str(year_));
+    if (endUnit > 0) {
+        m.setRecord(4, Vb::Str(endUnit));
+        if (kind_ == PlannerYear)
+            m.setRecord(5, Vb::Str(year_));
     }
     m.setRecord(6, kFormatTag);
     return m;
 }
 
-BackupSet::MarkerFit BackupSet::checkMarker(const BackupMarkerFile &marker, int expected, int startRecord,
+BackupSet::MarkerFit BackupSet::checkMarker(const BackupMarkerFile &marker, int expected, int startUnit,
                                             DiskMarker *out) const
 {
     if (marker.record(1).trimmed() != setName() || MarkerNumber(marker.record(2)) != expected)
@@ -132,10 +137,14 @@ BackupSet::MarkerFit BackupSet::checkMarker(const BackupMarkerFile &marker, int 
     if (d.next != d.disk && d.next != d.disk + 1)
         return MarkerFit::Damaged;
     if (kind_ == PlannerYear) {
-        d.endRecord = MarkerNumber(marker.record(4));
-        const bool endFits = d.last() ? d.endRecord == BackupSet::LastEndRecord
-                                      : d.endRecord >= startRecord && d.endRecord < BackupSet::LastEndRecord;
+        d.endUnit = MarkerNumber(marker.record(4));
+        const bool endFits = d.last() ? d.endUnit == BackupSet::LastEndRecord
+                                      : d.endUnit >= startUnit && d.endUnit < BackupSet::LastEndRecord;
         if (!endFits || !isFourDigitYear(marker.record(5)))
+            return MarkerFit::Damaged;
+    } else if (!marker.record(4).trimmed().isEmpty()) {
+        d.endUnit = MarkerNumber(marker.record(4), kItemCountDigits);
+        if (d.endUnit < startUnit)
             return MarkerFit::Damaged;
     }
     if (out)
@@ -191,6 +200,9 @@ std::optional<QList<QByteArray>> BackupSet::unitsOnDisk(const QByteArray &data, 
         units.append(data.mid(at, close + 3 - at));
         at = close + 3;
     }
+    // Whole lines may still be too few (cut at an item's end) or too many.
+    if (count >= 0 && units.size() != count)
+        return std::nullopt;
     return units;
 }
 

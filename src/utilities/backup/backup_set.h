@@ -57,23 +57,24 @@ public:
     // The To Do routines end with the completion bar.
     bool runsCompletionBar() const { return kind_ == ToDoList; }
 
-    // The marker of a disk: `next` is 0 while the disk is being written; `endRecord` (the
-    // first year record not on the disk) goes in the planner set's markers only, 0 leaves it out.
-    BackupMarkerFile marker(int disk, int next, int endRecord) const;
+    // The marker of a disk: `next` is 0 while the disk is being written; `endUnit`, the first
+    // unit not on the disk (a year record, or an item counted from the list's first), goes in
+    // record 4, 0 leaves it out; the planner set's markers carry the year beside it.
+    BackupMarkerFile marker(int disk, int next, int endUnit) const;
 
     // What a restore learnt from a disk's marker.
     struct DiskMarker {
         int disk = 0;
         int next = 0;
-        int endRecord = 0; // planner set
+        int endUnit = 0; // 0: a To Do disk written before its markers counted its items
         bool last() const { return next == disk; }
     };
     enum class MarkerFit { OtherDisk, Damaged, Fits };
     // Whether the marker names disk `expected` of this set, and whether what it says holds
-    // together: the next disk this one or one more, a four-digit year, and in the planner set
-    // an end record from `startRecord` on, 432 on the last disk.
-    MarkerFit checkMarker(const BackupMarkerFile &marker, int expected, int startRecord,
-                          DiskMarker *out) const;
+    // together: the next disk this one or one more; an end unit from `startUnit` (the first
+    // unit this disk should hold) on, in the planner set a four-digit year and the end 432 on
+    // the last disk.
+    MarkerFit checkMarker(const BackupMarkerFile &marker, int expected, int startUnit, DiskMarker *out) const;
 
     // The program folder's file: "ToDoActv.Fil" (matched without regard to case) or " 2013.Cal".
     QString sourceName() const;
@@ -83,10 +84,11 @@ public:
     // when it is missing.
     std::optional<QList<QByteArray>> readSource(QString *unreadable = nullptr) const;
 
-    // The units of one disk's data file, nothing when the data ends inside a unit or holds
-    // fewer than its marker promises (`count` records of the year): a disk cut short. A To Do
-    // disk holds whole item lines only, each a quoted text and CR LF as every backup writes
-    // them; a year disk whole records only (any beyond `count` are not the set's).
+    // The units of one disk's data file, nothing when the data ends inside a unit or does not
+    // hold the `count` units its marker promises (-1: no promise): a disk cut short or added to.
+    // A To Do disk holds whole item lines only, each a quoted text and CR LF as every backup
+    // writes them, and exactly `count` of them; a year disk whole records only, at least `count`
+    // (any beyond are not the set's).
     std::optional<QList<QByteArray>> unitsOnDisk(const QByteArray &data, int count) const;
     // Where the restored file is written in the program folder: the file's existing spelling,
     // or "TODOActv.FIL" / " 2013.Cal".

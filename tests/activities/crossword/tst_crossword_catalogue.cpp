@@ -241,6 +241,36 @@ private slots:
         QCOMPARE(crosswordPuzzleProblems(p, {QStringLiteral("MEAL"), QStringLiteral("BIRTH")}), QStringList());
     }
 
+    // Level 1 holds no stock filler of adult crosswords and a Level 2 puzzle one at most; the
+    // puzzles handed down are taken as they stand.
+    void stockFillersStayOutOfAChildsCrossword_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<Breaking>("breaking");
+        QTest::addColumn<QStringList>("problems");
+        auto answer = [](const char *word, const char *filler) {
+            return Breaking([=](CrosswordPuzzle &p) { entryOf(p, word).Word = QLatin1String(filler); });
+        };
+        QTest::newRow("one at Level 1") << 0 << 2 << answer("OWL", "EGO")
+            << QStringList{"Level 1 puzzle 2: the answer EGO is a stock filler of adult crosswords, which Level 1 does without"};
+        QTest::newRow("one at Level 2") << 1 << 1 << Breaking([](CrosswordPuzzle &) {}) << QStringList();
+        QTest::newRow("two at Level 2") << 1 << 1 << answer("ERA", "ERE")
+            << QStringList{"Level 2 puzzle 1: 2 stock fillers of adult crosswords, more than 1: ERE, IRE"};
+        QTest::newRow("given puzzle") << 0 << 1 << answer("OAR", "ODE") << QStringList();
+    }
+
+    void stockFillersStayOutOfAChildsCrossword()
+    {
+        QFETCH(int, level);
+        QFETCH(int, number);
+        QFETCH(Breaking, breaking);
+        QFETCH(QStringList, problems);
+        CrosswordPuzzle puzzle = loaded(level, number);
+        breaking(puzzle);
+        QCOMPARE(crosswordPuzzleProblems(puzzle).filter(QStringLiteral("stock filler")), problems);
+    }
+
     void loadsLevel1Puzzle1Exactly()
     {
         const CrosswordPuzzle p = loaded(0, 1);
@@ -444,6 +474,32 @@ private slots:
         const QStringList problems = crosswordCatalogueProblems({answersOnly(0, 1, levelOne), answersOnly(1, 1, levelTwo)});
         const QStringList sharing = problems.filter(QStringLiteral("Level 2 shares"));
         QCOMPARE(sharing, problem.isEmpty() ? QStringList() : QStringList{problem});
+    }
+
+    // ... and no Level 2 puzzle takes more than 3 of them, however few the level takes in all.
+    void noLevelTwoPuzzleSharesMoreThanThreeAnswers_data()
+    {
+        QTest::addColumn<int>("shared");
+        QTest::addColumn<QStringList>("problems");
+        QTest::newRow("3") << 3 << QStringList();
+        QTest::newRow("4") << 4 << QStringList{"Level 2 puzzle 1: shares 4 answers with Level 1, more than 3: AB, AC, AD, AE"};
+    }
+
+    void noLevelTwoPuzzleSharesMoreThanThreeAnswers()
+    {
+        QFETCH(int, shared);
+        QFETCH(QStringList, problems);
+        QStringList levelOne{QStringLiteral("ZZ")};
+        QStringList first;
+        QStringList second;
+        for (int i = 0; i < 20; ++i) {
+            first << QStringLiteral("A") + QChar(u'B' + i);
+            second << QStringLiteral("B") + QChar(u'B' + i);
+        }
+        levelOne << first.mid(0, shared);
+        const QStringList found = crosswordCatalogueProblems(
+            {answersOnly(0, 1, levelOne), answersOnly(1, 1, first), answersOnly(1, 2, second)});
+        QCOMPARE(found.filter(QStringLiteral(" answers with Level 1")), problems);
     }
 
     void sourceTextIsReadWithLineNumbers()

@@ -1,29 +1,26 @@
 // The crossword window: which commands are on offer at each point of a round. One function of
-// the round's phase sets them all, so a walk through every phase pins them down.
+// the round's phase sets them all, so a walk through every phase pins them down, with the control
+// that has the focus, also while a solved puzzle is celebrated.
+#include "command_walk.h"
 #include "crossword_window_fixture.h"
-
-#include <functional>
 
 namespace {
 
-// The buttons, frames and menu items that come and go with the phase, those enabled listed by
-// name; then the menu items shown of those that take turns.
+// The buttons, frames, menu items and Sound's toolbar button that come and go with the phase,
+// those enabled listed by name; then the menu items shown of those that take turns; then the
+// control with the focus.
 QString commands(Form25 *w)
 {
-    QStringList on;
-    for (const char *name : {"Command1", "Command3", "Command4", "Frame1", "Frame3D1"}) {
-        QWidget *c = child<QWidget>(w, QString::fromLatin1(name));
-        if (c->isEnabled())
-            on << QString::fromLatin1(name);
-    }
-    QStringList shown;
-    for (const char *name : {"mOChk", "mOUse", "mONew", "mOS", "mON", "mOEnd", "mOPL", "mOW", "mOWH"}) {
-        if (item(w, name)->isEnabled())
-            on << QString::fromLatin1(name);
-        if (QByteArray("mOS mON mOW mOWH").contains(name) && item(w, name)->isVisible())
-            shown << QString::fromLatin1(name);
-    }
-    return on.join(u' ') + QStringLiteral(" | ") + shown.join(u' ');
+    QStringList on = namesWhere({"Command1", "Command3", "Command4", "Frame1", "Frame3D1"},
+                                [&](const QString &name) { return child<QWidget>(w, name)->isEnabled(); });
+    on << namesWhere({"mOChk", "mOUse", "mONew", "mOS", "mON", "mOEnd", "mOPL", "mOW", "mOWH"},
+                     [&](const QString &name) { return w->menuItem(name)->isEnabled(); });
+    if (w->toolbar()->isButtonEnabled(QStringLiteral("17")))
+        on << QStringLiteral("17");
+    return commandRow({on,
+                       namesWhere({"mOS", "mON", "mOW", "mOWH"},
+                                  [&](const QString &name) { return w->menuItem(name)->isVisible(); }),
+                       {focusName()}});
 }
 
 QString helpQuestion(int left)
@@ -33,11 +30,7 @@ QString helpQuestion(int left)
         .arg(left == 1 ? QStringLiteral("Help") : QStringLiteral("Helps"));
 }
 
-struct Step {
-    const char *what;
-    const char *expected;
-    std::function<void(Form25 *, TestEnvironment &)> act;
-};
+using Step = WalkStep<Form25 *>;
 
 void walk(const QList<Step> &steps)
 {
@@ -45,13 +38,7 @@ void walk(const QList<Step> &steps)
     Program p;
     Form25 *w = p.open();
     QVERIFY(w);
-    for (const Step &step : steps) {
-        step.act(w, env);
-        QVERIFY2(env.dialogs->allUsed(), step.what);
-        const QString shown = commands(w);
-        QVERIFY2(shown == QLatin1String(step.expected),
-                 qPrintable(QLatin1String(step.what) + QStringLiteral(": ") + shown));
-    }
+    walkCommands<Form25 *>(w, env, steps, [&] { return commands(w); });
 }
 
 } // namespace
@@ -63,46 +50,46 @@ private slots:
     {
         const QList<Step> steps{
             {"opened",
-             "Command1 Command4 Frame1 Frame3D1 mOS mOPL mOW | mOS mOW",
+             "Command1 Command4 Frame1 Frame3D1 mOS mOPL mOW 17 | mOS mOW | Command1",
              [](Form25 *, TestEnvironment &) {}},
             {"word help options from the button",
-             "Command1 Command4 mOPL mOW | mOS mOW",
+             "Command1 Command4 mOPL mOW 17 | mOS mOW | Command7",
              [](Form25 *w, TestEnvironment &) { click(button(w, "Command4")); }},
             {"options closed",
-             "Command1 Command4 Frame1 Frame3D1 mOS mOPL mOW | mOS mOW",
+             "Command1 Command4 Frame1 Frame3D1 mOS mOPL mOW 17 | mOS mOW | Command4",
              [](Form25 *w, TestEnvironment &) { click(button(w, "Command7")); }},
             {"word help options from the menu",
-             "Command1 Command4 mOW | mOS mOW",
+             "Command1 Command4 mOW 17 | mOS mOW | Command7",
              [](Form25 *w, TestEnvironment &) {
                  item(w, "mOW")->trigger();
                  runPostedEvents();
              }},
             {"options closed",
-             "Command1 Command4 Frame1 Frame3D1 mOS mOPL mOW | mOS mOW",
+             "Command1 Command4 Frame1 Frame3D1 mOS mOPL mOW 17 | mOS mOW | Command4",
              [](Form25 *w, TestEnvironment &) { click(button(w, "Command7")); }},
             {"started",
-             "mOUse mONew mOW | mON mOW",
+             "mOUse mONew mOW | mON mOW | Command5",
              [](Form25 *w, TestEnvironment &) { click(button(w, "Command1")); }},
             {"options while a puzzle waits",
-             "mOW | mON mOW",
+             "mOW | mON mOW | Command7",
              [](Form25 *w, TestEnvironment &) { click(button(w, "Command10")); }},
             {"options closed",
-             "mOUse mONew mOW | mON mOW",
+             "mOUse mONew mOW | mON mOW | Command5",
              [](Form25 *w, TestEnvironment &) { click(button(w, "Command7")); }},
             {"puzzle in use",
-             "Command3 Command4 mOChk mOEnd mOWH | mON mOWH",
+             "Command3 Command4 mOChk mOEnd mOWH | mON mOWH | Command3D1",
              [](Form25 *w, TestEnvironment &) { click(button(w, "Command5")); }},
             {"a Down clue",
-             "Command3 Command4 mOChk mOEnd mOWH | mON mOWH",
+             "Command3 Command4 mOChk mOEnd mOWH | mON mOWH | List2",
              [](Form25 *w, TestEnvironment &) { pickClue(w, 2, 0); }},
             {"Exit focused from the Down list",
-             "Command3 mOChk mOEnd | mON mOWH",
+             "Command3 mOChk mOEnd | mON mOWH | Command2",
              [](Form25 *w, TestEnvironment &) { focusOn(button(w, "Command2")); }},
             {"an Across clue",
-             "Command3 Command4 mOChk mOEnd mOWH | mON mOWH",
+             "Command3 Command4 mOChk mOEnd mOWH | mON mOWH | Command3D1",
              [](Form25 *w, TestEnvironment &) { pickClue(w, 1, 1); }},
             {"word helps used up",
-             "Command3 mOChk mOEnd | mON mOWH",
+             "Command3 mOChk mOEnd | mON mOWH | List1",
              [](Form25 *w, TestEnvironment &env) {
                  for (int left = 3; left >= 1; --left) {
                      env.dialogs->expectMessage(helpQuestion(left), QStringLiteral("Word Help"), 276, AnswerYes);
@@ -116,17 +103,27 @@ private slots:
                  runPostedEvents();
              }},
             {"puzzle revealed",
-             "Command1 Command4 Frame1 Frame3D1 mON mOPL mOW | mON mOW",
+             "Command1 Command4 Frame1 Frame3D1 mON mOPL mOW 17 | mON mOW | Command1",
              [](Form25 *w, TestEnvironment &env) {
                  env.dialogs->expectMessage(kReveal, QStringLiteral("View Puzzle Words"), 276, AnswerYes);
                  item(w, "mOEnd")->trigger();
                  runPostedEvents();
              }},
+            // Start has had the focus since: the choices close with the options, as before a round.
+            {"word help options from the menu after the reveal",
+             "Command1 Command4 mOW 17 | mON mOW | Command7",
+             [](Form25 *w, TestEnvironment &) {
+                 item(w, "mOW")->trigger();
+                 runPostedEvents();
+             }},
+            {"options closed",
+             "Command1 Command4 Frame1 Frame3D1 mON mOPL mOW 17 | mON mOW | Command4",
+             [](Form25 *w, TestEnvironment &) { click(button(w, "Command7")); }},
             {"next puzzle drawn",
-             "mOUse mONew mOW | mON mOW",
+             "mOUse mONew mOW | mON mOW | Command5",
              [](Form25 *w, TestEnvironment &) { click(button(w, "Command1")); }},
             {"in use without word help",
-             "Command3 mOChk mOEnd | mON mOWH",
+             "Command3 mOChk mOEnd | mON mOWH | Command3D1",
              [](Form25 *w, TestEnvironment &) {
                  click(button(w, "Command10"));
                  for (int i = 0; i < 3; ++i)
@@ -135,11 +132,13 @@ private slots:
                  click(button(w, "Command5"));
              }},
             {"solved",
-             "Command1 Command4 Frame1 Frame3D1 mON mOPL mOW | mON mOW",
+             "Command1 Command4 Frame1 Frame3D1 mON mOPL mOW 17 | mON mOW | Command1",
              [](Form25 *w, TestEnvironment &) {
                  fillAnswers(w);
                  click(button(w, "Command3"));
-             }},
+             },
+             // The celebration gives Sound back before the round ends.
+             "Command3 mOChk mOEnd 17 | mON mOWH | Command3"},
         };
         walk(steps);
     }
@@ -149,11 +148,11 @@ private slots:
     void startWithTheOptionsOpen()
     {
         walk({{"word help options from the button",
-               "Command1 Command4 mOPL mOW | mOS mOW",
+               "Command1 Command4 mOPL mOW 17 | mOS mOW | Command7",
                [](Form25 *w, TestEnvironment &) { click(button(w, "Command4")); }},
-              {"started", "mOUse mONew mOW | mON mOW",
+              {"started", "mOUse mONew mOW | mON mOW | Command5",
                [](Form25 *w, TestEnvironment &) { click(button(w, "Command1")); }},
-              {"the covered options closed", "mOUse mONew mOW | mON mOW",
+              {"the covered options closed", "mOUse mONew mOW | mON mOW | Command5",
                [](Form25 *w, TestEnvironment &) { click(button(w, "Command10")); }}});
     }
 };

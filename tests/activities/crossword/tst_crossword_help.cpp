@@ -125,7 +125,7 @@ private slots:
         }
         QVERIFY(!button(w, "Command3D1")->isVisible());
         QVERIFY(w->toolbar()->isButtonEnabled(QStringLiteral("17")));
-        QCOMPARE(w->round().RoundPhase, 1);
+        QCOMPARE(w->round().RoundPhase, CrosswordRound::Phase::NoPuzzle);
         QCOMPARE(HINFO1::PrintColor.toText(), QString());
     }
 

@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(child<QGroupBox>(w, QStringLiteral("Frame1"))->isEnabled(), framesAndSound);
         QCOMPARE(child<QGroupBox>(w, QStringLiteral("Frame3D1"))->isEnabled(), framesAndSound);
         QCOMPARE(w->toolbar()->isButtonEnabled(QStringLiteral("17")), framesAndSound);
-        QCOMPARE(w->round().RoundPhase, roundPhase);
+        QCOMPARE(int(w->round().RoundPhase), roundPhase);
         QCOMPARE(HINFO1::PrintColor.toText(), mark);
         QCOMPARE(w->focusWidget() ? w->focusWidget()->objectName() : QString(), focus);
 
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(button(w, "Command1")->text(), QStringLiteral("&Start"));
         QCOMPARE(w->round().WordHelpLimit, 3);
         QCOMPARE(w->round().Level1DrawCount, 0);
-        QCOMPARE(w->round().RoundPhase, 1);
+        QCOMPARE(w->round().RoundPhase, CrosswordRound::Phase::NoPuzzle);
     }
 
     void useMovesIntoTheFirstAcrossClue()

@@ -1,5 +1,6 @@
 // The Hangman window: its load, the level and display choices, the play of a word by clicks and
 // typed letters, the figure, the loss and win sequences, and closing in the middle of them.
+#include "hangman_fixture.h"
 #include "activities/hangman/hangman_figure.h"
 #include "activities/hangman/hangman_window.h"
 #include "app/register_windows.h"
@@ -30,17 +31,6 @@ const QString kLost = QStringLiteral("REALLY SORRY!!!!!\rThe Time Has Come!!!!!"
 const QString kWon = QStringLiteral("EXCELLENT!\rYou have Correctly Spelled the Word!");
 const QString kNext = QStringLiteral("Click Next To Continue");
 const QString kBackground = QStringLiteral("Another Good Person Goes Free");
-
-// The uniform value that draws position p of a list of n (a word, a stage, a speech).
-double drawing(int position, int n)
-{
-    return (position - 0.5) / n;
-}
-
-int letterIndex(QChar c)
-{
-    return c.unicode() - 'A';
-}
 
 // The window opened from its toolbar button, with answer sounds the fake tells apart.
 struct Board : OpenedWindow<Hangman, Panel3D> {
@@ -85,14 +75,7 @@ struct Board : OpenedWindow<Hangman, Panel3D> {
     // The figure's motion that ends a word runs on from the event loop: its end shows Next.
     void waitForNext() const { QTRY_COMPARE(message(), kNext); }
     // Letters the word in play does not hold, in alphabetical order.
-    QString missingLetters() const
-    {
-        QString out;
-        for (char c = 'A'; c <= 'Z'; ++c)
-            if (!w->game().Words.CurrentWord.contains(QLatin1Char(c)))
-                out += QLatin1Char(c);
-        return out;
-    }
+    QString missingLetters() const { return lettersNotIn(w->game().Words.CurrentWord); }
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "shared/window_registry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QMenu>
@@ -562,6 +563,52 @@ private slots:
         QVERIFY(!item->isChecked());
         QVERIFY(b.w->isVisible());
         QTest::keyClick(b.w, Qt::Key_Escape);
+        QTRY_VERIFY(!b.w);
+    }
+
+    // After Start, a pick that hid the card with the focus and a second pick, the window holds
+    // the focus: Enter and Space press nothing. Exit still leaves by its click and Esc.
+    void strayKeysNeverEndAGame_data()
+    {
+        QTest::addColumn<bool>("byEsc");
+        QTest::newRow("click") << false;
+        QTest::newRow("Esc") << true;
+    }
+
+    void strayKeysNeverEndAGame()
+    {
+        QFETCH(bool, byEsc);
+        TestEnvironment env;
+        Board b(env, 1);
+        b.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.w));
+        // What is wrong after Enter and Space, if anything.
+        auto strayKeys = [&](const QString &status) -> QString {
+            if (QWidget *focus = QApplication::focusWidget(); focus != b.w.data())
+                return QStringLiteral("focus on ") + (focus ? focus->objectName() : QStringLiteral("nothing"));
+            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+                QTest::keyClick(QApplication::focusWidget(), key);
+            runPostedEvents();
+            if (!b.w || !b.w->isVisible())
+                return QStringLiteral("window closed");
+            return b.status() == status ? QString() : QStringLiteral("status ") + b.status();
+        };
+        b.button(QStringLiteral("Command2"))->setFocus();
+        b.startSideBySide();
+        QCOMPARE(strayKeys(QStringLiteral("Start")), QString());
+        // The last card: hidden with the focus, it would pass it on to Exit.
+        b.card(19)->setFocus();
+        QTest::keyClick(b.card(19), Qt::Key_Space);
+        QCOMPARE(strayKeys(QStringLiteral("Again")), QString());
+        b.card(18)->click();
+        QCOMPARE(strayKeys(QStringLiteral("A Match")), QString());
+        b.pick(0, 2);
+        QCOMPARE(strayKeys(QStringLiteral("Select")), QString());
+
+        if (byEsc)
+            QTest::keyClick(b.w, Qt::Key_Escape);
+        else
+            QTest::mouseClick(b.button(QStringLiteral("Command1")), Qt::LeftButton);
         QTRY_VERIFY(!b.w);
     }
 

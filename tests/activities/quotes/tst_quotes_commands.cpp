@@ -318,8 +318,8 @@ private slots:
         walk(steps);
     }
 
-    // A countdown that runs out ends the round; a cancelled question leaves no round running, and
-    // the display options closed after it offer the check button.
+    // A countdown that runs out ends the round; a cancelled question leaves no quote on the board,
+    // and the display options closed after it leave the check and its report item off.
     void timer()
     {
         QList<Step> steps{
@@ -362,8 +362,8 @@ private slots:
             "mOOpt mODOpt mOMClick | mON mOChk mOEr | Command6",
             "Command7 Command8 Panel3D26 Frame3D3 Option3D3_0 Option3D3_1 | "
             "mOOpt mODOpt mOMClick | mON mOChk mOEr | Command6",
-            "Command3 Command5 Command7 Command8 Panel3D26 Frame3D1 Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
-            "mOOpt mOW mODOpt mOMClick mOT mORep | mON mOChk mOEr | Option3D3_1");
+            "Command5 Command7 Command8 Panel3D26 Frame3D1 Frame3D2 Frame3D3 Option3D3_0 Option3D3_1 | "
+            "mOOpt mOW mODOpt mOMClick mOT | mON mOChk mOEr | Option3D3_1");
         walk(steps);
     }
 

@@ -111,6 +111,34 @@ private slots:
         QCOMPARE(ReadTextSetting(SettingsFile::GColor1, 48).value_or(QString()), QStringLiteral("-2147483633"));
     }
 
+    // A resize gives the focus to Start while it reads "&Start"; a colour taken in a Word Entry
+    // round gives it to the keyboard's first key, a cancelled one leaves it.
+    void resizeAndColoursGiveTheFocusBack()
+    {
+        TestEnvironment env;
+        Quotes q;
+        q.button("Command5")->setFocus();
+        // The window has a fixed size, which the frame sets again where it places it.
+        q.w->setFixedSize(q.w->width() - 30, q.w->height());
+        QTRY_COMPARE(q.w->focusWidget(), q.button("Command1"));
+
+        q.action("mOOpt3A3")->trigger();
+        q.button("Command1")->click();
+        const QString question = QStringLiteral("Select New Color or Use System Default Color?\r\rYes = Color Selection "
+                                                "Panel will appear.\rNo = Current System Default Color will be selected.");
+        q.button("Command3")->setFocus();
+        env.dialogs->expectMessage(question, QStringLiteral("Panel Color"), 67, AnswerCancel);
+        q.action("mOPUp")->trigger();
+        QCOMPARE(q.w->focusWidget(), q.button("Command3"));
+        env.dialogs->expectMessage(question, QStringLiteral("Panel Color"), 67, AnswerNo);
+        q.action("mOPUp")->trigger();
+        QCOMPARE(q.w->focusWidget(), q.button("Command13_0"));
+        // The round is on: a resize leaves the focus where it is.
+        q.w->setFixedSize(q.w->width() + 30, q.w->height());
+        runPostedEvents();
+        QCOMPARE(q.w->focusWidget(), q.button("Command13_0"));
+    }
+
     void roundsWithACountdown()
     {
         TestEnvironment env;

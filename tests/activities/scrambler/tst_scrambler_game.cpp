@@ -18,7 +18,7 @@ ScramblerGame playing(int players, const QString &word, int playerOption = 0)
     game.SetTimerOption(0);
     game.beginRound();
     game.CurrentWord = word;
-    game.RoundActive = 1;
+    game.openRound();
     return game;
 }
 
@@ -28,7 +28,7 @@ QList<Outcome> answer(ScramblerGame &game, QChar how)
 {
     game.beginRound();
     game.WordFinished = 0;
-    game.RoundActive = 1;
+    game.openRound();
     game.CurrentWord = QStringLiteral("WORD");
     QList<Outcome> outs;
     const QString first = how == u'R' ? QStringLiteral("WORD") : QStringLiteral("WROD");
@@ -211,13 +211,12 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("points");
         QTest::addColumn<int>("attemptAfter");
-        QTest::addColumn<int>("colorIndex");
-        QTest::newRow("right first") << "WORD" << "Second Attempt" << 1 << int(Outcome::Right) << 5 << 3 << 14;
-        QTest::newRow("right second") << "WROD" << "WORD" << 2 << int(Outcome::Right) << 3 << 3 << 14;
-        QTest::newRow("wrong first") << "WROD" << "Second Attempt" << 1 << int(Outcome::WrongFirst) << 0 << 2 << 4;
-        QTest::newRow("wrong second") << "WROD" << "DROW" << 2 << int(Outcome::WrongSecond) << 0 << 4 << 4;
-        QTest::newRow("case matters") << "word" << "Second Attempt" << 1 << int(Outcome::WrongFirst) << 0 << 2 << 4;
-        QTest::newRow("nothing typed") << "" << "Second Attempt" << 1 << int(Outcome::WrongFirst) << 0 << 2 << 4;
+        QTest::newRow("right first") << "WORD" << "Second Attempt" << 1 << int(Outcome::Right) << 5 << 3;
+        QTest::newRow("right second") << "WROD" << "WORD" << 2 << int(Outcome::Right) << 3 << 3;
+        QTest::newRow("wrong first") << "WROD" << "Second Attempt" << 1 << int(Outcome::WrongFirst) << 0 << 2;
+        QTest::newRow("wrong second") << "WROD" << "DROW" << 2 << int(Outcome::WrongSecond) << 0 << 4;
+        QTest::newRow("case matters") << "word" << "Second Attempt" << 1 << int(Outcome::WrongFirst) << 0 << 2;
+        QTest::newRow("nothing typed") << "" << "Second Attempt" << 1 << int(Outcome::WrongFirst) << 0 << 2;
     }
     void checkOutcomes()
     {
@@ -227,7 +226,6 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, points);
         QFETCH(int, attemptAfter);
-        QFETCH(int, colorIndex);
         ScramblerGame game = playing(1, QStringLiteral("WORD"));
         game.AttemptNumber = attempt;
         game.TypedText = QStringLiteral("WO");
@@ -238,7 +236,6 @@ private slots:
         QCOMPARE(out->points, points);
         QCOMPARE(game.Scores[0], points);
         QCOMPARE(game.AttemptNumber, attemptAfter);
-        QCOMPARE(game.AttemptColorIndex, colorIndex);
         const bool finished = kind != int(Outcome::WrongFirst);
         QCOMPARE(game.RoundActive, finished ? 0 : 1);
         QCOMPARE(game.WordFinished, finished ? 1 : 0);

@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(answersShown.at(p), QStringLiteral("%1 - %2").arg(QChar(u'A' + p)).arg(correct));
         for (int i = 0; i < 4; ++i)
             QVERIFY(answersShown.at(i).startsWith(QStringLiteral("%1 - ").arg(QChar(u'A' + i))));
-        QCOMPARE(b.w->focusWidget(), b.button(QStringLiteral("Command1")));
+        QCOMPARE(b.w->focusWidget(), b.w.data());
 
         bool checked = false;
         env.sound->whilePlaying = [&] {
@@ -91,9 +91,8 @@ private slots:
             QCOMPARE(HINFO1::CorrectFilePicked, 1);
             QVERIFY(b.find<QGroupBox>(QStringLiteral("Frame3D3"))->isEnabled());
         };
-        // By key, on the focused Exit button.
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_A + p, Qt::NoModifier, QString(QChar(u'a' + p)));
-        QCoreApplication::sendEvent(b.button(QStringLiteral("Command1")), &key);
+        // By key, on the window that has the focus.
+        QTest::keyClick(b.w, Qt::Key(Qt::Key_A + p));
         QVERIFY(checked);
         QCOMPARE(env.sound->events, QStringList{"play:right.wav"});
         QCOMPARE(HINFO1::CorrectFilePicked, 0);

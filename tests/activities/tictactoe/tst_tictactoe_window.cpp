@@ -377,6 +377,78 @@ private slots:
         QTest::keyClick(b.button(QStringLiteral("Command1")), Qt::Key_Return);
         QTRY_VERIFY(b.w.isNull() || !b.w->isVisible());
     }
+
+    // After Start and while a question waits, the focus rests on the window: Enter and Space
+    // press nothing, the answer keys answer, also from a control Tab reached.
+    void strayKeysNeverEndAGame()
+    {
+        TestEnvironment env;
+        Board b(env);
+        auto strayKeys = [&] {
+            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+                QTest::keyClick(QApplication::focusWidget(), key);
+            runPostedEvents();
+        };
+        QPushButton *start = b.button(QStringLiteral("Command2"));
+        start->setFocus();
+        for (int k : {1, 2, 3, 4, 5, 1, 2, 3, 4})
+            env.random->script.push_back((k - 0.5) / 5);
+        QTest::keyClick(start, Qt::Key_Space);
+        QVERIFY(!start->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), b.w.data());
+        strayKeys();
+        QVERIFY(b.w && b.w->isVisible());
+
+        b.w->SquareClick(1);
+        QCOMPARE(QApplication::focusWidget(), b.w.data());
+        strayKeys();
+        QVERIFY(b.w && b.w->isVisible());
+        QCOMPARE(b.w->game().AnswerGiven, 0);
+        QTest::keyClick(b.w, Qt::Key_Tab);
+        QWidget *reached = QApplication::focusWidget();
+        QVERIFY(reached && reached != b.w.data());
+        QTest::keyClick(reached, Qt::Key(Qt::Key_A + b.correctPanel()));
+        QCOMPARE(b.info()->caption(), QStringLiteral("That is Correct!"));
+        QCOMPARE(b.square(1)->caption(), QStringLiteral("X"));
+
+        // None: D reveals, Yes judges, and the window has the focus again.
+        b.action(QStringLiteral("mOQ1N"))->trigger();
+        b.w->SquareClick(2);
+        QCOMPARE(QApplication::focusWidget(), b.w.data());
+        strayKeys();
+        QTest::keyClick(b.w, Qt::Key_D);
+        QCOMPARE(QApplication::focusWidget(), b.button(QStringLiteral("Command4_0")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(b.square(2)->caption(), QStringLiteral("O"));
+        QCOMPARE(QApplication::focusWidget(), b.w.data());
+        strayKeys();
+        QVERIFY(b.w && b.w->isVisible());
+    }
+
+    // Exit leaves a game by its click, Alt+X and Esc while a question waits.
+    void exitLeavesAGameInProgress_data()
+    {
+        QTest::addColumn<int>("key"); // 0: the click
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("click") << 0 << int(Qt::NoModifier);
+        QTest::newRow("Alt+X") << int(Qt::Key_X) << int(Qt::AltModifier);
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    }
+
+    void exitLeavesAGameInProgress()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        TestEnvironment env;
+        Board b(env);
+        b.start();
+        b.w->SquareClick(1);
+        if (key == 0)
+            QTest::mouseClick(b.button(QStringLiteral("Command1")), Qt::LeftButton);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(b.w.isNull() || !b.w->isVisible());
+    }
 };
 
 QTEST_MAIN(TestTicTacToeWindow)

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -200,6 +201,25 @@ private slots:
         QCOMPARE(b.w->seriousText(), QString());
         QCOMPARE(b.w->lighterText(), QString());
         QCOMPARE(b.programFile(), fileOf(10));
+    }
+
+    // The one file of every year, there but unreadable: said at the first year read, once per
+    // opening, with the texts left empty.
+    void unreadableFileIsReportedOncePerOpening()
+    {
+        TestEnvironment env;
+        QVERIFY(QDir(env.programDir()).mkdir(kFile));
+        for (int opening = 1; opening <= 2; ++opening) {
+            Birthyear b(env);
+            QVERIFY(b.openWindow());
+            env.dialogs->expectMessage(QStringLiteral("The file Bhday1.FIL could not be read.\rNot a regular file."),
+                                       QStringLiteral("Birthyear Information"), kStop);
+            b.readYear(1950);
+            b.readYear(1960);
+            QCOMPARE(b.panel("Panel3D5")->caption(), QStringLiteral("On The More Serious Side Of 1960"));
+            QCOMPARE(b.label("Label5")->text(), QString());
+            QCOMPARE(b.label("Label6")->text(), QString());
+        }
     }
 
     void counterAndLimit()

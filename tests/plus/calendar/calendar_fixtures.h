@@ -3,6 +3,7 @@
 // and month files written as bytes.
 
 #include "plus/calendar/month_page.h"
+#include "print_checks.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -60,4 +61,27 @@ inline QList<PrintItem> textsOf(const PrintPage &page, const QString &text)
         if (item.kind == PrintItem::Text && item.text == text)
             found << item;
     return found;
+}
+
+// The month page's cells, for TextsOutsideTheirCells: the title's band above the table, then the
+// head row's and the days' cells, clear of the borders. The last row's lines may run on below the
+// table, under their day's column, to the paper's bottom.
+inline QList<QRectF> MonthPageCells(QDate date)
+{
+    const WeekGrid grid = BuildWeekGrid(date);
+    const PageLayout paper = MonthPage::layout();
+    const double left = (paper.pageWidth() - WeekGrid::Columns * MonthPage::kColumnWidth) / 2;
+    QList<double> across;
+    for (int c = 0; c <= WeekGrid::Columns; ++c)
+        across << left + c * MonthPage::kColumnWidth;
+    QList<double> down{TableTop(grid.rows), TableTop(grid.rows) + MonthPage::kHeadRowHeight};
+    for (int r = 1; r <= grid.rows; ++r)
+        down << down.last() + MonthPage::kBodyRowHeight;
+    QList<QRectF> cells{QRectF(0, 0, paper.pageWidth(), down.first())};
+    cells << CellsBetweenRules(across, down);
+    const qsizetype lastRow = cells.size() - WeekGrid::Columns;
+    for (qsizetype i = lastRow; i < lastRow + WeekGrid::Columns; ++i)
+        cells << QRectF(QPointF(cells[i].left(), cells[i].bottom() + PrintDocument::kLinePen),
+                        QPointF(cells[i].right(), paper.pageHeight()));
+    return cells;
 }

@@ -153,7 +153,7 @@ private slots:
     {
         TestEnvironment env;
         QStringList items = emptyLines(310);
-        items[4 * 10] = QStringLiteral("day five, not in the planner");
+        items[4 * 10] = QStringLiteral("Day five");
         QVERIFY(writeFile(env.programFile(QStringLiteral("202603.Fil")),
                           monthFileOf(items, defaultFontItems())));
         const QString longEntry = QStringLiteral("Dentist appointment with Dr Smith downtown");
@@ -164,7 +164,7 @@ private slots:
         const QByteArray planner = readFile(env.programFile(QStringLiteral(" 2026.Cal")));
         Import c(env);
         QVERIFY(c.w);
-        QVERIFY(c.onPage(QStringLiteral("day five, not in the planner")));
+        QVERIFY(c.onPage(QStringLiteral("Day five")));
 
         // A click on Save while the import lets the window repaint runs after it.
         QByteArray fileAtClick;
@@ -193,13 +193,32 @@ private slots:
                     QVERIFY2(lines[day][k].isEmpty(), qPrintable(QStringLiteral("day %1 line %2").arg(day).arg(k)));
         QVERIFY(c.onPage(QStringLiteral("Piano")));
         QVERIFY(c.onPage(QStringLiteral("8:00 PM Party")));
-        QVERIFY(!c.onPage(QStringLiteral("day five, not in the planner")));
+        QVERIFY(!c.onPage(QStringLiteral("Day five")));
         QVERIFY(written.contains("\"Gym\"\r\n"));
         QCOMPARE(c.boxes(), emptyLines(10)); // the 14th has nothing
         QCOMPARE(c.w->month().ChangedFlag, 0);
         QCOMPARE(c.list()->currentIndex(), -1);
         QCOMPARE(c.plannerFile(), planner);
         QCOMPARE(env.cursor->current(), PointerShape::Default);
+    }
+
+    // Days of fourteen entries imported whole: each day's cell shows the lines that fit, cut at
+    // its edge, over no other day's number or lines.
+    void importedDaysStayInTheirCells()
+    {
+        TestEnvironment env;
+        QList<Slot> fourteen;
+        for (int s = 1; s <= PlannerDayRecord::Slots; ++s)
+            fourteen << Slot{s, QStringLiteral("%1:30 PM").arg(s % 12 + 1), QStringLiteral("Appointment %1 of a very busy day").arg(s)};
+        plan(12, 1, fourteen);
+        plan(12, 3, fourteen);
+        Import c(env);
+        QVERIFY(c.w);
+        c.pickDay(QDate(2026, 12, 14));
+        c.pick(2, AnswerNo);
+        QCOMPARE(c.w->month().DayLines[3][10], QStringLiteral("11:30 PM Appointment 10 of a very busy day"));
+        QCOMPARE(TextsOutsideTheirCells(c.shownPage(), MonthPageCells(QDate(2026, 12, 14))).join(QLatin1Char('\n')), QString());
+        QCOMPARE(OverlappingTexts(c.shownPage()), QStringList());
     }
 
     void aMonthWithoutEntriesChangesNothing_data()

@@ -50,6 +50,8 @@ private slots:
         CalendarWindow c(env);
         QVERIFY(c.w);
         QCOMPARE(c.w->windowTitle(), QStringLiteral("Calendar Maker"));
+        // Its Options title alone has no access key.
+        QCOMPARE(c.w->optionsMenu()->title(), QStringLiteral("Options"));
         QCOMPARE(c.find<QLabel>(QStringLiteral("Label3"))->text(), QStringLiteral("Saturday - March 14, 2026"));
         QVERIFY(c.onPage(QStringLiteral("March 2026")));
         QCOMPARE(c.monthView()->selectedDate(), QDate(2026, 3, 14));

@@ -51,6 +51,28 @@ QString itemAt(const QByteArray &file, int index)
     return reader.readItem();
 }
 
+// The day lines printed in the cell of `day` (and below the table for the last row), top to
+// bottom: every text there but the day's number.
+QList<PrintItem> linesOfDay(const PrintPage &page, QDate date, int day)
+{
+    const WeekGrid grid = BuildWeekGrid(date);
+    const QList<QRectF> cells = MonthPageCells(date);
+    QList<QRectF> own;
+    for (int r = 0; r < grid.rows; ++r)
+        for (int c = 0; c < WeekGrid::Columns; ++c)
+            if (grid.cells[std::size_t(r)][std::size_t(c)] == day) {
+                own << cells.at(1 + (r + 1) * WeekGrid::Columns + c); // after the title and head row
+                if (r + 1 == grid.rows)
+                    own << cells.at(cells.size() - WeekGrid::Columns + c);
+            }
+    QList<PrintItem> found;
+    for (const PrintItem &item : page.items)
+        if (item.kind == PrintItem::Text && item.text != QString::number(day)
+            && std::any_of(own.begin(), own.end(), [&](const QRectF &cell) { return cell.contains(item.box.topLeft()); }))
+            found << item;
+    return found;
+}
+
 } // namespace
 
 class TestMonthPage : public QObject {
@@ -167,6 +189,54 @@ private slots:
         QCOMPARE(OverlappingTexts(page.page(1)), QStringList());
     }
 
+    // Days fuller than their cells: a day shows the lines that fit below its number and above the
+    // next row, each cut at its cell's right edge; nothing prints over another day or off the paper.
+    void dayLinesStayInTheirCells_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QList<int>>("days"); // the days filled, all when empty
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("shown");       // lines each filled day shows
+        QStringList ten;
+        for (int k = 1; k <= 10; ++k)
+            ten << QStringLiteral("Line %1 of day fourteen with long text").arg(k);
+        const QString line240 = QStringLiteral("0123456789 abcdefghijklmnopqrstuvwxyz ").repeated(7).left(240);
+        QTest::newRow("ten lines on December 14") << QDate(2026, 12, 14) << QList<int>{14} << ten << 7;
+        QTest::newRow("a 240-character line") << QDate(2026, 12, 14) << QList<int>{14} << QStringList{line240} << 1;
+        QTest::newRow("3,500 characters in every line") << QDate(2026, 12, 14) << QList<int>{}
+                                                        << QStringList(10, QString(3500, QLatin1Char('m'))) << 7;
+        QTest::newRow("six rows, ten lines a day") << QDate(2026, 5, 14) << QList<int>{} << ten << 7;
+        QTest::newRow("the last row goes on below the table") << QDate(2026, 12, 14) << QList<int>{27, 28} << ten << 10;
+    }
+    void dayLinesStayInTheirCells()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QList<int>, days);
+        QFETCH(QStringList, lines);
+        QFETCH(int, shown);
+        TestEnvironment env;
+        CalendarPrintGroup::SetDefaults();
+        CalendarMonth m = loadedMonth(date);
+        if (days.isEmpty())
+            for (int d = 1; d <= date.daysInMonth(); ++d)
+                days << d;
+        for (int d : days)
+            for (int k = 1; k <= lines.size(); ++k)
+                m.DayLines[std::size_t(d)][std::size_t(k)] = lines.at(k - 1);
+        PrintDocument page;
+        DrawMonthPage(m, page, nullptr);
+        QCOMPARE(page.pageCount(), 1);
+        QCOMPARE(TextsOutsideTheirCells(page.page(1), MonthPageCells(date)).join(QLatin1Char('\n')), QString());
+        QCOMPARE(OverlappingTexts(page.page(1)), QStringList());
+
+        // The lines shown are the day's first ones, in order, each as much of its start as fits.
+        const QList<PrintItem> shownLines = linesOfDay(page.page(1), date, days.first());
+        QCOMPARE(shownLines.size(), shown);
+        for (int k = 0; k < shown; ++k)
+            QVERIFY2(!shownLines[k].text.isEmpty() && lines.at(k).startsWith(shownLines[k].text),
+                     qPrintable(shownLines[k].text));
+    }
+
     void tableLook()
     {
         TestEnvironment env;
@@ -230,10 +300,13 @@ private slots:
         PrintDocument page;
         DrawMonthPage(m, page, nullptr);
         QCOMPARE(page.pageCount(), 1);
-        const QList<PrintItem> last = textsOf(page.page(1), QStringLiteral("Day 31 line 10 runs on and on past its cell"));
-        QCOMPARE(last.size(), 1);
-        QVERIFY(last[0].box.bottom() < 15840);
-        QVERIFY(last[0].box.top() > 15212); // below the table's end, on the same page
+        const QList<PrintItem> lines = linesOfDay(page.page(1), QDate(2026, 5, 31), 31);
+        // The last row's lines run on below the table, clear of its border, until the paper ends:
+        // the tenth would pass its edge.
+        QCOMPARE(lines.size(), 9);
+        QVERIFY(QStringLiteral("Day 31 line 9 runs on and on past its cell").startsWith(lines.last().text));
+        QVERIFY(lines.last().box.bottom() < 15840);
+        QVERIFY(lines.last().box.top() > 15212); // below the table's end, on the same page
     }
 
     void entryBoxes()
@@ -262,10 +335,10 @@ private slots:
 
         // Loaded: the lines in memory are drawn, the boxes keep their texts.
         boxes.textsSet.clear();
-        m.DayLines[14][1] = QStringLiteral("Typed and entered");
+        m.DayLines[14][1] = QStringLiteral("Typed in");
         DrawMonthPage(m, page, &boxes);
         QVERIFY(boxes.textsSet.isEmpty());
-        QCOMPARE(textsOf(page.page(1), QStringLiteral("Typed and entered")).size(), 1);
+        QCOMPARE(textsOf(page.page(1), QStringLiteral("Typed in")).size(), 1);
 
         // A month without a file: nothing placed, the boxes untouched, the default font.
         m.SelectedDate = QDate(2026, 4, 14);
@@ -276,7 +349,7 @@ private slots:
         QCOMPARE(boxes.color, 0u);
         QCOMPARE(m.MonthKey, QStringLiteral("202604"));
         QCOMPARE(HINFO1::PrintFontName.toText(), QStringLiteral("Times New Roman"));
-        QCOMPARE(textsOf(page.page(1), QStringLiteral("Typed and entered")).size(), 0);
+        QCOMPARE(textsOf(page.page(1), QStringLiteral("Typed in")).size(), 0);
     }
 
     void autoSize_data()

@@ -5,17 +5,21 @@
 #include "platform/month_view.h"
 #include "platform/panel3d.h"
 #include "shared/planner_year_file.h"
+#include "shared/setting_records.h"
+#include "shared/settings_store.h"
 
 #include <QAction>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -75,9 +79,9 @@ private slots:
         QCOMPARE(column(p, 0), (QStringList{" 1st", "", " 21st", " 31st"}));
         QCOMPARE(column(p, 2), (QStringList{"Brunch", "Walk", "Dentist", "Party"}));
         QCOMPARE(column(p, 1).first(), QStringLiteral("9:00 AM"));
-        const double gridTwips = p.grid()->width() * 15.0;
-        QCOMPARE(p.grid()->columnWidthTwips(0), qRound(gridTwips * 0.156));
-        QCOMPARE(p.grid()->columnWidthTwips(2), qRound(gridTwips * 0.64));
+        const double cellsTwips = p.grid()->viewport()->width() * 15.0;
+        QTRY_COMPARE(p.grid()->columnWidthTwips(0), qRound(cellsTwips * 0.156));
+        QCOMPARE(p.grid()->columnWidthTwips(2), qRound(cellsTwips * 0.64));
         QVERIFY(p.action("mOV")->isChecked() && p.action("mOGrid")->isEnabled());
         // The keyboard cannot type into the boxes under the view.
         QCOMPARE(p.entry(0)->focusPolicy(), Qt::NoFocus);
@@ -103,6 +107,44 @@ private slots:
         QTest::keyClick(p.w, Qt::Key_Escape);
         QVERIFY(!p.panel("SSPanel3")->isVisible());
         QVERIFY(p.w);
+    }
+
+    // The columns share the width the vertical scroll bar leaves: the last one is never cut by it
+    // and no horizontal bar shows, in either display mode, with few rows or many.
+    void columnsFitBesideTheScrollBar_data()
+    {
+        QTest::addColumn<bool>("smaller");
+        QTest::addColumn<int>("days"); // of 14 entries each
+        for (bool smaller : {true, false})
+            for (int days : {1, 3})
+                QTest::addRow("%s, %d rows", smaller ? "smaller display" : "full screen", days * 14) << smaller << days;
+    }
+    void columnsFitBesideTheScrollBar()
+    {
+        QFETCH(bool, smaller);
+        QFETCH(int, days);
+        TestEnvironment env;
+        if (smaller)
+            WriteTextSetting(Settings::DisplayModeSetting, QStringLiteral("Yes"));
+        QList<std::pair<int, QString>> entries;
+        for (int slot = 1; slot <= 14; ++slot)
+            entries.append({slot, QStringLiteral("Meeting with the school board about the new library")});
+        for (int day = 1; day <= days; ++day)
+            store(QDate(2026, 3, day), entries);
+        Planner p;
+        QVERIFY(p.openPlanner());
+        p.button("Command4")->click();
+        FlexGrid *grid = p.grid();
+        QCOMPARE(grid->rows(), days * 14 + 1);
+        const bool scrolls = days > 1;
+        QTRY_COMPARE(grid->verticalScrollBar()->isVisible(), scrolls);
+        const auto columns = [grid] { return grid->horizontalHeader()->length(); };
+        QTRY_VERIFY2(columns() <= grid->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 > %2").arg(columns()).arg(grid->viewport()->width())));
+        // The columns fill it, less the shares' own small remainder.
+        QVERIFY(columns() >= grid->viewport()->width() - 3);
+        runPostedEvents();
+        QVERIFY(!grid->horizontalScrollBar()->isVisible());
     }
 
     void viewMonthSettlesChangesFirst()

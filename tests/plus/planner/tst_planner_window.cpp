@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -300,26 +301,34 @@ private slots:
         QCOMPARE(storedDay(2026, 143)->entry(1), QStringLiteral("Swim"));
     }
 
-    void unreadableYearFileLeavesTheDayEmpty()
+    void unreadableYearFileIsReportedOnceAndKept()
     {
         TestEnvironment env;
-        // A folder in the year file's place: no day can be read, and nothing says so.
+        // A folder in the year file's place: no day can be read, and the opening says so.
         QVERIFY(QDir(env.programDir()).mkdir(PlannerYearFileName(2026)));
+        env.dialogs->expectMessage(QStringLiteral("The file  2026.Cal could not be read.\rNot a regular file."), kTitle, 16);
         Planner p;
         QVERIFY(p.openPlanner());
         QCOMPARE(p.w->boxes(), DayBoxes());
         for (const char *name : {"Command1", "Command3", "Command4"})
             QVERIFY2(!p.button(name)->isEnabled(), name);
         QVERIFY(!p.action("mECopy")->isEnabled() && !p.action("mOV")->isEnabled());
+        // Every day of the year is in the same file: another day says nothing more.
+        p.pick(QDate(2026, 3, 20));
+        QCOMPARE(p.w->boxes(), DayBoxes());
         // The disabled View Month's letter types nothing into the box and leaves the day unchanged.
         p.entry(0)->setFocus();
         QTRY_VERIFY(p.entry(0)->hasFocus());
         QTest::keyClick(p.entry(0), Qt::Key_V, Qt::AltModifier);
         QCOMPARE(p.entry(0)->text(), QString());
         QCOMPARE(p.w->entriesChanged(), 0);
-        // Typing gives the day commands back.
+        // Typing gives the day commands back; the save is refused and the day stays marked.
         p.type(p.entry(0), QStringLiteral("x"));
         QVERIFY(p.button("Command1")->isEnabled());
+        env.dialogs->expectMessage(QStringLiteral("The file  2026.Cal could not be saved.\rIs a directory"), kTitle, 16);
+        p.button("Command1")->click();
+        QCOMPARE(p.w->entriesChanged(), 1);
+        QVERIFY(QFileInfo(env.programFile(PlannerYearFileName(2026))).isDir());
     }
 
     void escapeRunsExitAndHelpShowsTheTopic()

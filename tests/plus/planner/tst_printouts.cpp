@@ -63,6 +63,15 @@ DayBoxes slotsFilled(const QList<std::tuple<int, QString, QString>> &filled)
     return boxes;
 }
 
+// Letters and marks of the texts, blanks left out: what a page must not lose on the way.
+qsizetype inkOf(const QStringList &texts)
+{
+    qsizetype n = 0;
+    for (const QString &t : texts)
+        n += QString(t).remove(QLatin1Char(' ')).size();
+    return n;
+}
+
 QList<MonthListRow> monthRows(int count)
 {
     QList<MonthListRow> rows;
@@ -233,12 +242,105 @@ private slots:
         QCOMPARE(printed, title + headings + letters);
     }
 
-    // A print font too large for one page: each row moves to the next page whole.
+    // One column: an entry too wide for the room right of its place wraps there, its first line
+    // beside its time; it never moves left of W / 6 nor runs past the right margin.
+    void oneColumnEntriesKeepToTheirColumn_data()
+    {
+        QTest::addColumn<double>("size");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("entry");
+        // The planner's boxes are bold, and so is its day printout.
+        QTest::newRow("45 W at 10 points bold") << 10.0 << true << QString(45, QLatin1Char('W'));
+        QTest::newRow("45 W at 14 points") << 14.0 << false << QString(45, QLatin1Char('W'));
+        QTest::newRow("words at 20 points") << 20.0 << false << QStringLiteral("Wrap presents W W W W W W W W W W W W W W W W W W");
+    }
+    void oneColumnEntriesKeepToTheirColumn()
+    {
+        QFETCH(double, size);
+        QFETCH(bool, bold);
+        QFETCH(QString, entry);
+        const DayBoxes boxes = slotsFilled({{0, "10:00 PM", entry}, {1, "10:30 PM", "Call Ann"}});
+        PlannerPrintGroup group = times(size);
+        group.font.bold = bold;
+        PrintDocument doc;
+        BuildDayPrintoutOneColumn(doc, group, QDate(2026, 12, 2), boxes);
+        QCOMPARE(doc.pageCount(), 1);
+        const QList<PrintItem> texts = itemsOf(doc, 1).texts;
+        const qsizetype heading = std::find_if(texts.begin(), texts.end(), [](const PrintItem &t) {
+            return t.text == QLatin1String("Appointment/Activity");
+        }) - texts.begin(); // the title above may take two lines
+        const double bodyTop = texts[heading].box.bottom() + 10;
+        const QList<QRectF> cells{{0, 0, W, bodyTop},
+                                  QRectF(QPointF(0, bodyTop), QPointF(W / 6, H)),
+                                  QRectF(QPointF(W / 6, bodyTop), QPointF(W - 1440, H))};
+        QCOMPARE(TextsOutsideTheirCells(doc.page(1), cells).join(QLatin1Char('\n')), QString());
+        QCOMPARE(OverlappingTexts(doc.page(1)), QStringList());
+        const QList<PrintItem> rows = texts.mid(heading + 1);
+        QCOMPARE(rows[0].text, QStringLiteral("10:00 PM"));
+        QCOMPARE(rows[1].box.topLeft(), QPointF(W / 6, rows[0].box.top()));
+        QStringList printed;
+        for (const PrintItem &t : rows)
+            printed << t.text;
+        QCOMPARE(inkOf(printed), inkOf({"10:00 PM", entry, "10:30 PM", "Call Ann"}));
+    }
+
+    // Month: entries too wide for the room right of their place wrap within the Appointment
+    // column, from W / 3.3, a word wider than the column breaking inside it; nothing prints over
+    // a rule, a time or another entry, and no letter is lost.
+    void monthEntriesKeepToTheirColumn_data()
+    {
+        QTest::addColumn<double>("size");
+        QTest::addColumn<bool>("landscape");
+        QTest::newRow("14 points") << 14.0 << false;
+        QTest::newRow("28 points") << 28.0 << false;
+        QTest::newRow("10 points, landscape") << 10.0 << true;
+    }
+    void monthEntriesKeepToTheirColumn()
+    {
+        QFETCH(double, size);
+        QFETCH(bool, landscape);
+        const QList<MonthListRow> rows{
+            {DayLabel(2), QStringLiteral("9:00 AM"), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrs")},
+            {DayLabel(22), QStringLiteral("7:00 PM"), QStringLiteral("Wrap presents W W W W W W W W W W W W W W W W W W")},
+            {QString(), QStringLiteral("11:00 PM"), QStringLiteral("Bed")}};
+        PrintDocument doc;
+        if (landscape)
+            doc.setOrientation(PageOrientation::Landscape);
+        BuildMonthPrintout(doc, times(size), QDate(2026, 12, 2), QDate(2026, 12, 1), rows, false);
+        const double w = doc.pageWidth();
+        QStringList printed;
+        for (int p = 1; p <= doc.pageCount(); ++p) {
+            QList<double> rules; // across the page: the frame's top, under the As-of line and the
+            for (const QLineF &l : itemsOf(doc, p).lines) // headings, the bottom
+                if (l.y1() == l.y2())
+                    rules << l.y1();
+            std::sort(rules.begin(), rules.end());
+            QCOMPARE(rules.size(), 4);
+            const QList<QRectF> cells = QList<QRectF>{QRectF(QPointF(100, rules[0]), QPointF(w - 100, rules[2]))}
+                + CellsBetweenRules({100, w / 8.5, w / 3.5, w - 100}, {rules[2], rules[3]});
+            QCOMPARE(TextsOutsideTheirCells(doc.page(p), cells).join(QLatin1Char('\n')), QString());
+            QCOMPARE(OverlappingTexts(doc.page(p)), QStringList());
+            for (const PrintItem &t : itemsOf(doc, p).texts) {
+                if (t.box.top() < rules[2])
+                    continue; // the header
+                printed << t.text;
+                if (t.box.left() > w / 3.5)
+                    QCOMPARE(t.box.left(), w / 3.3);
+            }
+        }
+        QStringList given;
+        for (const MonthListRow &row : rows)
+            given << row.day << row.time << row.entry;
+        QCOMPARE(inkOf(printed), inkOf(given));
+    }
+
+    // A print font too large for one page: each row moves to the next page whole. (The times are
+    // short enough for their column at this size.)
     void dayRowsStayTogether()
     {
         DayBoxes boxes;
         for (int n = 0; n < 14; ++n) {
-            boxes.times[n] = QStringLiteral("%1 PM").arg(n);
+            boxes.times[n] = QString::number(n);
             boxes.entries[n] = QStringLiteral("Entry %1").arg(n);
         }
         PrintDocument doc;
@@ -308,18 +410,22 @@ private slots:
                                                 {100, bottom, W - 100, bottom}}));
             const QList<PrintItem> cells = page.texts.mid(5);
             double rowTop = headRule + 10;
-            for (qsizetype i = 0; i < cells.size(); i += 3, ++next, rowTop += lineHeightAt(14)) {
+            for (qsizetype i = 0; i < cells.size(); ++next, rowTop += lineHeightAt(14)) {
                 const MonthListRow &row = rows.at(next);
-                QCOMPARE(cells[i].text, row.day.leftJustified(25));
-                QCOMPARE(cells[i].box.topLeft(), QPointF(W / 30, rowTop));
-                QCOMPARE(cells[i + 1].text, row.time);
-                verifyCentred(cells[i + 1], W / 5);
-                QCOMPARE(cells[i + 2].text, row.entry);
-                QCOMPARE(cells[i + 2].box.topLeft(), QPointF(W / 3.3, rowTop));
+                if (!row.day.isEmpty()) { // a day's further rows have an empty Day cell
+                    QCOMPARE(cells[i].text, row.day);
+                    QCOMPARE(cells[i++].box.topLeft(), QPointF(W / 30, rowTop));
+                }
+                QCOMPARE(cells[i].text, row.time);
+                verifyCentred(cells[i++], W / 5);
+                QCOMPARE(cells[i].text, row.entry);
+                QCOMPARE(cells[i++].box.topLeft(), QPointF(W / 3.3, rowTop));
                 QVERIFY(rowTop < lowestStart);
+                QVERIFY(rowTop + lineHeightAt(14) <= bottom);
             }
+            // The next row would have started too low, or ended below the bottom rule.
             if (p < doc.pageCount())
-                QVERIFY(rowTop >= lowestStart); // the next row would have started too low
+                QVERIFY(rowTop >= lowestStart || rowTop + lineHeightAt(14) > bottom);
         }
         QCOMPARE(next, rows.size());
 
@@ -344,10 +450,9 @@ private slots:
         QCOMPARE(doc.pageCount(), 1);
         const Page page = itemsOf(doc, 1);
         QCOMPARE(page.lines.size(), 8);
-        QCOMPARE(page.texts.size(), 6);
+        QCOMPARE(page.texts.size(), 5); // the empty row shows nothing
         QCOMPARE(page.texts[0].text, QStringLiteral("Monthly Calendar For February, 2026"));
         QCOMPARE(page.texts[1].text, QStringLiteral("As of  March 14, 2026"));
-        QCOMPARE(page.texts[5].text, QString(25, QLatin1Char(' ')));
     }
 
     // A page with no room for the header and a row still prints every row, one a page.
@@ -360,8 +465,8 @@ private slots:
         QCOMPARE(doc.pageCount(), 5);
         for (int p = 1; p <= 5; ++p) {
             const QList<PrintItem> texts = itemsOf(doc, p).texts;
-            QCOMPARE(texts.size(), 8);
-            QCOMPARE(texts[7].text, QStringLiteral("Entry %1").arg(p));
+            QCOMPARE(texts.size(), p % 2 ? 8 : 7); // every second row has no day label
+            QCOMPARE(texts.last().text, QStringLiteral("Entry %1").arg(p));
         }
     }
 

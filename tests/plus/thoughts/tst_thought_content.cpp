@@ -248,6 +248,56 @@ private slots:
                                              "once more; at most 1 of the pairs may use it")}));
     }
 
+    // A punch line that is only the idiom built on its own thing's name or use, whether the thing
+    // is in the set-up or is the answer, and whether the idiom is one phrase or one word.
+    void stockPunsAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("setUp");
+        QTest::addColumn<QStringList>("punchLine");
+        QTest::addColumn<QString>("pun");
+        QTest::newRow("idiom on the set-up's thing")
+            << QStringList{QStringLiteral("What did the judges say"), QStringLiteral("about the shovels?")}
+            << QStringList{QStringLiteral("They were Groundbreaking.")}
+            << QStringLiteral("\"groundbreaking\", the stock pun on the shovel");
+        QTest::newRow("idiom across the punch line's lines")
+            << QStringList{QStringLiteral("Why did the giraffe win?")}
+            << QStringList{QStringLiteral("She was head"), QStringLiteral("and shoulders above them.")}
+            << QStringLiteral("\"head and shoulders\", the stock pun on the giraffe");
+        QTest::newRow("the thing is the answer")
+            << QStringList{QStringLiteral("What never stays down for long?")}
+            << QStringList{QStringLiteral("A trampoline. It always bounces back.")}
+            << QStringLiteral("\"bounces back\", the stock pun on the trampoline");
+        QTest::newRow("one word built on the thing")
+            << QStringList{QStringLiteral("Which fruit gets the lead role?")}
+            << QStringList{QStringLiteral("The lime. It loves the limelight.")}
+            << QStringLiteral("\"limelight\", the stock pun on the lime");
+        QTest::newRow("the idiom without its thing")
+            << QStringList{QStringLiteral("Why did the scientists cheer?")}
+            << QStringList{QStringLiteral("Her idea was groundbreaking.")} << QString();
+        QTest::newRow("the thing only inside its idiom")
+            << QStringList{QStringLiteral("Why was the teacher hoarse?")}
+            << QStringList{QStringLiteral("She took roll call twice.")} << QString();
+        QTest::newRow("the thing without its idiom")
+            << QStringList{QStringLiteral("Mom bought a snow shovel"), QStringLiteral("in October.")}
+            << QStringList{QStringLiteral("It hasn't snowed since.")} << QString();
+        QTest::newRow("a word with an ending is no compound")
+            << QStringList{QStringLiteral("Why is the painter sad?")}
+            << QStringList{QStringLiteral("Her paintings keep selling.")} << QString();
+    }
+    void stockPunsAreRefused()
+    {
+        QFETCH(QStringList, setUp);
+        QFETCH(QStringList, punchLine);
+        QFETCH(QString, pun);
+        QList<HumorousPair> pairs = goodPairs();
+        pairs[11] = {setUp, punchLine};
+        const QString name = QStringLiteral("pair 12 (\"%1\"): ").arg(setUp.first());
+        QCOMPARE(humorousPairProblems(pairs),
+                 pun.isEmpty() ? QStringList()
+                               : QStringList{name + QStringLiteral("its punch line rests on ") + pun
+                                             + QStringLiteral("; give it a turn of the situation instead")});
+    }
+
     void shippedSourcesPassTheRules()
     {
         // The width rule is the build's; here the rest, on the sources as committed.

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QApplication>
 
@@ -81,6 +83,25 @@ private slots:
         auto *sample = p.w->findChild<Panel3D *>(QStringLiteral("Panel3d82"));
         QCOMPARE(sample->font().family(), QStringLiteral("Times New Roman"));
         QVERIFY(sample->font().bold());
+        // The sample stands in a whole box: a line along each of its four edges.
+        QWidget *frame = sample->parentWidget();
+        QRect box;
+        for (QFrame *line : frame->findChildren<QFrame *>(QRegularExpression(QStringLiteral("^Line\\d$"))))
+            box |= line->geometry();
+        const QImage shot = frame->grab().toImage();
+        // Dark somewhere across a line's thickness, which the display's scale may make 2 pixels.
+        const auto dark = [&shot](QRect across) {
+            across &= shot.rect();
+            for (int y = across.top(); y <= across.bottom(); ++y)
+                for (int x = across.left(); x <= across.right(); ++x)
+                    if (qGray(shot.pixel(x, y)) < 100)
+                        return true;
+            return false;
+        };
+        for (int x = box.left(); x <= box.right(); ++x)
+            QVERIFY2(dark({x, box.top(), 1, 3}) && dark({x, box.bottom() - 2, 1, 3}), qPrintable(QString::number(x)));
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            QVERIFY2(dark({box.left(), y, 3, 1}) && dark({box.right() - 2, y, 3, 1}), qPrintable(QString::number(y)));
         QVERIFY(!p.menusEnabled());
         QVERIFY(p.button(QStringLiteral("SSCommand80_2"))->hasFocus());
         // The thought as printed, in the print font.

@@ -604,6 +604,21 @@ private slots:
         QCOMPARE(t.grid()->editMode(), int(FlexGrid::EditOff));
         QVERIFY(t.button(0)->hasFocus());
         QVERIFY(!t.w->monthView()->isVisible());
+
+        // In the cell editor that a typed key opened, the window sees Delete first: the edit
+        // ends without its text.
+        t.grid()->setTextAt(2, 1, QStringLiteral("Gym"));
+        ToDo1::vars().GridChanged = 0;
+        t.click(2, 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z);
+        QVERIFY(t.grid()->isEditing());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QVERIFY(!t.grid()->isEditing());
+        runPostedEvents();
+        QVERIFY(t.grid()->textAt(2, 1).isEmpty());
+        QCOMPARE(ToDo1::vars().GridChanged, 1);
+        QCOMPARE(t.grid()->editMode(), int(FlexGrid::EditOff));
+        QVERIFY(t.button(0)->hasFocus());
     }
 
     void printTheListAndTheWorksheet()

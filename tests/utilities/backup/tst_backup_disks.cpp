@@ -192,8 +192,9 @@ private slots:
         QVERIFY(data.startsWith("\"Task 1, call back\"\r\n\"Saturday - Mar 14, 26\"\r\n\"\"\r\n"));
         // Disk 1 loses the set's own marker and old data, not another ".Tbk".
         QCOMPARE(f.drive.files(1), (QStringList{"DiskInfo.Tbk", "Notes.txt", "Other.tbk", "ToDoActv.Tb1"}));
+        // Record 4: the first item not on the disk, here the one after the list's 1500.
         QCOMPARE(markerRecords(f.drive.file(1, QStringLiteral("DiskInfo.Tbk"))),
-                 (QStringList{"ToDo", "1", "1", "", "", "T1"}));
+                 (QStringList{"ToDo", "1", "1", " 1501", "", "T1"}));
         QCOMPARE(f.view.status, QStringLiteral("Making To Do Backup Disk #1"));
         QCOMPARE(f.view.value, 1000); // the completion bar ran
         QVERIFY(!f.view.progressVisible);
@@ -299,7 +300,10 @@ private slots:
                                "planner disk 2 ending inside a record",
                                "an old file on disk 2 that stays",
                                "a list over its size limit",
-                               "disks holding more than a list may"};
+                               "disks holding more than a list may",
+                               "To Do disk 2 cut at an item's end",
+                               "an extra item on To Do disk 1",
+                               "To Do markers without their count"};
         for (int i = 0; i < int(std::size(names)); ++i)
             QTest::newRow(names[i]) << i;
     }
@@ -333,7 +337,8 @@ private slots:
             expected = original;
             break;
         }
-        case 1: {
+        case 1:
+        case 15: {
             // Unlike disk 1, a new disk after a switch loses every ".Tbk".
             f.drive.put(2, QStringLiteral("Other.Tbk"), "dropped");
             f.backUpListOverTwoDisks();
@@ -341,7 +346,17 @@ private slots:
             QCOMPARE(*f.drive.file(1, QStringLiteral("ToDoActv.Tb1")), lines(toDoItems().mid(0, 99), true));
             QCOMPARE(*f.drive.file(2, QStringLiteral("ToDoActv.Tb1")), lines(toDoItems().mid(99), true));
             QCOMPARE(markerRecords(f.drive.file(1, QStringLiteral("DiskInfo.Tbk"))),
-                     (QStringList{"ToDo", "1", "2", "", "", "T1"}));
+                     (QStringList{"ToDo", "1", "2", " 100", "", "T1"}));
+            QCOMPARE(markerRecords(f.drive.file(2, QStringLiteral("DiskInfo.Tbk"))),
+                     (QStringList{"ToDo", "2", "2", " 1501", "", "T1"}));
+            // Disks written before the markers counted their items restore as they always did.
+            for (int disk = 1; row == 15 && disk <= 2; ++disk) {
+                const BackupMarkerFile counted = BackupMarkerFile::decode(*f.drive.file(disk, QStringLiteral("DiskInfo.Tbk")));
+                BackupMarkerFile old;
+                for (int n : {1, 2, 3, 6})
+                    old.setRecord(n, counted.record(n));
+                f.drive.put(disk, QStringLiteral("DiskInfo.Tbk"), old.encode());
+            }
             setLive(listName);
             f.expectQuestion(f.toDo);
             f.expectRequest(2);
@@ -492,6 +507,27 @@ private slots:
             QCOMPARE(f.restore(f.toDo), RestoreOutcome::NotCompleted);
             break;
         }
+        case 13:
+        case 14: {
+            // Whole lines, but not as many as the marker counts: the three last lines gone, or
+            // one added before disk 2 is even asked for.
+            f.backUpListOverTwoDisks();
+            const int disk = row == 13 ? 2 : 1;
+            QByteArray data = *f.drive.file(disk, QStringLiteral("ToDoActv.Tb1"));
+            if (row == 13)
+                data.chop(lines(toDoItems().mid(1497), true).size());
+            else
+                data += "\"Task 501\"\r\n";
+            f.drive.put(disk, QStringLiteral("ToDoActv.Tb1"), data);
+            setLive(listName);
+            f.expectQuestion(f.toDo);
+            if (disk == 2)
+                f.expectRequest(2);
+            f.expectDamaged(disk);
+            QCOMPARE(f.restore(f.toDo), RestoreOutcome::NotCompleted);
+            QCOMPARE(f.view.status, QStringLiteral("Restore Not Completed"));
+            break;
+        }
         }
         QCOMPARE(f.live(liveName), expected);
     }
@@ -530,7 +566,7 @@ private slots:
         QCOMPARE(f.drive.files(1), QStringList());
         if (outcome == int(BackupOutcome::Complete))
             QCOMPARE(markerRecords(f.drive.file(2, QStringLiteral("DiskInfo.Tbk"))),
-                     (QStringList{"ToDo", "1", "1", "", "", "T1"}));
+                     (QStringList{"ToDo", "1", "1", " 2", "", "T1"}));
         else
             QCOMPARE(f.drive.files(2), QStringList());
     }
@@ -549,8 +585,8 @@ private slots:
             });
         QCOMPARE(f.backup(f.toDo), BackupOutcome::Complete);
         QCOMPARE(*f.drive.file(1, QStringLiteral("ToDoActv.Tb1")), lines(toDoItems().mid(0, 99), true));
-        QCOMPARE(markerRecords(f.drive.file(1, QStringLiteral("DiskInfo.Tbk"))), (QStringList{"ToDo", "1", "2", "", "", "T1"}));
-        QCOMPARE(markerRecords(f.drive.file(2, QStringLiteral("DiskInfo.Tbk"))), (QStringList{"ToDo", "2", "2", "", "", "T1"}));
+        QCOMPARE(markerRecords(f.drive.file(1, QStringLiteral("DiskInfo.Tbk"))), (QStringList{"ToDo", "1", "2", " 100", "", "T1"}));
+        QCOMPARE(markerRecords(f.drive.file(2, QStringLiteral("DiskInfo.Tbk"))), (QStringList{"ToDo", "2", "2", " 1501", "", "T1"}));
     }
 
     void targetGoneAfterOk()
@@ -618,30 +654,38 @@ private slots:
 
     void markerChecks_data()
     {
+        QTest::addColumn<bool>("list");
         QTest::addColumn<QStringList>("records");
         QTest::addColumn<int>("fit");
         using Fit = BackupSet::MarkerFit;
-        QTest::newRow("last disk") << QStringList{"DPlan", "1", "1", " 432", " 2013", "T1"} << int(Fit::Fits);
-        QTest::newRow("blanks around") << QStringList{" DPlan ", " 1", "2 ", " 200", "2013", ""} << int(Fit::Fits);
-        QTest::newRow("other set") << QStringList{"ToDo", "1", "1", " 432", " 2013", "T1"} << int(Fit::OtherDisk);
-        QTest::newRow("other disk") << QStringList{"DPlan", "2", "2", " 432", " 2013", "T1"} << int(Fit::OtherDisk);
-        QTest::newRow("no number") << QStringList{"DPlan", "one", "1", " 432", " 2013", "T1"} << int(Fit::OtherDisk);
-        QTest::newRow("being written") << QStringList{"DPlan", "1", "0", " 200", " 2013", "T1"} << int(Fit::Damaged);
-        QTest::newRow("next skips a disk") << QStringList{"DPlan", "1", "3", " 200", " 2013", "T1"} << int(Fit::Damaged);
-        QTest::newRow("last disk ends early") << QStringList{"DPlan", "1", "1", " 431", " 2013", "T1"} << int(Fit::Damaged);
-        QTest::newRow("end past the year") << QStringList{"DPlan", "1", "2", " 432", " 2013", "T1"} << int(Fit::Damaged);
-        QTest::newRow("end before the start") << QStringList{"DPlan", "1", "2", " 0", " 2013", "T1"} << int(Fit::Damaged);
-        QTest::newRow("year of two digits") << QStringList{"DPlan", "1", "1", " 432", " 13", "T1"} << int(Fit::Damaged);
-        QTest::newRow("disk 1000") << QStringList{"DPlan", "1", "1000", " 432", " 2013", "T1"} << int(Fit::Damaged);
+        QTest::newRow("To Do disk counting its items") << true << QStringList{"ToDo", "1", "2", " 100", "", "T1"} << int(Fit::Fits);
+        QTest::newRow("To Do disk without a count") << true << QStringList{"ToDo", "1", "1", "", "", "T1"} << int(Fit::Fits);
+        QTest::newRow("To Do count no number") << true << QStringList{"ToDo", "1", "1", " many", "", "T1"} << int(Fit::Damaged);
+        QTest::newRow("To Do count before the first item") << true << QStringList{"ToDo", "1", "1", " 0", "", "T1"} << int(Fit::Damaged);
+        QTest::newRow("To Do count past any list") << true << QStringList{"ToDo", "1", "1", " 10000000", "", "T1"} << int(Fit::Damaged);
+        QTest::newRow("last disk") << false << QStringList{"DPlan", "1", "1", " 432", " 2013", "T1"} << int(Fit::Fits);
+        QTest::newRow("blanks around") << false << QStringList{" DPlan ", " 1", "2 ", " 200", "2013", ""} << int(Fit::Fits);
+        QTest::newRow("other set") << false << QStringList{"ToDo", "1", "1", " 432", " 2013", "T1"} << int(Fit::OtherDisk);
+        QTest::newRow("other disk") << false << QStringList{"DPlan", "2", "2", " 432", " 2013", "T1"} << int(Fit::OtherDisk);
+        QTest::newRow("no number") << false << QStringList{"DPlan", "one", "1", " 432", " 2013", "T1"} << int(Fit::OtherDisk);
+        QTest::newRow("being written") << false << QStringList{"DPlan", "1", "0", " 200", " 2013", "T1"} << int(Fit::Damaged);
+        QTest::newRow("next skips a disk") << false << QStringList{"DPlan", "1", "3", " 200", " 2013", "T1"} << int(Fit::Damaged);
+        QTest::newRow("last disk ends early") << false << QStringList{"DPlan", "1", "1", " 431", " 2013", "T1"} << int(Fit::Damaged);
+        QTest::newRow("end past the year") << false << QStringList{"DPlan", "1", "2", " 432", " 2013", "T1"} << int(Fit::Damaged);
+        QTest::newRow("end before the start") << false << QStringList{"DPlan", "1", "2", " 0", " 2013", "T1"} << int(Fit::Damaged);
+        QTest::newRow("year of two digits") << false << QStringList{"DPlan", "1", "1", " 432", " 13", "T1"} << int(Fit::Damaged);
+        QTest::newRow("disk 1000") << false << QStringList{"DPlan", "1", "1000", " 432", " 2013", "T1"} << int(Fit::Damaged);
     }
     void markerChecks()
     {
+        QFETCH(bool, list);
         QFETCH(QStringList, records);
         QFETCH(int, fit);
         BackupMarkerFile m;
         for (int n = 1; n <= records.size(); ++n)
             m.setRecord(n, records[n - 1]);
-        QCOMPARE(int(BackupSet::plannerYear(kYear).checkMarker(BackupMarkerFile::decode(m.encode()), 1, 1, nullptr)), fit);
+        const BackupSet set = list ? BackupSet::toDoList() : BackupSet::plannerYear(kYear);
+        QCOMPARE(int(set.checkMarker(BackupMarkerFile::decode(m.encode()), 1, 1, nullptr)), fit);
     }
 
     // A disk's data is taken whole or not at all; what is taken gives back every byte.
@@ -658,6 +702,9 @@ private slots:
         QTest::newRow("cut before the line's LF") << true << QByteArray("\"a\"\r") << -1 << -1;
         QTest::newRow("cut after an inner line break") << true << QByteArray("\"a\"\r\n\"b\r\n") << -1 << -1;
         QTest::newRow("an unquoted line") << true << QByteArray("a\r\n") << -1 << -1;
+        QTest::newRow("the items counted") << true << QByteArray("\"a\"\r\n\"\"\r\n") << 2 << 2;
+        QTest::newRow("an item fewer than counted") << true << QByteArray("\"a\"\r\n\"\"\r\n") << 3 << -1;
+        QTest::newRow("an item more than counted") << true << QByteArray("\"a\"\r\n\"\"\r\n") << 1 << -1;
         QTest::newRow("the records promised") << false << yearFile(3) << 3 << 3;
         QTest::newRow("whole records past them") << false << yearFile(5) << 3 << 3;
         QTest::newRow("fewer records") << false << yearFile(2) << 3 << -1;

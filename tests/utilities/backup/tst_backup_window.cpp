@@ -152,7 +152,8 @@ private slots:
         HINFO1::MainWidth = 16000;
         HINFO1::MainHeight = 12000;
         Window w(99, 33, 2013); // the longest button caption
-        QCOMPARE(w->size(), QSize(Twips::toPx(twips.width()), Twips::toPx(twips.height())));
+        // The size below the title strip, as a window manager would frame it.
+        QCOMPARE(w->contentsRect().size(), QSize(Twips::toPx(twips.width()), Twips::toPx(twips.height())));
         QPushButton *run = w.run();
         QVERIFY(run->fontMetrics().horizontalAdvance(run->text().remove('&')) + 8 <= run->width());
         // Every control of ours lies inside the window.
