@@ -1,36 +1,43 @@
 // Measures the program as a user meets it: the time from process start to the first frame (the
-// splash) and to the main window painted (the splash's two-second waits faked away), the peak
-// memory, the time from a toolbar click in one window to the next window painted, and the
-// longest stretch the GUI thread handles no timer over a walk through every built window.
+// splash) and to the main window painted (with the splash's waits, or with them faked away), the
+// peak memory, window openings, returns and switches from a real click on a toolbar button to the
+// window drawn whole on the X server, and the longest stretch the GUI thread handles no timer over
+// a walk through every built window.
 //
-//   kestrova_bench startup     prints "first_frame_ns <epoch ns> main_ns <epoch ns>
+//   kestrova_bench startup [waits]
+//                              prints "first_frame_ns <epoch ns> main_ns <epoch ns>
 //                              startup_ms <ms since main()> maxrss_kb <kB> libraries <shared
-//                              objects loaded at the first frame>"
-//   kestrova_bench walk        opens every built window twice from the previous one's toolbar
-//                              with the real sound player and plays the first sound after the
-//                              first window; prints "open <n> <window> <ms> cpu <ms> faults <n>"
-//                              (the process's processor time and page faults in it), the RSS with every
-//                              window opened once and after 28 switches more (also with the
-//                              allocator's free pages trimmed), and each GUI-thread
-//                              freeze over 50 ms with the step it fell in; then goes back to
-//                              the main window once from each window, after a while in it
-//                              ("return <n> <window> <ms> cpu <ms> faults <n>"); run under
-//                              valgrind --tool=callgrind --collect-atstart=no with
-//                              BENCH_COLLECT=<window> set, it counts only that window's
-//                              openings, from the click to the end of the window's Activate
-//                              (which the next click waits for), each opening in its own file
-//   kestrova_bench switch N    prints one "switch_ms <ms>" line per switch, then the peak
-//                              memory and the count of top-level widgets left
+//                              objects loaded at the first frame>", the times up to Qt's paint
+//                              of the window handled; the splash's waits faked away unless
+//                              "waits" is given
+//   kestrova_bench walk [S]    the walk (class Walk) with the real sound player and S switches
+//                              (100 unless given): prints "open|return <n> <window> <ms> cpu <ms>
+//                              faults <n>" and "switch <n> <window> ...", each from the press
+//                              sent to the window drawn whole on the X server, with the process's
+//                              processor time and page faults from the press to the window's paint
+//                              handled; the resident memory after every window was opened once,
+//                              right after the switches and settled; the longest GUI-thread gap
+//                              with the thread's own processor time in it, and each gap over 50
+//                              ms with the step it fell in. Run under valgrind --tool=callgrind
+//                              --collect-atstart=no with BENCH_COLLECT=<window> set, it counts
+//                              only that window's openings, from the press to the end of the
+//                              window's Activate (which the next click waits for), each opening
+//                              in its own file
+//   kestrova_bench switch N    prints one "switch_ms <ms>" line per switch (a real click in one
+//                              window to the next drawn on the X server), then the peak memory
+//                              and the count of top-level widgets left
 //   kestrova_bench creep A B   switches through every built window in turn and prints
 //                              "rss_kb <switches> <kB> heap_kb <kB>" after A and after B switches
 //   kestrova_bench planner N   with a year file of 366 full days: N switches from Thoughts into
-//                              the Daily Planner ("planner_switch_ms <ms>" each), then N times a
-//                              month of 31 full days listed and painted ("month_view_ms <ms>")
+//                              the Daily Planner ("planner_switch_ms <ms>" each, timed as a
+//                              switch), then N times a month of 31 full days listed and painted
+//                              ("month_view_ms <ms>", the handler and Qt's repaint)
 //   kestrova_bench todospell N the To Do List opened with 500 filled rows that hold no questioned
 //                              word, then N spelling checks of them ("todo_spell_ms <ms>" each)
 
 #include "bench_dialogs.h"
 #include "process_figures.h"
+#include "screen_probe.h"
 #include "walk_stay.h"
 #include "app/register_windows.h"
 #include "platform/flex_grid.h"
@@ -60,7 +67,6 @@
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
-#include <unistd.h>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
@@ -88,10 +94,19 @@ public:
     void beep() override {}
 };
 
+// The button of a toolbar index in a window of the program, as it shows on screen.
+QWidget *toolbarButton(QWidget *window, int index)
+{
+    auto *bar = window ? window->findChild<MainToolbar *>() : nullptr;
+    QAction *action = bar ? bar->button(QString::number(index)) : nullptr;
+    return action ? bar->widgetForAction(action) : nullptr;
+}
+
 // Calls back once a visible top-level window of a name has painted and its Activate has come
 // to its end, from the main event loop, as a user's next click comes: a click is input, which
-// the program's YieldEvents never handles, so it cannot run inside an Activate. The figures
-// from start() to the painted frame are kept in `last`.
+// the program's YieldEvents never handles, so it cannot run inside an Activate. The figures are
+// kept in `last`: after clickFor, from the press sent to the window drawn whole on the X server,
+// with the processor time and page faults up to Qt's paint of it.
 class PaintWatch : public QObject {
 public:
     struct Figures {
@@ -101,16 +116,31 @@ public:
     };
     Figures last;
 
-    void start()
-    {
-        clock_.start();
-        cpuAtStart_ = processCpuMs();
-        faultsAtStart_ = minorFaults();
-    }
+    explicit PaintWatch(ScreenProbe *probe) : probe_(probe) {}
+
     void expect(const QString &windowName, std::function<void()> then)
     {
         name_ = windowName;
         then_ = std::move(then);
+        clicked_ = false;
+    }
+    // A real click on button `index` of `from`'s toolbar, the window of that name expected;
+    // `pressed` runs as the press goes out.
+    void clickFor(QWidget *from, int index, const QString &windowName, std::function<void()> then,
+                  std::function<void()> pressed = {})
+    {
+        QWidget *button = toolbarButton(from, index);
+        if (!button || !probe_) {
+            std::fprintf(stderr, "no button %d to click\n", index);
+            QApplication::exit(1);
+            return;
+        }
+        expect(windowName, std::move(then));
+        probe_->click(button, [this, pressed = std::move(pressed)](qint64 ns) {
+            if (pressed)
+                pressed();
+            startAt(ns);
+        });
     }
 
 protected:
@@ -122,14 +152,29 @@ protected:
                 name_.clear();
                 // The frame is painted once this paint's handler has returned.
                 QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(w), then = then_] {
-                    last = {clock_.nsecsElapsed() / 1e6, processCpuMs() - cpuAtStart_, minorFaults() - faultsAtStart_};
+                    last = {(ScreenProbe::nowNs() - startNs_) / 1e6, processCpuMs() - cpuAtStart_,
+                            minorFaults() - faultsAtStart_};
+                    const auto onScreen = [this, window, then] {
+                        if (!clicked_ || !window) {
+                            QTimer::singleShot(0, this, then);
+                            return;
+                        }
+                        probe_->whenPainted(window, startNs_, [this, then](qint64 ns) {
+                            if (ns < 0) {
+                                std::fprintf(stderr, "a window was never drawn on the screen\n");
+                                QApplication::exit(1);
+                                return;
+                            }
+                            last.ms = (ns - startNs_) / 1e6;
+                            then();
+                        });
+                    };
                     auto *pw = qobject_cast<ProgramWindow *>(window.data());
                     if (!pw || pw->activationsEnded() > 0) {
-                        QTimer::singleShot(0, this, then);
+                        onScreen();
                         return;
                     }
-                    connect(pw, &ProgramWindow::activated, this, [this, then] { QTimer::singleShot(0, this, then); },
-                            Qt::SingleShotConnection);
+                    connect(pw, &ProgramWindow::activated, this, onScreen, Qt::SingleShotConnection);
                 });
             }
         }
@@ -137,9 +182,19 @@ protected:
     }
 
 private:
+    void startAt(qint64 ns)
+    {
+        startNs_ = ns;
+        clicked_ = true;
+        cpuAtStart_ = processCpuMs();
+        faultsAtStart_ = minorFaults();
+    }
+
+    ScreenProbe *probe_;
     QString name_;
     std::function<void()> then_;
-    QElapsedTimer clock_;
+    qint64 startNs_ = 0;
+    bool clicked_ = false;
     double cpuAtStart_ = 0;
     long faultsAtStart_ = 0;
 };
@@ -173,49 +228,48 @@ protected:
 };
 
 // A timer on the GUI thread that should fire every 2 ms: each gap over 50 ms is a freeze the
-// user would feel, reported with the step of the walk it fell in.
+// user would feel, reported with the step of the walk it fell in. Beside each gap, the GUI
+// thread's own processor time in it: a gap the thread spent waiting for the machine (a loaded
+// one schedules it late) is the machine's, the processor time in it is the program's.
 class FreezeProbe : public QObject {
 public:
     QString step = QStringLiteral("start");
     double longest = 0;
+    double longestCpu = 0;
 
     FreezeProbe()
     {
         timer_.setTimerType(Qt::PreciseTimer);
         connect(&timer_, &QTimer::timeout, this, [this] {
             const double gap = since_.nsecsElapsed() / 1e6;
+            const double cpu = threadCpuMs() - cpuSince_;
             since_.start();
-            longest = qMax(longest, gap);
+            cpuSince_ = threadCpuMs();
+            if (gap > longest) {
+                longest = gap;
+                longestCpu = cpu;
+            }
             // Named by the step it began in, and the one it ended in when they differ: a gap that
             // begins while a window paints and ends in the next step belongs to the first.
             if (gap > 50)
-                std::printf("freeze_ms %.1f %s\n", gap,
+                std::printf("freeze_ms %.1f cpu %.1f %s\n", gap, cpu,
                             qPrintable(begun_ == step ? step : begun_ + QStringLiteral(" into ") + step));
             begun_ = step;
         });
         since_.start();
+        cpuSince_ = threadCpuMs();
         timer_.start(2);
     }
 
 private:
     QTimer timer_;
     QElapsedTimer since_;
+    double cpuSince_ = 0;
     QString begun_ = step;
 };
 
-// Resident memory now (not the peak), and the heap the program holds: the heap figure tells a
-// leak from pages the allocator keeps.
-long residentKb()
-{
-    long pages = 0, resident = 0;
-    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
+// The heap the program holds, beside the resident memory: it tells a leak from pages the
+// allocator keeps.
 long heapInUseKb()
 {
     return long(mallinfo2().uordblks / 1024);
@@ -289,116 +343,131 @@ const QList<std::pair<int, QString>> &walkWindows()
     return windows;
 }
 
-// Back to the main window once from every built window, as a user comes back after a while in it:
-// from the window the walk ended in, then from each window opened from the main window and left
-// alone for the same stay as the yardstick's. Prints "return <n> <window> <ms> cpu <ms> faults
-// <n>", from the toolbar's button 1 to the main window painted and its Activate ended.
-void comeBackRound(Startfrm *main, PaintWatch &watch, QTimer &watchdog, FreezeProbe *probe)
-{
-    const auto &windows = walkWindows();
-    auto done = std::make_shared<int>(0);
-    auto back = std::make_shared<std::function<void()>>();
-    *back = [=, &watch, &watchdog] {
-        ActivityWindow *from = visibleActivityWindow();
-        if (!from) {
-            QApplication::exit(1);
+// Every built window opened for the first time from the main window, and after a stay in it back
+// to the main window; then switches, each window opened from the previous one's toolbar (the
+// windows in turn, with the one it leaves closing on the way); then the memory, right after the
+// switches and once the program has had a moment to itself. Every step is a real click on a
+// toolbar button, made after a stay on the window it is made in where a user would read first.
+class Walk : public QObject {
+public:
+    Walk(Startfrm *main, PaintWatch &watch, QTimer &watchdog, int switches)
+        : QObject(QCoreApplication::instance()), main_(main), watch_(watch), watchdog_(watchdog), switches_(switches),
+          collect_(qEnvironmentVariable("BENCH_COLLECT"))
+    {
+        std::printf("walk_windows %lld\n", static_cast<long long>(walkWindows().size()));
+    }
+
+    void begin() { stay([this] { openFirst(0); }); }
+
+private:
+    // A user's while on a window before the next click.
+    void stay(const std::function<void()> &then)
+    {
+        watchdog_.start(20000 + int(kWalkStay.count()));
+        QTimer::singleShot(kWalkStay, this, then);
+    }
+
+    // The opening of one window timed, the callgrind count of it kept to the window named.
+    void click(QWidget *from, int button, const QString &name, const std::function<void()> &then)
+    {
+        watchdog_.start(20000);
+        const bool counted = name == collect_;
+        watch_.clickFor(
+            from, button, name,
+            [counted, then] {
+                if (counted) {
+                    CALLGRIND_TOGGLE_COLLECT;
+                    // Each opening in a file of its own, so the first compares with the later ones.
+                    CALLGRIND_DUMP_STATS;
+                }
+                then();
+            },
+            [counted] {
+                if (counted)
+                    CALLGRIND_TOGGLE_COLLECT;
+            });
+    }
+
+    void print(const char *what, int n, const QString &name)
+    {
+        std::printf("%s %d %s %.2f cpu %.2f faults %ld\n", what, n, qPrintable(name), watch_.last.ms,
+                    watch_.last.cpuMs, watch_.last.faults);
+    }
+
+    void openFirst(int i)
+    {
+        const auto &windows = walkWindows();
+        if (i == int(windows.size())) {
+            std::printf("rss_kb opened_once %ld heap_kb %ld\n", residentKb(), heapInUseKb());
+            stay([this] { startSwitches(); });
             return;
         }
-        const QString name = from->objectName();
-        probe->step = QStringLiteral("back to the main window from %1").arg(name);
-        watchdog.start(20000);
-        watch.expect(QStringLiteral("Startfrm"), [=, &watch, &watchdog] {
-            std::printf("return %d %s %.2f cpu %.2f faults %ld\n", *done, qPrintable(name), watch.last.ms,
-                        watch.last.cpuMs, watch.last.faults);
-            // The walk ended in the last window: the others are opened in turn for the returns left.
-            if (*done == int(windows.size()) - 1) {
-                QApplication::exit(0);
-                return;
+        const auto &[button, name] = windows[i];
+        freezes_.step = QStringLiteral("opening %1 from the main window (first)").arg(name);
+        click(main_, button, name, [this, i, name] {
+            print("open", i, name);
+            if (i == 0) {
+                // The user's first answer: the first sound of the run.
+                freezes_.step = QStringLiteral("first sound");
+                PlayNamedSound(kDefaultSoundFile);
             }
-            const auto &[button, next] = windows[(*done)++];
-            probe->step = QStringLiteral("opening %1 from the main window").arg(next);
-            watchdog.start(20000);
-            watch.expect(next, [back] { QTimer::singleShot(kWalkStay, *back); });
-            watch.start();
-            main->ToolbarClick(button);
+            freezes_.step = QStringLiteral("a stay in %1").arg(name);
+            stay([this, i, name] {
+                freezes_.step = QStringLiteral("back to the main window from %1").arg(name);
+                click(WindowRegistry::find(name), 1, QStringLiteral("Startfrm"), [this, i, name] {
+                    print("return", i, name);
+                    freezes_.step = QStringLiteral("a stay on the main window");
+                    stay([this, i] { openFirst(i + 1); });
+                });
+            });
         });
-        watch.start();
-        from->MainToolbarClick(1);
-    };
-    (*back)();
-}
+    }
+
+    void startSwitches()
+    {
+        const auto &[button, name] = walkWindows().first();
+        freezes_.step = QStringLiteral("opening %1 from the main window (again)").arg(name);
+        click(main_, button, name, [this] { switchNext(0); });
+    }
+
+    void switchNext(int j)
+    {
+        const auto &windows = walkWindows();
+        if (j == switches_) {
+            std::printf("rss_kb switched %d %ld heap_kb %ld\n", j, residentKb(), heapInUseKb());
+            freezes_.step = QStringLiteral("settling");
+            // What stays once the program has had a moment to itself: the pages it hands back a
+            // while after a window closed are gone by then.
+            watchdog_.start(20000);
+            QTimer::singleShot(kSettle, this, [this] { finish(); });
+            return;
+        }
+        const auto &[button, name] = windows[(j + 1) % windows.size()];
+        freezes_.step = QStringLiteral("switch to %1").arg(name);
+        click(WindowRegistry::find(windows[j % windows.size()].second), button, name, [this, j, name] {
+            print("switch", j, name);
+            switchNext(j + 1);
+        });
+    }
+
+    void finish()
+    {
+        std::printf("settled_rss_kb %ld heap_kb %ld\n", residentKb(), heapInUseKb());
+        std::printf("longest_gap_ms %.1f cpu %.1f\n", freezes_.longest, freezes_.longestCpu);
+        std::printf("maxrss_kb %ld\n", peakMemoryKb());
+        QApplication::exit(0);
+    }
+
+    Startfrm *main_;
+    PaintWatch &watch_;
+    QTimer &watchdog_;
+    int switches_;
+    // The one window whose openings callgrind counts (outside valgrind the toggles do nothing).
+    QString collect_;
+    FreezeProbe freezes_;
+};
 
 } // namespace
-
-// Every built window in turn, each from the previous one's toolbar: the first round opens each
-// for the first time, the second round again, then four rounds more to see whether memory stays.
-// Then back to the main window from each (comeBackRound).
-void walk(Startfrm *main, PaintWatch &watch, QTimer &watchdog)
-{
-    const auto &windows = walkWindows();
-    const int rounds = int(windows.size());
-    std::printf("walk_rounds %d\n", rounds);
-    // Four rounds more, so the last figure is taken on the same window as the one after two.
-    const int total = 6 * rounds;
-    auto *probe = new FreezeProbe;
-    auto done = std::make_shared<int>(0);
-    auto next = std::make_shared<std::function<void()>>();
-    // The one window whose openings callgrind counts (outside valgrind the toggles do nothing).
-    const QString collect = qEnvironmentVariable("BENCH_COLLECT");
-    *next = [=, &watch, &watchdog] {
-        const int k = *done;
-        if (k > 0) {
-            const QString &name = windows[(k - 1) % rounds].second;
-            if (name == collect) {
-                CALLGRIND_TOGGLE_COLLECT;
-                // Each opening in a file of its own, so the first compares with the later ones.
-                CALLGRIND_DUMP_STATS;
-            }
-            // The program's own processor time in an opening; the rest of its time it waited (the
-            // X server, the window manager, the disk).
-            std::printf("open %d %s %.2f cpu %.2f faults %ld\n", k - 1, qPrintable(name), watch.last.ms,
-                        watch.last.cpuMs, watch.last.faults);
-        }
-        if (k == 1) {
-            // The user's first answer: the first sound of the run.
-            probe->step = QStringLiteral("first sound");
-            PlayNamedSound(kDefaultSoundFile);
-        }
-        if (k == rounds || k == 2 * rounds || k == total)
-            std::printf("rss_kb %d %ld heap_kb %ld\n", k, residentKb(), heapInUseKb());
-        if (k == 2 * rounds || k == total) {
-            // What is left when the allocator hands its free pages back: a leak stays.
-            malloc_trim(0);
-            std::printf("trimmed_rss_kb %d %ld heap_kb %ld\n", k, residentKb(), heapInUseKb());
-        }
-        if (k == total) {
-            std::printf("longest_gap_ms %.1f\n", probe->longest);
-            std::printf("maxrss_kb %ld\n", peakMemoryKb());
-            // What stays once the program has had a moment to itself: memory it gives back a
-            // while after a window closed (the spelling dictionary) is gone by then.
-            QTimer::singleShot(3000, [=, &watch, &watchdog] {
-                std::printf("settled_rss_kb %ld heap_kb %ld\n", residentKb(), heapInUseKb());
-                comeBackRound(main, watch, watchdog, probe);
-            });
-            return;
-        }
-        const auto &[button, name] = windows[k % rounds];
-        probe->step = QStringLiteral("opening %1 (%2)").arg(name, k < rounds ? QStringLiteral("first") : QStringLiteral("again"));
-        ++*done;
-        watchdog.start(20000);
-        watch.expect(name, *next);
-        if (name == collect)
-            CALLGRIND_TOGGLE_COLLECT;
-        watch.start();
-        if (k == 0)
-            main->ToolbarClick(button);
-        else if (ActivityWindow *from = visibleActivityWindow())
-            from->MainToolbarClick(button);
-        else
-            QApplication::exit(1);
-    };
-    (*next)();
-}
 
 int main(int argc, char *argv[])
 {
@@ -408,7 +477,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
     QApplication::setQuitOnLastWindowClosed(false);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("startup");
-    const int switches = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 20;
+    const bool walking = mode == QLatin1String("walk");
+    const int switches = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : walking ? 100 : 20;
     const int firstReport = argc > 3 && mode == QLatin1String("creep") ? switches : -1;
     // The planner's run ends in the planner: N switches into it, N - 1 back to Thoughts.
     const int total = firstReport >= 0 ? QString::fromLocal8Bit(argv[3]).toInt()
@@ -421,8 +491,12 @@ int main(int argc, char *argv[])
     ProgramFolder::initialise();
     ProgramFolder::setFolders(programDir.path(), ProgramFolder::contentDir());
     MainToolbar::setSettingsFile(QDir(programDir.path()).filePath(QStringLiteral("Toolbar1.ini")));
-    Services::setClock(std::make_shared<InstantClock>());
-    if (mode == QLatin1String("walk"))
+    // The splash's waits as the user has them, or faked away.
+    if (mode == QLatin1String("startup") && argc > 2 && argv[2] == QLatin1String("waits"))
+        Services::setClock(std::make_shared<SystemClock>());
+    else
+        Services::setClock(std::make_shared<InstantClock>());
+    if (walking)
         Services::setSound(std::make_shared<QtSound>());
     else
         Services::setSound(std::make_shared<SilentSound>());
@@ -437,7 +511,11 @@ int main(int argc, char *argv[])
 
     FirstFrame firstFrame;
     app.installEventFilter(&firstFrame);
-    PaintWatch watch;
+    // Window figures are taken on the X server; the start-up runs without the probe's thread.
+    std::unique_ptr<ScreenProbe> probe;
+    if (mode != QLatin1String("startup") && mode != QLatin1String("todospell") && !(probe = ScreenProbe::open()))
+        return 1;
+    PaintWatch watch(probe.get());
     app.installEventFilter(&watch);
     // Each window has 20 seconds to paint.
     QTimer watchdog;
@@ -497,9 +575,7 @@ int main(int argc, char *argv[])
         }
         watchdog.start(20000);
         const int i = done++ % int(buttons.size());
-        watch.expect(names[i], nextSwitch);
-        watch.start();
-        from->MainToolbarClick(buttons[i]);
+        watch.clickFor(from, buttons[i], names[i], nextSwitch);
     };
     watch.expect(QStringLiteral("Startfrm"), [&] {
         if (mode == QLatin1String("startup")) {
@@ -508,8 +584,8 @@ int main(int argc, char *argv[])
             QApplication::exit(0);
             return;
         }
-        if (mode == QLatin1String("walk")) {
-            walk(main, watch, watchdog);
+        if (walking) {
+            (new Walk(main, watch, watchdog, switches))->begin();
             return;
         }
         if (mode == QLatin1String("todospell")) {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -23,7 +24,9 @@ QHash<QString, QPointer<QWidget>> &instances()
 // allocator otherwise keeps them, and every window switch left the process a little larger. Not at
 // once: handing pages back stops every processor the program runs on, some milliseconds that fell
 // in the opening of the next window or the main window's return. One hand-back serves the windows
-// closed meanwhile, so quick switching still hands back twice a second.
+// closed meanwhile, so quick switching still hands back twice a second. The style's cache of
+// drawn bevels goes too: it is full of the closed window's sizes and colours (a megabyte held
+// for good), and the window shown redraws the few it needs at its next paint.
 void releaseFreedMemory()
 {
 #ifdef __GLIBC__
@@ -32,7 +35,10 @@ void releaseFreedMemory()
         timer = new QTimer(QCoreApplication::instance());
         timer->setSingleShot(true);
         timer->setInterval(500);
-        QObject::connect(timer, &QTimer::timeout, [] { malloc_trim(0); });
+        QObject::connect(timer, &QTimer::timeout, [] {
+            QPixmapCache::clear();
+            malloc_trim(0);
+        });
     }
     if (!timer->isActive())
         timer->start();
