@@ -17,7 +17,7 @@ function(kestrova_add_library name)
   set_property(GLOBAL APPEND PROPERTY KESTROVA_LIBRARIES ${name})
 endfunction()
 
-# A module of the program (src/sound, src/printing, src/spelling): the only code that uses its
+# A module of the program (src/modules/sound, src/modules/printing, src/modules/spelling): the only code that uses its
 # libraries, loaded at first use from <bin>/../<libdir>/kestrova (platform/program_module.h), so
 # the program's start never waits for them. It shares no code with the program but headers.
 function(kestrova_module name)

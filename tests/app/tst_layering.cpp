@@ -215,10 +215,10 @@ private slots:
         QTest::newRow("source by path")
             << "add_executable(t main.cpp ${CMAKE_SOURCE_DIR}/src/activities/quotes/quote_table_data.cpp)"
             << QStringList{"activities/quotes/quote_table_data.cpp"};
-        QTest::newRow("a unit in a list") << "set(units platform/vb\n    plus/thoughts/thought_content_rules)"
+        QTest::newRow("a unit in a list") << "set(units core/vb\n    plus/thoughts/thought_content_rules)"
                                           << QStringList{"plus/thoughts/thought_content_rules"};
         QTest::newRow("the shell") << "\"${CMAKE_SOURCE_DIR}/src/shell/startfrm.cpp\"" << QStringList{"shell/startfrm.cpp"};
-        QTest::newRow("platform and shared units") << "set(units platform/cp1252 shared/record_file)" << QStringList{};
+        QTest::newRow("platform and shared units") << "set(units core/cp1252 core/record_file)" << QStringList{};
         QTest::newRow("content") << "${CMAKE_SOURCE_DIR}/data/crosswords/level1.txt" << QStringList{};
         QTest::newRow("a comment") << "# once compiled from activities/crossword/crossword_rules.cpp" << QStringList{};
     }
