@@ -7,9 +7,9 @@
 //                              "todo_backup_ms" and "todo_restore_ms"
 
 #include "bench_dialogs.h"
-#include "platform/program_folder.h"
+#include "core/program_folder.h"
 #include "platform/services.h"
-#include "shared/planner_year_file.h"
+#include "core/planner_year_file.h"
 #include "utilities/backup/backup_disks.h"
 
 #include <QApplication>

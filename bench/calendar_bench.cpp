@@ -7,7 +7,7 @@
 //   kestrova_calendar_bench [runs]
 
 #include "bench_dialogs.h"
-#include "platform/program_folder.h"
+#include "core/program_folder.h"
 #include "platform/services.h"
 #include "plus/calendar/calendar_print_group.h"
 #include "plus/calendar/calendar_window.h"
@@ -15,7 +15,7 @@
 #include "plus/calendar/month_page.h"
 #include "plus/calendar/planner_import.h"
 #include "shared/hinfo1.h"
-#include "shared/planner_year_file.h"
+#include "core/planner_year_file.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 //
 //   kestrova_grid_bench N    prints N "fill_ms <ms>" and N "sort_ms <ms>" lines
 
-#include "platform/flex_grid.h"
+#include "platform/grid/flex_grid.h"
 
 #include <QApplication>
 #include <QDate>

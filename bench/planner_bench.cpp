@@ -4,7 +4,7 @@
 //
 //   kestrova_planner_bench N    prints N "list_ms", N "printout_ms" and N "copy_ms" lines
 
-#include "platform/program_folder.h"
+#include "core/program_folder.h"
 #include "plus/planner/planner_clipboard.h"
 #include "plus/planner/planner_printout.h"
 

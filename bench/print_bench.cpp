@@ -3,7 +3,7 @@
 //
 //   kestrova_print_bench [runs]
 
-#include "platform/print_preview.h"
+#include "platform/printing/print_preview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

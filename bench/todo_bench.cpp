@@ -6,11 +6,11 @@
 //                            "spell_replay_ms" (a Change All replayed over rows 2 to 500) followed by
 //                            the milliseconds
 
-#include "platform/flex_grid.h"
+#include "platform/grid/flex_grid.h"
 #include "platform/fonts.h"
-#include "platform/print_document.h"
-#include "platform/program_folder.h"
-#include "platform/spell_checker.h"
+#include "platform/printing/print_document.h"
+#include "core/program_folder.h"
+#include "platform/spelling/spell_checker.h"
 #include "plus/todo/todo_copy.h"
 #include "plus/todo/todo_dates.h"
 #include "plus/todo/todo_grid_rows.h"

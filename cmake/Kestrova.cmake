@@ -1,10 +1,8 @@
-# One library per source folder; its sources are every .cpp/.h in the folder but those of the
-# core library (KESTROVA_CORE_FILES, src/core/CMakeLists.txt).
+# One library per source folder; its sources are every .cpp/.h in the folder and its sub-folders.
 function(kestrova_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  list(REMOVE_ITEM sources ${KESTROVA_CORE_FILES})
   kestrova_add_library(${name} ${sources})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
@@ -17,7 +15,7 @@ function(kestrova_add_library name)
   set_property(GLOBAL APPEND PROPERTY KESTROVA_LIBRARIES ${name})
 endfunction()
 
-# A module of the program (src/sound, src/printing, src/spelling): the only code that uses its
+# A module of the program (src/modules/sound, printing, spelling): the only code that uses its
 # libraries, loaded at first use from <bin>/../<libdir>/kestrova (platform/program_module.h), so
 # the program's start never waits for them. It shares no code with the program but headers.
 function(kestrova_module name)

@@ -2,7 +2,7 @@
 // characters, times split into whole numbers, and comparing a round with it always answers.
 #include "activities/quotes/hall_of_fame.h"
 #include "fuzz_support.h"
-#include "platform/cp1252.h"
+#include "core/cp1252.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

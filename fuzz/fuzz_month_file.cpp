@@ -2,7 +2,7 @@
 // can use (a face, a size from 1 to 400), and the file the month writes reads back as the same
 // lines and print group.
 #include "fuzz_support.h"
-#include "platform/vb.h"
+#include "core/vb.h"
 #include "plus/calendar/month_file.h"
 #include "shared/hinfo1.h"
 

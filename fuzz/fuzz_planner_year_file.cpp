@@ -1,7 +1,7 @@
 // A planner year file on arbitrary bytes: every day's record reads within its 900 bytes, its
 // texts no longer than their fields, and and reading never fails on what the file holds.
 #include "fuzz_support.h"
-#include "shared/planner_year_file.h"
+#include "core/planner_year_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -2,7 +2,7 @@
 // and every price fills its own cell of the grid.
 #include "fuzz_support.h"
 #include "plus/birthyear/price_table.h"
-#include "shared/sequential_file.h"
+#include "core/sequential_file.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,7 +1,7 @@
 // Record decoding from arbitrary bytes: every read stays inside its record, and whatever
 // decodes as a value encodes back to the very bytes it came from.
-#include "platform/program_folder.h"
-#include "shared/record_file.h"
+#include "core/program_folder.h"
+#include "core/record_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // slots, and every word drawn from them scrambles into its own letters in another order.
 #include "core/scrambler_words.h"
 #include "fuzz_support.h"
-#include "shared/sequential_file.h"
+#include "core/sequential_file.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The item reader on arbitrary bytes: it always ends, never yields more text than it was
 // given, and what the writer writes it reads back.
-#include "shared/sequential_file.h"
+#include "core/sequential_file.h"
 
 #include <QStringList>
 #include <cstdint>

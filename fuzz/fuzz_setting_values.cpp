@@ -2,9 +2,9 @@
 // background. Each gives a value the program can use, never a crash or an overflow.
 #include "fuzz_support.h"
 #include "platform/colors.h"
-#include "platform/cp1252.h"
-#include "platform/vb.h"
-#include "shared/record_file.h"
+#include "core/cp1252.h"
+#include "core/vb.h"
+#include "core/record_file.h"
 
 #include <cmath>
 

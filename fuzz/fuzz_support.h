@@ -1,7 +1,7 @@
 #pragma once
 // What the fuzz targets share: a check that stops the run, a private program folder, and dialogs
 // that answer at once (a parser's message box must not wait for a user).
-#include "platform/program_folder.h"
+#include "core/program_folder.h"
 #include "platform/services.h"
 
 #include <QByteArray>

@@ -3,7 +3,7 @@
 // thought once.
 #include "fuzz_support.h"
 #include "plus/thoughts/thought_table.h"
-#include "shared/sequential_file.h"
+#include "core/sequential_file.h"
 
 #include <QSet>
 

@@ -2,7 +2,7 @@
 // as the rows it came from, with an apostrophe for each double quote.
 #include "fuzz_support.h"
 #include "plus/todo/todo_list_file.h"
-#include "shared/sequential_file.h"
+#include "core/sequential_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -3,7 +3,7 @@
 #include "fuzz_support.h"
 #include "plus/todo/todo_item_names.h"
 #include "plus/todo/todo_rows.h"
-#include "shared/sequential_file.h"
+#include "core/sequential_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,7 +1,7 @@
 // The toolbar layout file on arbitrary bytes: a layout's keys come back trimmed, and applying
 // them to a toolbar leaves only keys it has, each once.
 #include "fuzz_support.h"
-#include "platform/main_toolbar.h"
+#include "platform/widgets/main_toolbar.h"
 
 #include <QApplication>
 #include <QSet>

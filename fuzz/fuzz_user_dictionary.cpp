@@ -1,7 +1,7 @@
 // The user dictionary on arbitrary bytes: every word is trimmed, non-empty and on one line, and
 // no word is there twice in any case.
 #include "fuzz_support.h"
-#include "platform/spell_checker.h"
+#include "platform/spelling/spell_checker.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 // The wave-header reader on arbitrary bytes (a sound file the user picks reaches it): it stays
 // inside the bytes it was given, and a header it accepts gives a clip length the player can
 // wait for, whatever the file's size claims.
-#include "platform/wave_info.h"
+#include "core/wave_info.h"
 
 #include <QByteArray>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "app/running_copy.h"
 #include "platform/fonts.h"
 #include "platform/icon_caching_style.h"
-#include "platform/program_folder.h"
+#include "core/program_folder.h"
 #include "shared/window_registry.h"
 #include "shell/splash.h"
 

@@ -1,6 +1,6 @@
 #include "core/accuracy.h"
 
-#include "platform/vb.h"
+#include "core/vb.h"
 
 int AccuracyPercent(double part, double whole)
 {

@@ -1,6 +1,6 @@
 #include "core/scrambler_words.h"
 
-#include "shared/sequential_file.h"
+#include "core/sequential_file.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "platform/colors.h"
 
-#include "platform/vb.h"
+#include "core/vb.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,7 +1,7 @@
 #include "platform/picture_file.h"
 
 #include "platform/pages_ahead.h"
-#include "platform/regular_file.h"
+#include "core/regular_file.h"
 
 #include <QFile>
 #include <QtEndian>

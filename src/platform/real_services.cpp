@@ -1,14 +1,14 @@
 #include "platform/real_services.h"
 
 #include "platform/colors.h"
-#include "platform/font_dialog.h"
-#include "platform/help_viewer.h"
-#include "platform/own_title_bar.h"
+#include "platform/widgets/font_dialog.h"
+#include "platform/widgets/help_viewer.h"
+#include "platform/widgets/own_title_bar.h"
 #include "platform/program_module.h"
 #include "platform/sound_player.h"
-#include "platform/spell_dialog.h"
+#include "platform/spelling/spell_dialog.h"
 #include "platform/twips.h"
-#include "platform/wave_info.h"
+#include "core/wave_info.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -2,7 +2,7 @@
 // Everything that blocks, waits, chooses at random or leaves the process goes through these
 // interfaces, so tests can put fakes in their place.
 
-#include "platform/print_page.h"
+#include "platform/printing/print_page.h"
 
 #include <QColor>
 #include <QDateTime>

@@ -1,9 +1,9 @@
 #pragma once
-// The playing side of the sound service lives in a module of its own (src/sound), the only code
+// The playing side of the sound service lives in a module of its own (src/modules/sound), the only code
 // that uses the audio libraries: the program loads it while the splash shows, or at the first
 // sound, so its first frame never waits for those libraries to load.
 
-#include "platform/wave_info.h"
+#include "core/wave_info.h"
 
 #include <QtPlugin>
 

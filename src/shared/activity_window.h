@@ -6,7 +6,7 @@
 // itself and calls the window's hooks; a window supplies its controls, its values and its own
 // steps (docs/adding-a-window.md).
 
-#include "platform/stretched_picture.h"
+#include "platform/widgets/stretched_picture.h"
 #include "shared/color_records.h"
 #include "shared/control_factory.h"
 #include "shared/program_window.h"

@@ -3,10 +3,10 @@
 #include "shared/activity_window.h"
 
 #include "platform/colors.h"
-#include "platform/grid_background_selector.h"
-#include "platform/panel3d.h"
+#include "platform/grid/grid_background_selector.h"
+#include "platform/widgets/panel3d.h"
 #include "platform/services.h"
-#include "platform/vb.h"
+#include "core/vb.h"
 #include "shared/back_color.h"
 #include "shared/hinfo1.h"
 #include "shared/setting_records.h"

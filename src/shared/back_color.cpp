@@ -1,7 +1,7 @@
 #include "shared/back_color.h"
 
 #include "platform/colors.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 
 #include <QVariant>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/spell_checker.h"
+#include "platform/spelling/spell_checker.h"
 
 #include <QList>
 #include <QString>

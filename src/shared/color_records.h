@@ -4,7 +4,7 @@
 // groups, a text colour, a grid background, the Thoughts display font). The frame loads the
 // records, asks the window's question on closing and saves them all or none.
 
-#include "shared/settings_store.h"
+#include "core/settings_store.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "shared/control_factory.h"
 
-#include "platform/elastic_scaler.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/elastic_scaler.h"
+#include "platform/widgets/panel3d.h"
 #include "platform/twips.h"
 
 #include <QFocusEvent>

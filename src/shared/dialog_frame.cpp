@@ -1,9 +1,9 @@
 #include "shared/dialog_frame.h"
 #include "shared/access_keys.h"
 
-#include "platform/elastic_scaler.h"
-#include "platform/own_title_bar.h"
-#include "platform/popup_controls.h"
+#include "platform/widgets/elastic_scaler.h"
+#include "platform/widgets/own_title_bar.h"
+#include "platform/widgets/popup_controls.h"
 #include "platform/twips.h"
 
 #include <QMenu>

@@ -2,8 +2,8 @@
 // The shared module: the one place where state crosses from one window to another, and the
 // small routines every window calls. One instance of each variable for the whole run.
 
-#include "shared/record_file.h"
-#include "shared/tagged_value.h"
+#include "core/record_file.h"
+#include "core/tagged_value.h"
 
 #include <QDateTime>
 #include <QString>

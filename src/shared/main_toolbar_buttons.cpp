@@ -1,6 +1,6 @@
 #include "shared/main_toolbar_buttons.h"
 
-#include "platform/program_folder.h"
+#include "core/program_folder.h"
 
 #include <QFileInfo>
 #include <QIcon>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/main_toolbar.h"
+#include "platform/widgets/main_toolbar.h"
 
 #include <QList>
 #include <QString>

@@ -2,14 +2,14 @@
 
 #include "platform/colors.h"
 #include "platform/fonts.h"
-#include "platform/panel_focus.h"
-#include "platform/print_preview.h"
+#include "platform/widgets/panel_focus.h"
+#include "platform/printing/print_preview.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "shared/back_color.h"
 #include "shared/hinfo1.h"
 #include "shared/program_window.h"
-#include "shared/settings_store.h"
+#include "core/settings_store.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -5,10 +5,10 @@
 // settings store keeps. What differs from window to window comes in its values; the window
 // fills the print group and says when to show the panel.
 
-#include "platform/panel3d.h"
-#include "platform/print_document.h"
+#include "platform/widgets/panel3d.h"
+#include "platform/printing/print_document.h"
 #include "shared/control_factory.h"
-#include "shared/settings_store.h"
+#include "core/settings_store.h"
 
 #include <QList>
 #include <QPointer>

@@ -2,7 +2,7 @@
 // Every named settings record: which file and which record number. Each window's records are
 // listed under it; a window writes only its own.
 
-#include "shared/settings_store.h"
+#include "core/settings_store.h"
 
 namespace Settings {
 

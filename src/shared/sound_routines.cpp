@@ -1,8 +1,8 @@
 #include "shared/sound_routines.h"
 
-#include "platform/program_folder.h"
+#include "core/program_folder.h"
 #include "platform/services.h"
-#include "platform/vb.h"
+#include "core/vb.h"
 #include "shared/hinfo1.h"
 #include "shared/yield_events.h"
 

@@ -1,6 +1,6 @@
 #include "shared/typo_table.h"
 
-#include "platform/spell_checker.h"
+#include "platform/spelling/spell_checker.h"
 
 const std::array<TypoEntry, TypoSlotCount> TypoTable{{
     // 1-20

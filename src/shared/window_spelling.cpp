@@ -1,7 +1,7 @@
 #include "shared/window_spelling.h"
 
 #include "platform/services.h"
-#include "platform/spell_checker.h"
+#include "platform/spelling/spell_checker.h"
 #include "shared/activity_window.h"
 #include "shared/typo_table.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/services.h"
 #include "shared/hinfo1.h"
-#include "shared/record_file.h"
+#include "core/record_file.h"
 #include "shared/sound_routines.h"
 #include "shared/yield_events.h"
 

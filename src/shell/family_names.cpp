@@ -1,13 +1,13 @@
 #include "shell/family_names.h"
 
 #include "platform/colors.h"
-#include "platform/elastic_scaler.h"
+#include "platform/widgets/elastic_scaler.h"
 #include "platform/fonts.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 #include "platform/services.h"
 #include "shared/activity_window.h"
 #include "shared/hinfo1.h"
-#include "shared/record_file.h"
+#include "core/record_file.h"
 #include "shared/window_catalogue.h"
 #include "shared/control_factory.h"
 

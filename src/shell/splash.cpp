@@ -2,9 +2,9 @@
 
 #include "platform/fonts.h"
 #include "platform/icon_caching_style.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 #include "platform/picture_file.h"
-#include "platform/program_folder.h"
+#include "core/program_folder.h"
 #include "platform/services.h"
 #include "shared/activity_window.h"
 #include "shared/hinfo1.h"

@@ -2,7 +2,7 @@
 #include "shell/startfrm.h"
 
 #include "platform/colors.h"
-#include "platform/main_toolbar.h"
+#include "platform/widgets/main_toolbar.h"
 #include "platform/services.h"
 #include "shared/hinfo1.h"
 #include "shared/main_toolbar_buttons.h"

@@ -1,11 +1,11 @@
 // The main window's notice of today's appointment in the planner.
 #include "shell/startfrm.h"
 
-#include "platform/english_dates.h"
+#include "core/english_dates.h"
 #include "platform/fonts.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 #include "platform/services.h"
-#include "shared/planner_year_file.h"
+#include "core/planner_year_file.h"
 #include "shared/window_catalogue.h"
 
 #include <QLabel>

@@ -6,10 +6,10 @@
 // when the program ends; any leak, a window that never comes, a catalogue window the walk has no
 // way to open, or a walk that stalls fails the run (exit status not 0).
 #include "app/program.h"
-#include "platform/main_toolbar.h"
-#include "platform/program_folder.h"
+#include "platform/widgets/main_toolbar.h"
+#include "core/program_folder.h"
 #include "shared/setting_records.h"
-#include "shared/settings_store.h"
+#include "core/settings_store.h"
 #include "shared/window_catalogue.h"
 #include "shared/window_registry.h"
 

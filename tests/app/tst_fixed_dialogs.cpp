@@ -4,7 +4,7 @@
 // close box that closes it, and its controls stand below the strip.
 #include "fakes.h"
 #include "event_helpers.h"
-#include "platform/own_title_bar.h"
+#include "platform/widgets/own_title_bar.h"
 #include "platform/real_services.h"
 #include "shared/hinfo1.h"
 #include "shell/about.h"

@@ -1,11 +1,13 @@
-// The layers of src/ as the build keeps them: platform <- shared <- shell, activities, plus,
-// utilities; the content rules of core/ stand on platform and shared, and every layer above
-// shared may use them. No window library includes another's headers, so what crosses windows
+// The layers of src/ as the build keeps them: core <- platform <- shared <- shell, activities,
+// plus, utilities. core/ includes only itself and every layer may use it; platform/ is one layer
+// whatever its sub-folder. No window library includes another's headers, so what crosses windows
 // goes through the shared module, the settings store or the files. Only the application layer
-// sees them all. The build-time tools and the core library compile no file of a window's folder,
-// and within a folder no two units need each other. Beside it, the one closed-window idiom:
-// outside the frame, no window checks with a QPointer of its own whether it survived a step, nor
-// asks whether it is closing; it asks survives(), waitSeconds() and their kin.
+// sees them all. A module (modules/<name>) shares no code with the program but the interface it
+// implements: it includes only that header, and nothing includes the module. The build-time
+// tools and the core library compile no file of a window's folder, and within a folder no two
+// units need each other. Beside it, the one closed-window idiom: outside the frame, no window
+// checks with a QPointer of its own whether it survived a step, nor asks whether it is closing;
+// it asks survives(), waitSeconds() and their kin.
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
@@ -18,28 +20,80 @@
 
 namespace {
 
-// The layer of a file or an included path, relative to src/: "platform", "shared", "shell",
-// "activities/hangman" ...; "app" for the application layer and main.cpp.
+// The layer of a file or an included path, relative to src/: "core", "platform", "shared",
+// "shell", "activities/hangman", "modules/sound" ...; "app" for the application layer and main.cpp.
 QString layerOf(const QString &path)
 {
     const QStringList parts = path.split(QLatin1Char('/'));
     if (parts.size() < 2)
         return QStringLiteral("app");
     const QString &top = parts.first();
-    if (top == QLatin1String("activities") || top == QLatin1String("plus") || top == QLatin1String("utilities"))
+    if (top == QLatin1String("activities") || top == QLatin1String("plus") || top == QLatin1String("utilities")
+        || top == QLatin1String("modules"))
         return parts.size() > 2 ? top + QLatin1Char('/') + parts.at(1) : top;
     return top;
 }
 
 bool mayInclude(const QString &from, const QString &to)
 {
-    if (from == to || from == QLatin1String("app") || to == QLatin1String("platform"))
+    // The layers every window stands on, from the bottom: each includes only those below it.
+    static const QStringList base{QStringLiteral("core"), QStringLiteral("platform"), QStringLiteral("shared")};
+    if (from == to)
         return true;
-    if (to == QLatin1String("shared"))
-        return from != QLatin1String("platform");
-    if (to == QLatin1String("core"))
-        return from != QLatin1String("platform") && from != QLatin1String("shared");
-    return false;
+    if (from.startsWith(QLatin1String("modules")) || to.startsWith(QLatin1String("modules")))
+        return false;
+    const auto fromRank = base.indexOf(from);
+    const auto toRank = base.indexOf(to);
+    if (toRank >= 0)
+        return fromRank < 0 || toRank < fromRank;
+    return from == QLatin1String("app");
+}
+
+struct SourceFile {
+    QString rel;
+    QString text;
+};
+
+// The names a text lists in a macro's parentheses: the interfaces a header declares
+// (Q_DECLARE_INTERFACE) or a module's class implements (Q_INTERFACES).
+QSet<QString> interfaceNames(const QString &text, const QString &macro)
+{
+    const QRegularExpression call(QRegularExpression::escape(macro) + QStringLiteral("\\s*\\(([^),]*)"));
+    QSet<QString> out;
+    for (auto m = call.globalMatch(text); m.hasNext();)
+        for (const QString &name : m.next().captured(1).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            out.insert(name);
+    return out;
+}
+
+// Every include across layers that the layers forbid, as "file includes target". A module's
+// include is allowed where the header declares an interface the including file implements.
+QStringList includeFaults(const QList<SourceFile> &files)
+{
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
+                                            QRegularExpression::MultilineOption);
+    QHash<QString, QString> texts;
+    for (const SourceFile &file : files)
+        texts.insert(file.rel, file.text);
+    QStringList faults;
+    for (const SourceFile &file : files) {
+        const QString from = layerOf(file.rel);
+        for (auto m = include.globalMatch(file.text); m.hasNext();) {
+            const QString target = m.next().captured(1);
+            // A name without a folder is a generated file or a neighbour in the same folder.
+            if (!target.contains(QLatin1Char('/')))
+                continue;
+            const QString to = layerOf(target);
+            if (mayInclude(from, to))
+                continue;
+            if (from.startsWith(QLatin1String("modules")) && !to.startsWith(QLatin1String("modules"))
+                && interfaceNames(texts.value(target), QStringLiteral("Q_DECLARE_INTERFACE"))
+                       .intersects(interfaceNames(file.text, QStringLiteral("Q_INTERFACES"))))
+                continue;
+            faults << file.rel + QStringLiteral(" includes ") + target;
+        }
+    }
+    return faults;
 }
 
 // The files of a window's folder (or of the shell) that a CMake list names by path, comments aside:
@@ -85,11 +139,6 @@ QStringList survivalChecks(const QString &text, const QStringList &windows)
             out << QStringLiteral("%1: %2").arg(i + 1).arg(lines.at(i).trimmed());
     return out;
 }
-
-struct SourceFile {
-    QString rel;
-    QString text;
-};
 
 // The units of each folder that need each other round a cycle: unit A needs unit B (same
 // folder, another unit) when A's header or source includes B's header; a private header
@@ -185,25 +234,60 @@ Q_DECLARE_METATYPE(SourceFile)
 class TestLayering : public QObject {
     Q_OBJECT
 private slots:
+    // What the check below takes for an include across layers: small trees of their own.
+    void includeRulePatterns_data()
+    {
+        QTest::addColumn<QList<SourceFile>>("files");
+        QTest::addColumn<QStringList>("faults");
+        const auto file = [](const char *rel, const QString &text) { return SourceFile{QLatin1String(rel), text}; };
+        const auto including = [](const char *target) { return QStringLiteral("#include \"%1\"\n").arg(QLatin1String(target)); };
+        const SourceFile player = file("platform/sound_player.h", "Q_DECLARE_INTERFACE(SoundPlayer, \"iid\")");
+        const SourceFile engine = file("platform/spelling/spelling_engine.h", "Q_DECLARE_INTERFACE(SpellingEngine, \"iid\")");
+        QTest::newRow("each layer on those below")
+            << QList<SourceFile>{file("platform/grid/a.cpp", including("core/b.h") + including("platform/widgets/c.h")),
+                                 file("shared/d.cpp", including("platform/e.h") + including("core/b.h")),
+                                 file("plus/todo/f.cpp", including("shared/g.h") + including("core/b.h")),
+                                 file("app/h.cpp", including("plus/todo/f.h") + including("shell/i.h")),
+                                 file("main.cpp", including("app/h.h"))}
+            << QStringList{};
+        QTest::newRow("core on platform or shared")
+            << QList<SourceFile>{file("core/a.cpp", including("platform/twips.h") + including("shared/hinfo1.h"))}
+            << QStringList{"core/a.cpp includes platform/twips.h", "core/a.cpp includes shared/hinfo1.h"};
+        QTest::newRow("platform on shared")
+            << QList<SourceFile>{file("platform/widgets/a.cpp", including("shared/hinfo1.h"))}
+            << QStringList{"platform/widgets/a.cpp includes shared/hinfo1.h"};
+        QTest::newRow("shared on a window, a window on another")
+            << QList<SourceFile>{file("shared/a.cpp", including("shell/startfrm.h")),
+                                 file("plus/todo/b.cpp", including("plus/planner/c.h"))}
+            << QStringList{"shared/a.cpp includes shell/startfrm.h", "plus/todo/b.cpp includes plus/planner/c.h"};
+        QTest::newRow("a module on the interface it implements")
+            << QList<SourceFile>{player, file("modules/sound/m.cpp", including("platform/sound_player.h")
+                                                                         + "Q_INTERFACES(SoundPlayer)")}
+            << QStringList{};
+        QTest::newRow("a module on other headers")
+            << QList<SourceFile>{player, engine,
+                                 file("modules/sound/m.cpp", including("platform/sound_player.h")
+                                                                 + including("platform/spelling/spelling_engine.h")
+                                                                 + including("core/vb.h") + "Q_INTERFACES(SoundPlayer)")}
+            << QStringList{"modules/sound/m.cpp includes platform/spelling/spelling_engine.h",
+                           "modules/sound/m.cpp includes core/vb.h"};
+        QTest::newRow("anyone on a module")
+            << QList<SourceFile>{file("app/a.cpp", including("modules/sound/m.h")),
+                                 file("platform/b.cpp", including("modules/sound/m.h"))}
+            << QStringList{"app/a.cpp includes modules/sound/m.h", "platform/b.cpp includes modules/sound/m.h"};
+    }
+    void includeRulePatterns()
+    {
+        QFETCH(QList<SourceFile>, files);
+        QFETCH(QStringList, faults);
+        QCOMPARE(includeFaults(files), faults);
+    }
+
     void noLayerIncludesAHigherOneOrASibling()
     {
-        static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
-                                                QRegularExpression::MultilineOption);
-        QStringList faults;
         const QList<SourceFile> files = sources();
-        for (const SourceFile &file : files) {
-            const QString from = layerOf(file.rel);
-            for (auto m = include.globalMatch(file.text); m.hasNext();) {
-                const QString target = m.next().captured(1);
-                // A name without a folder is a generated file or a neighbour in the same folder.
-                if (!target.contains(QLatin1Char('/')))
-                    continue;
-                const QString to = layerOf(target);
-                if (!mayInclude(from, to))
-                    faults << file.rel + QStringLiteral(" includes ") + target;
-            }
-        }
         QVERIFY(files.size() > 50);
+        const QStringList faults = includeFaults(files);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
@@ -215,10 +299,10 @@ private slots:
         QTest::newRow("source by path")
             << "add_executable(t main.cpp ${CMAKE_SOURCE_DIR}/src/activities/quotes/quote_table_data.cpp)"
             << QStringList{"activities/quotes/quote_table_data.cpp"};
-        QTest::newRow("a unit in a list") << "set(units platform/vb\n    plus/thoughts/thought_content_rules)"
+        QTest::newRow("a unit in a list") << "set(units core/vb\n    plus/thoughts/thought_content_rules)"
                                           << QStringList{"plus/thoughts/thought_content_rules"};
         QTest::newRow("the shell") << "\"${CMAKE_SOURCE_DIR}/src/shell/startfrm.cpp\"" << QStringList{"shell/startfrm.cpp"};
-        QTest::newRow("platform and shared units") << "set(units platform/cp1252 shared/record_file)" << QStringList{};
+        QTest::newRow("core units") << "set(units core/cp1252 core/record_file)" << QStringList{};
         QTest::newRow("content") << "${CMAKE_SOURCE_DIR}/data/crosswords/level1.txt" << QStringList{};
         QTest::newRow("a comment") << "# once compiled from activities/crossword/crossword_rules.cpp" << QStringList{};
     }

@@ -1,13 +1,13 @@
 // Number rules, the 8-bit codec, colour numbers and file look-up: the helpers every window uses.
 #include "fakes.h"
 #include "platform/colors.h"
-#include "platform/cp1252.h"
+#include "core/cp1252.h"
 #include "platform/icon_caching_style.h"
 #include "platform/picture_file.h"
-#include "platform/program_folder.h"
-#include "platform/stretched_picture.h"
-#include "platform/vb.h"
-#include "platform/wave_info.h"
+#include "core/program_folder.h"
+#include "platform/widgets/stretched_picture.h"
+#include "core/vb.h"
+#include "core/wave_info.h"
 #include "platform/window_pages.h"
 #include "test_files.h"
 

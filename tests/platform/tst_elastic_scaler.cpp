@@ -1,9 +1,9 @@
 // Automatic resizing: controls keep their proportions to the window, and go back to their
 // design when it is switched off.
 #include "fakes.h"
-#include "platform/elastic_scaler.h"
-#include "platform/main_toolbar.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/elastic_scaler.h"
+#include "platform/widgets/main_toolbar.h"
+#include "platform/widgets/panel3d.h"
 #include "platform/twips.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
 // Date and time texts stay English and in US order whatever the system's language.
-#include "platform/english_dates.h"
+#include "core/english_dates.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The text grid: shape changes, sorting, user edits and their events, row drags, the scroll tip,
 // colours over a wallpaper and saving as tab-delimited text.
 #include "fakes.h"
-#include "platform/flex_grid.h"
+#include "platform/grid/flex_grid.h"
 #include "platform/twips.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // The drive, folder and file lists on injected volumes and temporary folder trees.
 #include "fakes.h"
-#include "platform/drive_list.h"
-#include "platform/folder_list.h"
+#include "platform/widgets/drive_list.h"
+#include "platform/widgets/folder_list.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The font dialog: its faces, styles, sizes within the range, effects and colours.
 #include "platform/colors.h"
 #include "platform/fonts.h"
-#include "platform/font_dialog.h"
+#include "platform/widgets/font_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

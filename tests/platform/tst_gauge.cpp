@@ -1,7 +1,7 @@
 // The dial gauge: its needle follows the value across the half dial and is drawn at its full
 // length whatever the value, so a small share still reads at a glance.
 #include "platform/colors.h"
-#include "platform/gauge.h"
+#include "platform/widgets/gauge.h"
 
 #include <QImage>
 #include <QTest>

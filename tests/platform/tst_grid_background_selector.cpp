@@ -1,9 +1,9 @@
 // The grid background selector: stored values, previews, the four buttons and their kinds.
 #include "fakes.h"
 #include "platform/colors.h"
-#include "platform/flex_grid.h"
+#include "platform/grid/flex_grid.h"
 #include "platform/fonts.h"
-#include "platform/grid_background_selector.h"
+#include "platform/grid/grid_background_selector.h"
 #include "platform/twips.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The help window: topic pages, links between them, the contents page, and its place among
 // the program's modal dialogs.
 #include "fakes.h"
-#include "platform/help_viewer.h"
+#include "platform/widgets/help_viewer.h"
 #include "shared/help_topics.h"
 
 #include <QDialog>

@@ -1,9 +1,9 @@
 // The main toolbar: buttons found by key wherever they stand, the user's layout kept and
 // restored, the customise dialog.
 #include "fakes.h"
-#include "platform/main_toolbar.h"
+#include "platform/widgets/main_toolbar.h"
 #include "shared/main_toolbar_buttons.h"
-#include "platform/toolbar_customize_dialog.h"
+#include "platform/widgets/toolbar_customize_dialog.h"
 
 #include <QAction>
 #include <QCursor>

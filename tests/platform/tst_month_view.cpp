@@ -1,6 +1,6 @@
 // The month calendar: turning pages, silent writes from code, the today line and the layout.
 #include "fakes.h"
-#include "platform/month_view.h"
+#include "platform/widgets/month_view.h"
 #include "platform/twips.h"
 
 #include <QAbstractItemView>

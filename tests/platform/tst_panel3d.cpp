@@ -1,6 +1,6 @@
 // The 3-D panel: caption placing, bevels, the percentage bar and clicks, checked on its picture.
 #include "platform/colors.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 
 #include <QDir>
 #include <QImage>

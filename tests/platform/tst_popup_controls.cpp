@@ -1,5 +1,5 @@
 // The right-button pop-up shared by every window and dialog.
-#include "platform/popup_controls.h"
+#include "platform/widgets/popup_controls.h"
 
 #include <QListWidget>
 #include <QMenu>

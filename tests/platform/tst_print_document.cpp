@@ -1,8 +1,8 @@
 // Print documents: measures, Auto Size, the layout of lines, fields and tables, and font names.
 #include "fakes.h"
 #include "platform/fonts.h"
-#include "platform/print_document.h"
-#include "platform/printer_driver.h"
+#include "platform/printing/print_document.h"
+#include "platform/printing/printer_driver.h"
 #include "platform/program_module.h"
 #include "platform/real_services.h"
 

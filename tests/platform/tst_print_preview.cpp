@@ -2,7 +2,7 @@
 // PDF; zoom, page bar, guide lines, copy, and printing through the service only when asked.
 #include "event_helpers.h"
 #include "fakes.h"
-#include "platform/print_preview.h"
+#include "platform/printing/print_preview.h"
 
 #include <QApplication>
 #include <QClipboard>

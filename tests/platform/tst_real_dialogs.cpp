@@ -1,7 +1,7 @@
 // The real dialogs of the Services seam, shown offscreen and answered through their widgets.
 #include "event_helpers.h"
 #include "platform/colors.h"
-#include "platform/own_title_bar.h"
+#include "platform/widgets/own_title_bar.h"
 #include "platform/real_services.h"
 
 #include <QColorDialog>

@@ -1,7 +1,7 @@
 // The spell checker on the system's en_US dictionary, its user dictionary and its dialog.
 #include "fakes.h"
-#include "platform/spell_checker.h"
-#include "platform/spell_dialog.h"
+#include "platform/spelling/spell_checker.h"
+#include "platform/spelling/spell_dialog.h"
 #include "event_helpers.h"
 
 #include <QDir>

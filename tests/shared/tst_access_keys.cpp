@@ -4,7 +4,7 @@
 #include "fakes.h"
 #include "probe_window.h"
 #include "window_helpers.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 
 #include <QApplication>
 #include <QLineEdit>

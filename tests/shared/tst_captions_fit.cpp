@@ -6,16 +6,16 @@
 // fits at one size can be cut at another.
 #include "fakes.h"
 #include "window_helpers.h"
-#include "platform/elastic_scaler.h"
+#include "platform/widgets/elastic_scaler.h"
 #include "platform/fonts.h"
-#include "platform/grid_background_selector.h"
-#include "platform/month_view.h"
-#include "platform/panel3d.h"
+#include "platform/grid/grid_background_selector.h"
+#include "platform/widgets/month_view.h"
+#include "platform/widgets/panel3d.h"
 #include "platform/twips.h"
 #include "shared/activity_window.h"
 #include "shared/hinfo1.h"
 #include "shared/setting_records.h"
-#include "shared/settings_store.h"
+#include "core/settings_store.h"
 #include "shared/window_catalogue.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 // The planner's year files: names, day keys and the day record.
 #include "fakes.h"
-#include "shared/planner_year_file.h"
+#include "core/planner_year_file.h"
 
 #include <QFile>
 #include <QSet>

@@ -1,6 +1,6 @@
 // Record files and the settings store, checked byte for byte.
 #include "fakes.h"
-#include "shared/record_file.h"
+#include "core/record_file.h"
 #include "shared/setting_records.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // Sequential text files: items read and written.
 #include "fakes.h"
-#include "shared/sequential_file.h"
+#include "core/sequential_file.h"
 
 #include <QFile>
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "app/register_windows.h"
 #include "fakes.h"
 #include "window_helpers.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 #include "platform/twips.h"
 #include "shared/hinfo1.h"
 #include "shared/window_catalogue.h"

@@ -5,7 +5,7 @@
 #include "window_helpers.h"
 #include "platform/colors.h"
 #include "shared/hinfo1.h"
-#include "shared/record_file.h"
+#include "core/record_file.h"
 #include "shared/window_catalogue.h"
 #include "shared/window_registry.h"
 #include "shell/family_names.h"

@@ -4,7 +4,7 @@
 #include "app/register_windows.h"
 #include "fakes.h"
 #include "window_helpers.h"
-#include "platform/main_toolbar.h"
+#include "platform/widgets/main_toolbar.h"
 #include "shared/hinfo1.h"
 #include "shared/setting_records.h"
 #include "shared/activity_window.h"

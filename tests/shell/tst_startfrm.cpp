@@ -2,10 +2,10 @@
 // requests, the colour, display and toolbar commands, Exit, help and the appointment notice.
 #include "fakes.h"
 #include "event_helpers.h"
-#include "platform/main_toolbar.h"
+#include "platform/widgets/main_toolbar.h"
 #include "platform/services.h"
 #include "shared/hinfo1.h"
-#include "shared/planner_year_file.h"
+#include "core/planner_year_file.h"
 #include "shared/program_window.h"
 #include "shared/setting_records.h"
 #include "shared/window_catalogue.h"

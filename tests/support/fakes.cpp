@@ -1,7 +1,7 @@
 #include "fakes.h"
 
-#include "platform/main_toolbar.h"
-#include "platform/program_folder.h"
+#include "platform/widgets/main_toolbar.h"
+#include "core/program_folder.h"
 #include "shared/hinfo1.h"
 
 #include <QDir>

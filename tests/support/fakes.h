@@ -2,10 +2,10 @@
 // Fakes of the platform services, and a test environment that installs them together with
 // temporary program and content folders.
 
-#include "platform/drive_list.h"
-#include "platform/print_document.h"
+#include "platform/widgets/drive_list.h"
+#include "platform/printing/print_document.h"
 #include "platform/services.h"
-#include "platform/spell_checker.h"
+#include "platform/spelling/spell_checker.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 // Checks of printed pages that more than one printout's tests make.
 
-#include "platform/print_document.h"
+#include "platform/printing/print_document.h"
 
 #include <QRectF>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "probe_window.h"
 
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 
 #include <QMenu>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "app/register_windows.h"
 #include "fakes.h"
-#include "platform/program_folder.h"
+#include "core/program_folder.h"
 #include "probe_window.h"
 #include "shared/hinfo1.h"
 #include "shared/window_catalogue.h"

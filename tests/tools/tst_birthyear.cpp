@@ -2,9 +2,9 @@
 // that they read back through the program's record and item readers, and that the check refuses a
 // broken source naming its year or column.
 #include "birthyear_rules.h"
-#include "platform/cp1252.h"
-#include "shared/record_file.h"
-#include "shared/sequential_file.h"
+#include "core/cp1252.h"
+#include "core/record_file.h"
+#include "core/sequential_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The Tic-Tac-Toe question files the build writes: they pass their check, fill every level, read
 // the same through the program's item reader, and the check names the line of every fault.
 #include "question_rules.h"
-#include "shared/sequential_file.h"
+#include "core/sequential_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The sound clips the build synthesises into the content folder: all there, short, clean and
 // each one recognisably its own.
-#include "platform/wave_info.h"
+#include "core/wave_info.h"
 
 #include <QDir>
 #include <QFile>

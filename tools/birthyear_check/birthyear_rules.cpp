@@ -1,9 +1,9 @@
 #include "birthyear_rules.h"
 
 #include "core/content_lines.h"
-#include "platform/cp1252.h"
-#include "shared/record_file.h"
-#include "shared/sequential_file.h"
+#include "core/cp1252.h"
+#include "core/record_file.h"
+#include "core/sequential_file.h"
 
 #include <QHash>
 #include <QSet>

@@ -7,8 +7,8 @@
 #include "birthyear_rules.h"
 #include "tool_io.h"
 
-#include "shared/record_file.h"
-#include "shared/sequential_file.h"
+#include "core/record_file.h"
+#include "core/sequential_file.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // Usage: kestrova_helpcheck <help folder>
 // Prints one line per fault and exits with 1 when there is any.
-#include "platform/help_viewer.h"
+#include "platform/widgets/help_viewer.h"
 #include "shared/help_topics.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "question_rules.h"
 
 #include "core/content_lines.h"
-#include "platform/cp1252.h"
+#include "core/cp1252.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -11,8 +11,8 @@
 #include "core/content_lines.h"
 #include "core/scrambler_words.h"
 #include "core/word_forms.h"
-#include "platform/cp1252.h"
-#include "shared/sequential_file.h"
+#include "core/cp1252.h"
+#include "core/sequential_file.h"
 
 #include <QHash>
 #include <QRegularExpression>

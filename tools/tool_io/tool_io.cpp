@@ -1,6 +1,6 @@
 #include "tool_io.h"
 
-#include "platform/whole_file.h"
+#include "core/whole_file.h"
 
 #include <QFile>
 #include <cstdio>

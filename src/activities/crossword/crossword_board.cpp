@@ -2,7 +2,7 @@
 
 #include "activities/crossword/crossword_look.h"
 #include "platform/colors.h"
-#include "platform/vb.h"
+#include "core/vb.h"
 #include "shared/control_factory.h"
 
 #include <QEvent>

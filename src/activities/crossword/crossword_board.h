@@ -5,7 +5,7 @@
 // the cells, sizes the cells from the frame whenever the frame changes size, and reports clicks.
 
 #include "activities/crossword/crossword_round.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 
 #include <array>
 

@@ -2,12 +2,12 @@
 #include "activities/crossword/crossword_window_private.h"
 
 #include "platform/colors.h"
-#include "platform/cp1252.h"
-#include "platform/elastic_scaler.h"
-#include "platform/main_toolbar.h"
-#include "platform/panel3d.h"
+#include "core/cp1252.h"
+#include "platform/widgets/elastic_scaler.h"
+#include "platform/widgets/main_toolbar.h"
+#include "platform/widgets/panel3d.h"
 #include "platform/services.h"
-#include "platform/vb.h"
+#include "core/vb.h"
 #include "shared/hinfo1.h"
 #include "shared/sound_routines.h"
 

@@ -1,7 +1,7 @@
 #include "activities/crossword/crossword_round.h"
 
-#include "platform/cp1252.h"
-#include "platform/vb.h"
+#include "core/cp1252.h"
+#include "core/vb.h"
 #include "core/accuracy.h"
 
 void CrosswordRound::setLevel(int level)

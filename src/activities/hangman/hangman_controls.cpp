@@ -5,7 +5,7 @@
 #include "activities/hangman/hangman_motion.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 // The pieces of the Hangman drawing. Each is drawn from its design positions in twips, scaled to
 // the size the control has on screen, so the drawing keeps its proportions in both display modes.
 
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "activities/hangman/hangman_game.h"
 
 #include "platform/services.h"
-#include "platform/vb.h"
+#include "core/vb.h"
 
 void HangmanGame::beginWord()
 {

@@ -4,9 +4,9 @@
 
 #include "activities/hangman/hangman_figure.h"
 #include "activities/hangman/hangman_motion.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 #include "platform/services.h"
-#include "platform/vb.h"
+#include "core/vb.h"
 #include "shared/hinfo1.h"
 
 #include <QGroupBox>

@@ -7,8 +7,8 @@
 #include "activities/hangman/hangman_motion.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
-#include "platform/main_toolbar.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/main_toolbar.h"
+#include "platform/widgets/panel3d.h"
 #include "shared/command_states.h"
 #include "shared/hinfo1.h"
 

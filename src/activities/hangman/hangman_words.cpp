@@ -1,7 +1,7 @@
 #include "activities/hangman/hangman_words.h"
 
 #include "platform/services.h"
-#include "platform/vb.h"
+#include "core/vb.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "platform/colors.h"
 #include "platform/fonts.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 #include "shared/hinfo1.h"
 
 #include <QGroupBox>

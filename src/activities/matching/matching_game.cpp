@@ -3,7 +3,7 @@
 #include "core/accuracy.h"
 
 #include "platform/services.h"
-#include "platform/vb.h"
+#include "core/vb.h"
 
 #include <cmath>
 #include <utility>

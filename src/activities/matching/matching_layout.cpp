@@ -4,9 +4,9 @@
 #include "activities/matching/matching_window.h"
 
 #include "platform/colors.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 #include "shared/hinfo1.h"
-#include "shared/record_file.h"
+#include "core/record_file.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "activities/matching/matching_pictures.h"
 
 #include "platform/picture_file.h"
-#include "platform/program_folder.h"
+#include "core/program_folder.h"
 
 #include <QHash>
 #include <QPainter>

@@ -4,8 +4,8 @@
 #include "activities/matching/matching_window.h"
 
 #include "platform/colors.h"
-#include "platform/main_toolbar.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/main_toolbar.h"
+#include "platform/widgets/panel3d.h"
 #include "platform/services.h"
 #include "shared/command_states.h"
 #include "shared/hinfo1.h"

@@ -1,9 +1,9 @@
 // The Matching Game's performance report: the one-player games played since the window opened.
 #include "activities/matching/matching_window.h"
 
-#include "platform/flex_grid.h"
+#include "platform/grid/flex_grid.h"
 #include "platform/fonts.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 #include "shared/control_factory.h"
 
 #include <QAction>

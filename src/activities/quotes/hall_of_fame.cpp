@@ -1,7 +1,7 @@
 #include "activities/quotes/hall_of_fame.h"
 
-#include "platform/vb.h"
-#include "shared/record_file.h"
+#include "core/vb.h"
+#include "core/record_file.h"
 
 namespace HallOfFame {
 

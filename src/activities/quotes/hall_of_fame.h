@@ -2,7 +2,7 @@
 // The hall of fame file "QuotHof.Fil": 168 records of 40 bytes, one per quote and words-per-box
 // setting, each a name, "#", a three-character accuracy and a time.
 
-#include "shared/record_file.h"
+#include "core/record_file.h"
 
 #include <QList>
 #include <QString>

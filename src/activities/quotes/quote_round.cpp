@@ -2,7 +2,7 @@
 
 #include "activities/quotes/quote_table.h"
 #include "platform/services.h"
-#include "platform/vb.h"
+#include "core/vb.h"
 
 namespace {
 

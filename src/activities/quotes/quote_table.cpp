@@ -1,6 +1,6 @@
 #include "activities/quotes/quote_table.h"
 
-#include "platform/vb.h"
+#include "core/vb.h"
 
 void QuoteTable::FillQuoteTable()
 {

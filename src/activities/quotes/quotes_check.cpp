@@ -1,7 +1,7 @@
 // The check and its scoring, the performance report's rows and Word Entry's masks and typing.
 #include "activities/quotes/quotes_game.h"
 
-#include "platform/vb.h"
+#include "core/vb.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // release drops on whatever lies under the pointer.
 #include "activities/quotes/quotes_window.h"
 
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,10 +2,10 @@
 // keys and the errors view.
 #include "activities/quotes/quotes_window.h"
 
-#include "platform/flex_grid.h"
+#include "platform/grid/flex_grid.h"
 #include "platform/fonts.h"
-#include "platform/panel3d.h"
-#include "platform/vb.h"
+#include "platform/widgets/panel3d.h"
+#include "core/vb.h"
 #include "shared/hinfo1.h"
 #include "shared/control_factory.h"
 

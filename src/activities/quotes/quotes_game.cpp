@@ -2,7 +2,7 @@
 
 #include "core/accuracy.h"
 
-#include "platform/vb.h"
+#include "core/vb.h"
 
 const QString QuotesGame::CheckCaption = QStringLiteral("&Check");
 const QString QuotesGame::ContinueCaption = QStringLiteral("&Cont.");

@@ -2,9 +2,9 @@
 #include "activities/quotes/quotes_window.h"
 
 #include "platform/colors.h"
-#include "platform/elastic_scaler.h"
+#include "platform/widgets/elastic_scaler.h"
 #include "platform/fonts.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 #include "shared/hinfo1.h"
 #include "shared/control_factory.h"
 

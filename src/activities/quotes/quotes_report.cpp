@@ -3,11 +3,11 @@
 #include "activities/quotes/quotes_window.h"
 
 #include "platform/colors.h"
-#include "platform/flex_grid.h"
+#include "platform/grid/flex_grid.h"
 #include "platform/fonts.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 #include "platform/services.h"
-#include "platform/vb.h"
+#include "core/vb.h"
 #include "shared/hinfo1.h"
 #include "shared/control_factory.h"
 

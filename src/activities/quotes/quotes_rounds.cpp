@@ -2,10 +2,10 @@
 // and the box clicks.
 #include "activities/quotes/quotes_window.h"
 
-#include "platform/main_toolbar.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/main_toolbar.h"
+#include "platform/widgets/panel3d.h"
 #include "platform/services.h"
-#include "platform/vb.h"
+#include "core/vb.h"
 #include "shared/command_states.h"
 #include "shared/hinfo1.h"
 #include "shared/sound_routines.h"

@@ -3,7 +3,7 @@
 #include "core/scrambler_words.h"
 
 #include "platform/services.h"
-#include "platform/vb.h"
+#include "core/vb.h"
 
 namespace {
 

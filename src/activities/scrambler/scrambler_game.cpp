@@ -1,8 +1,8 @@
 #include "activities/scrambler/scrambler_game.h"
 
-#include "platform/vb.h"
+#include "core/vb.h"
 #include "core/accuracy.h"
-#include "shared/sequential_file.h"
+#include "core/sequential_file.h"
 
 #include <cmath>
 

@@ -4,12 +4,12 @@
 
 #include "activities/scrambler/attempt_box.h"
 #include "platform/colors.h"
-#include "platform/elastic_scaler.h"
-#include "platform/gauge.h"
-#include "platform/panel3d.h"
-#include "platform/program_folder.h"
+#include "platform/widgets/elastic_scaler.h"
+#include "platform/widgets/gauge.h"
+#include "platform/widgets/panel3d.h"
+#include "core/program_folder.h"
 #include "platform/services.h"
-#include "platform/vb.h"
+#include "core/vb.h"
 #include "shared/hinfo1.h"
 
 #include <QCheckBox>

@@ -3,11 +3,11 @@
 
 #include "activities/scrambler/attempt_box.h"
 #include "platform/colors.h"
-#include "platform/elastic_scaler.h"
-#include "platform/main_toolbar.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/elastic_scaler.h"
+#include "platform/widgets/main_toolbar.h"
+#include "platform/widgets/panel3d.h"
 #include "platform/services.h"
-#include "platform/vb.h"
+#include "core/vb.h"
 #include "shared/command_states.h"
 #include "shared/hinfo1.h"
 

@@ -2,14 +2,14 @@
 
 #include "activities/scrambler/attempt_box.h"
 #include "platform/colors.h"
-#include "platform/elastic_scaler.h"
+#include "platform/widgets/elastic_scaler.h"
 #include "platform/fonts.h"
-#include "platform/gauge.h"
-#include "platform/main_toolbar.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/gauge.h"
+#include "platform/widgets/main_toolbar.h"
+#include "platform/widgets/panel3d.h"
 #include "platform/picture_file.h"
-#include "platform/program_folder.h"
-#include "platform/stretched_picture.h"
+#include "core/program_folder.h"
+#include "platform/widgets/stretched_picture.h"
 #include "shared/hinfo1.h"
 
 #include <QCheckBox>

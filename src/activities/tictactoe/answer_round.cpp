@@ -2,7 +2,7 @@
 
 #include "activities/tictactoe/question_fields.h"
 #include "platform/services.h"
-#include "platform/vb.h"
+#include "core/vb.h"
 
 #include <QStringList>
 

@@ -2,8 +2,8 @@
 
 #include "activities/tictactoe/question_fields.h"
 #include "platform/services.h"
-#include "platform/vb.h"
-#include "shared/sequential_file.h"
+#include "core/vb.h"
+#include "core/sequential_file.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "activities/tictactoe/tictactoe_board.h"
 
 #include "platform/services.h"
-#include "platform/vb.h"
+#include "core/vb.h"
 
 namespace {
 

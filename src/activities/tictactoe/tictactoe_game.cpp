@@ -1,7 +1,7 @@
 #include "activities/tictactoe/tictactoe_game.h"
 
 #include "platform/services.h"
-#include "platform/vb.h"
+#include "core/vb.h"
 
 TicTacToeGame::TicTacToeGame()
     : topics_{TopicQuestions(TopicBible), TopicQuestions(TopicTvShowBiz), TopicQuestions(TopicHistory),

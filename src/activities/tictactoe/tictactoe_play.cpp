@@ -3,7 +3,7 @@
 #include "activities/tictactoe/tictactoe_square.h"
 #include "activities/tictactoe/tictactoe_window.h"
 #include "platform/colors.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 #include "platform/services.h"
 #include "shared/hinfo1.h"
 

@@ -2,7 +2,7 @@
 // The board's square panel: a 3-D panel that the keyboard can reach with Tab and choose with
 // Space or Enter, so a game can be played without the mouse.
 
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 
 class TicTacToeSquare : public Panel3D {
     Q_OBJECT

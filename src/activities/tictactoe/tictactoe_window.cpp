@@ -2,10 +2,10 @@
 
 #include "activities/tictactoe/tictactoe_square.h"
 #include "platform/colors.h"
-#include "platform/elastic_scaler.h"
+#include "platform/widgets/elastic_scaler.h"
 #include "platform/fonts.h"
-#include "platform/main_toolbar.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/main_toolbar.h"
+#include "platform/widgets/panel3d.h"
 #include "shared/command_states.h"
 #include "shared/control_factory.h"
 #include "shared/hinfo1.h"

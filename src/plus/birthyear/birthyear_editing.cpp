@@ -3,7 +3,7 @@
 #include "plus/birthyear/birthyear_window.h"
 
 #include "platform/colors.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 #include "platform/services.h"
 #include "plus/birthyear/birthyear_record.h"
 #include "plus/birthyear/edit_box.h"

@@ -2,9 +2,9 @@
 // and the ways out of the window.
 #include "plus/birthyear/birthyear_window.h"
 
-#include "platform/grid_background_selector.h"
-#include "platform/panel3d.h"
-#include "platform/panel_focus.h"
+#include "platform/grid/grid_background_selector.h"
+#include "platform/widgets/panel3d.h"
+#include "platform/widgets/panel_focus.h"
 #include "platform/services.h"
 #include "plus/birthyear/birthyear_record.h"
 #include "plus/birthyear/year_box.h"

@@ -1,6 +1,6 @@
 #include "plus/birthyear/birthyear_record.h"
 
-#include "platform/vb.h"
+#include "core/vb.h"
 
 namespace BirthyearRecord {
 

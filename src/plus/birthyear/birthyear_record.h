@@ -4,7 +4,7 @@
 // Inside the program a line break is a single CR; in the file it is CR LF and counts as two
 // characters. Also the reading of a year typed in the year box, and the edit box's count.
 
-#include "shared/record_file.h"
+#include "core/record_file.h"
 
 #include <QString>
 #include <optional>

@@ -1,10 +1,10 @@
 #include "plus/birthyear/birthyear_window.h"
 
 #include "platform/colors.h"
-#include "platform/flex_grid.h"
+#include "platform/grid/flex_grid.h"
 #include "platform/fonts.h"
-#include "platform/grid_background_selector.h"
-#include "platform/panel3d.h"
+#include "platform/grid/grid_background_selector.h"
+#include "platform/widgets/panel3d.h"
 #include "platform/services.h"
 #include "plus/birthyear/birthyear_record.h"
 #include "plus/birthyear/edit_box.h"

@@ -2,9 +2,9 @@
 // the data font, the way out, delete, zoom, Auto Size, print and copy.
 #include "plus/calendar/calendar_window.h"
 
-#include "platform/english_dates.h"
-#include "platform/month_view.h"
-#include "platform/print_preview.h"
+#include "core/english_dates.h"
+#include "platform/widgets/month_view.h"
+#include "platform/printing/print_preview.h"
 #include "platform/services.h"
 #include "plus/calendar/calendar_print_group.h"
 #include "plus/calendar/import_list.h"

@@ -2,13 +2,13 @@
 // one day into the boxes, or every day of the month into its lines and file.
 #include "plus/calendar/calendar_window.h"
 
-#include "platform/month_view.h"
+#include "platform/widgets/month_view.h"
 #include "platform/services.h"
 #include "plus/calendar/import_list.h"
 #include "plus/calendar/month_file.h"
 #include "plus/calendar/planner_import.h"
 #include "shared/hinfo1.h"
-#include "shared/planner_year_file.h"
+#include "core/planner_year_file.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "plus/calendar/calendar_month.h"
 
-#include "platform/english_dates.h"
+#include "core/english_dates.h"
 
 void CalendarMonth::clearLines()
 {

@@ -4,7 +4,7 @@
 // and colour of the day lines are not the month's: they are the print group
 // (calendar_print_group.h).
 
-#include "platform/regular_file.h"
+#include "core/regular_file.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "plus/calendar/date_function_rules.h"
 
-#include "platform/english_dates.h"
-#include "platform/vb.h"
+#include "core/english_dates.h"
+#include "core/vb.h"
 
 namespace DateFunction {
 

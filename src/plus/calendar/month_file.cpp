@@ -1,12 +1,12 @@
 #include "plus/calendar/month_file.h"
 
 #include "platform/colors.h"
-#include "platform/program_folder.h"
+#include "core/program_folder.h"
 #include "platform/services.h"
-#include "platform/vb.h"
+#include "core/vb.h"
 #include "plus/calendar/calendar_print_group.h"
 #include "shared/hinfo1.h"
-#include "shared/sequential_file.h"
+#include "core/sequential_file.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 // length of its month.
 
 #include "plus/calendar/calendar_month.h"
-#include "shared/record_file.h"
+#include "core/record_file.h"
 
 #include <QByteArray>
 #include <optional>

@@ -1,13 +1,13 @@
 #include "plus/calendar/month_page.h"
 
 #include "platform/colors.h"
-#include "platform/english_dates.h"
-#include "platform/program_folder.h"
-#include "platform/vb.h"
+#include "core/english_dates.h"
+#include "core/program_folder.h"
+#include "core/vb.h"
 #include "plus/calendar/calendar_print_group.h"
 #include "plus/calendar/month_file.h"
 #include "shared/hinfo1.h"
-#include "shared/sequential_file.h"
+#include "core/sequential_file.h"
 
 #include <QFile>
 #include <QFontMetricsF>

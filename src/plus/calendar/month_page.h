@@ -4,7 +4,7 @@
 // its lines in the print group's font. US Letter portrait, whatever printer is installed: the
 // places of the day lines are fixed fractions of that page.
 
-#include "platform/print_document.h"
+#include "platform/printing/print_document.h"
 #include "plus/calendar/calendar_month.h"
 #include "plus/calendar/week_grid.h"
 

@@ -1,6 +1,6 @@
 #include "plus/calendar/page_commands.h"
 
-#include "platform/print_preview.h"
+#include "platform/printing/print_preview.h"
 #include "shared/control_factory.h"
 #include "shared/hinfo1.h"
 

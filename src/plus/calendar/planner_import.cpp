@@ -1,11 +1,11 @@
 #include "plus/calendar/planner_import.h"
 
-#include "platform/english_dates.h"
-#include "platform/print_document.h"
-#include "platform/vb.h"
+#include "core/english_dates.h"
+#include "platform/printing/print_document.h"
+#include "core/vb.h"
 #include "plus/calendar/calendar_month.h"
 #include "plus/calendar/calendar_print_group.h"
-#include "shared/planner_year_file.h"
+#include "core/planner_year_file.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "plus/planner/planner_clipboard.h"
 
-#include "platform/english_dates.h"
-#include "platform/print_document.h"
+#include "core/english_dates.h"
+#include "platform/printing/print_document.h"
 
 #include <memory>
 

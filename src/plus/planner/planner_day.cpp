@@ -1,7 +1,7 @@
 #include "plus/planner/planner_day.h"
 
-#include "platform/english_dates.h"
-#include "platform/vb.h"
+#include "core/english_dates.h"
+#include "core/vb.h"
 
 #include <algorithm>
 

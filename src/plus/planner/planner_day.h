@@ -3,7 +3,7 @@
 // written to and read from, the time picker's list and the date heading. The clock over the
 // boxes shows EnglishDates::clockTime ("9:05 AM").
 
-#include "shared/planner_year_file.h"
+#include "core/planner_year_file.h"
 
 #include <QDate>
 #include <QStringList>

@@ -3,8 +3,8 @@
 #include "plus/planner/planner_window.h"
 
 #include "platform/colors.h"
-#include "platform/month_view.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/month_view.h"
+#include "platform/widgets/panel3d.h"
 #include "platform/services.h"
 #include "shared/hinfo1.h"
 

@@ -1,7 +1,7 @@
 #include "plus/planner/planner_month.h"
 
-#include "platform/english_dates.h"
-#include "shared/planner_year_file.h"
+#include "core/english_dates.h"
+#include "core/planner_year_file.h"
 
 #include <array>
 

@@ -2,9 +2,9 @@
 // preview panel with the planner's own print options.
 #include "plus/planner/planner_window.h"
 
-#include "platform/flex_grid.h"
-#include "platform/month_view.h"
-#include "platform/print_preview.h"
+#include "platform/grid/flex_grid.h"
+#include "platform/widgets/month_view.h"
+#include "platform/printing/print_preview.h"
 #include "platform/services.h"
 #include "plus/planner/planner_printout.h"
 #include "shared/hinfo1.h"

@@ -1,6 +1,6 @@
 #include "plus/planner/planner_printout.h"
 
-#include "platform/english_dates.h"
+#include "core/english_dates.h"
 #include "shared/hinfo1.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "plus/planner/planner_day.h"
 #include "plus/planner/planner_month.h"
 
-#include "platform/print_document.h"
-#include "shared/tagged_value.h"
+#include "platform/printing/print_document.h"
+#include "core/tagged_value.h"
 
 // The print group (HINFO1's PrintFont... values and PrintColor) as a printout takes it. The
 // font's size is S: titles print at S + 2, the As-of line and the gap under a day's title at

@@ -1,6 +1,6 @@
 #include "plus/planner/planner_window.h"
 #include "platform/services.h"
-#include "platform/spell_checker.h"
+#include "platform/spelling/spell_checker.h"
 #include "shared/change_all_replay.h"
 #include "shared/hinfo1.h"
 #include "shared/window_spelling.h"

@@ -1,6 +1,6 @@
 #include "plus/thoughts/thought_print.h"
 
-#include "platform/print_document.h"
+#include "platform/printing/print_document.h"
 
 double RenderThoughtPreview(PrintDocument &document, const QString &thought, const PrintFont &font, quint32 color)
 {

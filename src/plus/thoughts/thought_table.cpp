@@ -1,7 +1,7 @@
 #include "plus/thoughts/thought_table.h"
 
-#include "platform/vb.h"
-#include "shared/sequential_file.h"
+#include "core/vb.h"
+#include "core/sequential_file.h"
 
 void ThoughtTable::ResetThoughtsState()
 {

@@ -4,7 +4,7 @@
 #include "platform/clipboard_text.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 #include "platform/services.h"
 #include "shared/hinfo1.h"
 #include "shared/setting_records.h"

@@ -2,7 +2,7 @@
 #include "plus/thoughts/thoughts_window.h"
 
 #include "platform/colors.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 #include "platform/services.h"
 #include "shared/hinfo1.h"
 

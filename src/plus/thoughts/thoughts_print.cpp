@@ -1,7 +1,7 @@
 // The Thoughts window's print command and its document.
 #include "plus/thoughts/thoughts_window.h"
 
-#include "platform/print_preview.h"
+#include "platform/printing/print_preview.h"
 #include "platform/services.h"
 #include "plus/thoughts/thought_print.h"
 #include "shared/hinfo1.h"

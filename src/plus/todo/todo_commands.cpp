@@ -2,11 +2,11 @@
 // out, the backup hand-over, the menu openers, the buttons and the keys the window sees first.
 #include "plus/todo/todo_window.h"
 
-#include "platform/flex_grid.h"
-#include "platform/grid_background_selector.h"
-#include "platform/month_view.h"
-#include "platform/program_folder.h"
-#include "platform/regular_file.h"
+#include "platform/grid/flex_grid.h"
+#include "platform/grid/grid_background_selector.h"
+#include "platform/widgets/month_view.h"
+#include "core/program_folder.h"
+#include "core/regular_file.h"
 #include "platform/services.h"
 #include "plus/todo/todo_grid_rows.h"
 #include "plus/todo/todo_list_file.h"

@@ -1,8 +1,8 @@
 #include "plus/todo/todo_copy.h"
 
-#include "platform/print_document.h"
-#include "platform/program_folder.h"
-#include "platform/vb.h"
+#include "platform/printing/print_document.h"
+#include "core/program_folder.h"
+#include "core/vb.h"
 
 #include <algorithm>
 #include <cmath>

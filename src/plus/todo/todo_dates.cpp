@@ -1,6 +1,6 @@
 #include "plus/todo/todo_dates.h"
 
-#include "platform/english_dates.h"
+#include "core/english_dates.h"
 
 #include <QStringList>
 

@@ -5,15 +5,15 @@
 #include "plus/todo/todo_window.h"
 
 #include "platform/clipboard_text.h"
-#include "platform/drive_list.h"
-#include "platform/flex_grid.h"
-#include "platform/folder_list.h"
+#include "platform/widgets/drive_list.h"
+#include "platform/grid/flex_grid.h"
+#include "platform/widgets/folder_list.h"
 #include "platform/fonts.h"
-#include "platform/panel3d.h"
-#include "platform/panel_focus.h"
-#include "platform/program_folder.h"
+#include "platform/widgets/panel3d.h"
+#include "platform/widgets/panel_focus.h"
+#include "core/program_folder.h"
 #include "platform/services.h"
-#include "platform/vb.h"
+#include "core/vb.h"
 
 #include <QDir>
 #include <QLabel>

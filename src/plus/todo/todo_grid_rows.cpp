@@ -1,6 +1,6 @@
 #include "plus/todo/todo_grid_rows.h"
 
-#include "platform/flex_grid.h"
+#include "platform/grid/flex_grid.h"
 
 namespace ToDoGridRows {
 

@@ -1,9 +1,9 @@
 #include "plus/todo/todo_item_names.h"
 
-#include "platform/program_folder.h"
-#include "platform/vb.h"
+#include "core/program_folder.h"
+#include "core/vb.h"
 #include "plus/todo/todo_rows.h"
-#include "shared/sequential_file.h"
+#include "core/sequential_file.h"
 
 namespace {
 

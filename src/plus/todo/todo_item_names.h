@@ -3,7 +3,7 @@
 // were added) and "TODONAME.FIL", one quoted name a line. The window shows `listEntries()` in its
 // sorted name list `Combo1` and refills it after every call that rewrites the file.
 
-#include "shared/record_file.h"
+#include "core/record_file.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "plus/todo/todo_list_file.h"
 
-#include "platform/program_folder.h"
-#include "shared/sequential_file.h"
+#include "core/program_folder.h"
+#include "core/sequential_file.h"
 
 namespace ToDoListFile {
 

@@ -3,7 +3,7 @@
 // and the actual date of row 1, then of row 2, up to row 500.
 
 #include "plus/todo/todo_rows.h"
-#include "shared/record_file.h"
+#include "core/record_file.h"
 
 #include <QByteArray>
 #include <optional>

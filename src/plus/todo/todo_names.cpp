@@ -3,8 +3,8 @@
 #include "plus/todo/todo_window.h"
 
 #include "platform/colors.h"
-#include "platform/flex_grid.h"
-#include "platform/no_double_quote.h"
+#include "platform/grid/flex_grid.h"
+#include "platform/widgets/no_double_quote.h"
 #include "shared/hinfo1.h"
 
 #include <QAbstractItemView>

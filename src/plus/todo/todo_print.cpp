@@ -2,9 +2,9 @@
 // with the list's own print options.
 #include "plus/todo/todo_window.h"
 
-#include "platform/flex_grid.h"
+#include "platform/grid/flex_grid.h"
 #include "platform/fonts.h"
-#include "platform/print_preview.h"
+#include "platform/printing/print_preview.h"
 #include "platform/services.h"
 #include "plus/todo/todo_grid_rows.h"
 #include "plus/todo/todo_printouts.h"

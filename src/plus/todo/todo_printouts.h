@@ -2,7 +2,7 @@
 // The To Do printouts, built afresh on a print document each time: the list of the rows that hold
 // an item, over as many pages as it needs, and the one-page blank worksheet.
 
-#include "platform/print_document.h"
+#include "platform/printing/print_document.h"
 #include "plus/todo/todo_rows.h"
 
 #include <QDate>

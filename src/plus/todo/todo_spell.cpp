@@ -3,9 +3,9 @@
 // to the items below.
 #include "plus/todo/todo_spell.h"
 
-#include "platform/flex_grid.h"
+#include "platform/grid/flex_grid.h"
 #include "platform/services.h"
-#include "platform/vb.h"
+#include "core/vb.h"
 #include "plus/todo/todo_window.h"
 #include "shared/change_all_replay.h"
 #include "shared/hinfo1.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The replay of the To Do List's spelling check after a Change All.
 
-#include "platform/spell_checker.h"
+#include "platform/spelling/spell_checker.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
 #include "utilities/backup/backup_disks.h"
 
-#include "platform/program_folder.h"
+#include "core/program_folder.h"
 #include "platform/services.h"
-#include "platform/whole_file.h"
+#include "core/whole_file.h"
 #include "shared/hinfo1.h"
 
 #include <QDir>

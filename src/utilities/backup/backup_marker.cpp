@@ -1,6 +1,6 @@
 #include "utilities/backup/backup_marker.h"
 
-#include "shared/record_file.h"
+#include "core/record_file.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "utilities/backup/backup_medium.h"
 
-#include "platform/folder_list.h"
-#include "platform/regular_file.h"
+#include "platform/widgets/folder_list.h"
+#include "core/regular_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "utilities/backup/backup_set.h"
 
-#include "platform/cp1252.h"
-#include "platform/program_folder.h"
-#include "platform/regular_file.h"
-#include "platform/vb.h"
-#include "shared/planner_year_file.h"
-#include "shared/sequential_file.h"
+#include "core/cp1252.h"
+#include "core/program_folder.h"
+#include "core/regular_file.h"
+#include "core/vb.h"
+#include "core/planner_year_file.h"
+#include "core/sequential_file.h"
 
 
 namespace {

@@ -6,7 +6,7 @@
 #include "fakes.h"
 #include "window_helpers.h"
 #include "activities/hangman/hangman_window.h"
-#include "platform/main_toolbar.h"
+#include "platform/widgets/main_toolbar.h"
 #include "shared/hinfo1.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "activities/matching/matching_window.h"
 #include "fakes.h"
 #include "window_helpers.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 #include "shared/hinfo1.h"
 
 #include <QPushButton>

@@ -3,8 +3,8 @@
 // goes, the panels that show, and the control that holds the focus.
 #include "command_walk.h"
 #include "matching_fixture.h"
-#include "platform/main_toolbar.h"
-#include "shared/record_file.h"
+#include "platform/widgets/main_toolbar.h"
+#include "core/record_file.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,11 +2,11 @@
 // access keys, and games played to their end with matches, misses, pauses and exchanges.
 #include "matching_fixture.h"
 #include "platform/colors.h"
-#include "platform/flex_grid.h"
-#include "platform/main_toolbar.h"
-#include "platform/panel3d.h"
+#include "platform/grid/flex_grid.h"
+#include "platform/widgets/main_toolbar.h"
+#include "platform/widgets/panel3d.h"
 #include "shared/hinfo1.h"
-#include "shared/record_file.h"
+#include "core/record_file.h"
 #include "shared/setting_records.h"
 #include "shared/window_registry.h"
 

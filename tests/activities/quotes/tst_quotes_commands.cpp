@@ -4,7 +4,7 @@
 #include "fakes.h"
 #include "window_helpers.h"
 #include "activities/quotes/quotes_window.h"
-#include "platform/main_toolbar.h"
+#include "platform/widgets/main_toolbar.h"
 #include "shared/hinfo1.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "fakes.h"
 #include "activities/quotes/hall_of_fame.h"
 #include "activities/quotes/quotes_game.h"
-#include "platform/vb.h"
+#include "core/vb.h"
 
 #include <QFileInfo>
 #include <QSet>

@@ -5,12 +5,12 @@
 #include "activities/quotes/hall_of_fame.h"
 #include "activities/quotes/quotes_window.h"
 #include "platform/colors.h"
-#include "platform/flex_grid.h"
-#include "platform/panel3d.h"
+#include "platform/grid/flex_grid.h"
+#include "platform/widgets/panel3d.h"
 #include "platform/twips.h"
-#include "platform/vb.h"
+#include "core/vb.h"
 #include "shared/hinfo1.h"
-#include "shared/settings_store.h"
+#include "core/settings_store.h"
 
 #include <QAction>
 #include <QDir>

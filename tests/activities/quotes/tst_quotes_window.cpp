@@ -3,12 +3,12 @@
 #include "fakes.h"
 #include "window_helpers.h"
 #include "activities/quotes/quotes_window.h"
-#include "platform/flex_grid.h"
-#include "platform/main_toolbar.h"
-#include "platform/panel3d.h"
+#include "platform/grid/flex_grid.h"
+#include "platform/widgets/main_toolbar.h"
+#include "platform/widgets/panel3d.h"
 #include "platform/twips.h"
 #include "shared/hinfo1.h"
-#include "shared/settings_store.h"
+#include "core/settings_store.h"
 #include "shared/window_registry.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "window_helpers.h"
 #include "activities/scrambler/attempt_box.h"
 #include "activities/scrambler/scrambler_window.h"
-#include "platform/main_toolbar.h"
+#include "platform/widgets/main_toolbar.h"
 #include "shared/hinfo1.h"
 
 #include <QAction>

@@ -6,13 +6,13 @@
 #include "fakes.h"
 #include "window_helpers.h"
 #include "platform/colors.h"
-#include "platform/gauge.h"
-#include "platform/main_toolbar.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/gauge.h"
+#include "platform/widgets/main_toolbar.h"
+#include "platform/widgets/panel3d.h"
 #include "shared/hinfo1.h"
-#include "shared/record_file.h"
+#include "core/record_file.h"
 #include "shared/setting_records.h"
-#include "shared/settings_store.h"
+#include "core/settings_store.h"
 #include "shell/startfrm.h"
 
 #include <QAction>

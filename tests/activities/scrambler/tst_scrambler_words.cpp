@@ -1,7 +1,7 @@
 // The word file's reader, the shipped word file, and drawing and scrambling words level by level.
 #include "fakes.h"
 #include "activities/scrambler/scrambler_game.h"
-#include "shared/sequential_file.h"
+#include "core/sequential_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,8 +6,8 @@
 #include "fakes.h"
 #include "window_helpers.h"
 #include "platform/colors.h"
-#include "platform/main_toolbar.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/main_toolbar.h"
+#include "platform/widgets/panel3d.h"
 #include "shared/hinfo1.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 
 #include "app/register_windows.h"
 #include "shared/setting_records.h"
-#include "shared/settings_store.h"
+#include "core/settings_store.h"
 #include "shared/window_registry.h"
 #include "shell/startfrm.h"
 

@@ -2,10 +2,10 @@
 // "Bhday1.FIL" byte for byte, and the price table "Cost1.Fil".
 #include "fakes.h"
 #include "test_files.h"
-#include "platform/cp1252.h"
+#include "core/cp1252.h"
 #include "plus/birthyear/birthyear_record.h"
 #include "plus/birthyear/price_table.h"
-#include "shared/sequential_file.h"
+#include "core/sequential_file.h"
 
 #include <QFile>
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "calendar_fixtures.h"
 #include "fakes.h"
 #include "window_helpers.h"
-#include "platform/month_view.h"
+#include "platform/widgets/month_view.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // The Calendar Maker's import from the Daily Planner, picked from the window's list: the list,
 // the question, one day into the boxes, a whole month into its lines and file.
 #include "calendar_window_fixture.h"
-#include "platform/whole_file.h"
+#include "core/whole_file.h"
 #include "plus/calendar/planner_import.h"
 #include "shared/hinfo1.h"
-#include "shared/planner_year_file.h"
+#include "core/planner_year_file.h"
 
 #include <QComboBox>
 #include <QDir>

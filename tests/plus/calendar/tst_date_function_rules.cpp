@@ -1,5 +1,5 @@
 // The Date Function's date rules: the day kept within the month, and the typed year's test.
-#include "platform/english_dates.h"
+#include "core/english_dates.h"
 #include "plus/calendar/date_function_rules.h"
 
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "calendar_fixtures.h"
 #include "fakes.h"
 #include "platform/colors.h"
-#include "platform/whole_file.h"
+#include "core/whole_file.h"
 #include "plus/calendar/calendar_print_group.h"
 #include "plus/calendar/month_file.h"
 #include "shared/hinfo1.h"

@@ -7,7 +7,7 @@
 #include "plus/calendar/calendar_print_group.h"
 #include "plus/calendar/month_file.h"
 #include "shared/hinfo1.h"
-#include "shared/sequential_file.h"
+#include "core/sequential_file.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The Calendar Maker's preview commands: the zoom button and print.
 #include "fakes.h"
-#include "platform/elastic_scaler.h"
-#include "platform/print_preview.h"
+#include "platform/widgets/elastic_scaler.h"
+#include "platform/printing/print_preview.h"
 #include "plus/calendar/month_page.h"
 #include "plus/calendar/page_commands.h"
 #include "shared/control_factory.h"

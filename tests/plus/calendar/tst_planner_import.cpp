@@ -4,7 +4,7 @@
 #include "plus/calendar/calendar_print_group.h"
 #include "plus/calendar/planner_import.h"
 #include "shared/hinfo1.h"
-#include "shared/planner_year_file.h"
+#include "core/planner_year_file.h"
 
 #include <QFile>
 #include <QTest>

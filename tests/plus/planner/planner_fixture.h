@@ -5,10 +5,10 @@
 #include "plus/planner/planner_window.h"
 #include "fakes.h"
 #include "window_helpers.h"
-#include "platform/flex_grid.h"
-#include "platform/month_view.h"
-#include "platform/panel3d.h"
-#include "shared/planner_year_file.h"
+#include "platform/grid/flex_grid.h"
+#include "platform/widgets/month_view.h"
+#include "platform/widgets/panel3d.h"
+#include "core/planner_year_file.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,16 +1,16 @@
 // The Daily Planner's colours (text colour, the month grid's background through the selector,
 // the colour question and its save) and the hand-over to the backup window.
 #include "planner_fixture.h"
-#include "platform/flex_grid.h"
-#include "platform/grid_background_selector.h"
-#include "platform/main_toolbar.h"
-#include "platform/month_view.h"
-#include "platform/panel3d.h"
-#include "platform/print_preview.h"
+#include "platform/grid/flex_grid.h"
+#include "platform/grid/grid_background_selector.h"
+#include "platform/widgets/main_toolbar.h"
+#include "platform/widgets/month_view.h"
+#include "platform/widgets/panel3d.h"
+#include "platform/printing/print_preview.h"
 #include "shared/hinfo1.h"
-#include "shared/planner_year_file.h"
+#include "core/planner_year_file.h"
 #include "shared/setting_records.h"
-#include "shared/settings_store.h"
+#include "core/settings_store.h"
 #include "shared/window_catalogue.h"
 
 #include <QAction>

@@ -1,12 +1,12 @@
 // The Daily Planner's panels over the day page: the month's entries, copy and paste of days,
 // the clipboard copy and the calendar's display options.
 #include "planner_fixture.h"
-#include "platform/flex_grid.h"
-#include "platform/month_view.h"
-#include "platform/panel3d.h"
-#include "shared/planner_year_file.h"
+#include "platform/grid/flex_grid.h"
+#include "platform/widgets/month_view.h"
+#include "platform/widgets/panel3d.h"
+#include "core/planner_year_file.h"
 #include "shared/setting_records.h"
-#include "shared/settings_store.h"
+#include "core/settings_store.h"
 
 #include <QAction>
 #include <QCalendarWidget>

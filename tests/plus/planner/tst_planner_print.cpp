@@ -1,12 +1,12 @@
 // The Daily Planner's print commands: the day in one or two columns, the month, the print
 // options, the guide lines record, help and Esc while the preview shows.
 #include "planner_fixture.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/panel3d.h"
 #include "shared/hinfo1.h"
-#include "shared/planner_year_file.h"
+#include "core/planner_year_file.h"
 #include "shared/print_preview_panel.h"
-#include "platform/print_document.h"
-#include "platform/print_preview.h"
+#include "platform/printing/print_document.h"
+#include "platform/printing/print_preview.h"
 #include "shared/setting_records.h"
 
 #include <QAction>

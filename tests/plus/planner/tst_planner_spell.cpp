@@ -1,7 +1,7 @@
 // The Daily Planner's spelling check of the day's entry boxes: the built-in typos, the dialog's
 // answers, Change All over the later boxes, Cancel, the end messages and a missing dictionary.
 #include "planner_fixture.h"
-#include "platform/spell_checker.h"
+#include "platform/spelling/spell_checker.h"
 
 #include <QTemporaryDir>
 

@@ -1,11 +1,11 @@
 // The Daily Planner opened as a user opens it: the day page, typing and the time picker, Save
 // and Clear, the date change, the ways out and a save that cannot be written.
 #include "planner_fixture.h"
-#include "platform/main_toolbar.h"
-#include "platform/month_view.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/main_toolbar.h"
+#include "platform/widgets/month_view.h"
+#include "platform/widgets/panel3d.h"
 #include "shared/hinfo1.h"
-#include "shared/planner_year_file.h"
+#include "core/planner_year_file.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The shipped thoughts and the rules the build checks them against.
 #include "core/quote_table_data.h"
 #include "core/thought_content_rules.h"
-#include "shared/sequential_file.h"
+#include "core/sequential_file.h"
 
 #include <QDir>
 #include <QFile>

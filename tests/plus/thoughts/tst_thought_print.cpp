@@ -1,7 +1,7 @@
 // The printout of a thought: lines centred between the margins, the block centred between the
 // top and bottom margins.
 #include "platform/fonts.h"
-#include "platform/print_document.h"
+#include "platform/printing/print_document.h"
 #include "plus/thoughts/thought_print.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 // The thought table: reading the two files, the draw without repeats and the search.
 #include "plus/thoughts/thought_table.h"
-#include "shared/sequential_file.h"
+#include "core/sequential_file.h"
 
 #include <QSet>
 #include <QTest>

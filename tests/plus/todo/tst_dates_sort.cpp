@@ -1,5 +1,5 @@
 // The To Do dates in their cell form and the passes around the grid's sort.
-#include "platform/flex_grid.h"
+#include "platform/grid/flex_grid.h"
 #include "plus/todo/todo_dates.h"
 #include "plus/todo/todo_grid_rows.h"
 #include "plus/todo/todo_sort.h"

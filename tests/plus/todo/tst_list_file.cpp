@@ -1,11 +1,11 @@
 // "TODOActv.FIL": 500 rows of three quoted texts, read and written whole.
 #include "fakes.h"
 #include "test_files.h"
-#include "platform/flex_grid.h"
+#include "platform/grid/flex_grid.h"
 #include "plus/todo/todo_grid_rows.h"
 #include "plus/todo/todo_list_file.h"
 #include "shared/hinfo1.h"
-#include "shared/sequential_file.h"
+#include "core/sequential_file.h"
 
 #include <QDir>
 #include <QFile>

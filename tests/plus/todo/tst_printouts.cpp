@@ -1,6 +1,6 @@
 // The To Do printouts on a print document: the list over its pages and the worksheet.
 #include "platform/fonts.h"
-#include "platform/print_document.h"
+#include "platform/printing/print_document.h"
 #include "plus/todo/todo_printouts.h"
 
 #include <QTest>

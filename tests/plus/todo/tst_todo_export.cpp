@@ -3,10 +3,10 @@
 #include "fakes.h"
 #include "test_files.h"
 #include "window_helpers.h"
-#include "platform/drive_list.h"
-#include "platform/flex_grid.h"
-#include "platform/folder_list.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/drive_list.h"
+#include "platform/grid/flex_grid.h"
+#include "platform/widgets/folder_list.h"
+#include "platform/widgets/panel3d.h"
 #include "shared/print_preview_panel.h"
 
 #include <QAbstractItemView>

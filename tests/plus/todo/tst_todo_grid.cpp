@@ -4,14 +4,14 @@
 #include "fakes.h"
 #include "test_files.h"
 #include "window_helpers.h"
-#include "platform/elastic_scaler.h"
-#include "platform/flex_grid.h"
-#include "platform/grid_background_selector.h"
-#include "platform/month_view.h"
-#include "platform/panel3d.h"
+#include "platform/widgets/elastic_scaler.h"
+#include "platform/grid/flex_grid.h"
+#include "platform/grid/grid_background_selector.h"
+#include "platform/widgets/month_view.h"
+#include "platform/widgets/panel3d.h"
 #include "shared/hinfo1.h"
 #include "shared/setting_records.h"
-#include "shared/settings_store.h"
+#include "core/settings_store.h"
 
 #include <QAction>
 #include <QApplication>

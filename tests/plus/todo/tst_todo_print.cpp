@@ -6,15 +6,15 @@
 #include "test_files.h"
 #include "window_helpers.h"
 #include "platform/colors.h"
-#include "platform/flex_grid.h"
-#include "platform/panel3d.h"
-#include "platform/print_preview.h"
+#include "platform/grid/flex_grid.h"
+#include "platform/widgets/panel3d.h"
+#include "platform/printing/print_preview.h"
 #include "shared/activity_window.h"
 #include "shared/control_factory.h"
 #include "shared/hinfo1.h"
 #include "shared/print_preview_panel.h"
 #include "shared/setting_records.h"
-#include "shared/settings_store.h"
+#include "core/settings_store.h"
 
 #include <QCheckBox>
 #include <QFile>

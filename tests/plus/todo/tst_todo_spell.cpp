@@ -5,8 +5,8 @@
 #include "fakes.h"
 #include "test_files.h"
 #include "window_helpers.h"
-#include "platform/flex_grid.h"
-#include "platform/spell_checker.h"
+#include "platform/grid/flex_grid.h"
+#include "platform/spelling/spell_checker.h"
 
 #include <QAction>
 #include <QComboBox>

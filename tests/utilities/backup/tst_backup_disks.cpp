@@ -4,8 +4,8 @@
 // system through the QFile medium.
 #include "backup_drive.h"
 #include "fakes.h"
-#include "platform/program_folder.h"
-#include "platform/regular_file.h"
+#include "core/program_folder.h"
+#include "core/regular_file.h"
 #include "utilities/backup/backup_disks.h"
 
 #include <QDir>

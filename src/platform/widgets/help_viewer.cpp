@@ -1,0 +1,183 @@
+#include "platform/widgets/help_viewer.h"
+
+#include "core/program_folder.h"
+#include "platform/services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolBar>
+
+namespace HelpViewer {
+namespace {
+
+QString pageFile(const QString &name)
+{
+    return ProgramFolder::contentPath(QStringLiteral("help/") + name);
+}
+
+class HelpWindow : public QMainWindow {
+public:
+    HelpWindow()
+    {
+        setObjectName(QStringLiteral("HelpWindow"));
+        setWindowTitle(QStringLiteral("Kestrova Help"));
+        setAttribute(Qt::WA_DeleteOnClose);
+
+        browser_ = new QTextBrowser(this);
+        browser_->setObjectName(QStringLiteral("HelpBrowser"));
+        // Every link comes through followLink: pages stay in this window, web addresses go to
+        // the user's browser through the Web service.
+        browser_->setOpenLinks(false);
+        browser_->setOpenExternalLinks(false);
+        setCentralWidget(browser_);
+
+        auto *bar = new QToolBar(QStringLiteral("Navigation"), this);
+        bar->setObjectName(QStringLiteral("HelpToolbar"));
+        bar->setMovable(false);
+        bar->setFloatable(false);
+        bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        bar->setIconSize(QSize(16, 16));
+        addToolBar(Qt::TopToolBarArea, bar);
+
+        contents_ = bar->addAction(QStringLiteral("Contents"), this, [this] { showContents(); });
+        contents_->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        contents_->setObjectName(QStringLiteral("HelpContents"));
+        back_ = bar->addAction(QStringLiteral("Back"), browser_, &QTextBrowser::backward);
+        back_->setObjectName(QStringLiteral("HelpBack"));
+        back_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+        back_->setShortcut(QKeySequence::Back);
+        back_->setEnabled(false);
+        forward_ = bar->addAction(QStringLiteral("Forward"), browser_, &QTextBrowser::forward);
+        forward_->setObjectName(QStringLiteral("HelpForward"));
+        forward_->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+        forward_->setShortcut(QKeySequence::Forward);
+        forward_->setEnabled(false);
+
+        connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
+        connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
+        // Each page is a new document; give every one the same comfortable margin.
+        connect(browser_, &QTextBrowser::sourceChanged, this, [this] { setPageMargin(); });
+        connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) { followLink(url); });
+
+        const QSize screen = Services::screen().size();
+        resize(qMin(760, screen.width() * 9 / 10), qMin(700, screen.height() * 9 / 10));
+    }
+
+    QTextBrowser *browser() const { return browser_; }
+
+    void showPage(const QString &name)
+    {
+        const QString path = pageFile(name);
+        if (QFileInfo(path).isFile())
+            browser_->setSource(QUrl::fromLocalFile(path));
+        else
+            showContents();
+    }
+
+    void showContents()
+    {
+        const QString path = pageFile(QString::fromLatin1(ContentsPage));
+        if (QFileInfo(path).isFile()) {
+            browser_->setSource(QUrl::fromLocalFile(path));
+            return;
+        }
+        browser_->setHtml(QStringLiteral(
+            "<h2>Help is not available</h2>"
+            "<p>The help pages of Kestrova could not be found. They belong in the folder "
+            "<b>%1</b>.</p><p>Please install the program again.</p>")
+                              .arg(pageFile(QString()).toHtmlEscaped()));
+        setPageMargin();
+    }
+
+private:
+    void setPageMargin() { browser_->document()->setDocumentMargin(18); }
+
+    void followLink(const QUrl &link)
+    {
+        const QUrl target = browser_->source().resolved(link);
+        if (!target.isLocalFile()) {
+            if (!target.scheme().isEmpty())
+                Services::web().open(target);
+            return;
+        }
+        if (QFileInfo(target.toLocalFile()).isFile())
+            browser_->setSource(target);
+        else
+            showContents();
+    }
+
+    QTextBrowser *browser_ = nullptr;
+    QAction *contents_ = nullptr;
+    QAction *back_ = nullptr;
+    QAction *forward_ = nullptr;
+};
+
+QPointer<HelpWindow> g_window;
+
+// A window opened while a modal dialog runs would take no input until the dialog closes, so
+// the help window rides on the dialog meanwhile and goes back to being on its own afterwards.
+void attachToModalDialog(HelpWindow *w)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal == w || w->parentWidget() == modal)
+        return;
+    const QRect frame = w->geometry();
+    const bool wasShown = w->isVisible();
+    w->setParent(modal, Qt::Window);
+    if (wasShown)
+        w->setGeometry(frame);
+    if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+        QObject::connect(dialog, &QDialog::finished, w, [w, dialog] {
+            if (w->parentWidget() != dialog)
+                return;
+            const QRect at = w->geometry();
+            const bool shown = w->isVisible();
+            w->setParent(nullptr, Qt::Window);
+            w->setGeometry(at);
+            if (shown)
+                w->show();
+        });
+    }
+}
+
+} // namespace
+
+void showTopic(int topic, QWidget *caller)
+{
+    const bool fresh = !g_window;
+    if (fresh) {
+        g_window = new HelpWindow;
+        // First shown over the window that asked, so it never lands in a screen corner.
+        if (QWidget *over = caller ? caller->window() : nullptr; over && over->isVisible()) {
+            QRect r = g_window->frameGeometry();
+            r.moveCenter(over->frameGeometry().center());
+            g_window->move(r.topLeft());
+        }
+    }
+    attachToModalDialog(g_window);
+    g_window->showPage(QStringLiteral("%1.html").arg(topic));
+    g_window->show();
+    if (fresh)
+        g_window->browser()->setFocus();
+    g_window->raise();
+    g_window->activateWindow();
+}
+
+QWidget *window()
+{
+    return g_window;
+}
+
+QUrl currentSource()
+{
+    return g_window ? g_window->browser()->source() : QUrl();
+}
+
+} // namespace HelpViewer
