@@ -214,6 +214,46 @@ QList<std::pair<int, QString>> likenessProblems(const QList<Compared> &items, co
     return problems;
 }
 
+// Two jokes may differ as wholes and still be one: the same set-up with another punch line, or
+// the same turn put to another set-up. Each part is therefore compared on its own, by its idea
+// words alone (a short part has too few words for the telling-words rule to mean much).
+// A punch line also may not end in the words another's ends in: one closing device ("... to keep it
+// safe") told twice reads as a formula.
+constexpr int ClosingWords = 4;
+
+QList<std::pair<int, QString>> partRepeatProblems(const QList<HumorousPair> &pairs)
+{
+    const auto noWeight = [](const QSet<QString> &) { return 0.0; };
+    QList<std::pair<int, QString>> problems;
+    QList<QSet<QString>> setUps, punchLines;
+    QStringList closings;
+    for (const HumorousPair &pair : pairs) {
+        const QString punchLine = pair.punchLine.join(QLatin1Char(' '));
+        setUps << ideaWords(pair.setUp.join(QLatin1Char(' ')));
+        punchLines << ideaWords(punchLine);
+        const QStringList words = plainWords(punchLine);
+        const QStringList last = words.mid(std::max<qsizetype>(0, words.size() - ClosingWords));
+        const bool telling = std::any_of(last.begin(), last.end(), [](const QString &w) { return !isCommonWord(w); });
+        closings << (last.size() == ClosingWords && telling ? last.join(QLatin1Char(' ')) : QString());
+    }
+    for (int j = 0; j < pairs.size(); ++j) {
+        for (int i = 0; i < j; ++i) {
+            QString why;
+            if (const QString alike = nearRepeat(setUps.at(i), setUps.at(j), noWeight); !alike.isEmpty())
+                why = QStringLiteral("its set-up nearly repeats pair %1's (%2)").arg(i + 1).arg(alike);
+            else if (const QString same = nearRepeat(punchLines.at(i), punchLines.at(j), noWeight); !same.isEmpty())
+                why = QStringLiteral("its punch line nearly repeats pair %1's (%2)").arg(i + 1).arg(same);
+            else if (!closings.at(j).isEmpty() && closings.at(j) == closings.at(i))
+                why = QStringLiteral("its punch line ends as pair %1's does (\"%2\")").arg(i + 1).arg(closings.at(j));
+            if (!why.isEmpty()) {
+                problems.append({j, why});
+                break;
+            }
+        }
+    }
+    return problems;
+}
+
 // Where the lines of one part (a thought, a set-up, a punch line) break badly: a word left alone on
 // a line, or a line ending in an article or "and"/"or", which belong with the words after them.
 QStringList lineBreakProblems(const QStringList &lines)
@@ -333,6 +373,16 @@ constexpr StockPun kFamousTraits[] = {
     {"knock(?:s|ed|ing)?", "doorbell"},
     {"(?:put|puts|putting|gain(?:s|ed|ing)?) (?:it|them|the weight|weight)(?: all)? back on|full again|diet(?:s|ing)?",
      "moon"},
+    {"necks?|tall(?:er|est)?|(?:next|last) (?:winter|year)", "giraffe"},
+    {"slow(?:ly|er|est)?|late|(?:next|a|last) (?:one|year)", "sloth"},
+    {"pouch(?:es)?|pocket", "kangaroo"},
+    {"lights?|glow(?:s|ed|ing)?", "firefly|fireflies|glowworm"},
+    {"melt(?:s|ed|ing)?|puddle", "snowman|snowmen|icicle|popsicle"},
+    {"disappear(?:s|ed|ing)?|vanish(?:es|ed|ing)?|swallow(?:s|ed)?", "black hole"},
+    {"(?:catch|catches|caught|eat|eats|ate|catching|eating) (?:the |some )?flies", "frog|toad|prince"},
+    {"pop(?:s|ped|ping)?|(?:very )?short party", "hedgehog|porcupine"},
+    {"morning|dawn|sunrise", "rooster"},
+    {"more minutes|hibernat(?:e|es|ed|ing|ion)|slept|sleep(?:s|ing)?", "bear"},
 };
 
 // The same pun made in one word: a word of the pair found inside a longer word of the punch line,
@@ -490,7 +540,8 @@ QStringList humorousPairProblems(const QList<HumorousPair> &pairs, const QString
     for (int i = 0; i < pairs.size(); ++i)
         compared << Compared{QStringLiteral("pair %1").arg(i + 1), likeness(pairs.at(i).setUp),
                              (pairs.at(i).setUp + pairs.at(i).punchLine).join(QLatin1Char(' '))};
-    const auto alike = likenessProblems(compared, quotes);
+    auto alike = likenessProblems(compared, quotes);
+    alike << partRepeatProblems(pairs);
     QHash<QString, int> seen;
     QList<QRegularExpression> frames;
     for (const WornFrame &frame : kWornFrames)

@@ -86,6 +86,7 @@ def main():
     ap.add_argument('--avoid', action='append', default=[])
     ap.add_argument('--seed', type=int, default=3)
     ap.add_argument('--only', type=int, action='append', help='puzzle numbers to touch (default all)')
+    ap.add_argument('--ban', action='append', default=[], help='answers no refill may bring in')
     a = ap.parse_args()
     here = os.path.dirname(os.path.abspath(__file__))
     words = fill.load_words(os.path.join(here, 'words.txt'), a.level)
@@ -93,6 +94,8 @@ def main():
     for w in (OBSCURE if a.level == 1 else set()) | WEAK:
         words.pop(w, None)
     drop = set(a.drop)
+    for w in a.ban:
+        words.pop(w, None)
     cols = 13 if a.level == 1 else 18
     puzzles = parse(a.file)
     lines = open(a.file).read().split('\n')

@@ -232,12 +232,12 @@ private slots:
         entryOf(given, "RING").Clue = QStringLiteral("A RING ___ ON A HAIL OF BOOKS");
         QCOMPARE(crosswordPuzzleProblems(given), QStringList());
 
-        // Words that only look alike are no giveaway: ACT in FACT, SIT (another answer) in SITE,
+        // Words that only look alike are no giveaway: UTTER in BUTTER, SIT (another answer) in SITE,
         // and FIR (another answer) in FIRMAMENT, whose rest is no word.
         CrosswordPuzzle p = loaded(1, 10);
-        entryOf(p, "FACT").Clue = QStringLiteral("SOMETHING TRUE, NOT AN ACT");
-        entryOf(p, "TABLE").Clue = QStringLiteral("FURNITURE FOR A PICNIC SITE");
-        entryOf(p, "ORB").Clue = QStringLiteral("A GLOWING SPHERE IN THE FIRMAMENT");
+        entryOf(p, "BUTTER").Clue = QStringLiteral("A SPREAD NO ONE WOULD UTTER");
+        entryOf(p, "INCH").Clue = QStringLiteral("A SMALL PART OF A PICNIC SITE");
+        entryOf(p, "LARK").Clue = QStringLiteral("A BIRD HIGH IN THE FIRMAMENT");
         QCOMPARE(crosswordPuzzleProblems(p, {QStringLiteral("MEAL"), QStringLiteral("BIRTH")}), QStringList());
     }
 

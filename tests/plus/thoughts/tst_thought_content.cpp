@@ -54,6 +54,8 @@ QList<HumorousPair> goodPairs()
 
 } // namespace
 
+Q_DECLARE_METATYPE(HumorousPair)
+
 class TestThoughtContent : public QObject {
     Q_OBJECT
 private slots:
@@ -231,6 +233,54 @@ private slots:
                                                 "(2 of 4 words alike: bicycle, tir)"));
     }
 
+    // One joke told twice under other words: its set-up again with a new turn, its turn again
+    // after a new set-up, or one closing device reused; a theme shared is no repeat.
+    void jokePartsAreComparedAlone_data()
+    {
+        QTest::addColumn<HumorousPair>("earlier");
+        QTest::addColumn<HumorousPair>("later");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("set-up retold")
+            << HumorousPair{{QStringLiteral("My brother built a fort"), QStringLiteral("out of every cushion in the house.")},
+                            {QStringLiteral("Dad has nowhere to sit.")}}
+            << HumorousPair{{QStringLiteral("The kids built a fort"), QStringLiteral("out of the sofa cushions.")},
+                            {QStringLiteral("Dad has watched TV"), QStringLiteral("from the floor all week.")}}
+            << QStringLiteral("its set-up nearly repeats pair 6's (3 of 7 words alike: built, cushion, fort)");
+        QTest::newRow("turn retold")
+            << HumorousPair{{QStringLiteral("He looked at his sandwich"), QStringLiteral("under a microscope.")},
+                            {QStringLiteral("He hasn't eaten lunch since.")}}
+            << HumorousPair{{QStringLiteral("Mom bought a snow shovel"), QStringLiteral("in October.")},
+                            {QStringLiteral("It hasn't snowed since.")}}
+            << QStringLiteral("its punch line nearly repeats pair 6's (2 of 5 words alike: hasnt, since)");
+        QTest::newRow("closing device reused")
+            << HumorousPair{{QStringLiteral("My sister's diary has a lock.")},
+                            {QStringLiteral("She locked the key inside it"), QStringLiteral("to keep it safe.")}}
+            << HumorousPair{{QStringLiteral("The pirate drew a map.")},
+                            {QStringLiteral("He buried the map with the gold,"), QStringLiteral("to keep it safe.")}}
+            << QStringLiteral("its punch line ends as pair 6's does (\"to keep it safe\")");
+        QTest::newRow("closing of common words only")
+            << HumorousPair{{QStringLiteral("Grandpa asked for the salt.")}, {QStringLiteral("We gave him all of it.")}}
+            << HumorousPair{{QStringLiteral("The baby wanted the moon.")}, {QStringLiteral("She will have all of it.")}}
+            << QString();
+        QTest::newRow("a theme shared")
+            << HumorousPair{{QStringLiteral("Dad climbed onto the roof"), QStringLiteral("to get our ball back.")},
+                            {QStringLiteral("Now we wait for someone"), QStringLiteral("to get Dad back.")}}
+            << HumorousPair{{QStringLiteral("Dad started jogging"), QStringLiteral("every morning at six.")},
+                            {QStringLiteral("The dog hides at five to six.")}}
+            << QString();
+    }
+    void jokePartsAreComparedAlone()
+    {
+        QFETCH(HumorousPair, earlier);
+        QFETCH(HumorousPair, later);
+        QFETCH(QString, problem);
+        QList<HumorousPair> pairs = goodPairs();
+        pairs[5] = earlier;
+        pairs[20] = later;
+        const QString name = QStringLiteral("pair 21 (\"%1\"): ").arg(later.setUp.first());
+        QCOMPARE(humorousPairProblems(pairs), problem.isEmpty() ? QStringList() : QStringList{name + problem});
+    }
+
     // The riddle books' worn set-ups open only a few pairs, however their lines are broken.
     void wornSetUpsAreCounted()
     {
@@ -292,6 +342,14 @@ private slots:
             << QStringList{QStringLiteral("Why is a goldfish never bored?")}
             << QStringList{QStringLiteral("Every lap of its bowl feels like the first.")}
             << QStringLiteral("\"the first\", the stock pairing with the goldfish");
+        QTest::newRow("a trait told as a turn of time")
+            << QStringList{QStringLiteral("The sloth sent a birthday card"), QStringLiteral("to its best friend.")}
+            << QStringList{QStringLiteral("It arrived in time for the next one.")}
+            << QStringLiteral("\"next one\", the stock pairing with the sloth");
+        QTest::newRow("a trait of the animal the set-up hides in a plural")
+            << QStringList{QStringLiteral("Why do fireflies hate going"), QStringLiteral("to the movies?")}
+            << QStringList{QStringLiteral("Everyone keeps telling them"), QStringLiteral("to turn off their lights.")}
+            << QStringLiteral("\"lights\", the stock pairing with the fireflies");
         QTest::newRow("the trait's words without its thing")
             << QStringList{QStringLiteral("Grandma says please and thank you"), QStringLiteral("to the smart speaker.")}
             << QStringList{QStringLiteral("She says it's the only one in the house"), QStringLiteral("who listens the first time.")}
