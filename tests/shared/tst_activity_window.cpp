@@ -784,11 +784,11 @@ private slots:
                        [](WindowSteps &w) { return w.showAllDisplayed(QStringLiteral("Words")); }),
              QStringLiteral("shown")},
             {"failed save",
-             sharedBox(FileNotSavedText(failed.fileName, failed.reason), QStringLiteral("Probe"), IconStop,
+             sharedBox(QStringLiteral("The file GColor2.Fil could not be saved.\rNo room"), QStringLiteral("Probe"), IconStop,
                        [failed](WindowSteps &w) { return w.reportFailedSave(failed, QStringLiteral("Probe")); }),
              QStringLiteral("shown")},
             {"file not read",
-             sharedBox(FileFailureText(QStringLiteral("1999.Cal"), QStringLiteral("read"), QStringLiteral("Denied")),
+             sharedBox(QStringLiteral("The file 1999.Cal could not be read.\rDenied"),
                        QStringLiteral("Probe"), IconStop,
                        [](WindowSteps &w) {
                            return w.reportFileFailure(QStringLiteral("1999.Cal"), QStringLiteral("read"),

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMenu>
 #include <QSet>
 #include <QTest>
@@ -53,6 +54,35 @@ QAction *exitItem(ActivityWindow *w)
         if (a->text().remove(QLatin1Char('&')) == QLatin1String("Exit"))
             return a;
     return nullptr;
+}
+
+// The panels the colour for all activities goes to, as each window's design lists them, and the
+// colour they take when the setting is no colour (on the panels named last, when only those).
+// Kept here, apart from the windows, so a window that names the wrong panels or colour fails.
+struct PanelColourTargets {
+    QStringList panels;
+    quint32 fallback = 0xC0C0C0u;
+    QStringList fallbackPanels;
+};
+
+// By window name; every window a toolbar button opens has its entry.
+const QHash<QString, PanelColourTargets> &panelColourTargets()
+{
+    static const QHash<QString, PanelColourTargets> parts{
+        {"Form25", {{"SSPanel1"}, 0xC0C0C0u, {}}},
+        {"Form44", {{"SSPanel1"}, 0x8000u, {}}},
+        {"Hangman", {{"Panel3D1", "SSPanel17", "SSPanel1", "SSPanel4", "SSPanel7", "SSPanel18"}, 0xC0C0C0u, {}}},
+        {"Form9", {{"Panel3D1", "SSPanel5"}, 0x808000u, {}}},
+        {"Form3", {{"Panel3D1", "SSPanel1", "Panel3D10", "Panel3D18"}, 0x808000u, {}}},
+        {"Form6", {{"Panel3D4", "SSPanel1"}, 0x808000u, {"Panel3D4"}}},
+        {"Form11", {{"SSPanel1"}, 0xC0C0C0u, {}}},
+        {"Calendar", {{"Panel3D1"}, 0xC0C0C0u, {}}},
+        {"Zcalandar1", {{"Panel3D1", "SSPanel1", "SSPanel3", "SSPanel4", "SSPanel5", "SSPanel6", "SSPanel80"}, 0xC0C0C0u, {}}},
+        {"DateF", {{"Panel3D1"}, 0xFFFF00u, {}}},
+        {"Bday", {{"Panel3D1", "Panel3D2"}, 0xC0C0C0u, {}}},
+        {"ToDo1", {{"Panel3D1", "SSPanel80", "SSPanel2"}, 0xC0C0C0u, {}}},
+    };
+    return parts;
 }
 
 QByteArray bytesOf(SettingsFile file)
@@ -188,9 +218,8 @@ private slots:
         }
     }
 
-    // The colour for all activities goes to the panels the window names for it, and every
-    // activity and Zivu window names some: "Default" is the system button face, a number its
-    // colour, anything else the window's fallback (on the panels it names for that, if any).
+    // The colour for all activities goes to the panels the window's design names: "Default" is
+    // the system button face, a number its colour, anything else the window's fallback.
     void panelColourForAllActivities_data()
     {
         QTest::addColumn<int>("button");
@@ -213,19 +242,23 @@ private slots:
         WindowFixture p;
         ActivityWindow *w = p.open(button);
         QVERIFY(w);
-        const PanelColorValues values = w->panelColorValues();
-        QVERIFY2(!values.targets.isEmpty(), "no panels named for the colour");
-        QList<QWidget *> panels = values.targets;
-        quint32 colour = values.fallback;
+        QVERIFY2(panelColourTargets().contains(w->objectName()), "no panels listed for the window");
+        const PanelColourTargets part = panelColourTargets().value(w->objectName());
+        QStringList declared;
+        for (QWidget *panel : w->panelColorValues().targets)
+            declared << panel->objectName();
+        QCOMPARE(declared, part.panels);
+        QStringList panels = part.panels;
+        quint32 colour = part.fallback;
         if (setting == QLatin1String("Default")) {
             colour = Colors::kButtonFace;
         } else if (setting == QLatin1String("255")) {
             colour = 0xFFu;
-        } else if (!values.fallbackTargets.isEmpty()) {
-            panels = values.fallbackTargets;
+        } else if (!part.fallbackPanels.isEmpty()) {
+            panels = part.fallbackPanels;
         }
-        for (QWidget *panel : std::as_const(panels))
-            QVERIFY2(ActivityWindow::BackColor(panel) == colour, qPrintable(panel->objectName()));
+        for (const QString &panel : panels)
+            QVERIFY2(ActivityWindow::BackColor(w->findChild<QWidget *>(panel)) == colour, qPrintable(panel));
     }
 
     // A window's own colour records: what it saves comes back at the next opening and is saved
