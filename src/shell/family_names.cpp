@@ -168,7 +168,8 @@ void Form12::SaveCommand()
         names.insert(i + 1, Text1[i]->text());
     // A save that fails keeps the window open with the names as typed.
     const RecordFile file(kFamilyNamesFile, RecordFile::DefaultRecordLength);
-    if (HINFO1::ReportFailedSave(file.WriteTextRecords(names), windowTitle()))
+    const WriteResult saved = file.WriteTextRecords(names);
+    if (!reportFailedSave(saved, windowTitle()) || saved.failed())
         return;
     accept();
 }

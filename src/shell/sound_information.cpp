@@ -386,7 +386,7 @@ void Form2::SaveCommand()
                                                      {Settings::IncorrectSoundSetting.record, wrong},
                                                      {Settings::OpeningClosingSoundsSetting.record, openingClosing}});
     // Settings that could not be saved are not taken up: the window stays open with them.
-    if (HINFO1::ReportFailedSave(saved, windowTitle()))
+    if (!reportFailedSave(saved, windowTitle()) || saved.failed())
         return;
     HINFO1::CorrectSound = right;
     HINFO1::IncorrectSound = wrong;
