@@ -254,9 +254,9 @@ private slots:
         };
         QTest::newRow("one at Level 1") << 0 << 2 << answer("OWL", "EGO")
             << QStringList{"Level 1 puzzle 2: the answer EGO is a stock filler of adult crosswords, which Level 1 does without"};
-        QTest::newRow("one at Level 2") << 1 << 1 << Breaking([](CrosswordPuzzle &) {}) << QStringList();
-        QTest::newRow("two at Level 2") << 1 << 1 << answer("ERA", "ERE")
-            << QStringList{"Level 2 puzzle 1: 2 stock fillers of adult crosswords, more than 1: ERE, IRE"};
+        QTest::newRow("one at Level 2") << 1 << 17 << Breaking([](CrosswordPuzzle &) {}) << QStringList();
+        QTest::newRow("two at Level 2") << 1 << 17 << answer("HIT", "ERE")
+            << QStringList{"Level 2 puzzle 17: 2 stock fillers of adult crosswords, more than 1: ERE, FRO"};
         QTest::newRow("given puzzle") << 0 << 1 << answer("OAR", "ODE") << QStringList();
     }
 
