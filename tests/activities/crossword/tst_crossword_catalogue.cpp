@@ -271,6 +271,32 @@ private slots:
         QCOMPARE(crosswordPuzzleProblems(puzzle).filter(QStringLiteral("stock filler")), problems);
     }
 
+    // A family dictionary's second spelling stays out of clues and answers alike.
+    void variantSpellingsAreRefused_data()
+    {
+        QTest::addColumn<Breaking>("breaking");
+        QTest::addColumn<QStringList>("problems");
+        QTest::newRow("in a clue") << Breaking([](CrosswordPuzzle &p) {
+            entryOf(p, "LLAMA").Clue = QStringLiteral("A WOOLY ANIMAL OF THE ANDES");
+        }) << QStringList{"Level 2 puzzle 5: Across entry 13 (LLAMA): the clue \"A WOOLY ANIMAL OF THE ANDES\" "
+                          "spells WOOLLY as WOOLY, a variant"};
+        QTest::newRow("as an answer") << Breaking([](CrosswordPuzzle &p) { entryOf(p, "SIR").Word = QStringLiteral("THRU"); })
+            << QStringList{"Level 2 puzzle 5: Down entry 5 (THRU): the answer THRU is a variant spelling; "
+                           "a family dictionary gives THROUGH"};
+        QTest::newRow("the first spelling") << Breaking([](CrosswordPuzzle &p) {
+            entryOf(p, "LLAMA").Clue = QStringLiteral("A WOOLLY ANIMAL, ALRIGHT");
+        }) << QStringList{"Level 2 puzzle 5: Across entry 13 (LLAMA): the clue \"A WOOLLY ANIMAL, ALRIGHT\" "
+                          "spells ALL RIGHT as ALRIGHT, a variant"};
+    }
+    void variantSpellingsAreRefused()
+    {
+        QFETCH(Breaking, breaking);
+        QFETCH(QStringList, problems);
+        CrosswordPuzzle puzzle = loaded(1, 5);
+        breaking(puzzle);
+        QCOMPARE(crosswordPuzzleProblems(puzzle).filter(QStringLiteral("variant")), problems);
+    }
+
     void loadsLevel1Puzzle1Exactly()
     {
         const CrosswordPuzzle p = loaded(0, 1);
