@@ -193,13 +193,20 @@ bool revealsOwnAnswer(const QString &clueWord, const QString &answer)
            || (answer.size() >= 3 && clueWord.size() >= 3 && sameStem(clueWord, answer));
 }
 
-// What a good clue must not do: give away its own answer or another answer of the puzzle, or mark a
-// missing word with other than one underscore per letter.
+// What a good clue must not do: give away its own answer or another answer of the puzzle, spell a
+// word, or have its answer spelled, as a variant, or mark a missing word with other than one
+// underscore per letter.
 QStringList clueProblems(const PuzzleWord &w, const QStringList &answers, const QSet<QString> &dictionary)
 {
     QStringList problems;
     const QString quoted = QLatin1Char('"') + w.Clue + QLatin1Char('"');
     const QStringList clue = clueWords(w.Clue);
+    if (const QString preferred = crosswordPreferredSpelling(w.Word); !preferred.isEmpty())
+        problems << QStringLiteral("the answer %1 is a variant spelling; a family dictionary gives %2")
+                        .arg(w.Word, preferred);
+    for (const QString &word : clue)
+        if (const QString preferred = crosswordPreferredSpelling(word); !preferred.isEmpty())
+            problems << QStringLiteral("the clue %1 spells %2 as %3, a variant").arg(quoted, preferred, word);
     for (const QString &word : clue)
         if (revealsOwnAnswer(word, w.Word)) {
             problems << QStringLiteral("the clue %1 gives away its own answer with %2").arg(quoted, word);

@@ -1,5 +1,6 @@
 #include "core/crossword_stock_fillers.h"
 
+#include <QHash>
 #include <QSet>
 
 bool isCrosswordStockFiller(const QString &answer)
@@ -26,4 +27,15 @@ bool isCrosswordStockFiller(const QString &answer)
         return set;
     }();
     return fillers.contains(answer);
+}
+
+QString crosswordPreferredSpelling(const QString &word)
+{
+    static const QHash<QString, QString> preferred{
+        {QStringLiteral("ALRIGHT"), QStringLiteral("ALL RIGHT")}, {QStringLiteral("CATSUP"), QStringLiteral("KETCHUP")},
+        {QStringLiteral("LITE"), QStringLiteral("LIGHT")},        {QStringLiteral("NITE"), QStringLiteral("NIGHT")},
+        {QStringLiteral("THO"), QStringLiteral("THOUGH")},        {QStringLiteral("THRU"), QStringLiteral("THROUGH")},
+        {QStringLiteral("TONITE"), QStringLiteral("TONIGHT")},    {QStringLiteral("WOOLY"), QStringLiteral("WOOLLY")},
+    };
+    return preferred.value(word);
 }

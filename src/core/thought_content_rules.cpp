@@ -8,6 +8,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -254,6 +255,135 @@ QList<std::pair<int, QString>> partRepeatProblems(const QList<HumorousPair> &pai
     return problems;
 }
 
+// A number a text gives, in words or digits, and the word after it ("" where a sentence ends).
+struct Count {
+    int value;
+    QString next;
+};
+
+int numberWord(const QString &word)
+{
+    static const QHash<QString, int> values = [] {
+        QHash<QString, int> map;
+        const QStringList units = QStringLiteral("zero one two three four five six seven eight nine ten eleven twelve "
+                                                 "thirteen fourteen fifteen sixteen seventeen eighteen nineteen")
+                                      .split(QLatin1Char(' '));
+        const QStringList tens =
+            QStringLiteral("twenty thirty forty fifty sixty seventy eighty ninety").split(QLatin1Char(' '));
+        for (int i = 0; i < units.size(); ++i)
+            map.insert(units.at(i), i);
+        for (int i = 0; i < tens.size(); ++i) {
+            map.insert(tens.at(i), 20 + 10 * i);
+            for (int u = 1; u <= 9; ++u)
+                map.insert(tens.at(i) + QLatin1Char('-') + units.at(u), 20 + 10 * i + u);
+        }
+        return map;
+    }();
+    bool digits = false;
+    const int value = word.toInt(&digits);
+    return digits ? value : values.value(word, -1);
+}
+
+// The counts of a text ("forty cookies", "two dozen rolls", "nineteen."). A clock time or a length
+// of time ("at six", "five to six", "ten minutes") counts nothing.
+QList<Count> countsIn(const QString &text)
+{
+    static const QRegularExpression token(QStringLiteral("[a-z0-9]+(?:-[a-z]+)?|[.,;:!?]"));
+    static const QSet<QString> clock{QStringLiteral("at"), QStringLiteral("to"), QStringLiteral("past")};
+    static const QRegularExpression timeWord(
+        QStringLiteral("^(?:to|past|o|oclock|am|pm|(?:second|minute|hour|day|week|month|year)s?)$"));
+    QStringList words;
+    for (auto it = token.globalMatch(text.toCaseFolded()); it.hasNext();)
+        words << it.next().captured();
+    QList<Count> counts;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        int value = numberWord(words.at(i));
+        if (value < 0 && (words.at(i) == QLatin1String("a") || words.at(i) == QLatin1String("an")))
+            value = 1; // "a dozen", "a hundred"
+        qsizetype end = i + 1;
+        for (; end < words.size() && value >= 0; ++end) {
+            if (words.at(end) == QLatin1String("dozen"))
+                value *= 12;
+            else if (words.at(end) == QLatin1String("hundred"))
+                value *= 100;
+            else
+                break;
+        }
+        if (value < 0 || (end == i + 1 && numberWord(words.at(i)) < 0))
+            continue;
+        const QString next = end < words.size() && words.at(end).at(0).isLetterOrNumber() ? words.at(end) : QString();
+        if ((i > 0 && clock.contains(words.at(i - 1))) || timeWord.match(next).hasMatch())
+            continue;
+        counts << Count{value, next};
+        i = end - 1;
+    }
+    return counts;
+}
+
+// The set-up counts things ("baked forty cookies") and the punch line gives back a smaller
+// number of them, bare ("We took thirty-one.", "there were nineteen") or by their name. One is
+// left out: in a punch line it is mostly a pronoun ("every one").
+bool shrinkingCount(const QString &setUp, const QString &punchLine)
+{
+    const QList<Count> before = countsIn(setUp);
+    for (const Count &after : countsIn(punchLine)) {
+        if (after.value < 2)
+            continue;
+        for (const Count &counted : before) {
+            const bool same = after.next.isEmpty() || after.next == QLatin1String("of")
+                              || after.next == QLatin1String("left")
+                              || roughStem(after.next) == roughStem(counted.next);
+            if (!counted.next.isEmpty() && same && after.value < counted.value)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Someone keeps a routine in the set-up, and the punch line has the others start one of their own
+// around it ("The dog has started hiding at five to six").
+bool routineAvoided(const QString &setUp, const QString &punchLine)
+{
+    static const QRegularExpression routine(
+        QStringLiteral("\\b(?:every|each) (?:morning|evening|night|afternoon|day|week|weekend|"
+                       "(?:mon|tues|wednes|thurs|fri|satur|sun)day)\\b"));
+    static const QRegularExpression answered(
+        QStringLiteral("\\b(?:has|have|had) (?:\\w+ )?(?:started|begun|taken to|moved|changed)\\b|"
+                       "\\bnow (?:\\w+ ){0,2}(?:go|goes|take|takes|leave|leaves|hide|hides|walk|walks)\\b"));
+    return setUp.contains(routine) && punchLine.contains(answered);
+}
+
+// Turns a joke may take once: told again in other words, they are one joke twice.
+struct Turn {
+    const char *name;
+    bool (*holds)(const QString &setUp, const QString &punchLine);
+};
+constexpr Turn kTurns[] = {
+    {"a count that shrinks by the punch line", shrinkingCount},
+    {"others changing their habits around someone's routine", routineAvoided},
+};
+
+QList<std::pair<int, QString>> turnRepeatProblems(const QList<HumorousPair> &pairs)
+{
+    QList<std::pair<int, QString>> problems;
+    int first[std::size(kTurns)] = {};
+    for (int j = 0; j < pairs.size(); ++j) {
+        const QString setUp = pairs.at(j).setUp.join(QLatin1Char(' ')).toCaseFolded();
+        const QString punchLine = pairs.at(j).punchLine.join(QLatin1Char(' ')).toCaseFolded();
+        for (size_t k = 0; k < std::size(kTurns); ++k) {
+            if (!kTurns[k].holds(setUp, punchLine))
+                continue;
+            if (first[k] == 0)
+                first[k] = j + 1;
+            else
+                problems.append({j, QStringLiteral("its turn, %1, is pair %2's told again")
+                                        .arg(QLatin1String(kTurns[k].name))
+                                        .arg(first[k])});
+        }
+    }
+    return problems;
+}
+
 // Where the lines of one part (a thought, a set-up, a punch line) break badly: a word left alone on
 // a line, or a line ending in an article or "and"/"or", which belong with the words after them.
 QStringList lineBreakProblems(const QStringList &lines)
@@ -383,6 +513,17 @@ constexpr StockPun kFamousTraits[] = {
     {"pop(?:s|ped|ping)?|(?:very )?short party", "hedgehog|porcupine"},
     {"morning|dawn|sunrise", "rooster"},
     {"more minutes|hibernat(?:e|es|ed|ing|ion)|slept|sleep(?:s|ing)?", "bear"},
+    {"(?:came|comes?|coming|pop(?:s|ped|ping)?) up|dig(?:s|ging)?|dug|tunnel(?:s|led|ling|ed|ing)?|underground|"
+     "burrow(?:s|ed|ing)?|blind|(?:can't|cannot|couldn't) see",
+     "mole"},
+    {"talk(?:s|ed|ing)?|repeat(?:s|ed|ing)?|cop(?:y|ies|ied|ying)|mimic(?:s|ked|king)?|crackers?|"
+     "(?:say|says|said|saying) (?:it|that|everything|every word) back",
+     "parrot"},
+    {"lights?|flash(?:es|ed|ing)?|beams?|shin(?:e|es|ed|ing)|blink(?:s|ed|ing)?|where (?:it|he|she) (?:is|was)|"
+     "(?:see|saw|seen|sees) (?:it|him|her|them) coming",
+     "lighthouse"},
+    {"slow(?:ly|er|est|ness)?|late(?:r|st)?|rac(?:e|es|ed|ing)|hares?|finish(?:ing)? line|won|wins?|winning",
+     "tortoise|turtle|snail"},
 };
 
 // The same pun made in one word: a word of the pair found inside a longer word of the punch line,
@@ -541,7 +682,7 @@ QStringList humorousPairProblems(const QList<HumorousPair> &pairs, const QString
         compared << Compared{QStringLiteral("pair %1").arg(i + 1), likeness(pairs.at(i).setUp),
                              (pairs.at(i).setUp + pairs.at(i).punchLine).join(QLatin1Char(' '))};
     auto alike = likenessProblems(compared, quotes);
-    alike << partRepeatProblems(pairs);
+    alike << partRepeatProblems(pairs) << turnRepeatProblems(pairs);
     QHash<QString, int> seen;
     QList<QRegularExpression> frames;
     for (const WornFrame &frame : kWornFrames)

@@ -254,9 +254,9 @@ private slots:
         };
         QTest::newRow("one at Level 1") << 0 << 2 << answer("OWL", "EGO")
             << QStringList{"Level 1 puzzle 2: the answer EGO is a stock filler of adult crosswords, which Level 1 does without"};
-        QTest::newRow("one at Level 2") << 1 << 1 << Breaking([](CrosswordPuzzle &) {}) << QStringList();
-        QTest::newRow("two at Level 2") << 1 << 1 << answer("ERA", "ERE")
-            << QStringList{"Level 2 puzzle 1: 2 stock fillers of adult crosswords, more than 1: ERE, IRE"};
+        QTest::newRow("one at Level 2") << 1 << 17 << Breaking([](CrosswordPuzzle &) {}) << QStringList();
+        QTest::newRow("two at Level 2") << 1 << 17 << answer("HIT", "ERE")
+            << QStringList{"Level 2 puzzle 17: 2 stock fillers of adult crosswords, more than 1: ERE, FRO"};
         QTest::newRow("given puzzle") << 0 << 1 << answer("OAR", "ODE") << QStringList();
     }
 
@@ -269,6 +269,32 @@ private slots:
         CrosswordPuzzle puzzle = loaded(level, number);
         breaking(puzzle);
         QCOMPARE(crosswordPuzzleProblems(puzzle).filter(QStringLiteral("stock filler")), problems);
+    }
+
+    // A family dictionary's second spelling stays out of clues and answers alike.
+    void variantSpellingsAreRefused_data()
+    {
+        QTest::addColumn<Breaking>("breaking");
+        QTest::addColumn<QStringList>("problems");
+        QTest::newRow("in a clue") << Breaking([](CrosswordPuzzle &p) {
+            entryOf(p, "LLAMA").Clue = QStringLiteral("A WOOLY ANIMAL OF THE ANDES");
+        }) << QStringList{"Level 2 puzzle 5: Across entry 13 (LLAMA): the clue \"A WOOLY ANIMAL OF THE ANDES\" "
+                          "spells WOOLLY as WOOLY, a variant"};
+        QTest::newRow("as an answer") << Breaking([](CrosswordPuzzle &p) { entryOf(p, "SIR").Word = QStringLiteral("THRU"); })
+            << QStringList{"Level 2 puzzle 5: Down entry 5 (THRU): the answer THRU is a variant spelling; "
+                           "a family dictionary gives THROUGH"};
+        QTest::newRow("the first spelling") << Breaking([](CrosswordPuzzle &p) {
+            entryOf(p, "LLAMA").Clue = QStringLiteral("A WOOLLY ANIMAL, ALRIGHT");
+        }) << QStringList{"Level 2 puzzle 5: Across entry 13 (LLAMA): the clue \"A WOOLLY ANIMAL, ALRIGHT\" "
+                          "spells ALL RIGHT as ALRIGHT, a variant"};
+    }
+    void variantSpellingsAreRefused()
+    {
+        QFETCH(Breaking, breaking);
+        QFETCH(QStringList, problems);
+        CrosswordPuzzle puzzle = loaded(1, 5);
+        breaking(puzzle);
+        QCOMPARE(crosswordPuzzleProblems(puzzle).filter(QStringLiteral("variant")), problems);
     }
 
     void loadsLevel1Puzzle1Exactly()

@@ -268,6 +268,33 @@ private slots:
             << HumorousPair{{QStringLiteral("Dad started jogging"), QStringLiteral("every morning at six.")},
                             {QStringLiteral("The dog hides at five to six.")}}
             << QString();
+        // Some turns are one joke however they are worded: a count that comes back smaller, and
+        // others who rearrange their days around someone's routine. Clock times and lengths of
+        // time count nothing, and a turn told once is no repeat.
+        const HumorousPair cookies{{QStringLiteral("We baked forty cookies"), QStringLiteral("for the bake sale.")},
+                                   {QStringLiteral("We took thirty-one.")}};
+        QTest::newRow("a shrinking count")
+            << cookies
+            << HumorousPair{{QStringLiteral("Grandma baked two dozen rolls.")},
+                            {QStringLiteral("Grandpa counted them twice."), QStringLiteral("The second time, there were nineteen.")}}
+            << QStringLiteral("its turn, a count that shrinks by the punch line, is pair 6's told again");
+        QTest::newRow("a routine avoided")
+            << HumorousPair{{QStringLiteral("Dad started jogging"), QStringLiteral("every morning at six.")},
+                            {QStringLiteral("The dog has started hiding"), QStringLiteral("at five to six.")}}
+            << HumorousPair{{QStringLiteral("My sister practices the piano"), QStringLiteral("for an hour every evening.")},
+                            {QStringLiteral("Now the neighbors take their walk"), QStringLiteral("at seven.")}}
+            << QStringLiteral("its turn, others changing their habits around someone's routine, is pair 6's told again");
+        QTest::newRow("a smaller number of other things")
+            << HumorousPair{{QStringLiteral("Our essay had to be"), QStringLiteral("two hundred words long.")},
+                            {QStringLiteral("I wrote 'It rained' a hundred times.")}}
+            << cookies << QString();
+        QTest::newRow("clock times")
+            << HumorousPair{{QStringLiteral("The bus comes at eight.")}, {QStringLiteral("We get there at ten to eight.")}}
+            << cookies << QString();
+        QTest::newRow("a length of time")
+            << HumorousPair{{QStringLiteral("Dad said he would be"), QStringLiteral("twenty minutes in the store.")},
+                            {QStringLiteral("We have played I Spy for five.")}}
+            << cookies << QString();
     }
     void jokePartsAreComparedAlone()
     {
@@ -350,6 +377,22 @@ private slots:
             << QStringList{QStringLiteral("Why do fireflies hate going"), QStringLiteral("to the movies?")}
             << QStringList{QStringLiteral("Everyone keeps telling them"), QStringLiteral("to turn off their lights.")}
             << QStringLiteral("\"lights\", the stock pairing with the fireflies");
+        QTest::newRow("the mole's tunnelling")
+            << QStringList{QStringLiteral("The mole took a shortcut"), QStringLiteral("to the garden party.")}
+            << QStringList{QStringLiteral("He came up under the cake.")}
+            << QStringLiteral("\"came up\", the stock pairing with the mole");
+        QTest::newRow("the parrot's talking back")
+            << QStringList{QStringLiteral("Why did Grandma cover"), QStringLiteral("the parrot's cage?")}
+            << QStringList{QStringLiteral("It kept repeating her phone calls.")}
+            << QStringLiteral("\"repeating\", the stock pairing with the parrot");
+        QTest::newRow("the lighthouse's light")
+            << QStringList{QStringLiteral("Who always loses at hide-and-seek?")}
+            << QStringList{QStringLiteral("A lighthouse. It keeps flashing.")}
+            << QStringLiteral("\"flashing\", the stock pairing with the lighthouse");
+        QTest::newRow("the snail's slowness")
+            << QStringList{QStringLiteral("The snail set off for the fair.")}
+            << QStringList{QStringLiteral("It arrived a week late.")}
+            << QStringLiteral("\"late\", the stock pairing with the snail");
         QTest::newRow("the trait's words without its thing")
             << QStringList{QStringLiteral("Grandma says please and thank you"), QStringLiteral("to the smart speaker.")}
             << QStringList{QStringLiteral("She says it's the only one in the house"), QStringLiteral("who listens the first time.")}
