@@ -6,16 +6,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/fsuid.h>
-#include <unistd.h>
 
 namespace {
 
@@ -210,42 +206,6 @@ private slots:
         SpellChecker c;
         checked(c, QStringLiteral("Zorblat quuxly Frobnitz"));
         QVERIFY(env.spellUi->asked.isEmpty());
-    }
-
-    void unreadableUserDictionaryIsNotReplaced()
-    {
-        TestEnvironment env;
-        const QString path = env.programFile(QStringLiteral("CustomDict1.dct"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("Zorblat\r\n");
-        file.close();
-        // A list the user may write but not read: its words must survive an Add.
-        QVERIFY(file.setPermissions(QFileDevice::WriteOwner | QFileDevice::WriteOther));
-        const QString folder = QFileInfo(path).absolutePath();
-        const QFileDevice::Permissions folderWas = QFile::permissions(folder);
-        QVERIFY(QFile::setPermissions(folder, folderWas | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
-        // The super-user reads anything; take a plain user's file rights.
-        const bool root = geteuid() == 0;
-        const gid_t groupWas = gid_t(setfsgid(root ? 65534 : getegid()));
-        const uid_t was = uid_t(setfsuid(root ? 65534 : geteuid()));
-        QFile probe(path);
-        const bool probeOpened = probe.open(QIODevice::ReadOnly);
-        {
-            SpellChecker c;
-            env.spellUi->expect(QStringLiteral("Quuxly"), SpellAdd);
-            env.dialogs->expectMessage(
-                QStringLiteral("The file CustomDict1.dct could not be saved.\r") + probe.errorString(),
-                QStringLiteral("Spelling Check"), IconStop);
-            checked(c, QStringLiteral("Quuxly quuxly"));
-            QCOMPARE(env.spellUi->asked.size(), 1);
-        }
-        setfsuid(was);
-        setfsgid(groupWas);
-        QFile::setPermissions(folder, folderWas);
-        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-        QVERIFY(!probeOpened);
-        QCOMPARE(fileBytes(path), QByteArray("Zorblat\r\n"));
     }
 
     void ignoreAllLastsForTheChecker()

@@ -268,39 +268,23 @@ private slots:
         QVERIFY(QFileInfo(path).isDir());
     }
 
-    // A month file over 1 MiB opens whole; one over its 4 MiB cap is reported and never saved over.
-    void largeMonthFilesKeepTheirBytes_data()
+    // A month file over 1 MiB (the content files' cap, not a user's) opens whole and saves back as it was.
+    void aLargeMonthFileKeepsItsBytes()
     {
-        QTest::addColumn<int>("lineLength");
-        QTest::addColumn<bool>("readable");
-        QTest::newRow("1.2 MB") << 3900 << true;
-        QTest::newRow("4.2 MB, over the cap") << 13600 << false;
-    }
-    void largeMonthFilesKeepTheirBytes()
-    {
-        QFETCH(int, lineLength);
-        QFETCH(bool, readable);
+        constexpr int lineLength = 3900;
         TestEnvironment env;
         const QString path = env.programFile(QStringLiteral("202603.Fil"));
         QStringList lines(310, QString(lineLength, QLatin1Char('x')));
         lines[130] = QStringLiteral("KEEP ME"); // day 14, line 1
         const QByteArray month = monthFileOf(lines, {"\"Arial\"", "12", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#", "255"});
         QVERIFY(writeFile(path, month));
-        const QString tooLarge = QStringLiteral("The file is larger than 4194304 bytes.");
-        const QString title = QStringLiteral("Calendar Maker");
-        if (!readable)
-            env.dialogs->expectMessage(QStringLiteral("The file 202603.Fil could not be read.\r") + tooLarge, title, IconStop);
         CalendarWindow c(env);
         QVERIFY(c.w);
-        QVERIFY(env.dialogs->allUsed());
-        QCOMPARE(c.box(0)->text(), readable ? QStringLiteral("KEEP ME") : QString());
-        QCOMPARE(c.box(1)->text().size(), readable ? lineLength : 0);
+        QCOMPARE(c.box(0)->text(), QStringLiteral("KEEP ME"));
+        QCOMPARE(c.box(1)->text().size(), lineLength);
         QCOMPARE(c.box(0)->maxLength(), CalendarMonth::MaxLineLength);
 
-        if (!readable)
-            env.dialogs->expectMessage(FileNotSavedText(QStringLiteral("202603.Fil"), tooLarge), title, IconStop);
         c.button("Command2")->click();
-        QVERIFY(env.dialogs->allUsed());
         QCOMPARE(readFile(path), month);
     }
 

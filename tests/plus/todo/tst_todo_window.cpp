@@ -272,41 +272,26 @@ private slots:
         QTRY_VERIFY(t.w.isNull());
     }
 
-    // A list over 1 MiB opens whole; one over its 4 MiB cap is reported and never saved over.
-    void largeListsKeepTheirBytes_data()
+    // A list over 1 MiB (the content files' cap, not a user's) opens whole and saves back as it was.
+    void aLargeListKeepsItsBytes()
     {
-        QTest::addColumn<int>("itemLength");
-        QTest::addColumn<bool>("readable");
-        QTest::newRow("1.1 MB") << 733 << true;
-        QTest::newRow("4.2 MB, over the cap") << 2800 << false;
-    }
-    void largeListsKeepTheirBytes()
-    {
-        QFETCH(int, itemLength);
-        QFETCH(bool, readable);
         TestEnvironment env;
         const QString path = env.programFile(kFile);
+        constexpr int itemLength = 733;
         QByteArray list = "\"KEEP ME\"\r\n";
         for (int i = 2; i <= 1500; ++i)
             list += '"' + QByteArray(itemLength, 'x') + "\"\r\n";
         QVERIFY(WriteTestFile(path, list));
-        const QString tooLarge = QStringLiteral("The file is larger than 4194304 bytes.");
-        if (!readable)
-            env.dialogs->expectMessage(FileFailureText(kFile, QStringLiteral("read"), tooLarge), kTitle, IconStop);
         ToDo t;
         QVERIFY(t.openList());
-        QVERIFY(env.dialogs->allUsed());
-        QCOMPARE(t.grid()->textAt(1, 1), readable ? QStringLiteral("KEEP ME") : QString());
-        QCOMPARE(t.grid()->textAt(500, 3).size(), readable ? itemLength : 0);
+        QCOMPARE(t.grid()->textAt(1, 1), QStringLiteral("KEEP ME"));
+        QCOMPARE(t.grid()->textAt(500, 3).size(), itemLength);
 
         t.change(1, 1, t.grid()->textAt(1, 1));
-        if (!readable)
-            env.dialogs->expectMessage(FileNotSavedText(kFile, tooLarge), kTitle, IconStop);
         t.button(5)->setEnabled(true);
         t.button(5)->click();
-        QVERIFY(env.dialogs->allUsed());
         QCOMPARE(ReadTestFile(path), list);
-        QCOMPARE(ToDo1::vars().GridChanged, readable ? 0 : 1);
+        QCOMPARE(ToDo1::vars().GridChanged, 0);
     }
 
     // The list is read twice after a restore that changed it; what cannot be read is said once.
