@@ -143,6 +143,19 @@ private slots:
         QVERIFY(cut.size() >= 2);
         for (const PrintItem &l : cut)
             QVERIFY(l.box.right() <= 12240 - 1440);
+        // One with a slash or a hyphen is cut after it; one that only starts with a hyphen, where
+        // it reaches the margin.
+        const struct {
+            QString word;
+            QStringList cutInto;
+        } cuts[] = {{"Appointment/Activity", {"Appointment/", "Activity"}},
+                    {"Parent-teacher", {"Parent-", "teacher"}},
+                    {"-mmmmmm", {"-mmmmm", "m"}}};
+        for (const auto &[word, cutInto] : cuts) {
+            const double width = doc.textWidth(word);
+            QCOMPARE(doc.columnLines(word, width - 1), cutInto);
+            QCOMPARE(doc.columnLines(word, width), QStringList{word});
+        }
 
         // An empty line only moves down.
         doc.startDoc();

@@ -26,6 +26,52 @@ inline QStringList OverlappingTexts(const PrintPage &page)
     return found;
 }
 
+// A text and where it stands: "text at (left, top) to (right, bottom)".
+inline QString TextPlace(const PrintItem &item)
+{
+    const QRectF box = item.box;
+    return QStringLiteral("%1 at (%2, %3) to (%4, %5)")
+        .arg(item.text)
+        .arg(box.left())
+        .arg(box.top())
+        .arg(box.right())
+        .arg(box.bottom());
+}
+
+// The texts of the page whose tops lie from `top` down to just above `bottom`: a band of a
+// printout, such as its title above the headings.
+inline PrintPage TextsBetween(const PrintPage &page, double top, double bottom)
+{
+    PrintPage band;
+    for (const PrintItem &item : page.items)
+        if (item.kind == PrintItem::Text && item.box.top() >= top && item.box.top() < bottom)
+            band.items << item;
+    return band;
+}
+
+// The paper, and the paper between the document's left and right margins.
+inline QRectF PaperArea(const PrintDocument &doc)
+{
+    return {0, 0, doc.pageWidth(), doc.pageHeight()};
+}
+inline QRectF BetweenTheMargins(const PrintDocument &doc)
+{
+    return QRectF(QPointF(doc.marginLeft(), 0), QPointF(doc.pageWidth() - doc.marginRight(), doc.pageHeight()));
+}
+
+// Every text on the page that does not stand wholly inside `area` (between the page's margins,
+// or on the paper), with where it stands.
+inline QStringList TextsOutside(const PrintPage &page, const QRectF &area)
+{
+    constexpr double tolerance = 0.01;
+    const QRectF within = area.adjusted(-tolerance, -tolerance, tolerance, tolerance);
+    QStringList found;
+    for (const PrintItem &item : page.items)
+        if (item.kind == PrintItem::Text && !within.contains(item.box))
+            found << TextPlace(item);
+    return found;
+}
+
 // Every text on the page that does not stand wholly inside its cell, with where it stands. A
 // text's cell is the first of `cells` where its box's top left corner is; a text that starts
 // in none is reported too, so cells kept clear of the rules catch a text printed over one.
@@ -37,12 +83,7 @@ inline QStringList TextsOutsideTheirCells(const PrintPage &page, const QList<QRe
         if (item.kind != PrintItem::Text)
             continue;
         const QRectF box = item.box;
-        const auto where = QStringLiteral("%1 at (%2, %3) to (%4, %5)")
-                               .arg(item.text)
-                               .arg(box.left())
-                               .arg(box.top())
-                               .arg(box.right())
-                               .arg(box.bottom());
+        const QString where = TextPlace(item);
         // A corner on the edge two cells share is in the one that begins there.
         const auto cell = std::find_if(cells.begin(), cells.end(), [&](const QRectF &c) {
             return c.left() - tolerance <= box.left() && box.left() < c.right() - tolerance
@@ -66,4 +107,60 @@ inline QList<QRectF> CellsBetweenRules(const QList<double> &across, const QList<
         for (qsizetype c = 0; c + 1 < across.size(); ++c)
             cells << QRectF(QPointF(across[c] + half, down[r] + half), QPointF(across[c + 1] - half, down[r + 1] - half));
     return cells;
+}
+
+// Every text of the page that is not centred on `centre`, with where it stands.
+inline QStringList TextsNotCentredOn(const PrintPage &page, double centre)
+{
+    constexpr double tolerance = 0.5;
+    QStringList found;
+    for (const PrintItem &item : page.items)
+        if (item.kind == PrintItem::Text && qAbs(item.box.center().x() - centre) > tolerance)
+            found << TextPlace(item);
+    return found;
+}
+
+// The heights of the rules drawn across the page (horizontal lines), from the top down, each once.
+inline QList<double> RulesAcross(const PrintPage &page)
+{
+    QList<double> ys;
+    for (const PrintItem &item : page.items)
+        if (item.kind == PrintItem::Line && item.line.y1() == item.line.y2() && !ys.contains(item.line.y1()))
+            ys << item.line.y1();
+    std::sort(ys.begin(), ys.end());
+    return ys;
+}
+
+// The columns between the places across, each from `top` to `bottom` and kept `clear` of its two
+// sides (half a rule's width where rules stand there): a band of headings between two rules
+// across, which the headings reach by their line's height.
+inline QList<QRectF> ColumnsBetween(const QList<double> &across, double top, double bottom,
+                                    double clear = PrintDocument::kLinePen / 2)
+{
+    QList<QRectF> cells;
+    for (qsizetype c = 0; c + 1 < across.size(); ++c)
+        cells << QRectF(QPointF(across[c] + clear, top), QPointF(across[c + 1] - clear, bottom));
+    return cells;
+}
+
+// What spoils page `number` of a printout whose title stands above `headingsTop` and whose
+// headings and rows stand below it in `cells`: a title line outside the page's margins or not
+// centred on the page, a heading or row text outside its cell, a text off the paper or over
+// another. Empty when the page is sound.
+inline QStringList PageLayoutFaults(const PrintDocument &doc, int number, double headingsTop,
+                                    const QList<QRectF> &cells)
+{
+    const PrintPage &page = doc.page(number);
+    const PrintPage title = TextsBetween(page, 0, headingsTop);
+    QStringList faults;
+    for (const QString &text : TextsOutside(title, BetweenTheMargins(doc)))
+        faults << QStringLiteral("title outside the margins: ") + text;
+    for (const QString &text : TextsNotCentredOn(title, doc.pageWidth() / 2))
+        faults << QStringLiteral("title not centred: ") + text;
+    faults << TextsOutsideTheirCells(TextsBetween(page, headingsTop, doc.pageHeight() + 1), cells);
+    for (const QString &text : TextsOutside(page, PaperArea(doc)))
+        faults << QStringLiteral("off the paper: ") + text;
+    for (const QString &pair : OverlappingTexts(page))
+        faults << QStringLiteral("over each other: ") + pair;
+    return faults;
 }

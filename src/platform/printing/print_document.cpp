@@ -364,8 +364,16 @@ QStringList PrintDocument::wrap(const QString &text, double firstRoom, double fu
             out << QString();
         } else {
             // A word wider than a whole line is cut where it reaches the margin, after at least
-            // one character.
-            const qsizetype n = qMax<qsizetype>(1, fittingStart(rest, room).size());
+            // one character; after its last slash or hyphen there, when it has one
+            // ("Appointment/", "Parent-").
+            const QString fits = fittingStart(rest, room);
+            qsizetype n = qMax<qsizetype>(1, fits.size());
+            for (qsizetype i = fits.size() - 1; i > 0; --i) {
+                if (fits.at(i) == QLatin1Char('/') || fits.at(i) == QLatin1Char('-')) {
+                    n = i + 1;
+                    break;
+                }
+            }
             out << rest.left(n);
             rest = rest.mid(n);
             if (rest.isEmpty())

@@ -1,107 +1,31 @@
 #include "plus/planner/planner_printout.h"
 
 #include "core/english_dates.h"
+#include "platform/printing/print_columns.h"
 #include "shared/hinfo1.h"
 
 namespace {
 
-struct Cell {
-    QString text;
-    double x = 0;
-    bool centred = false;
-};
+// The day's columns: a time centred on its place in a cell that ends where its entry starts and
+// reaches as far left as it reaches right of its place, but never off the paper; the entry from
+// its place to `entryRight`.
+struct DayColumn {
+    double timeCentre = 0;
+    double entryLeft = 0;
+    double entryRight = 0;
 
-// The cells of one line, each printed from the line's y. When the first cell has to begin a new
-// page, the others follow it there.
-void printRow(PrintDocument &doc, const QList<Cell> &cells)
-{
-    double y = doc.currentY();
-    int page = doc.currentPage();
-    for (const Cell &cell : cells) {
-        doc.setCurrentY(y);
-        doc.setCurrentX(cell.centred ? cell.x - doc.textWidth(cell.text) / 2 : cell.x);
-        doc.printLine(cell.text);
-        if (doc.currentPage() != page) {
-            page = doc.currentPage();
-            y = doc.marginTop();
-        }
+    ColumnCell time(const QString &text) const
+    {
+        return {text, qMax(0.0, 2 * timeCentre - entryLeft), entryLeft, timeCentre};
     }
-}
-
-// A cell that keeps to its column, from `left` to `right`: its text wraps there, each line
-// starting at `left` or centred between the two.
-struct ColumnCell {
-    QString text;
-    double left = 0;
-    double right = 0;
-    bool centred = false;
-};
-
-// The lines each cell takes in its column.
-QList<QStringList> cellLines(const PrintDocument &doc, const QList<ColumnCell> &cells)
-{
-    QList<QStringList> lines;
-    for (const ColumnCell &cell : cells)
-        lines << doc.columnLines(cell.text, cell.right - cell.left);
-    return lines;
-}
-
-qsizetype lineCount(const QList<QStringList> &lines)
-{
-    qsizetype count = 1;
-    for (const QStringList &cell : lines)
-        count = qMax(count, cell.size());
-    return count;
-}
-
-// The cells side by side, line by line, so no cell runs into its neighbour. The row moves to a
-// new page whole when it does not fit where it is and the page breaks by itself; the next row
-// starts under its tallest cell.
-void printColumnRow(PrintDocument &doc, const QList<ColumnCell> &cells)
-{
-    const QList<QStringList> lines = cellLines(doc, cells);
-    const qsizetype count = lineCount(lines);
-    const double lh = doc.lineHeight();
-    if (doc.autoPageBreak() && doc.currentY() > doc.marginTop()
-        && doc.currentY() + double(count) * lh > doc.pageHeight() - doc.marginBottom())
-        doc.newPage();
-    for (qsizetype i = 0; i < count; ++i) {
-        // A row taller than a page breaks between its lines; each line's cells stay together.
-        double y = doc.currentY();
-        const int page = doc.currentPage();
-        for (qsizetype c = 0; c < cells.size(); ++c) {
-            const QString line = lines[c].value(i);
-            if (line.isEmpty())
-                continue;
-            const ColumnCell &cell = cells[c];
-            doc.setCurrentY(y);
-            doc.setCurrentX(cell.centred ? (cell.left + cell.right - doc.textWidth(line)) / 2 : cell.left);
-            doc.printField(line);
-            if (doc.currentPage() != page)
-                y = doc.currentY();
-        }
-        doc.setCurrentY(y + lh);
+    ColumnCell entry(const QString &text) const { return {text, entryLeft, entryRight, std::nullopt}; }
+    // The headings: "Time" as a time, the entries' heading centred on `entryHeadingCentre`.
+    QList<ColumnCell> headings(double entryHeadingCentre) const
+    {
+        return {time(QStringLiteral("Time")),
+                {QStringLiteral("Appointment/Activity"), entryLeft, entryRight, entryHeadingCentre}};
     }
-    doc.setCurrentX(doc.marginLeft());
-}
-
-// A time centred on `centre` in a cell that ends where its entry starts.
-ColumnCell timeCell(const QString &text, double centre, double entryLeft)
-{
-    return {text, 2 * centre - entryLeft, entryLeft, true};
-}
-
-// A text centred on `centre` as wide as the room between `left` and `right` lets it be.
-ColumnCell centredCell(const QString &text, double centre, double left, double right)
-{
-    const double half = qMin(centre - left, right - centre);
-    return {text, centre - half, centre + half, true};
-}
-
-void printCentred(PrintDocument &doc, const QString &text, double centre)
-{
-    printRow(doc, {{text, centre, true}});
-}
+};
 
 void beginDocument(PrintDocument &doc, const PlannerPrintGroup &group)
 {
@@ -112,19 +36,18 @@ void beginDocument(PrintDocument &doc, const PlannerPrintGroup &group)
     doc.startDoc();
 }
 
-void printDayHeading(PrintDocument &doc, const PlannerPrintGroup &group, QDate date, const QList<Cell> &headings)
+void printDayHeading(PrintDocument &doc, const PlannerPrintGroup &group, QDate date, const QList<ColumnCell> &headings)
 {
     const double size = group.font.size;
     doc.setFontSize(size + 2);
     doc.printLine(QString());
-    printCentred(doc, QStringLiteral("Appointments/Activities For ") + EnglishDates::longDate(date),
-                 doc.pageWidth() / 2);
+    printTitle(doc, QStringLiteral("Appointments/Activities For ") + EnglishDates::longDate(date));
     doc.setFontSize(size - 2);
     doc.printLine(QString());
     doc.setFontUnderline(true);
     doc.setCurrentY(doc.currentY() + 10);
     doc.setFontSize(size);
-    printRow(doc, headings);
+    printColumnRow(doc, headings);
     doc.setCurrentY(doc.currentY() + 10);
     doc.setFontUnderline(group.font.underline);
 }
@@ -132,6 +55,28 @@ void printDayHeading(PrintDocument &doc, const PlannerPrintGroup &group, QDate d
 bool slotEmpty(const DayBoxes &boxes, int n)
 {
     return boxes.times[n].isEmpty() && boxes.entries[n].isEmpty();
+}
+
+// The month's columns lie between its rules: the frame at 100 and W - 100, the column lines at
+// W / 8.5 and W / 3.5; the day labels start at W / 30 and the entries at W / 3.3.
+ColumnCell monthTime(const QString &text, double w)
+{
+    return cellBetweenRules(text, w / 8.5, w / 3.5, w / 5);
+}
+
+QList<ColumnCell> monthRowCells(const MonthListRow &row, double w)
+{
+    ColumnCell day = cellBetweenRules(row.day, 100, w / 8.5);
+    ColumnCell entry = cellBetweenRules(row.entry, w / 3.5, w - 100);
+    day.left = w / 30;
+    entry.left = w / 3.3;
+    return {day, monthTime(row.time, w), entry};
+}
+
+QList<ColumnCell> monthHeadings(double w)
+{
+    return {cellBetweenRules(QStringLiteral("Day"), 100, w / 8.5, w / 17), monthTime(QStringLiteral("Time"), w),
+            cellBetweenRules(QStringLiteral("Appointment/Activity"), w / 3.5, w - 100, w / 1.6)};
 }
 
 // The title, As-of line and headings at the top of a month page, framed unless lines are off.
@@ -149,9 +94,9 @@ void printMonthHeader(PrintDocument &doc, const PlannerPrintGroup &group, const 
         doc.drawLine(w - 100, top, w - 100, bottom);
     }
     doc.setFontSize(size + 2);
-    printCentred(doc, title, w / 2);
+    printTitle(doc, title);
     doc.setFontSize(size - 2);
-    printCentred(doc, asOf, w / 2);
+    printTitle(doc, asOf);
     if (!gridLinesOff) {
         const double y = doc.currentY();
         doc.drawLine(100, y, w - 100, y);
@@ -160,36 +105,13 @@ void printMonthHeader(PrintDocument &doc, const PlannerPrintGroup &group, const 
     }
     doc.setCurrentY(doc.currentY() + 10);
     doc.setFontSize(size);
-    printRow(doc, {{QStringLiteral("Day"), w / 17, true},
-                   {QStringLiteral("Time"), w / 5, true},
-                   {QStringLiteral("Appointment/Activity"), w / 1.6, true}});
+    printColumnRow(doc, monthHeadings(w));
     if (!gridLinesOff) {
         const double y = doc.currentY();
         doc.drawLine(100, y, w - 100, y);
         doc.drawLine(100, bottom, w - 100, bottom);
     }
     doc.setCurrentY(doc.currentY() + 10);
-}
-
-// The month's columns lie between its rules: the frame at 100 and W - 100, the column lines at
-// W / 8.5 and W / 3.5. Texts keep clear of them.
-QList<ColumnCell> monthRowCells(const MonthListRow &row, double w)
-{
-    constexpr double clear = PrintDocument::kCellPadding;
-    return {{row.day, w / 30, w / 8.5 - clear},
-            centredCell(row.time, w / 5, w / 8.5 + clear, w / 3.5 - clear),
-            {row.entry, w / 3.3, w - 100 - clear}};
-}
-
-// A row starts above the bottom reserve (two widths of "P") and all its lines end above the
-// bottom rule.
-bool monthRowFits(const PrintDocument &doc, const QList<ColumnCell> &cells)
-{
-    constexpr double tolerance = 0.01;
-    const double bottom = doc.pageHeight() - doc.marginBottom();
-    const double y = doc.currentY();
-    const double height = double(lineCount(cellLines(doc, cells))) * doc.lineHeight();
-    return y < bottom - 2 * doc.textWidth(QStringLiteral("P")) && y + height <= bottom + tolerance;
 }
 
 } // namespace
@@ -204,12 +126,11 @@ void BuildDayPrintoutOneColumn(PrintDocument &document, const PlannerPrintGroup 
 {
     beginDocument(document, group);
     const double w = document.pageWidth();
-    printDayHeading(document, group, date,
-                    {{QStringLiteral("Time"), w / 10, true}, {QStringLiteral("Appointment/Activity"), w / 3, true}});
+    const DayColumn column{w / 10, w / 6, w - document.marginRight()};
+    printDayHeading(document, group, date, column.headings(w / 3));
     for (int n = 0; n < DayBoxes::Rows; ++n) {
         if (!slotEmpty(boxes, n))
-            printColumnRow(document, {timeCell(boxes.times[n], w / 10, w / 6),
-                                      {boxes.entries[n], w / 6, w - document.marginRight()}});
+            printColumnRow(document, {column.time(boxes.times[n]), column.entry(boxes.entries[n])});
     }
     document.endDoc();
 }
@@ -219,26 +140,17 @@ void BuildDayPrintoutTwoColumns(PrintDocument &document, const PlannerPrintGroup
 {
     beginDocument(document, group);
     const double w = document.pageWidth();
-    printDayHeading(document, group, date,
-                    {{QStringLiteral("Time"), w / 20, true},
-                     {QStringLiteral("Appointment/Activity"), w / 3.55, true},
-                     {QStringLiteral("Time"), w / 1.85, true},
-                     {QStringLiteral("Appointment/Activity"), w / 1.3, true}});
-    // Each side keeps to its own width: the left entries end where the right-hand time cell
+    // Each side keeps to its own width: the left entries end where the right-hand time's cell
     // begins, the right ones at the right margin.
-    const double leftEntry = w / 9;
-    const double rightTime = w / 1.85;
-    const double rightEntry = w / 1.65;
-    const double rightColumn = 2 * rightTime - rightEntry;
-    const double rightEdge = w - document.marginRight();
+    const DayColumn right{w / 1.85, w / 1.65, w - document.marginRight()};
+    const DayColumn left{w / 20, w / 9, right.time(QString()).left};
+    printDayHeading(document, group, date, left.headings(w / 3.55) + right.headings(w / 1.3));
     constexpr int kRight = DayBoxes::Rows / 2;
     for (int n = 0; n < kRight; ++n) {
         if (slotEmpty(boxes, n) && slotEmpty(boxes, n + kRight))
             continue;
-        printColumnRow(document, {timeCell(boxes.times[n], w / 20, leftEntry),
-                                  {boxes.entries[n], leftEntry, rightColumn},
-                                  timeCell(boxes.times[n + kRight], rightTime, rightEntry),
-                                  {boxes.entries[n + kRight], rightEntry, rightEdge}});
+        printColumnRow(document, {left.time(boxes.times[n]), left.entry(boxes.entries[n]),
+                                  right.time(boxes.times[n + kRight]), right.entry(boxes.entries[n + kRight])});
     }
     document.endDoc();
 }
@@ -263,7 +175,7 @@ void BuildMonthPrintout(PrintDocument &document, const PlannerPrintGroup &group,
             printMonthHeader(document, group, title, asOf, gridLinesOff);
         const QList<ColumnCell> cells = monthRowCells(rows.at(r), w);
         // Right under a header the row is printed even when it does not fit, so the loop ends.
-        if (!pageStart && !monthRowFits(document, cells)) {
+        if (!pageStart && !columnRowFits(document, cells)) {
             document.newPage();
             pageStart = true;
             continue;

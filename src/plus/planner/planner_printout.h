@@ -22,7 +22,8 @@ QString AsOfLine(QDate today);
 
 // The day's title and underlined headings "Time" and "Appointment/Activity", then one row per
 // slot that has any text, time centred on W / 10 and entry from W / 6. In every printout each
-// text wraps within its own column, a word wider than the column breaking inside it.
+// text wraps within its own column, a word wider than the column breaking inside it, and a
+// heading keeps to its column too; a title wraps between the page's margins, each line centred.
 void BuildDayPrintoutOneColumn(PrintDocument &document, const PlannerPrintGroup &group, QDate date,
                                const DayBoxes &boxes);
 // As one column, with boxes 0 to 6 on the left beside 7 to 13 on the right; a line is left out

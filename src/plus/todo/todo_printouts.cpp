@@ -2,6 +2,7 @@
 
 #include "core/english_dates.h"
 #include "core/vb.h"
+#include "platform/printing/print_columns.h"
 
 namespace {
 
@@ -43,13 +44,20 @@ public:
         doc_.setCurrentX(doc_.marginLeft());
         doc_.setCurrentY(y + doc_.lineHeight());
     }
-    void printCentred(double centre, const QString &text) { printAt(centre - doc_.textWidth(text) / 2, text); }
 
 private:
     PrintDocument &doc_;
     const ToDoPrintSettings &settings_;
     bool autoBreak_;
 };
+
+// The list's columns lie between its rules: the frame at 100 and W - 100, the column lines at
+// W / 2.7 and W / 1.47.
+ColumnCell listColumn(int column, const QString &text, double w, std::optional<double> centre)
+{
+    const double rules[] = {100, w / 2.7, w / 1.47, w - 100};
+    return cellBetweenRules(text, rules[column], rules[column + 1], centre);
+}
 
 void printListHeading(PrintDocument &doc, Build &build, const ToDoPrintSettings &settings, double bottom)
 {
@@ -60,31 +68,35 @@ void printListHeading(PrintDocument &doc, Build &build, const ToDoPrintSettings 
     build.line(100, frameTop, 100, bottom);
     build.line(w - 100, frameTop, w - 100, bottom);
     build.size(+2);
-    build.printCentred(w / 2, QStringLiteral("To Do List"));
+    printTitle(doc, QStringLiteral("To Do List"));
     PrintAsOfLine(doc, settings);
-    double y = doc.currentY();
+    const double y = doc.currentY();
     build.line(100, y, w - 100, y);
     build.line(w / 2.7, y, w / 2.7, bottom);
     build.line(w / 1.47, y, w / 1.47, bottom);
 
-    y += 30;
+    doc.setCurrentY(y + 30);
     build.size(0);
-    const std::pair<double, const char *> headings[] = {
-        {w / 5.2, "To Do Item"}, {w / 1.9, "To Do Date"}, {w / 1.2, "Actual Date"}};
-    for (const auto &[centre, text] : headings) {
-        doc.setCurrentY(y);
-        build.printCentred(centre, QLatin1String(text));
-    }
-    y = doc.currentY();
-    build.line(100, y, w - 100, y);
+    printColumnRow(doc, {listColumn(0, QStringLiteral("To Do Item"), w, w / 5.2),
+                         listColumn(1, QStringLiteral("To Do Date"), w, w / 1.9),
+                         listColumn(2, QStringLiteral("Actual Date"), w, w / 1.2)});
+    const double below = doc.currentY();
+    build.line(100, below, w - 100, below);
     build.line(100, bottom, w - 100, bottom);
-    doc.setCurrentY(y + 100);
+    doc.setCurrentY(below + 100);
 }
 
-// A date is centred by the cell's own text; one of blanks prints as an empty line there.
-void printDate(PrintDocument &doc, Build &build, double centre, const QString &date)
+// A row's cells: the item from the left margin + 360 to its column's rule, as a field of 25
+// places while that fits there; each date centred by the cell's own text, one of blanks as none.
+QList<ColumnCell> listRowCells(const PrintDocument &doc, const ToDoRow &row)
 {
-    build.printAt(centre - doc.textWidth(date) / 2, Vb::Trim(date).isEmpty() ? QString() : date);
+    const double w = doc.pageWidth();
+    ColumnCell item = listColumn(0, row.item.leftJustified(ItemPlaces, QLatin1Char(' ')), w, std::nullopt);
+    item.left = doc.marginLeft() + 360;
+    if (doc.textWidth(item.text) > item.right - item.left)
+        item.text = Vb::RTrim(row.item); // the padding would only wrap onto a line of its own
+    const auto date = [](const QString &text) { return Vb::Trim(text).isEmpty() ? QString() : text; };
+    return {item, listColumn(1, date(row.toDoDate), w, w / 1.9), listColumn(2, date(row.actualDate), w, w / 1.2)};
 }
 
 } // namespace
@@ -92,43 +104,34 @@ void printDate(PrintDocument &doc, Build &build, double centre, const QString &d
 void PrintAsOfLine(PrintDocument &doc, const ToDoPrintSettings &settings)
 {
     doc.setFontSize(qMax(1.0, settings.font.size - 2));
-    const QString text =
-        settings.omitAsOfDate ? QString() : QStringLiteral("As of  ") + EnglishDates::longDate(settings.today);
-    const double y = doc.currentY();
-    doc.setCurrentX(doc.pageWidth() / 2 - doc.textWidth(text) / 2);
-    doc.printField(text);
-    doc.setCurrentX(doc.marginLeft());
-    doc.setCurrentY(y + doc.lineHeight());
+    const ColumnCell asOf = titleCell(doc, QStringLiteral("As of  ") + EnglishDates::longDate(settings.today));
+    if (settings.omitAsOfDate)
+        doc.setCurrentY(doc.currentY() + double(columnRowLines(doc, {asOf})) * doc.lineHeight());
+    else
+        printColumnRow(doc, {asOf});
 }
 
 void BuildListPrintout(PrintDocument &doc, const ToDoRows &rows, const ToDoPrintSettings &settings)
 {
     Build build(doc, settings);
     build.breakOwnPages();
-    const double w = build.width();
     for (const ToDoRow &row : rows) {
-        const double bottom = doc.pageHeight() - doc.marginBottom();
-        const double lowest = bottom - 2 * doc.textWidth(QStringLiteral("P"));
         if (row.item.isEmpty())
             continue;
-        bool headed = false;
-        if (doc.currentY() <= doc.marginTop() + 400) {
+        const double bottom = doc.pageHeight() - doc.marginBottom();
+        const bool pageTop = doc.currentY() <= doc.marginTop() + 400;
+        if (pageTop)
             printListHeading(doc, build, settings, bottom);
-            headed = true;
-        }
-        if (!headed && doc.currentY() >= lowest) {
+        // Rows start on whole twips.
+        doc.setCurrentY(double(Vb::Round(doc.currentY())));
+        const QList<ColumnCell> cells = listRowCells(doc, row);
+        // Right under a heading the row is printed even when it does not fit, so the list ends.
+        if (!pageTop && !columnRowFits(doc, cells)) {
             doc.newPage();
             printListHeading(doc, build, settings, bottom);
+            doc.setCurrentY(double(Vb::Round(doc.currentY())));
         }
-
-        const double y = double(Vb::Round(doc.currentY()));
-        doc.setCurrentY(y);
-        doc.setCurrentX(doc.marginLeft() + 360);
-        doc.printField(row.item.leftJustified(ItemPlaces, QLatin1Char(' ')));
-        doc.setCurrentY(y);
-        printDate(doc, build, w / 1.9, row.toDoDate);
-        doc.setCurrentY(y);
-        printDate(doc, build, w / 1.2, row.actualDate);
+        printColumnRow(doc, cells);
     }
 }
 
@@ -144,19 +147,18 @@ int BuildWorksheetPrintout(PrintDocument &doc, const ToDoPrintSettings &settings
 
     const double top = y;
     build.line(2, y, w - 8, y);
-    build.printCentred(w / 2, QStringLiteral("To Do Item Worksheet"));
+    printTitle(doc, QStringLiteral("To Do Item Worksheet"));
     y = doc.currentY();
     build.line(2, y, w - 8, y);
 
     y += 20;
     build.size(-4);
     const double headingY = y;
-    const std::pair<double, const char *> headings[] = {
-        {w / 20, "Priority"}, {w / 2.9, "To Do Item"}, {w / 1.43, "To Do Date"}, {w / 1.12, "Actual Date"}};
-    for (const auto &[centre, text] : headings) {
-        doc.setCurrentY(headingY);
-        build.printCentred(centre, QLatin1String(text));
-    }
+    doc.setCurrentY(headingY);
+    printColumnRow(doc, {cellBetweenRules(QStringLiteral("Priority"), 2, w / 10, w / 20),
+                         cellBetweenRules(QStringLiteral("To Do Item"), w / 10, w / 1.65, w / 2.9),
+                         cellBetweenRules(QStringLiteral("To Do Date"), w / 1.65, w / 1.25, w / 1.43),
+                         cellBetweenRules(QStringLiteral("Actual Date"), w / 1.25, w - 10, w / 1.12)});
     y = doc.currentY() + 20;
     build.line(2, y, w - 10, y);
     y += 100;

@@ -11,6 +11,8 @@ namespace {
 constexpr double W = 12240; // Letter portrait
 constexpr double H = 15840;
 
+enum Layout { OneColumn, TwoColumns, MonthLayout };
+
 struct Page {
     QList<PrintItem> texts;
     QList<QLineF> lines;
@@ -334,6 +336,90 @@ private slots:
         QCOMPARE(inkOf(printed), inkOf(given));
     }
 
+    // At the default print font and at 28 points, in every printout: the title stays between the
+    // page's margins, each of its lines centred on the page; headings and rows keep to their
+    // columns; nothing leaves the paper or prints over another text.
+    void everyTextKeepsToItsColumnAndThePage_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<double>("size");
+        for (const double size : {14.0, 28.0}) {
+            const QByteArray points = " " + QByteArray::number(size) + " pt";
+            QTest::newRow("day, one column" + points) << int(OneColumn) << size;
+            QTest::newRow("day, two columns" + points) << int(TwoColumns) << size;
+            QTest::newRow("month" + points) << int(MonthLayout) << size;
+        }
+    }
+    void everyTextKeepsToItsColumnAndThePage()
+    {
+        QFETCH(int, layout);
+        QFETCH(double, size);
+        const QDate date(2026, 9, 16);
+        DayBoxes boxes;
+        const QStringList entries{"Pick up dry cleaning and groceries on the way", "Dentist",
+                                  "Call Ann about the school trip next Wednesday"};
+        for (int n = 0; n < DayBoxes::Rows; ++n) {
+            boxes.times[n] = QStringLiteral("%1:30 PM").arg(n % 12 + 1);
+            boxes.entries[n] = entries[n % entries.size()];
+        }
+        QList<MonthListRow> monthList;
+        for (int day = 1; day <= 30; ++day)
+            monthList.append({DayLabel(day), QStringLiteral("10:30 AM"), entries[day % entries.size()]});
+
+        PrintDocument doc;
+        QStringList title{QStringLiteral("Appointments/Activities For Wednesday, September 16, 2026")};
+        QList<double> across{0, W / 6, W - 1440};
+        if (layout == OneColumn) {
+            BuildDayPrintoutOneColumn(doc, times(size), date, boxes);
+        } else if (layout == TwoColumns) {
+            BuildDayPrintoutTwoColumns(doc, times(size), date, boxes);
+            across = {0, W / 9, 2 * W / 1.85 - W / 1.65, W / 1.65, W - 1440};
+        } else {
+            BuildMonthPrintout(doc, times(size), date, QDate(2026, 9, 1), monthList, false);
+            title = QStringList{QStringLiteral("Monthly Calendar For September, 2026"),
+                                QStringLiteral("As of  September 01, 2026")};
+            across = {100, W / 8.5, W / 3.5, W - 100};
+        }
+        for (int p = 1; p <= doc.pageCount(); ++p) {
+            const PrintPage &page = doc.page(p);
+            double headingsTop = 0;
+            QList<QRectF> cells;
+            if (layout == MonthLayout) {
+                // The frame's top, the rules under the As-of line and under the headings, the bottom.
+                const QList<double> rules = RulesAcross(page);
+                QCOMPARE(rules.size(), 4);
+                headingsTop = rules[1];
+                cells = ColumnsBetween(across, rules[1], rules[2]) + CellsBetweenRules(across, {rules[2], rules[3]});
+            } else {
+                for (const PrintItem &item : page.items)
+                    if (p == 1 && item.font.underline) {
+                        headingsTop = item.box.top();
+                        break;
+                    }
+                cells = ColumnsBetween(across, headingsTop, H, 0); // no rules to keep clear of
+            }
+            QCOMPARE(PageLayoutFaults(doc, p, headingsTop, cells).join(QLatin1Char('\n')), QString());
+            if (headingsTop > 0) {
+                QStringList printed;
+                for (const PrintItem &item : TextsBetween(page, 0, headingsTop).items)
+                    printed << item.text;
+                QCOMPARE(printed.join(QLatin1Char(' ')), title.join(QLatin1Char(' ')));
+            }
+        }
+    }
+
+    // A heading wider than its column wraps within it, after its slash.
+    void wideHeadingsWrapAtTheirSlash()
+    {
+        PrintDocument doc;
+        BuildDayPrintoutTwoColumns(doc, times(28), QDate(2026, 9, 16), slotsFilled({{0, "1", "x"}}));
+        QStringList headings;
+        for (const PrintItem &item : itemsOf(doc, 1).texts)
+            if (item.font.underline)
+                headings << item.text;
+        QCOMPARE(headings, (QStringList{"Time", "Appointment/", "Time", "Appointment/", "Activity", "Activity"}));
+    }
+
     // A print font too large for one page: each row moves to the next page whole. (The times are
     // short enough for their column at this size.)
     void dayRowsStayTogether()
@@ -349,11 +435,11 @@ private slots:
         int rows = 0;
         for (int p = 1; p <= doc.pageCount(); ++p) {
             QList<PrintItem> texts = itemsOf(doc, p).texts;
-            if (p == 1) { // below the title, which wraps at this size, and the headings
-                const auto heading = std::find_if(texts.begin(), texts.end(), [](const PrintItem &t) {
-                    return t.text == QLatin1String("Appointment/Activity");
+            if (p == 1) { // below the title and the underlined headings, which wrap at this size
+                const auto heading = std::find_if(texts.rbegin(), texts.rend(), [](const PrintItem &t) {
+                    return t.font.underline;
                 });
-                texts = texts.mid(heading - texts.begin() + 1);
+                texts = texts.mid(texts.rend() - heading);
             }
             QCOMPARE(texts.size() % 2, 0);
             for (qsizetype i = 0; i < texts.size(); i += 2, ++rows) {

@@ -2,6 +2,7 @@
 #include "platform/fonts.h"
 #include "platform/printing/print_document.h"
 #include "plus/todo/todo_printouts.h"
+#include "print_checks.h"
 
 #include <QTest>
 
@@ -87,11 +88,12 @@ private slots:
         QStringList printed;
         for (const PrintItem &run : runs)
             printed << run.text;
+        // Twenty-five characters print whole, wrapped within their column at this size.
         QCOMPARE(printed, (QStringList{"To Do List", "As of  Saturday, March 14, 2026", "To Do Item", "To Do Date",
-                                       "Actual Date", padded("Dentist"), "Monday - Mar 3, 25", Item25,
-                                       "Tuesday - Mar 4, 25"}));
+                                       "Actual Date", padded("Dentist"), "Monday - Mar 3, 25",
+                                       "Twenty-five characters", "Tuesday - Mar 4, 25", "ok"}));
         const PrintItem *dentist = textItem(runs, padded("Dentist"));
-        const PrintItem *second = textItem(runs, Item25);
+        const PrintItem *second = textItem(runs, "Twenty-five characters");
         QCOMPARE(dentist->box.left(), 1440 + 360.0);
         QCOMPARE(second->box.left(), 1440 + 360.0);
         // Each row starts on a whole twip.
@@ -243,6 +245,82 @@ private slots:
         const double limit = margins > 0 ? h - margins : h - lineHeight - 300 + doc.lineHeight();
         QVERIFY2(lowestRow <= limit && lowestRow > limit - doc.lineHeight() - 100,
                  qPrintable(QStringLiteral("%1 %2").arg(lowestRow).arg(limit)));
+    }
+
+    // At the default print font and at 28 points, in both printouts: the title stays between the
+    // page's margins, each of its lines centred on the page; headings and rows keep to their
+    // columns, between the rules; nothing leaves the paper or prints over another text.
+    void everyTextKeepsToItsColumnAndThePage_data()
+    {
+        QTest::addColumn<bool>("worksheet");
+        QTest::addColumn<double>("size");
+        for (const double size : {14.0, 28.0}) {
+            const QByteArray points = " " + QByteArray::number(size) + " pt";
+            QTest::newRow("list" + points) << false << size;
+            QTest::newRow("worksheet" + points) << true << size;
+        }
+    }
+    void everyTextKeepsToItsColumnAndThePage()
+    {
+        QFETCH(bool, worksheet);
+        QFETCH(double, size);
+        ToDoRows rows = ToDoList::emptyRows();
+        for (int i = 0; i < 60; ++i)
+            rows[i] = {QStringLiteral("Buy milk, eggs, bread #%1").arg(i + 1), QStringLiteral("Wednesday - Sep 16, 26"),
+                       QStringLiteral("Thursday - Sep 17, 26")};
+        PrintDocument doc;
+        QList<double> across{100, doc.pageWidth() / 2.7, doc.pageWidth() / 1.47, doc.pageWidth() - 100};
+        QString title = QStringLiteral("To Do List As of  Saturday, March 14, 2026");
+        if (worksheet) {
+            BuildWorksheetPrintout(doc, settings(size));
+            const double w = doc.pageWidth();
+            across = {2, w / 10, w / 1.65, w / 1.25, w - 10};
+            title = QStringLiteral("To Do Item Worksheet");
+        } else {
+            BuildListPrintout(doc, rows, settings(size));
+        }
+        int printedRows = 0;
+        for (int p = 1; p <= doc.pageCount(); ++p) {
+            // The frame's top, the rule under the title, the rule under the headings and (the
+            // list) the bottom, or (the worksheet) the first row's bottom.
+            const QList<double> rules = RulesAcross(doc.page(p));
+            QVERIFY(rules.size() >= 4);
+            QList<QRectF> cells = ColumnsBetween(across, rules[1], rules[2]);
+            if (!worksheet)
+                cells += CellsBetweenRules(across, {rules[2], rules[3]});
+            QCOMPARE(PageLayoutFaults(doc, p, rules[1], cells).join(QLatin1Char('\n')), QString());
+            QStringList printed;
+            for (const PrintItem &item : TextsBetween(doc.page(p), 0, rules[1]).items)
+                printed << item.text;
+            QCOMPARE(printed.join(QLatin1Char(' ')), title);
+            for (const PrintItem &item : texts(doc, p))
+                printedRows += item.text.startsWith(QLatin1String("Buy milk")) ? 1 : 0;
+        }
+        QCOMPARE(printedRows, worksheet ? 0 : 60);
+    }
+
+    // An item too wide for its column wraps there, from its place; its dates stand beside its
+    // first line and the next item starts below its last.
+    void aWideItemWrapsWithItsDatesOnItsFirstLine()
+    {
+        ToDoRows rows = ToDoList::emptyRows();
+        rows[0] = {QStringLiteral("Buy milk, eggs, bread #1"), QStringLiteral("Monday - Mar 2, 26"), {}};
+        rows[1] = {QStringLiteral("Dentist"), {}, QStringLiteral("Tuesday - Mar 3, 26")};
+        PrintDocument doc;
+        BuildListPrintout(doc, rows, settings(14));
+        const QList<PrintItem> runs = texts(doc, 1).mid(5);
+        QStringList printed;
+        for (const PrintItem &run : runs)
+            printed << run.text;
+        QCOMPARE(printed, (QStringList{"Buy milk, eggs, bread", "Monday - Mar 2, 26", "#1", padded("Dentist"),
+                                       "Tuesday - Mar 3, 26"}));
+        const double top = runs[0].box.top();
+        QCOMPARE(runs[1].box.top(), top);
+        QCOMPARE(runs[2].box.topLeft(), QPointF(1440 + 360, top + doc.lineHeight()));
+        // The next row starts on a whole twip.
+        QCOMPARE(runs[3].box.left(), 1440 + 360.0);
+        QVERIFY(qAbs(runs[3].box.top() - (top + 2 * doc.lineHeight())) <= 0.5);
+        QCOMPARE(runs[4].box.top(), runs[3].box.top());
     }
 
     void textsAndLinesTakeThePrintColour()
