@@ -1,6 +1,7 @@
 // The backup marker reader from arbitrary bytes: every record stays inside its 30 bytes, what
 // was read encodes back to the same texts, and the restore's check of a disk never accepts a
-// marker whose numbers do not hold together. The first byte picks the set and the disk asked for.
+// marker whose numbers do not hold together, nor a later disk of another backup or year. The
+// first byte picks the set and the disk asked for.
 #include "fuzz_support.h"
 #include "utilities/backup/backup_set.h"
 
@@ -23,13 +24,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int expected = data[0] % 4 + 1;
     const int startUnit = data[0] / 4 + 1; // 1 to 64
     const BackupSet set = data[0] & 1 ? BackupSet::toDoList() : BackupSet::plannerYear(2013);
+    // Disk 1 sets the stamp the later disks must carry.
+    const std::optional<QString> firstStamp =
+        expected > 1 ? std::optional<QString>(QStringLiteral("2026-03-14 10:30:00")) : std::nullopt;
     BackupSet::DiskMarker disk;
-    if (set.checkMarker(marker, expected, startUnit, &disk) == BackupSet::MarkerFit::Fits) {
+    if (set.checkMarker(marker, expected, startUnit, firstStamp, &disk) == BackupSet::MarkerFit::Fits) {
         require(disk.disk == expected);
+        require(!firstStamp || disk.setStamp == *firstStamp);
         require(disk.next == disk.disk || disk.next == disk.disk + 1);
         if (set.kind() == BackupSet::PlannerYear)
             require(disk.endUnit >= startUnit && disk.endUnit <= BackupSet::YearRecords + 1
-                    && (!disk.last() || disk.endUnit == BackupSet::YearRecords + 1));
+                    && (!disk.last() || disk.endUnit == BackupSet::YearRecords + 1)
+                    && MarkerNumber(marker.record(5), 4) == set.year());
     }
     return 0;
 }

@@ -54,6 +54,8 @@ int RunProgram(QApplication &app)
     }
     QObject::connect(&copy, &RunningCopy::showRequested, &app, &BringProgramToFront);
     QWidget *main = StartProgram();
+    // Not before: a later start asked during the splash's waits would find no answer in time.
+    copy.listenForLaterStarts();
     QObject::connect(main, &QObject::destroyed, &app, [] { QApplication::quit(); });
     return app.exec();
 }

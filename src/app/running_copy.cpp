@@ -7,16 +7,22 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QTimer>
 #include <QWidget>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <optional>
+#include <vector>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -75,30 +81,36 @@ RunningCopy::~RunningCopy()
 
 RunningCopy::Start RunningCopy::start()
 {
-    // The holder may be between taking the lock and listening, or just ending: a few tries.
+    // The holder may be between taking the lock and listening, or just ending: tries until it
+    // listens or the folder is free.
     Clock &clock = Services::clock();
-    const QDateTime until = clock.now().addMSecs(5000);
+    const QDateTime until = clock.now().addMSecs(StartingMs);
     for (;;) {
-        // A copy that answers has the folder, whether or not it could make a lock file.
-        if (handOver())
+        // A copy that answers has the folder, whether or not it could make a lock file; one
+        // that takes the request and does not answer is stopped or hung.
+        switch (handOver()) {
+        case Reply::Answered:
             return Start::HandedOver;
-        if (lock_.tryLock(0)) {
-            startListening();
-            return Start::First;
+        case Reply::Silent:
+            return Start::Unreachable;
+        case Reply::NoCopy:
+            break;
         }
-        if (lock_.error() != QLockFile::LockFailedError && guardFolder() != Guard::Held) {
-            startListening();
+        if (lock_.tryLock(0))
             return Start::First;
-        }
+        // A dead copy's lock that cannot be removed (a read-only folder) keeps nobody out.
+        const bool noLock = lock_.error() != QLockFile::LockFailedError || holderGone();
+        if (noLock && guardFolder() != Guard::Held)
+            return Start::First;
         if (clock.now() >= until)
             return Start::Unreachable;
         clock.sleepMs(100);
     }
 }
 
-void RunningCopy::startListening()
+void RunningCopy::listenForLaterStarts()
 {
-    if (!listen())
+    if (listener_ < 0 && !listen())
         qWarning("Kestrova: a later start on %s cannot reach this copy: %s", qPrintable(folder_),
                  qPrintable(qt_error_string(errno)));
 }
@@ -124,7 +136,24 @@ qint64 RunningCopy::holderProcess() const
 {
     qint64 pid = 0;
     QString host, application;
-    return lock_.getLockInfo(&pid, &host, &application) ? pid : 0;
+    return lock_.getLockInfo(&pid, &host, &application) && !holderGone() ? pid : 0;
+}
+
+// As the lock file itself judges a lock it may remove: the process is not there, or its number
+// now belongs to another program. A lock of another machine (a shared folder) is never gone.
+bool RunningCopy::holderGone() const
+{
+    qint64 pid = 0;
+    QString host, application;
+    if (!lock_.getLockInfo(&pid, &host, &application) || pid <= 0 || pid > std::numeric_limits<pid_t>::max()
+        || (!host.isEmpty() && host != QSysInfo::machineHostName()))
+        return false;
+    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+        return true;
+    QString running = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
+    if (const QLatin1String replaced(" (deleted)"); running.endsWith(replaced))
+        running.chop(replaced.size());
+    return !running.isEmpty() && !application.isEmpty() && QFileInfo(running).fileName() != application;
 }
 
 bool RunningCopy::listen()
@@ -173,28 +202,50 @@ void RunningCopy::stopListening()
 
 void RunningCopy::takeRequests()
 {
-    // The connection is the request: only this user can reach the socket.
-    bool asked = false;
-    for (int client; (client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+    // The connection is the request: only this user can reach the socket. The answer, one byte,
+    // goes once the window is in front.
+    std::vector<int> clients;
+    for (int client; (client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;)
+        clients.push_back(client);
+    if (clients.empty())
+        return;
+    emit showRequested();
+    for (int client : clients) {
+        // A start that gave up waiting has closed its end: no signal for that.
+        (void)::send(client, "1", 1, MSG_NOSIGNAL);
         ::close(client);
-        asked = true;
     }
-    if (asked)
-        emit showRequested();
 }
 
-bool RunningCopy::handOver() const
+RunningCopy::Reply RunningCopy::handOver() const
 {
     const std::optional<sockaddr_un> address = addressOf(socketPath_);
     if (!address)
-        return false;
-    // Not blocking: a holder whose queue is full counts as not answering.
+        return Reply::NoCopy;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return false;
-    const bool reached = ::connect(fd, asSockaddr(*address), sizeof(*address)) == 0;
+        return Reply::NoCopy;
+    if (::connect(fd, asSockaddr(*address), sizeof(*address)) != 0) {
+        const int error = errno;
+        ::close(fd);
+        // A queue full of requests nobody takes is a copy that does not answer.
+        return error == EAGAIN ? Reply::Silent : Reply::NoCopy;
+    }
+    // The system queues the connection whether or not the copy ever takes it: only its answer
+    // counts. The wait runs events, so a copy served by this same loop answers too.
+    QEventLoop loop;
+    QSocketNotifier readable(fd, QSocketNotifier::Read);
+    QObject::connect(&readable, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+    QTimer::singleShot(AnswerMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    char answer = 0;
+    const ssize_t got = ::recv(fd, &answer, 1, MSG_DONTWAIT);
+    const int error = errno;
     ::close(fd);
-    return reached;
+    if (got == 1)
+        return Reply::Answered;
+    // Closed unanswered: the copy is ending, and the folder is soon free.
+    return got == 0 || (error != EAGAIN && error != EWOULDBLOCK) ? Reply::NoCopy : Reply::Silent;
 }
 
 void ReportUnreachableCopy(const RunningCopy &copy)

@@ -2,8 +2,9 @@
 // One running copy per data folder. Two copies would each save over the other's To Do list and
 // names without a word, so the first start holds a lock in the folder and listens on a local
 // socket named after it; a later start finds the lock, asks the holder to come to the front and
-// ends. A lock whose process is gone (a crash) is taken over. Where no lock file can be made
-// (a read-only or full folder) the socket alone decides: a copy that answers gets the hand-over.
+// ends once the holder answers. A lock whose process is gone (a crash) is taken over, or, where
+// it cannot be removed, ignored. Where no lock file can be made (a read-only or full folder) the
+// socket alone decides: a copy that answers gets the hand-over.
 
 #include <QLockFile>
 #include <QObject>
@@ -17,17 +18,26 @@ class RunningCopy : public QObject {
 public:
     enum class Start {
         First,      // this copy holds the folder: it runs
-        HandedOver, // another copy holds it and was asked to come to the front: this one ends
+        HandedOver, // another copy holds it and came to the front: this one ends
         Unreachable // another copy holds it but never answered: this one ends all the same
     };
+
+    // How long a later start waits for the holder to answer, and for a holder still starting
+    // (the splash alone waits four seconds) to listen.
+    static constexpr int AnswerMs = 2000;
+    static constexpr int StartingMs = 15000;
 
     static inline const QString LockFileName = QStringLiteral("Kestrova.lock");
 
     explicit RunningCopy(const QString &dataFolder);
     ~RunningCopy() override;
 
-    // Takes the folder or hands over to its holder.
+    // Takes the folder or hands over to its holder. A holder that has not begun to listen yet
+    // (still starting) is waited for.
     Start start();
+    // From here on a later start is answered, once this copy's events run: only after the
+    // start-up, whose waits handle no events.
+    void listenForLaterStarts();
     // The holder's process, for the message of an unreachable one; 0 when unknown.
     qint64 holderProcess() const;
     const QString &folder() const { return folder_; }
@@ -40,12 +50,15 @@ signals:
 
 private:
     enum class Guard { Taken, Held, Unavailable };
+    enum class Reply { Answered, Silent, NoCopy };
 
-    void startListening();
     bool listen();
     void stopListening();
     void takeRequests();
-    bool handOver() const;
+    // Asks the copy listening on the socket to come to the front and waits for its answer.
+    Reply handOver() const;
+    // The lock file names a process of this machine that has ended.
+    bool holderGone() const;
     // Without a lock file, the one copy that may listen on the socket's name is the one holding
     // the folder's advisory lock, which the system drops with its process.
     Guard guardFolder();

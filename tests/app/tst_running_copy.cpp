@@ -1,7 +1,8 @@
 // One running copy per data folder: a second start hands over to the first, which comes to the
 // front, and ends, also where the folder can hold no lock file; a copy that crashed leaves no lock
-// that keeps the next start out, and one that does not answer is reported in a box. The real
-// program is started in its own processes for the hand-over, the read-only folder and the crash.
+// that keeps the next start out, even where the lock cannot be removed, and one that does not
+// answer (stopped) is reported in a box. The real program is started in its own processes for the
+// hand-over, the read-only folder, the crash and the stopped copy.
 #include "app/running_copy.h"
 #include "fakes.h"
 #include "shared/activity_window.h"
@@ -12,10 +13,16 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <cstring>
 #include <grp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -62,6 +69,73 @@ bool handsOver(const QString &home, const QString &runtime = {})
     return later.waitForFinished(60000) && later.exitStatus() == QProcess::NormalExit && later.exitCode() == 0;
 }
 
+// What a start says on its terminal, read so far.
+struct Said {
+    ProgramProcess &process;
+    QByteArray text;
+    bool contains(const char *words)
+    {
+        text += process.readAllStandardError();
+        return text.contains(words);
+    }
+};
+
+// A home for the plain user with its own runtime folder, the data folder in it read-only when
+// asked: the super-user writes into any folder, so a read-only one would not stop it.
+struct PlainUserHome {
+    QTemporaryDir home, runtime;
+    QString data = home.filePath(QStringLiteral("Kestrova"));
+
+    PlainUserHome()
+    {
+        QDir().mkpath(data);
+        socket = QDir(runtime.path()).filePath(QFileInfo(RunningCopy::socketPath(data)).fileName());
+        if (::geteuid() == 0)
+            for (const QString &path : {home.path(), data, runtime.path()})
+                if (::chown(QFile::encodeName(path).constData(), kPlainUser, kPlainUser) != 0)
+                    qWarning("cannot hand %s to the plain user", qPrintable(path));
+    }
+    ~PlainUserHome() { setReadOnly(false); }
+    void setReadOnly(bool readOnly) const
+    {
+        const auto mode = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                          | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        QFile::setPermissions(data, readOnly ? mode : mode | QFileDevice::WriteOwner);
+    }
+    // The socket of the copy on `data`, in the plain user's runtime folder.
+    QString socket;
+};
+
+// The copy listening on `socket` answers a request to come to the front within `waitMs`: it is
+// up and serving its events. A start still building its windows answers once it is done.
+bool answers(const QString &socket, int waitMs = 60000)
+{
+    sockaddr_un address{};
+    const QByteArray name = QFile::encodeName(socket);
+    if (size_t(name.size()) >= sizeof(address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    bool answered = false;
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0) {
+        pollfd reply{fd, POLLIN, 0};
+        char byte = 0;
+        answered = ::poll(&reply, 1, waitMs) == 1 && ::recv(fd, &byte, 1, 0) == 1;
+    }
+    ::close(fd);
+    return answered;
+}
+
+// Starts `copy` and waits until it is up, answering on `socket`.
+bool startAnswering(ProgramProcess &copy, const QString &socket)
+{
+    copy.start();
+    return copy.waitForStarted() && QTest::qWaitFor([&socket] { return answers(socket); }, 60000);
+}
+
 // The process a lock file names: its first line.
 qint64 lockHolder(const QString &lockPath)
 {
@@ -74,16 +148,21 @@ qint64 lockHolder(const QString &lockPath)
 class TestRunningCopy : public QObject {
     Q_OBJECT
 private slots:
+    // The second start waits for a first still starting (not yet listening), and ends once the
+    // first has come to the front.
     void aSecondCopyHandsOverToTheFirst()
     {
+        TestEnvironment env;
         QTemporaryDir folder;
         {
             RunningCopy first(folder.path());
             QCOMPARE(first.start(), RunningCopy::Start::First);
             QSignalSpy asked(&first, &RunningCopy::showRequested);
+            env.clock->whileSleeping = [&first] { first.listenForLaterStarts(); };
             RunningCopy second(folder.path());
             QCOMPARE(second.start(), RunningCopy::Start::HandedOver);
-            QTRY_COMPARE(asked.count(), 1);
+            QCOMPARE(asked.count(), 1);
+            env.clock->whileSleeping = {};
             // Another folder is another program's.
             QTemporaryDir other;
             QCOMPARE(RunningCopy(other.path()).start(), RunningCopy::Start::First);
@@ -101,6 +180,7 @@ private slots:
             const NoRoomBeyond full(0);
             RunningCopy first(folder.path());
             QCOMPARE(first.start(), RunningCopy::Start::First);
+            first.listenForLaterStarts();
             QVERIFY(!QFile::exists(folder.filePath(RunningCopy::LockFileName)));
             QSignalSpy asked(&first, &RunningCopy::showRequested);
             QCOMPARE(RunningCopy(folder.path()).start(), RunningCopy::Start::HandedOver);
@@ -156,6 +236,7 @@ private slots:
 
         RunningCopy first(env.programDir());
         QCOMPARE(first.start(), RunningCopy::Start::First);
+        first.listenForLaterStarts();
         connect(&first, &RunningCopy::showRequested, &BringProgramToFront);
         QCOMPARE(RunningCopy(env.programDir()).start(), RunningCopy::Start::HandedOver);
         QTRY_COMPARE(QApplication::activeWindow(), shown);
@@ -168,11 +249,11 @@ private slots:
     {
         QTemporaryDir home;
         const QString lockPath = home.filePath(QStringLiteral("Kestrova/") + RunningCopy::LockFileName);
+        const QString socket = RunningCopy::socketPath(home.filePath(QStringLiteral("Kestrova")));
         ProgramProcess first(home.path());
-        first.start();
-        QVERIFY(first.waitForStarted());
+        QVERIFY(startAnswering(first, socket));
         const qint64 crashed = first.processId();
-        QTRY_COMPARE_WITH_TIMEOUT(lockHolder(lockPath), crashed, 60000);
+        QCOMPARE(lockHolder(lockPath), crashed);
 
         QVERIFY(handsOver(home.path()));
         QCOMPARE(first.state(), QProcess::Running);
@@ -181,46 +262,93 @@ private slots:
         QVERIFY(first.waitForFinished());
         QCOMPARE(lockHolder(lockPath), crashed);
         ProgramProcess next(home.path());
-        next.start();
-        QVERIFY(next.waitForStarted());
-        QTRY_COMPARE_WITH_TIMEOUT(lockHolder(lockPath), next.processId(), 60000);
+        QVERIFY(startAnswering(next, socket));
+        QCOMPARE(lockHolder(lockPath), next.processId());
         QVERIFY(handsOver(home.path()));
         QCOMPARE(next.state(), QProcess::Running);
 
         // The copy's socket outlives its kill; the temporary folder's copy needs none any more.
         next.kill();
         QVERIFY(next.waitForFinished());
-        QFile::remove(RunningCopy::socketPath(home.filePath(QStringLiteral("Kestrova"))));
+        QFile::remove(socket);
     }
 
     // The real program on a read-only data folder, as a plain user: no lock file can be made
     // there, and a second start still hands over to the first and ends.
     void aReadOnlyDataFolderKeepsOneCopy()
     {
-        QTemporaryDir home, runtime;
-        const QString data = home.filePath(QStringLiteral("Kestrova"));
-        QVERIFY(QDir().mkpath(data));
-        if (::geteuid() == 0)
-            for (const QString &path : {home.path(), data, runtime.path()})
-                QVERIFY(::chown(QFile::encodeName(path).constData(), kPlainUser, kPlainUser) == 0);
-        const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-                              | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
-        QVERIFY(QFile::setPermissions(data, readOnly));
-
-        ProgramProcess first(home.path(), runtime.path());
-        first.start();
-        QVERIFY(first.waitForStarted());
-        const auto listening = [&runtime] {
-            return !QDir(runtime.path()).entryList({QStringLiteral("kestrova-*.socket")}, QDir::System).isEmpty();
-        };
-        (void)QTest::qWaitFor(listening, 60000);
-        QVERIFY2(handsOver(home.path(), runtime.path()), "the second start runs beside the first");
+        PlainUserHome home;
+        home.setReadOnly(true);
+        ProgramProcess first(home.home.path(), home.runtime.path());
+        QVERIFY(startAnswering(first, home.socket));
+        QVERIFY2(handsOver(home.home.path(), home.runtime.path()), "the second start runs beside the first");
         QCOMPARE(first.state(), QProcess::Running);
-        QCOMPARE(QDir(data).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(home.data).entryList(QDir::Files), QStringList());
+    }
 
-        first.kill();
-        QVERIFY(first.waitForFinished());
-        QFile::setPermissions(data, readOnly | QFileDevice::WriteOwner);
+    // A copy killed in a folder that has since become read-only leaves a lock nobody can
+    // remove; it names a process that is gone, so the next start runs all the same and is the
+    // one a later start hands over to.
+    void aDeadCopysLockInAReadOnlyFolderKeepsNobodyOut()
+    {
+        PlainUserHome home;
+        const QString lockPath = QDir(home.data).filePath(RunningCopy::LockFileName);
+        qint64 crashed = 0;
+        {
+            ProgramProcess first(home.home.path(), home.runtime.path());
+            QVERIFY(startAnswering(first, home.socket));
+            crashed = first.processId();
+            QCOMPARE(lockHolder(lockPath), crashed);
+        }
+        // The crashed copy's socket says nothing about the lock; without it the next copy's
+        // shows when that copy listens.
+        QVERIFY(QFile::remove(home.socket));
+        home.setReadOnly(true);
+
+        ProgramProcess next(home.home.path(), home.runtime.path());
+        next.setProcessChannelMode(QProcess::SeparateChannels);
+        next.start();
+        QVERIFY(next.waitForStarted());
+        Said said{next, {}};
+        const auto listening = [&home] { return QFileInfo::exists(home.socket); };
+        QTRY_VERIFY_WITH_TIMEOUT(listening() || said.contains("does not answer") || next.state() != QProcess::Running,
+                                 60000);
+        QVERIFY2(listening() && next.state() == QProcess::Running, said.text.constData());
+        QVERIFY(answers(home.socket));
+        QVERIFY(handsOver(home.home.path(), home.runtime.path()));
+        QCOMPARE(next.state(), QProcess::Running);
+        QCOMPARE(lockHolder(lockPath), crashed);
+    }
+
+    // A copy that takes no request (stopped here) gets no hand-over: the system queues the
+    // connection, but only an answer counts, and the later start says so in its box.
+    void aStoppedCopyGetsTheBox_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("with its lock file") << false;
+        QTest::newRow("in a read-only folder") << true;
+    }
+    void aStoppedCopyGetsTheBox()
+    {
+        QFETCH(bool, readOnly);
+        PlainUserHome home;
+        home.setReadOnly(readOnly);
+        ProgramProcess first(home.home.path(), home.runtime.path());
+        // Answering before it is stopped: the copy is up and listening.
+        QVERIFY(startAnswering(first, home.socket));
+        const pid_t stopped = pid_t(first.processId());
+        QVERIFY(::kill(stopped, SIGSTOP) == 0);
+        const auto resume = qScopeGuard([stopped] { ::kill(stopped, SIGCONT); });
+
+        ProgramProcess later(home.home.path(), home.runtime.path());
+        later.setProcessChannelMode(QProcess::SeparateChannels);
+        later.start();
+        QVERIFY(later.waitForStarted());
+        Said said{later, {}};
+        QTRY_VERIFY_WITH_TIMEOUT(said.contains("does not answer") || later.state() != QProcess::Running, 60000);
+        QVERIFY2(said.contains("Kestrova is already running on "), "the later start ended without a word");
+        // Its box is up: it waits for the user.
+        QCOMPARE(later.state(), QProcess::Running);
     }
 };
 

@@ -187,11 +187,17 @@ BackupDisks::Step BackupDisks::removeFiles(const std::function<bool(const QStrin
     return std::nullopt;
 }
 
+BackupMarkerFile BackupDisks::markerOf(int disk, int next, int endUnit) const
+{
+    return set_.marker(disk, next, endUnit, setStamp_);
+}
+
+// A disk of an older backup with the same number is not the one just filled.
 bool BackupDisks::fullDiskStillInDrive() const
 {
     const auto marker = readMarker();
-    return marker && marker->record(1).trimmed() == set_.setName()
-        && MarkerNumber(marker->record(2)) == DiskNumber - 1;
+    return marker && marker->record(1).trimmed() == set_.setName() && MarkerNumber(marker->record(2)) == DiskNumber - 1
+           && marker->record(BackupMarkerFile::SetStampRecord) == setStamp_;
 }
 
 BackupDisks::Step BackupDisks::PrepareFirstDisk()
@@ -206,7 +212,7 @@ BackupDisks::Step BackupDisks::PrepareFirstDisk()
         if (Step end = removeFiles([this](const QString &name) { return set_.isMarker(name); }))
             return end;
         bool full = false;
-        if (Step end = writeMarker(set_.marker(1, 0, 0), &full))
+        if (Step end = writeMarker(markerOf(1, 0, 0), &full))
             return end;
         if (!full)
             return std::nullopt;
@@ -226,7 +232,7 @@ BackupDisks::Step BackupDisks::SwitchToNextDisk(int failedUnit)
     const int endUnit = failedUnit + 1;
     if (const MediumResult r = medium_->sync(set_.dataName()); !r)
         return unableToWrite(set_.dataName(), r.reason);
-    if (Step end = writeMarker(set_.marker(DiskNumber, DiskNumber + 1, endUnit), nullptr))
+    if (Step end = writeMarker(markerOf(DiskNumber, DiskNumber + 1, endUnit), nullptr))
         return end;
     if (const MediumResult r = medium_->sync(set_.markerName()); !r)
         return unableToWrite(set_.markerName(), r.reason);
@@ -256,7 +262,7 @@ BackupDisks::Step BackupDisks::SwitchToNextDisk(int failedUnit)
         // A disk that cannot take even its marker or an empty data file is full too: the
         // same number is asked for again.
         bool full = false;
-        if (Step end = writeMarker(set_.marker(DiskNumber, 0, endUnit), &full))
+        if (Step end = writeMarker(markerOf(DiskNumber, 0, endUnit), &full))
             return end;
         if (full)
             continue;
@@ -274,7 +280,7 @@ BackupDisks::Step BackupDisks::FinishLastDisk(int endUnit)
 {
     if (const MediumResult r = medium_->sync(set_.dataName()); !r)
         return unableToWrite(set_.dataName(), r.reason);
-    if (Step end = writeMarker(set_.marker(DiskNumber, DiskNumber, endUnit), nullptr))
+    if (Step end = writeMarker(markerOf(DiskNumber, DiskNumber, endUnit), nullptr))
         return end;
     const MediumRead data = medium_->read(set_.dataName());
     if (data.status != MediumRead::Read || data.bytes != diskData_)
@@ -303,6 +309,7 @@ BackupOutcome BackupDisks::Backup()
         return BackupOutcome::NothingToBackUp;
     }
     const QList<QByteArray> &units = *source;
+    setStamp_ = BackupSet::setStampOf(Services::clock().now());
     const int progress = set_.copyProgressMaximum();
     if (progress > 0)
         view_.setProgressMaximum(progress);
@@ -377,7 +384,8 @@ RestoreOutcome BackupDisks::damaged(int disk)
 std::optional<RestoreOutcome> BackupDisks::CheckFirstDisk(BackupSet::DiskMarker *disk)
 {
     const auto marker = readMarker();
-    const BackupSet::MarkerFit fit = marker ? set_.checkMarker(*marker, 1, 1, disk) : BackupSet::MarkerFit::OtherDisk;
+    const BackupSet::MarkerFit fit =
+        marker ? set_.checkMarker(*marker, 1, 1, std::nullopt, disk) : BackupSet::MarkerFit::OtherDisk;
     if (fit == BackupSet::MarkerFit::Damaged)
         return damaged(1);
     if (fit == BackupSet::MarkerFit::OtherDisk) {
@@ -387,7 +395,8 @@ std::optional<RestoreOutcome> BackupDisks::CheckFirstDisk(BackupSet::DiskMarker 
     return std::nullopt;
 }
 
-std::optional<RestoreOutcome> BackupDisks::RequestNextDisk(int expected, int startUnit, BackupSet::DiskMarker *disk)
+std::optional<RestoreOutcome> BackupDisks::RequestNextDisk(int expected, int startUnit, const QString &firstStamp,
+                                                           BackupSet::DiskMarker *disk)
 {
     for (;;) {
         if (!view_.yield())
@@ -404,7 +413,7 @@ std::optional<RestoreOutcome> BackupDisks::RequestNextDisk(int expected, int sta
         const auto marker = readMarker();
         if (!marker)
             continue;
-        switch (set_.checkMarker(*marker, expected, startUnit, disk)) {
+        switch (set_.checkMarker(*marker, expected, startUnit, firstStamp, disk)) {
         case BackupSet::MarkerFit::OtherDisk:
             continue;
         case BackupSet::MarkerFit::Damaged:
@@ -422,6 +431,7 @@ RestoreOutcome BackupDisks::Restore()
     BackupSet::DiskMarker disk;
     if (auto ended = CheckFirstDisk(&disk))
         return *ended;
+    const QString firstStamp = disk.setStamp;
     const int progress = set_.copyProgressMaximum();
     if (progress > 0)
         view_.setProgressMaximum(progress);
@@ -466,7 +476,7 @@ RestoreOutcome BackupDisks::Restore()
             view_.setProgressValue(int(units.size()));
         if (disk.last())
             break;
-        if (auto ended = RequestNextDisk(disk.next, int(units.size()) + 1, &disk))
+        if (auto ended = RequestNextDisk(disk.next, int(units.size()) + 1, firstStamp, &disk))
             return *ended;
     }
 

@@ -70,6 +70,7 @@ private:
     Step PrepareFirstDisk();
     Step SwitchToNextDisk(int failedUnit);
     Step FinishLastDisk(int endUnit);
+    BackupMarkerFile markerOf(int disk, int next, int endUnit) const;
     Step startDataFile(bool *full);
     // Written, then read back; `full` (when given) takes a medium without room instead of
     // failing.
@@ -81,7 +82,8 @@ private:
     BackupOutcome readBackFailed();
 
     std::optional<RestoreOutcome> CheckFirstDisk(BackupSet::DiskMarker *disk);
-    std::optional<RestoreOutcome> RequestNextDisk(int expected, int startUnit, BackupSet::DiskMarker *disk);
+    std::optional<RestoreOutcome> RequestNextDisk(int expected, int startUnit, const QString &firstStamp,
+                                                  BackupSet::DiskMarker *disk);
     RestoreOutcome damaged(int disk);
     // Cancelled or NotCompleted: the status says so, the bar goes, the pointer comes back.
     RestoreOutcome endRestore(RestoreOutcome outcome);
@@ -97,4 +99,5 @@ private:
     BackupView &view_;
     qint64 dataSize_ = 0;     // bytes on the disk in the drive
     QByteArray diskData_;     // what this disk's data file must read back as
+    QString setStamp_;        // this backup's, on each of its disks
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The marker file on every backup disk: six records of 30 bytes, each holding one text (set
-// name, this disk, the next disk, the end record, the year, the format tag).
+// The marker file on every backup disk: seven records of 30 bytes, each holding one text (set
+// name, this disk, the next disk, the end record, the year, the format tag, the set stamp).
 
 #include <QByteArray>
 #include <QString>
@@ -10,9 +10,11 @@
 class BackupMarkerFile {
 public:
     static constexpr int RecordLength = 30;
-    static constexpr int RecordCount = 6;
+    static constexpr int RecordCount = 7;
+    // When the backup began, the same on each of its disks: a disk of another backup differs.
+    static constexpr int SetStampRecord = 7;
 
-    // Records 1 to 6; a record never written reads as empty.
+    // Records 1 to 7; a record never written reads as empty.
     QString record(int n) const;
     // A text longer than a record takes (28 characters) is not written, as in any record file.
     void setRecord(int n, const QString &text);

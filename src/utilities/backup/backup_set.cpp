@@ -30,14 +30,6 @@ QString trimBlanks(const QString &text)
     return text.mid(from, to - from);
 }
 
-bool isFourDigitYear(const QString &text)
-{
-    const QString digits = text.trimmed();
-    return digits.size() == 4 && std::all_of(digits.begin(), digits.end(), [](QChar c) {
-               return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-           });
-}
-
 } // namespace
 
 BackupSet BackupSet::toDoList()
@@ -111,7 +103,12 @@ bool BackupSet::isOldData(const QString &fileName) const
     return fileName.compare(dataName(), Qt::CaseInsensitive) == 0;
 }
 
-BackupMarkerFile BackupSet::marker(int disk, int next, int endUnit) const
+QString BackupSet::setStampOf(const QDateTime &start)
+{
+    return start.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+BackupMarkerFile BackupSet::marker(int disk, int next, int endUnit, const QString &setStamp) const
 {
     BackupMarkerFile m;
     m.setRecord(1, setName());
@@ -123,11 +120,12 @@ BackupMarkerFile BackupSet::marker(int disk, int next, int endUnit) const
             m.setRecord(5, Vb::Str(year_));
     }
     m.setRecord(6, kFormatTag);
+    m.setRecord(BackupMarkerFile::SetStampRecord, setStamp);
     return m;
 }
 
 BackupSet::MarkerFit BackupSet::checkMarker(const BackupMarkerFile &marker, int expected, int startUnit,
-                                            DiskMarker *out) const
+                                            const std::optional<QString> &firstStamp, DiskMarker *out) const
 {
     if (marker.record(1).trimmed() != setName() || MarkerNumber(marker.record(2)) != expected)
         return MarkerFit::OtherDisk;
@@ -140,13 +138,16 @@ BackupSet::MarkerFit BackupSet::checkMarker(const BackupMarkerFile &marker, int 
         d.endUnit = MarkerNumber(marker.record(4));
         const bool endFits = d.last() ? d.endUnit == BackupSet::LastEndRecord
                                       : d.endUnit >= startUnit && d.endUnit < BackupSet::LastEndRecord;
-        if (!endFits || !isFourDigitYear(marker.record(5)))
+        if (!endFits || MarkerNumber(marker.record(5), 4) != year_)
             return MarkerFit::Damaged;
     } else if (!marker.record(4).trimmed().isEmpty()) {
         d.endUnit = MarkerNumber(marker.record(4), kItemCountDigits);
         if (d.endUnit < startUnit)
             return MarkerFit::Damaged;
     }
+    d.setStamp = marker.record(BackupMarkerFile::SetStampRecord).trimmed();
+    if (firstStamp && d.setStamp != *firstStamp)
+        return MarkerFit::Damaged;
     if (out)
         *out = d;
     return MarkerFit::Fits;

@@ -6,6 +6,7 @@
 #include "utilities/backup/backup_marker.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -59,22 +60,28 @@ public:
 
     // The marker of a disk: `next` is 0 while the disk is being written; `endUnit`, the first
     // unit not on the disk (a year record, or an item counted from the list's first), goes in
-    // record 4, 0 leaves it out; the planner set's markers carry the year beside it.
-    BackupMarkerFile marker(int disk, int next, int endUnit) const;
+    // record 4, 0 leaves it out; the planner set's markers carry the year beside it. Every disk
+    // of one backup carries its `setStamp`.
+    BackupMarkerFile marker(int disk, int next, int endUnit, const QString &setStamp) const;
+    // A backup's set stamp: when it began, to the second.
+    static QString setStampOf(const QDateTime &start);
 
     // What a restore learnt from a disk's marker.
     struct DiskMarker {
         int disk = 0;
         int next = 0;
         int endUnit = 0; // 0: a To Do disk written before its markers counted its items
+        QString setStamp; // empty on disks written before backups stamped them
         bool last() const { return next == disk; }
     };
     enum class MarkerFit { OtherDisk, Damaged, Fits };
     // Whether the marker names disk `expected` of this set, and whether what it says holds
     // together: the next disk this one or one more; an end unit from `startUnit` (the first
-    // unit this disk should hold) on, in the planner set a four-digit year and the end 432 on
-    // the last disk.
-    MarkerFit checkMarker(const BackupMarkerFile &marker, int expected, int startUnit, DiskMarker *out) const;
+    // unit this disk should hold) on, in the planner set this set's year and the end 432 on
+    // the last disk; after disk 1 (`firstStamp` given), disk 1's set stamp, so that no disk of
+    // another backup is taken in.
+    MarkerFit checkMarker(const BackupMarkerFile &marker, int expected, int startUnit,
+                          const std::optional<QString> &firstStamp, DiskMarker *out) const;
 
     // The program folder's file: "ToDoActv.Fil" (matched without regard to case) or " 2013.Cal".
     QString sourceName() const;

@@ -26,7 +26,8 @@ const QString kDamaged = QStringLiteral("Backup Disk #%1 is incomplete or damage
                                         "Nothing has been restored; your files are unchanged.");
 constexpr int kYear = 2013;
 constexpr int kRecord = 900;
-constexpr int kMarkerBytes = 154; // records 1 to 6 of 30 bytes, the last holding "T1"
+constexpr int kMarkerBytes = 201; // records 1 to 7 of 30 bytes, the last holding the set stamp
+const QString kSetStamp = QStringLiteral("2026-03-14 10:30:00"); // the fake clock's start
 
 struct RecordingView : BackupView {
     QStringList statuses;
@@ -98,16 +99,20 @@ QByteArray record(const QByteArray &file, int n)
     return file.mid(qsizetype(n - 1) * kRecord, kRecord);
 }
 
+// Records 1 to 6; the set stamp after them is checked on its own.
 QStringList markerRecords(const std::optional<QByteArray> &bytes)
 {
     if (!bytes)
         return {QStringLiteral("<missing>")};
     const BackupMarkerFile m = BackupMarkerFile::decode(*bytes);
     QStringList out;
-    for (int n = 1; n <= BackupMarkerFile::RecordCount; ++n)
+    for (int n = 1; n < BackupMarkerFile::SetStampRecord; ++n)
         out << m.record(n);
     return out;
 }
+
+// What makes a disk foreign to the backup of disk 1.
+enum Foreign { WordChanged, ShorterList, DayChanged, OtherYearOnDisk2, OtherYearOnDisk1 };
 
 struct Fixture {
     TestEnvironment env;
@@ -152,17 +157,18 @@ struct Fixture {
         env.dialogs->expectMessage(kDamaged.arg(disk), QStringLiteral("Restore Function"), 16);
     }
     // A backup of 2013 whose disk 1 fills while writing record 200 (part of it fits).
-    void backUpYearOverTwoDisks()
+    void backUpYearOverTwoDisks(const QByteArray &yearBytes = yearFile(431))
     {
-        writeFile(program(QStringLiteral(" 2013.Cal")), yearFile(431));
+        writeFile(program(QStringLiteral(" 2013.Cal")), yearBytes);
         drive.setCapacity(1, kMarkerBytes + 199 * kRecord + 500);
         expectDiskFull(2);
         QCOMPARE(backup(year), BackupOutcome::Complete);
     }
-    // A To Do backup whose disk 1 fills inside item 100.
-    void backUpListOverTwoDisks()
+    // A To Do backup whose disk 1 fills inside item 100 (of `items` whose first 99 are those of
+    // toDoItems()).
+    void backUpListOverTwoDisks(const QStringList &items = toDoItems())
     {
-        writeFile(program(QStringLiteral("TODOActv.FIL")), lines(toDoItems(), false));
+        writeFile(program(QStringLiteral("TODOActv.FIL")), lines(items, false));
         drive.setCapacity(1, kMarkerBytes + lines(toDoItems().mid(0, 99), true).size() + 3);
         expectDiskFull(2);
         QCOMPARE(backup(toDo), BackupOutcome::Complete);
@@ -212,7 +218,7 @@ private slots:
     void toDoRestoreWithoutAListWritesTheListsSpelling()
     {
         Fixture f;
-        f.drive.put(1, QStringLiteral("DiskInfo.Tbk"), f.toDo.marker(1, 1, 0).encode());
+        f.drive.put(1, QStringLiteral("DiskInfo.Tbk"), f.toDo.marker(1, 1, 0, {}).encode());
         f.drive.put(1, QStringLiteral("ToDoActv.Tb1"), "\"a\"\r\n\"\"\r\n");
         f.expectQuestion(f.toDo);
         QCOMPARE(f.restore(f.toDo), RestoreOutcome::Completed);
@@ -265,6 +271,9 @@ private slots:
         QCOMPARE(markerRecords(f.drive.file(1, marker)), (QStringList{"DPlan", "1", "2", " 200", " 2013", "T1"}));
         QCOMPARE(markerRecords(f.drive.file(2, marker)), (QStringList{"DPlan", "2", "3", " 350", " 2013", "T1"}));
         QCOMPARE(markerRecords(f.drive.file(3, marker)), (QStringList{"DPlan", "3", "3", " 432", " 2013", "T1"}));
+        // Each disk carries the backup's start after those records, in a record of its own.
+        for (int disk = 1; disk <= 3; ++disk)
+            QCOMPARE(f.drive.file(disk, marker)->mid(6 * 30), QByteArray("\x13\x00", 2) + kSetStamp.toLatin1());
         QCOMPARE(f.drive.file(1, data)->size(), 199 * kRecord);
         QCOMPARE(f.drive.file(2, data)->size(), 150 * kRecord);
         QCOMPARE(record(*f.drive.file(2, data), 1), record(original, 200));
@@ -339,8 +348,10 @@ private slots:
         }
         case 1:
         case 15: {
-            // Unlike disk 1, a new disk after a switch loses every ".Tbk".
+            // Unlike disk 1, a new disk after a switch loses every ".Tbk"; an older backup's disk 1
+            // there is not the full disk still in the drive.
             f.drive.put(2, QStringLiteral("Other.Tbk"), "dropped");
+            f.drive.put(2, QStringLiteral("DiskInfo.Tbk"), f.toDo.marker(1, 1, 5, QStringLiteral("2026-03-13 18:02:41")).encode());
             f.backUpListOverTwoDisks();
             QVERIFY(!f.drive.file(2, QStringLiteral("Other.Tbk")));
             QCOMPARE(*f.drive.file(1, QStringLiteral("ToDoActv.Tb1")), lines(toDoItems().mid(0, 99), true));
@@ -349,7 +360,8 @@ private slots:
                      (QStringList{"ToDo", "1", "2", " 100", "", "T1"}));
             QCOMPARE(markerRecords(f.drive.file(2, QStringLiteral("DiskInfo.Tbk"))),
                      (QStringList{"ToDo", "2", "2", " 1501", "", "T1"}));
-            // Disks written before the markers counted their items restore as they always did.
+            // Disks written before the markers counted their items (or carried a set stamp)
+            // restore as they always did.
             for (int disk = 1; row == 15 && disk <= 2; ++disk) {
                 const BackupMarkerFile counted = BackupMarkerFile::decode(*f.drive.file(disk, QStringLiteral("DiskInfo.Tbk")));
                 BackupMarkerFile old;
@@ -611,7 +623,7 @@ private slots:
     {
         Fixture f;
         f.backUpListOverTwoDisks();
-        f.drive.put(3, QStringLiteral("DiskInfo.Tbk"), f.toDo.marker(3, 3, 0).encode());
+        f.drive.put(3, QStringLiteral("DiskInfo.Tbk"), f.toDo.marker(3, 3, 0, {}).encode());
         f.drive.put(3, QStringLiteral("ToDoActv.Tb1"), "\"disk three\"\r\n");
         const QMap<QString, QByteArray> disks[] = {f.drive.contents(1), f.drive.contents(2), f.drive.contents(3)};
         const QString listName = QStringLiteral("TODOActv.FIL");
@@ -674,6 +686,7 @@ private slots:
         QTest::newRow("end past the year") << false << QStringList{"DPlan", "1", "2", " 432", " 2013", "T1"} << int(Fit::Damaged);
         QTest::newRow("end before the start") << false << QStringList{"DPlan", "1", "2", " 0", " 2013", "T1"} << int(Fit::Damaged);
         QTest::newRow("year of two digits") << false << QStringList{"DPlan", "1", "1", " 432", " 13", "T1"} << int(Fit::Damaged);
+        QTest::newRow("another year") << false << QStringList{"DPlan", "1", "1", " 432", " 2014", "T1"} << int(Fit::Damaged);
         QTest::newRow("disk 1000") << false << QStringList{"DPlan", "1", "1000", " 432", " 2013", "T1"} << int(Fit::Damaged);
     }
     void markerChecks()
@@ -685,7 +698,87 @@ private slots:
         for (int n = 1; n <= records.size(); ++n)
             m.setRecord(n, records[n - 1]);
         const BackupSet set = list ? BackupSet::toDoList() : BackupSet::plannerYear(kYear);
-        QCOMPARE(int(set.checkMarker(BackupMarkerFile::decode(m.encode()), 1, 1, nullptr)), fit);
+        QCOMPARE(int(set.checkMarker(BackupMarkerFile::decode(m.encode()), 1, 1, std::nullopt, nullptr)), fit);
+    }
+
+    // Disk 1 takes any set stamp, or none; every later disk must carry the same.
+    void setStampChecks_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("later");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("the same backup") << kSetStamp << kSetStamp << true;
+        QTest::newRow("another backup") << kSetStamp << QStringLiteral("2026-03-14 10:30:01") << false;
+        QTest::newRow("an unstamped disk after a stamped one") << kSetStamp << QString() << false;
+        QTest::newRow("a stamped disk after an unstamped one") << QString() << kSetStamp << false;
+        QTest::newRow("disks from before the stamps") << QString() << QString() << true;
+    }
+    void setStampChecks()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, later);
+        QFETCH(bool, fits);
+        for (const BackupSet &set : {BackupSet::toDoList(), BackupSet::plannerYear(kYear)}) {
+            const BackupMarkerFile m = BackupMarkerFile::decode(set.marker(2, 2, 432, later).encode());
+            BackupSet::DiskMarker disk;
+            QCOMPARE(set.checkMarker(m, 2, 200, first, &disk) == BackupSet::MarkerFit::Fits, fits);
+            QCOMPARE(disk.setStamp, fits ? later : QString());
+        }
+    }
+
+    // Disk 1 of one backup and disk 2 of another (or a disk of another year) are refused
+    // before the live file is touched, however well each disk holds together on its own.
+    void foreignDisk_data()
+    {
+        QTest::addColumn<int>("foreign");
+        QTest::addColumn<int>("refused");
+        QTest::newRow("To Do disk 2 of a backup with a word changed") << int(WordChanged) << 2;
+        QTest::newRow("To Do disk 2 of a shorter list's backup") << int(ShorterList) << 2;
+        QTest::newRow("year disk 2 of a backup with a day changed") << int(DayChanged) << 2;
+        QTest::newRow("year disk 2 reading another year") << int(OtherYearOnDisk2) << 2;
+        QTest::newRow("year disk 1 reading another year") << int(OtherYearOnDisk1) << 1;
+    }
+    void foreignDisk()
+    {
+        QFETCH(int, foreign);
+        QFETCH(int, refused);
+        Fixture f;
+        const bool list = foreign <= ShorterList;
+        const BackupSet &set = list ? f.toDo : f.year;
+        list ? f.backUpListOverTwoDisks() : f.backUpYearOverTwoDisks();
+        if (foreign >= OtherYearOnDisk2) {
+            const int disk = foreign == OtherYearOnDisk2 ? 2 : 1;
+            BackupMarkerFile m = BackupMarkerFile::decode(*f.drive.file(disk, set.markerName()));
+            m.setRecord(5, QStringLiteral(" 2014"));
+            f.drive.put(disk, set.markerName(), m.encode());
+        } else {
+            // A second backup a minute later, of the list or year as changed since; then disk 1
+            // of the first backup is put back.
+            const QMap<QString, QByteArray> firstDisk = f.drive.contents(1);
+            f.env.clock->set(f.env.clock->now().addSecs(60));
+            f.drive.insert(1);
+            QStringList items = toDoItems();
+            QByteArray year = yearFile(431);
+            if (foreign == WordChanged)
+                items[1200].replace(QStringLiteral("call"), QStringLiteral("ring"));
+            else if (foreign == ShorterList)
+                items = items.mid(0, 330);
+            else
+                year.replace(299 * kRecord, 7, "Changed");
+            list ? f.backUpListOverTwoDisks(items) : f.backUpYearOverTwoDisks(year);
+            for (auto file = firstDisk.begin(); file != firstDisk.end(); ++file)
+                f.drive.put(1, file.key(), file.value());
+        }
+        const QString liveName = list ? QStringLiteral("TODOActv.FIL") : QStringLiteral(" 2013.Cal");
+        const QByteArray before = "the live file as it was";
+        writeFile(f.program(liveName), before);
+        if (refused == 2) {
+            f.expectQuestion(set);
+            f.expectRequest(2);
+        }
+        f.expectDamaged(refused);
+        QCOMPARE(f.restore(set), RestoreOutcome::NotCompleted);
+        QCOMPARE(f.live(liveName), before);
     }
 
     // A disk's data is taken whole or not at all; what is taken gives back every byte.
@@ -726,7 +819,7 @@ private slots:
     void otherYearsSetIsLeftAlone()
     {
         Fixture f;
-        f.drive.put(1, QStringLiteral("Disk2014.Bbk"), BackupSet::plannerYear(2014).marker(1, 1, 432).encode());
+        f.drive.put(1, QStringLiteral("Disk2014.Bbk"), BackupSet::plannerYear(2014).marker(1, 1, 432, kSetStamp).encode());
         f.drive.put(1, QStringLiteral(" 2014.Bb1"), yearFile(431));
         const auto before = f.drive.contents(1);
         writeFile(f.program(QStringLiteral(" 2013.Cal")), yearFile(10));

@@ -344,7 +344,7 @@ private slots:
         for (int i = 0; i < 60; ++i)
             list += QStringLiteral("\"item %1\"\r\n").arg(i);
         writeFile(env.programFile(QStringLiteral("TODOActv.FIL")), list.toLatin1());
-        drive.setCapacity(1, 154 + 300);
+        drive.setCapacity(1, 201 + 300); // a marker and 300 bytes of items
         Window w(0, 30);
         QVERIFY(w.folders()->setPath(drive.target()));
         env.dialogs->expectMessage(deleteQuestion(QStringLiteral("To Do"), drive.target()), QStringLiteral("Delete Files"), 291,
@@ -445,7 +445,7 @@ private slots:
     {
         TestEnvironment env;
         TestDrive drive;
-        drive.put(1, QStringLiteral("Disk2013.Bbk"), BackupSet::plannerYear(2013).marker(1, 1, 432).encode());
+        drive.put(1, QStringLiteral("Disk2013.Bbk"), BackupSet::plannerYear(2013).marker(1, 1, 432, {}).encode());
         drive.put(1, QStringLiteral(" 2013.Bb1"), QByteArray(387900, 'r'));
         writeFile(env.programFile(QStringLiteral(" 2013.Cal")), "the year");
         Window w(99, 33, 2013);
