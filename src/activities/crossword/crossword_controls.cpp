@@ -101,38 +101,31 @@ Panel3D *Form25::makePanel(const QString &name, QWidget *parent, double l, doubl
 
 void Form25::buildMenus()
 {
-    auto add = [this](QMenu *menu, const QString &name, const QString &caption) {
-        QAction *a = menu->addAction(caption);
-        a->setObjectName(name);
-        return a;
+    auto add = [](QMenu *menu, const char *name, const char *caption, bool checkable = false) {
+        return ControlFactory::item(menu, QString::fromLatin1(name), QString::fromLatin1(caption), {}, checkable);
     };
-    QMenu *subjects = mO->addMenu(QStringLiteral("&Puzzle Subjects"));
+    auto separator = [this](const char *name) { ControlFactory::separator(mO, QString::fromLatin1(name)); };
+    QMenu *subjects = ControlFactory::menu(mO, QStringLiteral("mOP"), QStringLiteral("&Puzzle Subjects"));
     mOP = subjects->menuAction();
-    mOP->setObjectName(QStringLiteral("mOP"));
-    mOPO = add(subjects, QStringLiteral("mOPO"), QStringLiteral("&Puzzles on Any Subject"));
-    mOPO->setCheckable(true);
-    mO->addSeparator();
-    QMenu *levels = mO->addMenu(QStringLiteral("Puzzle &Level"));
+    mOPO = add(subjects, "mOPO", "&Puzzles on Any Subject", true);
+    separator("mO5");
+    QMenu *levels = ControlFactory::menu(mO, QStringLiteral("mOPL"), QStringLiteral("Puzzle &Level"));
     mOPL = levels->menuAction();
-    mOPL->setObjectName(QStringLiteral("mOPL"));
-    mOPL1 = add(levels, QStringLiteral("mOPL1"), QStringLiteral("Level &1"));
-    mOPL1->setCheckable(true);
+    mOPL1 = add(levels, "mOPL1", "Level &1", true);
     mOPL1->setChecked(true);
-    mOPL2 = add(levels, QStringLiteral("mOPL2"), QStringLiteral("Level &2"));
-    mOPL2->setCheckable(true);
-    mO->addSeparator();
-    mOChk = add(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"));
-    mOW = add(mO, QStringLiteral("mOW"), QStringLiteral("&Word Help Option"));
-    mOW->setCheckable(true);
-    mOWH = add(mO, QStringLiteral("mOWH"), QStringLiteral("&Word Help"));
-    mO->addSeparator();
-    mOUse = add(mO, QStringLiteral("mOUse"), QStringLiteral("&Use Puzzle"));
-    mONew = add(mO, QStringLiteral("mONew"), QStringLiteral("&Next Puzzle"));
-    mO->addSeparator();
-    mOS = add(mO, QStringLiteral("mOS"), QStringLiteral("&Start"));
-    mON = add(mO, QStringLiteral("mON"), QStringLiteral("&Next"));
-    mOEnd = add(mO, QStringLiteral("mOEnd"), QStringLiteral("&View Puzzle Words"));
-    const auto tail = addMenuTail({.exit = "mOExit"});
+    mOPL2 = add(levels, "mOPL2", "Level &2", true);
+    separator("mO2");
+    mOChk = add(mO, "mOChk", "&Check");
+    mOW = add(mO, "mOW", "&Word Help Option", true);
+    mOWH = add(mO, "mOWH", "&Word Help");
+    separator("mO1");
+    mOUse = add(mO, "mOUse", "&Use Puzzle");
+    mONew = add(mO, "mONew", "&Next Puzzle");
+    separator("mO4");
+    mOS = add(mO, "mOS", "&Start");
+    mON = add(mO, "mON", "&Next");
+    mOEnd = add(mO, "mOEnd", "&View Puzzle Words");
+    const auto tail = addMenuTail({.exitSeparator = "mO3", .exit = "mOExit"});
     mOExit = tail.exit;
     mH = tail.help;
 
