@@ -11,7 +11,6 @@
 #include "shared/hinfo1.h"
 #include "shared/sound_routines.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -182,16 +181,6 @@ void Form25::buildFrame()
 
     SSPanel1 = makePanel(QStringLiteral("SSPanel1"), c, 780, 720, 10825, 7335);
     SSPanel1->setBevelWidth(2);
-    {
-        // The content keeps the system's control colours, whatever the window's background.
-        QPalette pal = SSPanel1->palette();
-        const QPalette app = QApplication::palette();
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base, QPalette::Text,
-                                             QPalette::ButtonText, QPalette::WindowText})
-                pal.setColor(group, role, app.color(group, role));
-        SSPanel1->setPalette(pal);
-    }
     SSPanel1->hide();
 
     Panel3D1 = makePanel(QStringLiteral("Panel3D1"), SSPanel1, 160, 90, 10500, 7154);
