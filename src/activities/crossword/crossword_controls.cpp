@@ -198,8 +198,10 @@ void Form25::buildStrip()
     Label5->setFont(sansFont(9.75, true));
     Label5->hide();
     AddPopupControl(Label5);
-    Command3D1 = controls().button(Panel3D2, QStringLiteral("Command3D1"), QString(), {3000, 45, 700, 405},
-                                   sansFont(9.75, true));
+    // The box keeps its width of so many twips a letter; a word too wide for it at the scaled font
+    // is drawn a little smaller.
+    Command3D1 = controls().make<FittingButton>(Panel3D2, QStringLiteral("Command3D1"), {3000, 45, 700, 405});
+    Command3D1->setFont(sansFont(9.75, true));
     Command3D1->setAutoDefault(false);
     Command3D1->hide();
     Command3D1->installEventFilter(this);
