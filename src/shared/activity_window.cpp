@@ -109,9 +109,8 @@ void ActivityWindow::setUpFrame()
     Image1->hide();
     Image1->lower();
 
-    mO = menuBar()->addMenu(QStringLiteral("&Options"));
+    mO = ControlFactory::menu(menuBar(), QStringLiteral("mO"), QStringLiteral("&Options"));
     popupControls_ = new PopupControls(this);
-    mO->setObjectName(QStringLiteral("mO"));
     AccessKeys::install(this);
 
     // The toolbar sits at the top of the client area, as every window measures from there.

@@ -247,20 +247,31 @@ QLabel *ControlFactory::label(QWidget *parent, const QString &name, const QStrin
     return l;
 }
 
-QMenu *ControlFactory::menu(QMenuBar *bar, const QString &name, const QString &caption)
+namespace {
+
+QMenu *namedMenu(QMenu *m, const QString &name)
 {
-    QMenu *m = bar->addMenu(caption);
     m->setObjectName(name);
     m->menuAction()->setObjectName(name);
+    // Every separator a window lists shows as a line: two that stand together (where the items
+    // between them are hidden) and one at the top of a menu included. The style draws a
+    // separator at the very top or bottom of a menu under the menu's frame, so the items stand a
+    // little inside it.
+    m->setSeparatorsCollapsible(false);
+    m->setContentsMargins(0, 2, 0, 2);
     return m;
+}
+
+} // namespace
+
+QMenu *ControlFactory::menu(QMenuBar *bar, const QString &name, const QString &caption)
+{
+    return namedMenu(bar->addMenu(caption), name);
 }
 
 QMenu *ControlFactory::menu(QMenu *parent, const QString &name, const QString &caption)
 {
-    QMenu *m = parent->addMenu(caption);
-    m->setObjectName(name);
-    m->menuAction()->setObjectName(name);
-    return m;
+    return namedMenu(parent->addMenu(caption), name);
 }
 
 QAction *ControlFactory::item(QMenu *menu, const QString &name, const QString &caption,

@@ -146,8 +146,6 @@ PrintPreviewPanel::PrintPreviewPanel(QWidget *parent, ControlFactory &make, cons
                                          SSCommand2,     SSCommand1,     VSPrinter1};
     for (size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order.at(i), order.at(i + 1));
-    for (QPushButton *b : findChildren<QPushButton *>())
-        SetWidgetBackColor(b, Colors::kButtonFace);
     hide();
 }
 

@@ -8,6 +8,7 @@
 #include "core/program_folder.h"
 #include "platform/services.h"
 #include "core/vb.h"
+#include "shared/back_color.h"
 #include "shared/hinfo1.h"
 #include "shared/main_toolbar_buttons.h"
 #include "shared/setting_records.h"
@@ -179,9 +180,7 @@ void Startfrm::applyBackground()
     // A value that is no number leaves the colour as it was.
     if (!HINFO1::BackgroundValue.isNumber())
         return;
-    QPalette pal = central_->palette();
-    pal.setColor(QPalette::Window, Colors::toQColor(quint32(HINFO1::BackgroundValue.toInt())));
-    central_->setPalette(pal);
+    SetWidgetBackColor(central_, quint32(HINFO1::BackgroundValue.toInt()));
 }
 
 void Startfrm::storeMainSize()

@@ -4,6 +4,7 @@
 #include "platform/colors.h"
 #include "platform/widgets/main_toolbar.h"
 #include "platform/services.h"
+#include "shared/control_factory.h"
 #include "shared/hinfo1.h"
 #include "shared/main_toolbar_buttons.h"
 #include "shared/setting_records.h"
@@ -27,22 +28,17 @@ const QString kColorPrompt =
 void Startfrm::buildMenus()
 {
     auto add = [this](QMenu *menu, const char *name, const char *caption, std::function<void()> command = {}) {
-        QAction *a = menu->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromLatin1(name));
+        QAction *a =
+            ControlFactory::item(menu, QString::fromLatin1(name), QString::fromUtf8(caption), std::move(command));
         items_.insert(a->objectName(), a);
-        if (command)
-            connect(a, &QAction::triggered, this, command);
         return a;
     };
     auto separator = [this](QMenu *menu, const char *name) {
-        QAction *a = menu->addSeparator();
-        a->setObjectName(QString::fromLatin1(name));
+        QAction *a = ControlFactory::separator(menu, QString::fromLatin1(name));
         items_.insert(a->objectName(), a);
     };
     auto menu = [this](const char *name, const char *caption) {
-        QMenu *m = menuBar()->addMenu(QString::fromUtf8(caption));
-        m->setObjectName(QString::fromLatin1(name));
-        m->menuAction()->setObjectName(QString::fromLatin1(name));
+        QMenu *m = ControlFactory::menu(menuBar(), QString::fromLatin1(name), QString::fromUtf8(caption));
         items_.insert(m->objectName(), m->menuAction());
         return m;
     };
@@ -52,9 +48,7 @@ void Startfrm::buildMenus()
     separator(mO, "mO11");
     add(mO, "mOColor", "&Panel Color for All Activities and Functions", [this] { PanelColorCommand(); });
     separator(mO, "mO14");
-    mOP = mO->addMenu(QStringLiteral("&Program Display"));
-    mOP->setObjectName(QStringLiteral("mOP"));
-    mOP->menuAction()->setObjectName(QStringLiteral("mOP"));
+    mOP = ControlFactory::menu(mO, QStringLiteral("mOP"), QStringLiteral("&Program Display"));
     items_.insert(QStringLiteral("mOP"), mOP->menuAction());
     // The tick is the display mode's, not the click's: a click must not tick the item before
     // the command has looked at it.

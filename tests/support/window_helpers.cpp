@@ -39,6 +39,15 @@ void addPictureValueRows()
         QTest::newRow(value) << value << "";
 }
 
+void addWindowButtonRows()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("main window") << 0;
+    for (const WindowRow &row : WindowCatalogue::rows())
+        for (const CatalogueButton &b : row.buttons)
+            QTest::newRow(b.caption) << b.index;
+}
+
 void writePictures(const QString &dir)
 {
     for (const QString &file : pictureFiles()) {

@@ -21,6 +21,9 @@ T *childNamed(QWidget *w, const char *name)
 // Background values as test rows: column "value" and the picture "file" it must open, empty for
 // none. Only "WP1" to "WP16", in any case, name a picture.
 void addPictureValueRows();
+// Test rows "button": 0 for the main window, then the toolbar button of every window.
+void addWindowButtonRows();
+
 // Writes every picture a near-miss value could open (WP0.jpg to WP17.jpg, WP03.jpg) into `dir`,
 // each as wide as pictureWidth() says, so a test can tell which one was shown.
 void writePictures(const QString &dir);

@@ -11,7 +11,6 @@
 #include "shared/hinfo1.h"
 #include "shared/sound_routines.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -101,38 +100,31 @@ Panel3D *Form25::makePanel(const QString &name, QWidget *parent, double l, doubl
 
 void Form25::buildMenus()
 {
-    auto add = [this](QMenu *menu, const QString &name, const QString &caption) {
-        QAction *a = menu->addAction(caption);
-        a->setObjectName(name);
-        return a;
+    auto add = [](QMenu *menu, const char *name, const char *caption, bool checkable = false) {
+        return ControlFactory::item(menu, QString::fromLatin1(name), QString::fromLatin1(caption), {}, checkable);
     };
-    QMenu *subjects = mO->addMenu(QStringLiteral("&Puzzle Subjects"));
+    auto separator = [this](const char *name) { ControlFactory::separator(mO, QString::fromLatin1(name)); };
+    QMenu *subjects = ControlFactory::menu(mO, QStringLiteral("mOP"), QStringLiteral("&Puzzle Subjects"));
     mOP = subjects->menuAction();
-    mOP->setObjectName(QStringLiteral("mOP"));
-    mOPO = add(subjects, QStringLiteral("mOPO"), QStringLiteral("&Puzzles on Any Subject"));
-    mOPO->setCheckable(true);
-    mO->addSeparator();
-    QMenu *levels = mO->addMenu(QStringLiteral("Puzzle &Level"));
+    mOPO = add(subjects, "mOPO", "&Puzzles on Any Subject", true);
+    separator("mO5");
+    QMenu *levels = ControlFactory::menu(mO, QStringLiteral("mOPL"), QStringLiteral("Puzzle &Level"));
     mOPL = levels->menuAction();
-    mOPL->setObjectName(QStringLiteral("mOPL"));
-    mOPL1 = add(levels, QStringLiteral("mOPL1"), QStringLiteral("Level &1"));
-    mOPL1->setCheckable(true);
+    mOPL1 = add(levels, "mOPL1", "Level &1", true);
     mOPL1->setChecked(true);
-    mOPL2 = add(levels, QStringLiteral("mOPL2"), QStringLiteral("Level &2"));
-    mOPL2->setCheckable(true);
-    mO->addSeparator();
-    mOChk = add(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"));
-    mOW = add(mO, QStringLiteral("mOW"), QStringLiteral("&Word Help Option"));
-    mOW->setCheckable(true);
-    mOWH = add(mO, QStringLiteral("mOWH"), QStringLiteral("&Word Help"));
-    mO->addSeparator();
-    mOUse = add(mO, QStringLiteral("mOUse"), QStringLiteral("&Use Puzzle"));
-    mONew = add(mO, QStringLiteral("mONew"), QStringLiteral("&Next Puzzle"));
-    mO->addSeparator();
-    mOS = add(mO, QStringLiteral("mOS"), QStringLiteral("&Start"));
-    mON = add(mO, QStringLiteral("mON"), QStringLiteral("&Next"));
-    mOEnd = add(mO, QStringLiteral("mOEnd"), QStringLiteral("&View Puzzle Words"));
-    const auto tail = addMenuTail({.exit = "mOExit"});
+    mOPL2 = add(levels, "mOPL2", "Level &2", true);
+    separator("mO2");
+    mOChk = add(mO, "mOChk", "&Check");
+    mOW = add(mO, "mOW", "&Word Help Option", true);
+    mOWH = add(mO, "mOWH", "&Word Help");
+    separator("mO1");
+    mOUse = add(mO, "mOUse", "&Use Puzzle");
+    mONew = add(mO, "mONew", "&Next Puzzle");
+    separator("mO4");
+    mOS = add(mO, "mOS", "&Start");
+    mON = add(mO, "mON", "&Next");
+    mOEnd = add(mO, "mOEnd", "&View Puzzle Words");
+    const auto tail = addMenuTail({.exitSeparator = "mO3", .exit = "mOExit"});
     mOExit = tail.exit;
     mH = tail.help;
 
@@ -189,16 +181,6 @@ void Form25::buildFrame()
 
     SSPanel1 = makePanel(QStringLiteral("SSPanel1"), c, 780, 720, 10825, 7335);
     SSPanel1->setBevelWidth(2);
-    {
-        // The content keeps the system's control colours, whatever the window's background.
-        QPalette pal = SSPanel1->palette();
-        const QPalette app = QApplication::palette();
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base, QPalette::Text,
-                                             QPalette::ButtonText, QPalette::WindowText})
-                pal.setColor(group, role, app.color(group, role));
-        SSPanel1->setPalette(pal);
-    }
     SSPanel1->hide();
 
     Panel3D1 = makePanel(QStringLiteral("Panel3D1"), SSPanel1, 160, 90, 10500, 7154);
@@ -216,8 +198,10 @@ void Form25::buildStrip()
     Label5->setFont(sansFont(9.75, true));
     Label5->hide();
     AddPopupControl(Label5);
-    Command3D1 = controls().button(Panel3D2, QStringLiteral("Command3D1"), QString(), {3000, 45, 700, 405},
-                                   sansFont(9.75, true));
+    // The box keeps its width of so many twips a letter; a word too wide for it at the scaled font
+    // is drawn a little smaller.
+    Command3D1 = controls().make<FittingButton>(Panel3D2, QStringLiteral("Command3D1"), {3000, 45, 700, 405});
+    Command3D1->setFont(sansFont(9.75, true));
     Command3D1->setAutoDefault(false);
     Command3D1->hide();
     Command3D1->installEventFilter(this);

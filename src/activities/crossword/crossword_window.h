@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 
+class FittingButton;
 class Panel3D;
 class QAction;
 class QGroupBox;
@@ -213,7 +214,7 @@ private:
     QPushButton *Command9 = nullptr;
     QPushButton *Command10 = nullptr;
     QPushButton *Command11 = nullptr;
-    QPushButton *Command3D1 = nullptr;
+    FittingButton *Command3D1 = nullptr;
     QGroupBox *Frame3D1 = nullptr;
     QGroupBox *Frame1 = nullptr;
     std::array<QRadioButton *, 2> Option3D1{};

@@ -3,6 +3,7 @@
 
 #include "activities/crossword/crossword_look.h"
 #include "activities/crossword/crossword_window.h"
+#include "platform/widgets/fitting_button.h"
 
 namespace CrosswordLook {
 

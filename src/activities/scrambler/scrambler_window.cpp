@@ -256,10 +256,8 @@ void Form6::buildCommandStrip()
     connect(Command3, &QPushButton::clicked, this, [this] { ExitCommand(); });
     CloseOnEscape(Command3);
     // Enter clicks the focused command as Space does.
-    for (QPushButton *b : {Command1, Command2, Command3}) {
+    for (QPushButton *b : {Command1, Command2, Command3})
         b->setAutoDefault(true);
-        SetBackColor(b, Colors::kButtonFace);
-    }
     Check3D1 = c.make<QCheckBox>(Panel3D6[0], QStringLiteral("Check3D1"), {3300, 165, 2250, 270});
     Check3D1->setText(QStringLiteral("H&elp Display"));
     Check3D1->setFont(optionFont);

@@ -123,11 +123,9 @@ void Form9::buildBoard()
                            Fonts::sans(8.25, true));
     connect(Command1, &QPushButton::clicked, this, [this] { ExitCommand(); });
     CloseOnEscape(Command1);
-    for (QPushButton *b : {Command2, Command1}) {
-        // Enter clicks the focused button as Space does.
+    // Enter clicks the focused button as Space does.
+    for (QPushButton *b : {Command2, Command1})
         b->setAutoDefault(true);
-        SetBackColor(b, Colors::kButtonFace);
-    }
 }
 
 void Form9::buildQuestionArea()
@@ -172,7 +170,6 @@ void Form9::buildQuestionArea()
                                      {7680 + 660.0 * j, 5254, 540, 540}, Fonts::sans(9.75, true));
         connect(b, &QPushButton::clicked, this, [this, j] { JudgeAnswer(j); });
         b->setAutoDefault(true);
-        SetBackColor(b, Colors::kButtonFace);
         b->hide();
         Command4[size_t(j)] = b;
     }

@@ -99,11 +99,9 @@ void Bday::buildControls()
     buildChart();
     buildMenus();
 
-    for (QPushButton *b : findChildren<QPushButton *>()) {
-        // Enter presses the button with the focus, as Space does.
+    // Enter presses the button with the focus, as Space does.
+    for (QPushButton *b : findChildren<QPushButton *>())
         b->setAutoDefault(true);
-        SetBackColor(b, Colors::kButtonFace);
-    }
 }
 
 void Bday::buildReadingPanels()

@@ -100,10 +100,6 @@ void Calendar::buildControls()
     vp->lower();
 
     buildMenus();
-    // Buttons and the list keep the system's face whatever colour the window behind has.
-    for (QWidget *b : std::initializer_list<QWidget *>{Command4, Command3, Command2, cmdPrint, Command1, SSCommand1,
-                                                       SSCommand2, Combo1})
-        SetBackColor(b, Colors::kButtonFace);
 
     // Key preview: every control passes its keys through the window first.
     installEventFilter(this);

@@ -154,11 +154,6 @@ void DateF::buildControls()
                            dialogFont);
     connect(Command1, &QPushButton::clicked, this, &DateF::ExitCommand);
     CloseOnEscape(Command1);
-    // Lists, boxes and buttons keep the system's faces whatever colour the window behind has.
-    for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command2, Combo1, Combo2, Combo3})
-        SetBackColor(w, Colors::kButtonFace);
-    for (QWidget *w : std::initializer_list<QWidget *>{Text1, Text2, Text3})
-        SetBackColor(w, Colors::kWindowBackground);
 
     Label4 = make.label(form, QStringLiteral("Label4"), QString(), {0, 49, 405, 402}, dialogFont);
     SetBackColor(Label4, Colors::kButtonFace);

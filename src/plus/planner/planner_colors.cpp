@@ -29,8 +29,6 @@ void Zcalandar1::buildSelector()
     layout.font = Fonts::sans(8.25);
     SSPanel7 = new GridBackgroundSelector(VSGd1, layout, client());
     SSPanel7->setObjectName(QStringLiteral("SSPanel7"));
-    for (int i = 0; i < 4; ++i)
-        SetBackColor(SSPanel7->button(i), Colors::kButtonFace);
     SSPanel7->hide();
     SSPanel7->setReferenceColor(Colors::kWindowBackground);
     // Centred on the main window as it stands, a little above its middle.

@@ -73,8 +73,6 @@ void Zcalandar1::buildMonthPanel()
                            controlFont());
     connect(Command5, &QPushButton::clicked, this, &Zcalandar1::CloseMonthView);
     connect(Command6, &QPushButton::clicked, this, &Zcalandar1::PrintMonthCommand);
-    for (QPushButton *b : {Command6, Command5})
-        SetBackColor(b, Colors::kButtonFace);
 }
 
 void Zcalandar1::buildOptionsPanel()
@@ -134,7 +132,6 @@ void Zcalandar1::buildOptionsPanel()
     }
     Command14 = make.button(SSPanel6, QStringLiteral("Command14"), QStringLiteral("&Close"), {2250, 6334, 1470, 454},
                             controlFont(), NoPopup);
-    SetBackColor(Command14, Colors::kButtonFace);
     connect(Command14, &QPushButton::clicked, this, &Zcalandar1::CloseCalendarOptions);
 }
 

@@ -161,8 +161,6 @@ void Zcalandar1::buildDayPage()
     connect(Command1, &QPushButton::clicked, this, &Zcalandar1::SaveCommand);
     connect(Command2, &QPushButton::clicked, this, [this] { ExitCommand(); });
     connect(Command7, &QPushButton::clicked, this, &Zcalandar1::PrintDayCommand);
-    for (QPushButton *b : {Command4, Command3, Command7, Command1, Command8, Command2})
-        SetBackColor(b, Colors::kButtonFace);
     setTabOrder(Text2[DayBoxes::Rows - 1], Command4);
     setTabOrder(Command4, Command3);
     setTabOrder(Command3, Command7);

@@ -119,10 +119,6 @@ void Form11::buildControls()
     // The bulb stands in the content panel's left margin, beside the display frame: above the
     // panel, which is made after it, but never over the print preview that covers the panel.
     Image1->raise();
-    // Buttons and the search box keep the system's face whatever colour the window behind has.
-    for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command2, Command3, Command4, Command5, Command6})
-        SetBackColor(w, Colors::kButtonFace);
-    SetBackColor(Text1, Colors::kWindowBackground);
 
     // Key preview: every control passes its keys through the window first.
     installEventFilter(this);

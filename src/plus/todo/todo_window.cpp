@@ -87,7 +87,6 @@ void ToDo1::buildBands()
     auto button = [&](QWidget *parent, int index, const char *caption, const TwipsRect &r) {
         QPushButton *b = make.button(parent, ControlFactory::indexed(QStringLiteral("Command1"), index),
                                      QLatin1String(caption), r, buttons);
-        SetBackColor(b, Colors::kButtonFace);
         connect(b, &QPushButton::clicked, this, [this, index] { ButtonClick(index); });
         Command1[index] = b;
         return b;
@@ -135,7 +134,6 @@ void ToDo1::buildBands()
     button(Panel3D2_3, 5, "&Save", {4930, 140, 1100, 360});
     Command6 = make.button(Panel3D2_3, QStringLiteral("Command6"), QStringLiteral("Spelling Chec&k"),
                            {6275, 140, 1300, 360}, buttons, NoPopup);
-    SetBackColor(Command6, Colors::kButtonFace);
     button(Panel3D2_3, 0, "E&xit", {7875, 140, 1100, 360});
 
     for (QPushButton *b : Command1) {
@@ -183,8 +181,6 @@ void ToDo1::buildPanels()
         },
         [this](const QPoint &at) { controls().move(SSPanel4, at.x(), at.y()); });
     SSPanel4->hide();
-    for (int i = 0; i < 4; ++i)
-        SetBackColor(SSPanel4->button(i), Colors::kButtonFace);
     connect(SSPanel4, &GridBackgroundSelector::applied, this, [this] { ColorsChanged = 1; });
 }
 

@@ -15,7 +15,6 @@
 #include "shared/hinfo1.h"
 #include "shared/program_window.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -118,11 +117,6 @@ void Backup1::buildControls()
 
     SSPanel1 = controls.panel(client(), QStringLiteral("SSPanel1"), {60, 60, 7005, 5805}, ControlFactory::NoPopup);
     SSPanel1->setBevelOuter(Panel3D::BevelRaised);
-    // The window's background is not the controls' face.
-    QPalette face = SSPanel1->palette();
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
-        face.setColor(role, QApplication::palette().color(role));
-    SSPanel1->setPalette(face);
     SSPanel1->setBevelWidth(2);
     Label3 = controls.label(SSPanel1, QStringLiteral("Label3"), QString(), {0, 0, 7005, 90}, font);
     Label3->setAttribute(Qt::WA_TranslucentBackground);

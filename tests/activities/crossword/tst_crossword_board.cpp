@@ -1,10 +1,54 @@
 // The crossword window: the board, and choosing a word by cell and clue clicks.
 #include "crossword_window_fixture.h"
+#include "activities/crossword/crossword_look.h"
+#include "platform/fonts.h"
+#include "platform/widgets/fitting_button.h"
 #include "shared/window_catalogue.h"
+
+namespace {
+
+// The entry box's width in twips for a word, in the smaller display.
+int entryTwips(int letters, int which)
+{
+    const int width = letters * (which == 1 ? 190 : 200);
+    return width < 600 ? 700 : width;
+}
+
+// The catalogue's longest answer of a level (0 or 1) and direction (1 Across, 2 Down); of
+// those as long, the widest in the box's font.
+QString longestAnswer(int level, int which)
+{
+    const QFontMetricsF fm(CrosswordLook::sansFont(9.75, true));
+    QString longest;
+    for (int number = 1; number <= 20; ++number) {
+        CrosswordPuzzle puzzle;
+        puzzle.PuzzleLevel = level;
+        puzzle.PuzzleNumber = number;
+        LoadBuiltInPuzzle(puzzle);
+        const auto consider = [&](const auto &words) {
+            for (size_t k = 1; k < words.size(); ++k) {
+                const QString word = words[k].Word.trimmed();
+                if (word.size() > longest.size()
+                    || (word.size() == longest.size() && fm.horizontalAdvance(word) > fm.horizontalAdvance(longest)))
+                    longest = word;
+            }
+        };
+        if (which == 1)
+            consider(puzzle.AcrossWords);
+        else
+            consider(puzzle.DownWords);
+    }
+    return longest;
+}
+
+} // namespace
 
 class TestCrosswordBoard : public QObject {
     Q_OBJECT
 private slots:
+    // The program's font names resolve to the faces the program shows, not to a fallback.
+    void initTestCase() { Fonts::registerSubstitutions(); }
+
     void boardNumbersAndBlockedCells_data()
     {
         QTest::addColumn<int>("level");
@@ -185,6 +229,66 @@ private slots:
         list(w, which)->setCurrentRow(row);
         runPostedEvents();
         QCOMPARE(button(w, "Command3D1")->width(), Twips::toPx(twips));
+    }
+
+    // The box keeps its width of so many twips a letter and shows its word whole: the longest
+    // answers of each level and direction, and UNDERWEAR, in the smaller display and maximised
+    // on screens of 1280 x 1024 and 2560 x 1440, where the scaled font is wider than the box.
+    void entryBoxHoldsItsWord_data()
+    {
+        QTest::addColumn<QSize>("fullScreen"); // empty: the smaller display
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("word");
+        QList<std::pair<int, QString>> words{{1, QStringLiteral("UNDERWEAR")}};
+        for (int level : {0, 1})
+            for (int which : {1, 2})
+                words.append({which, longestAnswer(level, which)});
+        for (const auto &[which, word] : words)
+            for (QSize size : {QSize(), QSize(1280, 941), QSize(2560, 1421)})
+                QTest::addRow("%s %s %dx%d", which == 1 ? "Across" : "Down", qPrintable(word), size.width(),
+                              size.height())
+                    << size << which << word;
+    }
+    void entryBoxHoldsItsWord()
+    {
+        QFETCH(QSize, fullScreen);
+        QFETCH(int, which);
+        QFETCH(QString, word);
+        TestEnvironment env;
+        if (fullScreen.isEmpty())
+            WriteTextSetting(Settings::DisplayModeSetting, QStringLiteral("Yes"));
+        Program p;
+        Form25 *w = p.open();
+        if (!fullScreen.isEmpty()) {
+            w->setFixedSize(fullScreen);
+            QTRY_COMPARE(w->size(), fullScreen);
+            runPostedEvents();
+        }
+        startAndUse(w);
+        CrosswordPuzzle &puzzle = const_cast<CrosswordPuzzle &>(w->puzzle());
+        (which == 1 ? puzzle.AcrossWords[2] : puzzle.DownWords[1]).Word = word;
+        pickClue(w, which, which == 1 ? 1 : 0);
+        typeText(word.toLower());
+        auto *entry = child<FittingButton>(w, QStringLiteral("Command3D1"));
+        QCOMPARE(entry->text(), word);
+        QCOMPARE(entry->width(), Twips::toPx(entryTwips(int(word.size()), which) + (fullScreen.isEmpty() ? 0 : 300)));
+        // The letters' ink stands clear of the box's edges.
+        const QImage shot = entry->grab().toImage();
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < shot.width(); ++x)
+            for (int y = 0; y < shot.height(); ++y)
+                if (qGray(shot.pixel(x, y)) < 60) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+        QVERIFY2(first >= 3 && last <= shot.width() - 4,
+                 qPrintable(QStringLiteral("ink %1..%2 in %3 px").arg(first).arg(last).arg(shot.width())));
+        const QFont shown = entry->captionFont();
+        // The box's own font, never smaller than in the smaller display.
+        QCOMPARE(QFontInfo(shown).family(), QFontInfo(entry->font()).family());
+        QVERIFY(shown.bold());
+        QVERIFY(shown.pointSizeF() >= 9.75);
     }
 
     void tenLetterAcrossEntryBox()

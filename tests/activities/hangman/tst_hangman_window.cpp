@@ -193,6 +193,39 @@ private slots:
             QVERIFY2(b.find(QLatin1String(name))->backColor() == Colors::kButtonFace, name);
     }
 
+    // The letter buttons have no colour of their own: each looks like a plain button with its
+    // letter, whatever colour the window's background is.
+    void letterButtonsKeepTheirFace_data()
+    {
+        QTest::addColumn<QVariant>("background");
+        QTest::newRow("first run's blue") << QVariant();
+        QTest::newRow("black") << QVariant(0);
+    }
+    void letterButtonsKeepTheirFace()
+    {
+        QFETCH(QVariant, background);
+        TestEnvironment env;
+        if (background.isValid())
+            QVERIFY(WriteTaggedSetting(Settings::BackgroundSetting, TaggedValue(qint32(background.toInt()))));
+        Board b(env);
+        QCOMPARE(HINFO1::BackgroundValue.toInt(), background.isValid() ? background.toInt() : 0xFF0000);
+        // A plain button on the box's face (the system's), as the letter buttons stand.
+        QWidget box;
+        box.setAutoFillBackground(true);
+        QCOMPARE(b.find(QStringLiteral("Panel3D6"))->backColor(), Colors::kButtonFace);
+        for (QChar c : {u'A', u'M', u'Z'}) {
+            QPushButton *letter = b.letter(c);
+            QPushButton plain(letter->text(), &box);
+            plain.setFont(letter->font());
+            plain.setAutoDefault(true);
+            plain.resize(letter->size());
+            const auto look = [](QWidget *button) {
+                return button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            };
+            QCOMPARE(look(letter), look(&plain));
+        }
+    }
+
     void levelChoice_data()
     {
         QTest::addColumn<int>("index");

@@ -4,6 +4,7 @@
 #include "fakes.h"
 #include "test_files.h"
 #include "window_helpers.h"
+#include "platform/colors.h"
 #include "platform/grid/flex_grid.h"
 #include "platform/widgets/main_toolbar.h"
 #include "platform/widgets/month_view.h"
@@ -474,8 +475,15 @@ private slots:
         QCOMPARE(list->count(), 3);
         QCOMPARE(list->itemText(0), QStringLiteral("Apple"));
 
-        // The name list follows the typing.
+        // The box shows the highlight colour while a name is entered in it.
+        const auto field = [entry] {
+            return entry->grab().toImage().pixelColor(entry->width() - 6, entry->height() / 2);
+        };
+        QCOMPARE(field(), Colors::toQColor(Colors::kWindowBackground));
         entry->setFocus();
+        QTRY_COMPARE(field(), Colors::toQColor(Colors::QBColor(14)));
+
+        // The name list follows the typing.
         QTest::keyClicks(entry, QStringLiteral("de"));
         QCOMPARE(list->currentText(), QStringLiteral("Dentist"));
         entry->clear();
