@@ -6,6 +6,7 @@
 #include "activities/quotes/quotes_window.h"
 #include "activities/scrambler/scrambler_window.h"
 #include "activities/tictactoe/tictactoe_window.h"
+#include "platform/window_placement.h"
 #include "plus/birthyear/birthyear_window.h"
 #include "plus/calendar/calendar_window.h"
 #include "plus/calendar/date_function_window.h"
@@ -68,4 +69,6 @@ void registerAllWindows()
     // Crossword's many cells and the quotes' letters.
     ActivityWindow::warmUpAhead(nameOf<Form25>(), [] { return new Form25; });
     ActivityWindow::warmUpAhead(nameOf<Form44>(), [] { return new Form44; });
+    // The program's boxes centre on the main window, as CentreOnMainWindow centres its dialogs.
+    WindowPlacement::setCentreFrame(&ActivityWindow::mainWindowFrameSeen);
 }

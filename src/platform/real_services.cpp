@@ -8,6 +8,7 @@
 #include "platform/sound_player.h"
 #include "platform/spelling/spell_dialog.h"
 #include "platform/twips.h"
+#include "platform/window_placement.h"
 #include "core/wave_info.h"
 
 #include <QApplication>
@@ -81,6 +82,12 @@ public:
     }
 
 protected:
+    // Placed once laid out: the box takes its size as it shows.
+    void showEvent(QShowEvent *e) override
+    {
+        QMessageBox::showEvent(e);
+        WindowPlacement::centreOnProgram(this);
+    }
     void keyPressEvent(QKeyEvent *e) override
     {
         if (buttonsOnly_ && e->matches(QKeySequence::Cancel))
@@ -98,6 +105,28 @@ protected:
 
 private:
     bool buttonsOnly_;
+};
+
+// An input box centred on the program, or with its frame's corner at a place on the screen.
+class PlacedInputBox : public QInputDialog {
+public:
+    PlacedInputBox(QWidget *parent, std::optional<QPoint> corner) : QInputDialog(parent), corner_(corner)
+    {
+        OwnTitleBar::install(this, true);
+    }
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        QInputDialog::showEvent(e);
+        if (corner_)
+            WindowPlacement::placeWhole(this, QRect(*corner_, size()));
+        else
+            WindowPlacement::centreOnProgram(this);
+    }
+
+private:
+    std::optional<QPoint> corner_;
 };
 
 } // namespace
@@ -146,20 +175,20 @@ std::optional<QString> QtDialogs::inputBox(const QString &prompt, const QString 
                                            const QString &defaultText, std::optional<QPoint> placeTwips)
 {
     QWidget *parent = dialogParent();
-    QInputDialog box(parent);
-    OwnTitleBar::install(&box, true);
+    std::optional<QPoint> corner;
+    if (placeTwips) {
+        // The frame's corner, measured from the corner of the screen the program is on.
+        const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+        const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+        corner = origin + QPoint(Twips::toPx(placeTwips->x()), Twips::toPx(placeTwips->y()));
+    }
+    PlacedInputBox box(parent, corner);
     box.setWindowTitle(title);
     box.setLabelText(displayText(prompt));
     box.setTextValue(defaultText);
     // A long prompt wraps onto lines instead of stretching the box across the screen.
     if (auto *label = box.findChild<QLabel *>())
         label->setWordWrap(true);
-    if (placeTwips) {
-        // The frame's corner, measured from the corner of the screen the program is on.
-        const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-        const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-        box.move(origin + QPoint(Twips::toPx(placeTwips->x()), Twips::toPx(placeTwips->y())));
-    }
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return box.textValue();

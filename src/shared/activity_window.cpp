@@ -13,6 +13,7 @@
 #include "platform/twips.h"
 #include "core/vb.h"
 #include "platform/window_pages.h"
+#include "platform/window_placement.h"
 #include "shared/hinfo1.h"
 #include "shared/help_topics.h"
 #include "shared/main_toolbar_buttons.h"
@@ -620,20 +621,30 @@ bool ActivityWindow::eventFilter(QObject *watched, QEvent *event)
 
 void ActivityWindow::CentreOnMainWindow(QWidget *dialog, double offset)
 {
+    // Frame on frame, as the user sees both. The size the main window stored can be its size from
+    // before the window manager framed it (a start in the smaller display), which put the dialogs
+    // half a title bar higher than the same dialogs after a switch of display.
     const QRect main = mainWindowFrame();
-    if (!dialog || main.isEmpty())
-        return;
-    const QPoint corner = main.topLeft();
-    const int left = corner.x() + Twips::toPx(HINFO1::MainWidth / 2.0) - dialog->frameGeometry().width() / 2;
-    const int top = corner.y() + Twips::toPx(HINFO1::MainHeight / 2.0) - dialog->frameGeometry().height() / 2
-        + Twips::toPx(offset);
-    dialog->move(left, top);
+    if (dialog && !main.isEmpty())
+        WindowPlacement::centreWhole(dialog, main, Twips::toPx(offset));
+}
+
+QRect ActivityWindow::mainWindowFrameSeen()
+{
+    // A main window not shown yet has no place of its own: a box then centres elsewhere.
+    QWidget *main = mainWindow();
+    return main && main->testAttribute(Qt::WA_WState_ExplicitShowHide) ? mainWindowFrame() : QRect();
 }
 
 void ActivityWindow::resizeEvent(QResizeEvent *e)
 {
     ProgramWindow::resizeEvent(e);
     layOutToolbar();
+    runResizeSteps();
+}
+
+void ActivityWindow::runResizeSteps()
+{
     if (loaded_ && frameValues().restoresOnResize && !restoringToolbar_ && !isClosing()) {
         restoringToolbar_ = true;
         RestoreMainToolbar();
@@ -651,6 +662,11 @@ void ActivityWindow::changeEvent(QEvent *e)
     // Hiding the main window as soon as this window has become the active one.
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && !isClosing())
         HideMainWindow();
+    // Back from minimised, a window of fixed size gets no resize, where the original platform
+    // sent one: its Resize steps run all the same.
+    if (e->type() == QEvent::WindowStateChange && !isMinimized()
+        && (static_cast<QWindowStateChangeEvent *>(e)->oldState() & Qt::WindowMinimized))
+        runResizeSteps();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -146,6 +146,8 @@ public:
     // the next window is to stand.
     static QRect mainWindowGeometry();
     static QRect mainWindowFrame();
+    // The frame as the user last saw it; empty before the main window was first shown.
+    static QRect mainWindowFrameSeen();
     // Gives a panel or control its background colour number.
     static void SetBackColor(QWidget *w, quint32 color);
     static quint32 BackColor(const QWidget *w);
@@ -247,6 +249,9 @@ private:
     // The design: the controls as the window's table gives them, captured for scaling.
     void buildDesign();
     void layOutToolbar();
+    // The Resize steps: the toolbar's layout where the window restores it on Resize, then the
+    // window's own.
+    void runResizeSteps();
     void setUpFrame();
     void EscapePressed();
     bool confirmExitOrStay(ExitRoute route);

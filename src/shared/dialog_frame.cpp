@@ -1,5 +1,6 @@
 #include "shared/dialog_frame.h"
 #include "shared/access_keys.h"
+#include "shared/hinfo1.h"
 
 #include "platform/widgets/elastic_scaler.h"
 #include "platform/widgets/own_title_bar.h"
@@ -55,6 +56,32 @@ void DialogFrame::setSizeTwips(double widthTwips, double heightTwips)
     setFixedSize(qMax(1, Twips::toPx(widthTwips)) + frame.left() + frame.right(),
                  qMax(1, Twips::toPx(heightTwips)) + frame.top() + frame.bottom());
     layOut();
+}
+
+QMargins DialogFrame::chrome() const
+{
+    QMargins around = contentsMargins();
+    if (menuBar_)
+        around.setTop(around.top() + menuBar_->sizeHint().height());
+    return around;
+}
+
+void DialogFrame::setFrameSizeTwips(double widthTwips, double heightTwips)
+{
+    setFixedSize(qMax(1, Twips::toPx(widthTwips)), qMax(1, Twips::toPx(heightTwips)));
+    layOut();
+}
+
+void DialogFrame::setFrameSizeAtLeastDesign(double widthTwips, double heightTwips)
+{
+    const QSize least = vsElasticLight1->designSize().grownBy(chrome());
+    setFrameSizeTwips(qMax(widthTwips, Twips::fromPx(least.width())), qMax(heightTwips, Twips::fromPx(least.height())));
+}
+
+QSizeF DialogFrame::mainSizeTwips()
+{
+    return {HINFO1::MainWidth > 0 ? double(HINFO1::MainWidth) : 12000.0,
+            HINFO1::MainHeight > 0 ? double(HINFO1::MainHeight) : 9000.0};
 }
 
 double DialogFrame::widthTwips() const

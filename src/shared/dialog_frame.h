@@ -38,6 +38,16 @@ public:
     // The window's fixed size in twips below its title strip, as a window manager would frame it;
     // the client area is what the menu bar leaves of it.
     void setSizeTwips(double widthTwips, double heightTwips);
+    // The window's whole fixed size in twips, its title strip and border included, as a window's
+    // Width and Height are given.
+    void setFrameSizeTwips(double widthTwips, double heightTwips);
+    // As setFrameSizeTwips, but never so small that the client area is below the design size.
+    void setFrameSizeAtLeastDesign(double widthTwips, double heightTwips);
+    // The fixed size at which the client area is the design size.
+    void fitDesignSize() { setFrameSizeAtLeastDesign(0, 0); }
+    // The main window's size in twips as it last stored it (MainWidth, MainHeight), or its design
+    // size before it has.
+    static QSizeF mainSizeTwips();
     double widthTwips() const;
     double heightTwips() const;
 
@@ -63,6 +73,8 @@ protected:
 private:
     bool isClosing() const final { return unloaded_; }
     void layOut();
+    // What the window takes around its client area: its frame and the menu bar.
+    QMargins chrome() const;
 
     QWidget *client_ = nullptr;
     QMenuBar *menuBar_ = nullptr;

@@ -119,10 +119,10 @@ About1::About1(QWidget *parent) : DialogFrame(parent)
     addPopupControl(client(), mO);
 
     // Load
-    const double mainWidth = HINFO1::MainWidth > 0 ? HINFO1::MainWidth : 12000;
-    const double mainHeight = HINFO1::MainHeight > 0 ? HINFO1::MainHeight : 9000;
     setDesignSize(kAboutWidth, kAboutHeight);
-    setSizeTwips(0.5 * mainWidth, 0.5 * mainHeight);
+    // Half the main window, title strip included; the controls scale with it in both displays.
+    const QSizeF main = mainSizeTwips();
+    setFrameSizeTwips(0.5 * main.width(), 0.5 * main.height());
     scaler()->setEnabled(true);
     ActivityWindow::CentreOnMainWindow(this, 100);
 

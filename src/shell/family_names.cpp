@@ -107,11 +107,15 @@ Form12::Form12(QWidget *parent) : DialogFrame(parent)
 
 void Form12::placeAndCentre()
 {
-    const double mainWidth = HINFO1::MainWidth > 0 ? HINFO1::MainWidth : 12000;
-    const double mainHeight = HINFO1::MainHeight > 0 ? HINFO1::MainHeight : 9000;
-    // Never smaller than the design, so no box is cut off on a small main window.
-    const double menu = ControlFactory::twipsOf(menuBar()->sizeHint().height());
-    setSizeTwips(qMax(0.44 * mainWidth, kFamilyNamesWidth), qMax(0.67 * mainHeight, kFamilyNamesHeight + menu));
+    // In the smaller display the controls keep their design places and the window holds just its
+    // design, as 0.44 by 0.67 of the main window did inside the original platform's frames. In full
+    // screen the window is that share of the main window, and the controls scale to fill it.
+    if (HINFO1::DisplayMode == 9) {
+        fitDesignSize();
+    } else {
+        const QSizeF main = mainSizeTwips();
+        setFrameSizeAtLeastDesign(0.44 * main.width(), 0.67 * main.height());
+    }
     ActivityWindow::CentreOnMainWindow(this, 300);
 }
 

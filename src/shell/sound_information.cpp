@@ -95,20 +95,19 @@ Form2::Form2(QWidget *parent) : DialogFrame(parent)
         }
     }
 
-    const double mainWidth = HINFO1::MainWidth > 0 ? HINFO1::MainWidth : 12000;
-    const double mainHeight = HINFO1::MainHeight > 0 ? HINFO1::MainHeight : 9000;
-    double width = kSoundInformationWidth;
-    double height = 0.91 * mainHeight;
     for (Side &s : side_)
         s.panel->setBackColor(Colors::kButtonFace); // the hidden Frame1's colour
-    if (HINFO1::DisplayMode == 0) {
-        width = 0.4 * mainWidth;
-        height = 0.8 * mainHeight;
-    }
     setDesignSize(kSoundInformationWidth, kSoundInformationHeight);
-    // Never smaller than the design, so no control is cut off on a small main window.
-    setSizeTwips(qMax(width, kSoundInformationWidth),
-                 qMax(height, kSoundInformationHeight + ControlFactory::twipsOf(menuBar()->sizeHint().height())));
+    // In the smaller display the controls keep their design places and the window holds just its
+    // design: 0.91 of the main window's height came to that inside the original platform's frames,
+    // where here it would leave a band empty under the buttons. In full screen the window is 0.4 by
+    // 0.8 of the main window, and the controls scale to fill it.
+    if (smaller) {
+        fitDesignSize();
+    } else {
+        const QSizeF main = mainSizeTwips();
+        setFrameSizeAtLeastDesign(0.4 * main.width(), 0.8 * main.height());
+    }
     scaler()->setEnabled(!smaller);
     ActivityWindow::CentreOnMainWindow(this, 200);
 

@@ -3,6 +3,7 @@
 #include "app/register_windows.h"
 #include "fakes.h"
 #include "window_helpers.h"
+#include "platform/widgets/elastic_scaler.h"
 #include "platform/widgets/panel3d.h"
 #include "platform/twips.h"
 #include "shared/hinfo1.h"
@@ -64,7 +65,9 @@ private slots:
         HINFO1::MainHeight = mainHeight;
         QPointer<About1> w = new About1;
         QCOMPARE(w->windowTitle(), QStringLiteral("About Kestrova"));
-        QCOMPARE(w->contentsRect().size(), QSize(Twips::toPx(mainWidth / 2.0), Twips::toPx(mainHeight / 2.0)));
+        // Half the main window, as the user sees both: title strip and border included.
+        QCOMPARE(w->size(), QSize(Twips::toPx(mainWidth / 2.0), Twips::toPx(mainHeight / 2.0)));
+        QVERIFY(w->scaler()->isEnabled());
         // Only a monitor too small for the text makes it smaller.
         if (mainHeight >= 9000)
             QCOMPARE(w->productLabel()->font().pointSize(), points);

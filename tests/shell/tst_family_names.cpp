@@ -4,6 +4,9 @@
 #include "fakes.h"
 #include "window_helpers.h"
 #include "platform/colors.h"
+#include "platform/real_services.h"
+#include "platform/twips.h"
+#include "platform/widgets/help_viewer.h"
 #include "shared/hinfo1.h"
 #include "core/record_file.h"
 #include "shared/window_catalogue.h"
@@ -18,6 +21,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -229,6 +233,25 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->saveButton());
     }
 
+    // Help opened from the dialog at the screen's edge lies whole on the screen, not centred on the
+    // dialog with its title and text cut off.
+    void helpFromTheScreensEdgeLiesWhole()
+    {
+        TestEnvironment env;
+        Services::setHelp(std::make_shared<QtHelp>());
+        Window w;
+        const QRect screen = w->screen()->availableGeometry();
+        w->move(screen.topLeft() + QPoint(0, 40));
+        runPostedEvents();
+        w->findChild<QAction *>(QStringLiteral("mH"))->trigger();
+        QWidget *help = HelpViewer::window();
+        QVERIFY(help);
+        QTRY_VERIFY(help->isVisible());
+        QVERIFY2(screen.contains(help->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2").arg(help->frameGeometry().x()).arg(help->frameGeometry().y())));
+        delete help;
+    }
+
     void openedByTheMainWindow()
     {
         TestEnvironment env;
@@ -246,13 +269,13 @@ private slots:
             timer->stop();
             timer->deleteLater();
             title = modal->windowTitle();
-            size = modal->contentsRect().size();
+            size = modal->size();
             QTest::keyClick(modal, Qt::Key_Escape);
         });
         timer->start();
         main->menuItem(QStringLiteral("mUF"))->trigger();
         QCOMPARE(title, QStringLiteral("Family Names Entry"));
-        QCOMPARE(size.width(), qRound(0.44 * HINFO1::MainWidth / 15.0));
+        QCOMPARE(size.width(), Twips::toPx(0.44 * HINFO1::MainWidth));
         QCOMPARE(HINFO1::ScratchNumber, 0.0);
         for (QWidget *w : WindowRegistry::loaded())
             delete w;

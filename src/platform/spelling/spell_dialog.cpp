@@ -1,4 +1,5 @@
 #include "platform/spelling/spell_dialog.h"
+#include "platform/window_placement.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -11,10 +12,7 @@ QPoint SpellDialogPosition(QSize dialog, const QRect &keepClear, const QRect &wi
 {
     const int w = dialog.width();
     const int h = dialog.height();
-    const auto onScreen = [&](int x, int y) {
-        return QPoint(qBound(screen.left(), x, screen.left() + screen.width() - w),
-                      qBound(screen.top(), y, screen.top() + screen.height() - h));
-    };
+    const auto onScreen = [&](int x, int y) { return WindowPlacement::wholeWithin(QRect(x, y, w, h), screen).topLeft(); };
     const QPoint centred = onScreen(window.center().x() - w / 2, window.center().y() - h / 2);
     if (keepClear.isEmpty() || !QRect(centred, dialog).intersects(keepClear))
         return centred;

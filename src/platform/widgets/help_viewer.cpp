@@ -2,6 +2,7 @@
 
 #include "core/program_folder.h"
 #include "platform/services.h"
+#include "platform/window_placement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -152,16 +153,13 @@ void attachToModalDialog(HelpWindow *w)
 void showTopic(int topic, QWidget *caller)
 {
     const bool fresh = !g_window;
-    if (fresh) {
+    if (fresh)
         g_window = new HelpWindow;
-        // First shown over the window that asked, so it never lands in a screen corner.
-        if (QWidget *over = caller ? caller->window() : nullptr; over && over->isVisible()) {
-            QRect r = g_window->frameGeometry();
-            r.moveCenter(over->frameGeometry().center());
-            g_window->move(r.topLeft());
-        }
-    }
     attachToModalDialog(g_window);
+    // First shown over the window that asked, so it never lands in a screen corner, and whole on
+    // the screen however near its edge that window stands.
+    if (QWidget *over = caller ? caller->window() : nullptr; fresh && over && over->isVisible())
+        WindowPlacement::centreWhole(g_window, WindowPlacement::expectedFrame(over));
     g_window->showPage(QStringLiteral("%1.html").arg(topic));
     g_window->show();
     if (fresh)

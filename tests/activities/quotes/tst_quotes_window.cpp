@@ -8,6 +8,7 @@
 #include "platform/widgets/panel3d.h"
 #include "platform/twips.h"
 #include "shared/hinfo1.h"
+#include "shared/setting_records.h"
 #include "core/settings_store.h"
 #include "shared/window_registry.h"
 
@@ -139,6 +140,24 @@ private slots:
         QCOMPARE(q.w->focusWidget(), q.button("Command13_0"));
     }
 
+    // Back from minimised the window runs its Resize steps, as a size event did: Start, which the
+    // timer's options had taken the focus from, has it again, and Space starts the round.
+    void restoreFromMinimisedGivesStartTheFocus()
+    {
+        TestEnvironment env;
+        Quotes q;
+        q.action("mOOpt3All")->trigger();
+        for (const char *option : {"Option3D1_1", "Option3D1_0"})
+            QTest::mouseClick(q.find<QRadioButton>(option), Qt::LeftButton);
+        QCOMPARE(q.w->focusWidget(), q.find<QRadioButton>("Option3D1_0"));
+        q.w->setWindowState(q.w->windowState() | Qt::WindowMinimized);
+        QTRY_VERIFY(q.w->isMinimized());
+        q.w->setWindowState(q.w->windowState() & ~Qt::WindowMinimized);
+        QTRY_COMPARE(q.w->focusWidget(), q.button("Command1"));
+        QTest::keyClick(q.w->focusWidget(), Qt::Key_Space);
+        QVERIFY(q.button("Command1")->text() != QStringLiteral("&Start"));
+    }
+
     void roundsWithACountdown()
     {
         TestEnvironment env;
@@ -226,13 +245,23 @@ private slots:
         }
     }
 
-    // The report's five columns share the grid's width without a sideways scroll bar, in the
-    // full-screen display too, where the grid's width is no whole number of fifths.
+    // The report's five columns share the grid's inner width without a sideways scroll bar, in
+    // both displays (in full screen the grid's width is no whole number of fifths), and the
+    // vertical bar of a long list takes its width from them.
+    void reportColumnsFitTheGrid_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("smaller display") << 9;
+        QTest::newRow("full screen") << 0;
+    }
     void reportColumnsFitTheGrid()
     {
+        QFETCH(int, mode);
         TestEnvironment env;
-        HINFO1::DisplayMode = 0;
+        if (mode == 9)
+            WriteTextSetting(Settings::DisplayModeSetting, QStringLiteral("Yes"));
         WindowFixture program;
+        QCOMPARE(HINFO1::DisplayMode, mode);
         auto *w = qobject_cast<Form44 *>(program.open(3));
         QVERIFY(w);
         auto *round = w->findChild<QPushButton *>(QStringLiteral("Command1"));
@@ -257,6 +286,11 @@ private slots:
         QCOMPARE(grid->rows(), 43);
         QTRY_VERIFY(grid->verticalScrollBar()->maximum() > 0);
         QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+        total = 0;
+        for (int c = 0; c < 5; ++c)
+            total += grid->columnWidth(c);
+        QVERIFY(total <= grid->viewport()->width());
+        QVERIFY(total > grid->viewport()->width() - 5);
     }
 
     // The display options never cut through the direction text above the boxes: they stand clear

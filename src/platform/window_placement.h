@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <functional>
+
+class QWidget;
+
+// Where the program's windows stand when one is put on another: every box, dialog and help window
+// placed over a window goes through here, so each lies whole on the screen. Places are frames, as
+// the user sees a window: its title bar and border included.
+namespace WindowPlacement {
+
+// The nearest place for `frame` where it lies whole within `area`; one larger than the area keeps
+// to its top-left corner.
+QRect wholeWithin(const QRect &frame, const QRect &area);
+// `frameSize` centred on `over`, `down` pixels lower.
+QRect centredOn(const QSize &frameSize, const QRect &over, int down = 0);
+
+// The frame `window` has, or will have once the window manager has framed it: a window not yet
+// shown takes the borders of a framed window on show. A frameless window is its own frame.
+QRect expectedFrame(const QWidget *window);
+// Moves `window` so its frame stands at `frame`, or at the nearest place where it is whole on the
+// screen it falls on.
+void placeWhole(QWidget *window, const QRect &frame);
+// Centres `window`'s frame on `over`, `down` pixels lower, whole on the screen.
+void centreWhole(QWidget *window, const QRect &over, int down = 0);
+
+// What boxes centre on: the program's main window as the user sees it (an empty rectangle while
+// there is none).
+void setCentreFrame(std::function<QRect()> frame);
+// Centres a box on the main window, else on the window it was opened over, else on its screen.
+void centreOnProgram(QWidget *box);
+
+} // namespace WindowPlacement

@@ -1,0 +1,114 @@
+// Windows put on other windows: the nearest whole place on the screen, and the program's boxes
+// centred on the window they are told to centre on, whole on the screen.
+#include "event_helpers.h"
+#include "platform/real_services.h"
+#include "platform/window_placement.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+QRect screenArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// The frame of the box the real dialogs show while `show` runs.
+QRect frameOfBoxShownBy(const std::function<void()> &show)
+{
+    QRect seen;
+    whenModal([&](QWidget *modal) {
+        seen = modal->frameGeometry();
+        qobject_cast<QDialog *>(modal)->done(0);
+    });
+    show();
+    return seen;
+}
+
+} // namespace
+
+class TestWindowPlacement : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { WindowPlacement::setCentreFrame({}); }
+
+    void nearestWholePlace_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("whole");
+        QTest::newRow("inside stays") << QRect(100, 200, 300, 100) << QRect(100, 200, 300, 100);
+        QTest::newRow("past the left") << QRect(-77, 200, 300, 100) << QRect(0, 200, 300, 100);
+        QTest::newRow("past the right") << QRect(1100, 200, 300, 100) << QRect(980, 200, 300, 100);
+        QTest::newRow("above the top") << QRect(100, -20, 300, 100) << QRect(100, 0, 300, 100);
+        QTest::newRow("below the bottom") << QRect(100, 1000, 300, 100) << QRect(100, 924, 300, 100);
+        QTest::newRow("out at a corner") << QRect(1200, -50, 300, 100) << QRect(980, 0, 300, 100);
+        QTest::newRow("wider than the screen keeps its left") << QRect(-40, 10, 1400, 100) << QRect(0, 10, 1400, 100);
+    }
+    void nearestWholePlace()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, whole);
+        QCOMPARE(WindowPlacement::wholeWithin(frame, QRect(0, 0, 1280, 1024)), whole);
+        // An area that does not start at the origin (a second screen) moves the same way.
+        QCOMPARE(WindowPlacement::wholeWithin(frame.translated(1280, 0), QRect(1280, 0, 1280, 1024)),
+                 whole.translated(1280, 0));
+    }
+
+    // A message box and an input box stand with their frame's centre on the frame they centre on,
+    // once laid out; one that would leave the screen stands whole at its edge.
+    void boxesCentreOnTheProgramsWindow_data()
+    {
+        QTest::addColumn<bool>("inputBox");
+        QTest::addColumn<QPoint>("centre"); // relative to the screen's middle
+        for (bool input : {false, true}) {
+            const char *kind = input ? "input box" : "message box";
+            QTest::addRow("%s, mid-screen", kind) << input << QPoint(0, 0);
+            QTest::addRow("%s, at the left edge", kind) << input << QPoint(-10000, 0);
+            QTest::addRow("%s, at the bottom", kind) << input << QPoint(0, 10000);
+        }
+    }
+    void boxesCentreOnTheProgramsWindow()
+    {
+        QFETCH(bool, inputBox);
+        QFETCH(QPoint, centre);
+        const QRect area = screenArea();
+        QRect over(0, 0, 300, 200);
+        over.moveCenter(area.center() + centre);
+        WindowPlacement::setCentreFrame([over] { return over; });
+        QtDialogs dialogs;
+        const QRect box = frameOfBoxShownBy([&] {
+            if (inputBox)
+                dialogs.inputBox(QStringLiteral("Enter Code Now"), QStringLiteral("Code Box"), QString());
+            else
+                dialogs.messageBox(QStringLiteral("Save changes/entries before next action?"),
+                                   StyleYesNo + IconQuestion, QStringLiteral("Daily Planner"));
+        });
+        QVERIFY(!box.isEmpty());
+        QVERIFY2(area.contains(box), qPrintable(QStringLiteral("%1,%2").arg(box.x()).arg(box.y())));
+        if (centre.isNull()) {
+            QVERIFY2(qAbs(box.center().x() - over.center().x()) <= 1, qPrintable(QString::number(box.center().x())));
+            QVERIFY2(qAbs(box.center().y() - over.center().y()) <= 1, qPrintable(QString::number(box.center().y())));
+        }
+    }
+
+    // An input box given a place keeps it, unless part of it would leave the screen.
+    void inputBoxAtAPlaceStaysWhole()
+    {
+        QtDialogs dialogs;
+        const auto shownAt = [&](QPoint twips) {
+            return frameOfBoxShownBy([&] {
+                dialogs.inputBox(QStringLiteral("Enter Code Now"), QStringLiteral("Code Box"), QString(), twips);
+            });
+        };
+        QCOMPARE(shownAt(QPoint(2800, 1800)).topLeft(), screenArea().topLeft() + QPoint(187, 120));
+        const QRect far = shownAt(QPoint(900000, 900000));
+        QCOMPARE(far.bottomRight(), screenArea().bottomRight());
+    }
+};
+
+QTEST_MAIN(TestWindowPlacement)
+#include "tst_window_placement.moc"
