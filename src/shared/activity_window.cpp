@@ -675,7 +675,8 @@ void ActivityWindow::changeEvent(QEvent *e)
 void ActivityWindow::MainToolbarClick(int index)
 {
     HINFO1::SwitchCode = index;
-    if ((index >= 1 && index <= 15) || index == 20)
+    // Main Menu, Exit and the buttons of the windows leave this one.
+    if (index == 1 || index == 20 || WindowCatalogue::button(index))
         (void)LeaveWindow(ExitRoute::Toolbar);
     else if (index == 16)
         FamilyNamesCommand();

@@ -27,7 +27,7 @@ class QShortcut;
 // How the user leaves a window.
 enum class ExitRoute {
     Command,  // the Exit button, the Options menu's Exit, Esc
-    Toolbar,  // main-toolbar buttons 1 to 15 and 20 (SwitchCode holds the button)
+    Toolbar,  // Main Menu, Exit or a window's main-toolbar button (SwitchCode holds the button)
     CloseBox, // the title bar's close box
 };
 
