@@ -204,15 +204,6 @@ protected:
     void previewKeys();
     // The window's own steps after a resize; never run once the window closes.
     virtual void afterResize() {}
-    // A handler for a control's signal that is let be once the window closes (its controls
-    // still signal as they go, and a queued signal can arrive after the close began).
-    std::function<void()> whileOpen(std::function<void()> step)
-    {
-        return [this, step = std::move(step)] {
-            if (!isClosing())
-                step();
-        };
-    }
     // The window's Help command (the Help menu, toolbar button 19).
     virtual void HelpCommand();
     // Button 16: Family Names Entry, modal, where the catalogue says the window opens it.
@@ -246,6 +237,8 @@ protected:
     ElasticScaler *vsElasticLight1 = nullptr;
 
 private:
+    // The frame's alone: a window learns from its steps whether it is still there.
+    using ProgramWindow::isClosing;
     // The design: the controls as the window's table gives them, captured for scaling.
     void buildDesign();
     void layOutToolbar();

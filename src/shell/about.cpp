@@ -224,9 +224,9 @@ bool About1::eventFilter(QObject *watched, QEvent *event)
 
 void About1::CodeBox()
 {
-    const std::optional<QString> code = Services::dialogs().inputBox(
-        QStringLiteral("Enter Code Now"), QStringLiteral("Code Box"), QString(), QPoint(2800, 1800));
-    if (!code)
+    std::optional<QString> code;
+    if (!inputBox(QStringLiteral("Enter Code Now"), QStringLiteral("Code Box"), QString(), &code, QPoint(2800, 1800))
+        || !code)
         return;
     const QString typed = code->toUpper();
     if (typed == QLatin1String("PLANKET") || typed == QLatin1String("GROVIL"))

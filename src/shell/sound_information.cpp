@@ -312,8 +312,8 @@ void Form2::TestSound(Kind kind)
 void Form2::CheckBoxClicked()
 {
     HINFO1::OpeningClosingSounds = SSCheck1->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No");
-    HINFO1::ReportFailedSave(WriteTextSetting(Settings::OpeningClosingSoundsSetting, HINFO1::OpeningClosingSounds),
-                             windowTitle());
+    (void)reportFailedSave(WriteTextSetting(Settings::OpeningClosingSoundsSetting, HINFO1::OpeningClosingSounds),
+                           windowTitle());
 }
 
 QString Form2::describe(const QString &choice)

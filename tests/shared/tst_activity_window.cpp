@@ -671,6 +671,28 @@ private slots:
         QCOMPARE(handled, 1);
     }
 
+    // From the start of its closing a window is no longer the registry's loaded one, so the next
+    // opening builds it afresh; the program's end still finds it until it is gone.
+    void aClosingWindowIsNoLongerLoaded()
+    {
+        TestEnvironment env;
+        Program p;
+        QPointer<ProbeWindow> w = p.open(8);
+        QVERIFY(w);
+        const QString name = w->objectName();
+        QCOMPARE(WindowRegistry::find(name), w.data());
+        bool found = true;
+        bool listed = false;
+        w->whileUnloading = [&] {
+            found = WindowRegistry::find(name);
+            listed = WindowRegistry::loaded().contains(w.data());
+        };
+        w->close();
+        QTRY_VERIFY(!w);
+        QVERIFY(!found);
+        QVERIFY(listed);
+    }
+
     void cancelledExitClearsTheSwitchCode()
     {
         TestEnvironment env;

@@ -108,7 +108,7 @@ void Form6::StartCommand()
     // A word that cannot be scrambled is passed over before anything is locked.
     const ScramblerWords::NextWord next = game_.drawNextWord(programDraw);
     if (!next.found) {
-        HINFO1::ShowLoadingError();
+        (void)showLoadingError();
         return;
     }
 
