@@ -2,7 +2,7 @@
 // Everything that blocks, waits, chooses at random or leaves the process goes through these
 // interfaces, so tests can put fakes in their place.
 
-#include "platform/printing/print_page.h"
+#include "platform/print_setup.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -131,14 +131,6 @@ public:
     virtual ~Screen() = default;
     // Available size of the primary screen in logical pixels.
     virtual QSize size() const = 0;
-};
-
-enum class PrintRoute { Dialog, DefaultPrinter };
-
-struct PrintOutcome {
-    enum Status { Printed, Cancelled, NoPrinter, Failed };
-    Status status = Printed;
-    QString reason; // why it failed
 };
 
 enum class FontNameAnswer { Accepted, Refused, NoPrinter };

@@ -7,6 +7,7 @@
 #include "shared/control_factory.h"
 #include "shared/hinfo1.h"
 #include "shared/main_toolbar_buttons.h"
+#include "shared/main_window.h"
 #include "shared/setting_records.h"
 #include "shared/sound_routines.h"
 #include "shared/window_catalogue.h"
@@ -251,7 +252,7 @@ void Startfrm::ShowAbout()
 void Startfrm::OpenWebSite()
 {
     HINFO1::ShowDefaultPointer();
-    Services::web().open(QUrl(QStringLiteral("https://www.kestrova.example/")));
+    MainWindow::OpenWebSite();
 }
 
 void Startfrm::ExitCommand()

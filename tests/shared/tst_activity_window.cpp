@@ -14,6 +14,7 @@
 #include "shared/activity_window.h"
 #include "shared/dialog_frame.h"
 #include "shared/hinfo1.h"
+#include "shared/main_window.h"
 #include "core/record_file.h"
 #include "shared/setting_records.h"
 #include "shared/window_catalogue.h"
@@ -375,8 +376,8 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(w));
             QTRY_VERIFY(!p.main->isVisible());
             p.main->setGeometry(QRect(shownFrame.topLeft(), shown.size()));
-            QCOMPARE(ActivityWindow::mainWindowGeometry(), shown);
-            QCOMPARE(ActivityWindow::mainWindowFrame(), shownFrame);
+            QCOMPARE(MainWindow::mainWindowGeometry(), shown);
+            QCOMPARE(MainWindow::mainWindowFrame(), shownFrame);
             w->toolbar()->button(QString::number(WindowCatalogue::find(QLatin1String(next))->buttons.first().index))
                 ->trigger();
             QTRY_VERIFY((w = p.visibleWindow()) && w->objectName() == QLatin1String(next));
