@@ -422,14 +422,11 @@ bool Zcalandar1::filterEvent(QObject *watched, QEvent *event)
         }
     }
     if (row >= 0) {
-        if (type == QEvent::FocusIn) {
-            const auto reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                BoxGotFocus(static_cast<QLineEdit *>(watched), row, timeBox);
-        } else if (type == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                BoxLostFocus(timeBox);
+        const FocusMove move = focusMove(watched, event);
+        if (move == FocusMove::Got) {
+            BoxGotFocus(static_cast<QLineEdit *>(watched), row, timeBox);
+        } else if (move == FocusMove::Lost) {
+            BoxLostFocus(timeBox);
         } else if (type == QEvent::MouseButtonPress && SSPanel4->caption().isEmpty()) {
             LockEntryBoxes();
             return true;
