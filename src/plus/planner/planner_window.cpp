@@ -7,6 +7,7 @@
 #include "platform/grid/grid_background_selector.h"
 #include "platform/widgets/month_view.h"
 #include "platform/widgets/panel3d.h"
+#include "platform/widgets/selection_kept_line_edit.h"
 #include "shared/print_preview_panel.h"
 #include "platform/services.h"
 #include "shared/hinfo1.h"
@@ -129,8 +130,9 @@ void Zcalandar1::buildDayPage()
                                         {5000, kRowTops[i], 1000, 306}, NoPopup);
         Text1[i]->setAlignment(Qt::AlignCenter);
         Text1[i]->setMaxLength(kTimeLimit);
-        Text2[i] = make.make<QLineEdit>(SSPanel1, ControlFactory::indexed(QStringLiteral("Text2"), i),
-                                        {6045, kRowTops[i], 3400, 306}, NoPopup);
+        // The word the spell check asks about stays shown beside its dialog.
+        Text2[i] = make.make<SelectionKeptLineEdit>(SSPanel1, ControlFactory::indexed(QStringLiteral("Text2"), i),
+                                                    {6045, kRowTops[i], 3400, 306}, NoPopup);
         Text2[i]->setMaxLength(kEntryLimit);
         for (QLineEdit *box : {Text1[i], Text2[i]}) {
             box->setFont(controlFont());
@@ -420,14 +422,11 @@ bool Zcalandar1::filterEvent(QObject *watched, QEvent *event)
         }
     }
     if (row >= 0) {
-        if (type == QEvent::FocusIn) {
-            const auto reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                BoxGotFocus(static_cast<QLineEdit *>(watched), row, timeBox);
-        } else if (type == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                BoxLostFocus(timeBox);
+        const FocusMove move = focusMove(watched, event);
+        if (move == FocusMove::Got) {
+            BoxGotFocus(static_cast<QLineEdit *>(watched), row, timeBox);
+        } else if (move == FocusMove::Lost) {
+            BoxLostFocus(timeBox);
         } else if (type == QEvent::MouseButtonPress && SSPanel4->caption().isEmpty()) {
             LockEntryBoxes();
             return true;
