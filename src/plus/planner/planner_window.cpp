@@ -10,6 +10,7 @@
 #include "platform/widgets/selection_kept_line_edit.h"
 #include "shared/print_preview_panel.h"
 #include "platform/services.h"
+#include "shared/command_states.h"
 #include "shared/hinfo1.h"
 
 #include <QApplication>
@@ -175,7 +176,6 @@ void Zcalandar1::buildDayPage()
 void Zcalandar1::buildMenus()
 {
     mOGrid = ControlFactory::item(mO, QStringLiteral("mOGrid"), QStringLiteral("Grid &Background Selector"));
-    mOGrid->setEnabled(false);
     connect(mOGrid, &QAction::triggered, this, [this] { GridSelectorCommand(); });
     mOTC = ControlFactory::item(mO, QStringLiteral("mOTC"), QStringLiteral("&Text Color"), [this] { TextColorCommand(); });
     ControlFactory::separator(mO);
@@ -200,7 +200,6 @@ void Zcalandar1::buildMenus()
                                      [this] { CopyDayCommand(); });
     mEPaste = ControlFactory::item(mE1, QStringLiteral("mEPaste"), QStringLiteral("&Paste all entries from another day"),
                                    [this] { PasteDayCommand(); });
-    mEPaste->setEnabled(false);
     mU = ControlFactory::menu(menuBar(), QStringLiteral("mU"), QStringLiteral("&Utilities"));
     mUB = ControlFactory::item(mU, QStringLiteral("mUB"), QStringLiteral("&Backup Selected Year File to Disk"),
                                [this] { BackupCommand(); });
@@ -220,6 +219,29 @@ void Zcalandar1::buildMenus()
             ExitStarted = 0;
         });
     });
+    showCommands();
+}
+
+void Zcalandar1::showCommands()
+{
+    const CommandState &s = commands_;
+    const bool day = s.dayCommands;
+    // Copy all and Paste act on the day page, which the month view covers.
+    const bool dayPage = !s.monthShown;
+    const std::pair<QWidget *, bool> controls[] = {{Command4, day}, {Command1, day}, {Command3, s.clearable}};
+    const std::pair<QAction *, bool> items[] = {{mO->menuAction(), !s.optionsShown && !s.previewShown},
+                                                {mE1->menuAction(), !s.previewShown},
+                                                {mOGrid, s.monthShown},
+                                                {mOV, day},
+                                                {mOClr, s.clearable && !s.dayItemsHeld},
+                                                {mOS, day && !s.dayItemsHeld},
+                                                {mOCopy, day},
+                                                {mECopy, s.copyOffered && !s.optionsShown},
+                                                {mECopyDay, dayPage},
+                                                {mEPaste, s.pasteReady && dayPage},
+                                                {mUB, s.backupOffered}};
+    setCommandStates(controls, items);
+    mOV->setChecked(s.monthShown);
 }
 
 // The planner's pop-up: nothing over the options or the print preview; "&Copy" offered exactly
@@ -231,7 +253,7 @@ void Zcalandar1::OptionsMenuAboutToShow()
         QMetaObject::invokeMethod(mO, &QMenu::close, Qt::QueuedConnection);
         return;
     }
-    mOCopy->setVisible(!fromBar && mECopy->isEnabled() && mE1->menuAction()->isEnabled());
+    mOCopy->setVisible(!fromBar && commands_.copyOffered && !commands_.optionsShown && !commands_.previewShown);
     ExitStarted = 0;
 }
 
