@@ -683,13 +683,13 @@ void ActivityWindow::runResizeSteps()
 void ActivityWindow::changeEvent(QEvent *e)
 {
     ProgramWindow::changeEvent(e);
-    if (e->type() != QEvent::ActivationChange)
-        return;
-    if (!isActiveWindow())
-        focusAtLeaving_ = focusWidget();
-    // Hiding the main window as soon as this window has become the active one.
-    else if (!isClosing())
-        HideMainWindow();
+    if (e->type() == QEvent::ActivationChange) {
+        if (!isActiveWindow())
+            focusAtLeaving_ = focusWidget();
+        // Hiding the main window as soon as this window has become the active one.
+        else if (!isClosing())
+            HideMainWindow();
+    }
     // Back from minimised, a window of fixed size gets no resize, where the original platform
     // sent one: its Resize steps run all the same.
     if (e->type() == QEvent::WindowStateChange && !isMinimized()
