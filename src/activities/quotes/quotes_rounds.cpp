@@ -256,7 +256,7 @@ void Form44::EndRound()
         endPointerDrag();
     const ScoreResult result = game_.ScoreEnd();
     showGame();
-    // The check's caption may have changed with the score.
+    // The press of the round button and the score may have changed the check's caption.
     showCommands();
     // The win's sound and the Hall of Fame's box can outlast the window.
     if (result.complete) {
