@@ -304,13 +304,9 @@ QSize QtScreen::size() const
 
 SpellAnswer QtSpellUi::ask(const SpellQuestion &question, const std::function<void()> &onHelp)
 {
-    QWidget *parent = dialogParent();
     // Just after the previous question's dialog closed, the window manager may not yet have
-    // given the window back its activation: the window showing the word is the one meant.
-    if (!parent && !question.keepClear.isEmpty()) {
-        if (QWidget *under = QApplication::widgetAt(question.keepClear.center()))
-            parent = under->window();
-    }
+    // given the window back its activation: the window asking is named.
+    QWidget *parent = question.window ? question.window->window() : dialogParent();
     SpellDialog dialog(question, parent);
     if (parent && !question.keepClear.isEmpty()) {
         const QWidget *window = parent->window();

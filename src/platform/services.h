@@ -164,6 +164,7 @@ struct SpellQuestion {
     QString word;            // the word not in the dictionary, as it stands in the text
     QStringList suggestions; // at most 10, best first
     QRect keepClear;         // on the screen: where the word shows in its window; the dialog avoids it
+    QWidget *window = nullptr; // the window whose text is checked: the dialog opens over it
 };
 
 struct SpellAnswer {

@@ -554,7 +554,31 @@ bool ActivityWindow::eventFilter(QObject *watched, QEvent *event)
     }
     // A window on its way out handles nothing more of its controls (their focus and hide events
     // as they go).
-    return !isClosing() && filterEvent(watched, event);
+    if (isClosing())
+        return false;
+    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent *>(event)->reason() == Qt::ActiveWindowFocusReason
+        && focusAtLeaving_ && focusAtLeaving_ != watched && isAncestorOf(focusAtLeaving_)) {
+        // Placed while the window was away: the control it left had no LostFocus yet.
+        QFocusEvent lost(QEvent::FocusOut, Qt::OtherFocusReason);
+        const QPointer<QWidget> left = std::exchange(focusAtLeaving_, nullptr);
+        filterEvent(left, &lost);
+        if (isClosing())
+            return false;
+    }
+    return filterEvent(watched, event);
+}
+
+ActivityWindow::FocusMove ActivityWindow::focusMove(const QObject *watched, const QEvent *event) const
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut)
+        return FocusMove::None;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        return type == QEvent::FocusIn ? FocusMove::Got : FocusMove::Lost;
+    return type == QEvent::FocusIn && reason == Qt::ActiveWindowFocusReason && watched != focusAtLeaving_
+               ? FocusMove::Got
+               : FocusMove::None;
 }
 
 void ActivityWindow::resizeEvent(QResizeEvent *e)
@@ -580,9 +604,13 @@ void ActivityWindow::runResizeSteps()
 void ActivityWindow::changeEvent(QEvent *e)
 {
     ProgramWindow::changeEvent(e);
-    // Hiding the main window as soon as this window has become the active one.
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !isClosing())
-        MainWindow::HideMainWindow();
+    if (e->type() == QEvent::ActivationChange) {
+        if (!isActiveWindow())
+            focusAtLeaving_ = focusWidget();
+        // Hiding the main window as soon as this window has become the active one.
+        else if (!isClosing())
+            MainWindow::HideMainWindow();
+    }
     // Back from minimised, a window of fixed size gets no resize, where the original platform
     // sent one: its Resize steps run all the same.
     if (e->type() == QEvent::WindowStateChange && !isMinimized()

@@ -185,7 +185,16 @@ protected:
     // true when one of them acted. A registered print preview on show takes Esc first.
     virtual bool escapeStep() { return false; }
     // The window's event filter on the controls it watches; never asked once the window closes.
+    // When the focus comes back with the window to another control than it left, the filter
+    // first sees a FocusOut (Qt::OtherFocusReason) of the control it left.
     virtual bool filterEvent(QObject *, QEvent *) { return false; }
+    // A control's GotFocus or LostFocus, read from a focus event: the focus moved inside the
+    // window, by the user or by the program. The focus leaving and coming back with the window
+    // (a message box, a dialog, another program, a menu) is neither, unless it comes back to
+    // another control than it left: the program placed it meanwhile, as at the window's first
+    // showing.
+    enum class FocusMove { None, Got, Lost };
+    FocusMove focusMove(const QObject *watched, const QEvent *event) const;
     // Key preview: filterEvent sees the events of the window and of every control in it, also of
     // one made later (a grid's cell editor), before the control itself.
     void previewKeys();
@@ -249,4 +258,6 @@ private:
     QPointer<QPushButton> escapeButton_;
     QPointer<PrintPreviewPanel> previewPanel_;
     bool previewsKeys_ = false;
+    // The control that had the focus when the window last stopped being the active one.
+    QPointer<QWidget> focusAtLeaving_;
 };

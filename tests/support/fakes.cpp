@@ -239,6 +239,8 @@ SpellAnswer FakeSpellUi::ask(const SpellQuestion &question, const std::function<
     if (e.word != question.word)
         fail(QStringLiteral("Spelling question differs: got \"%1\", expected \"%2\"")
                  .arg(question.word, e.word));
+    if (whileAsking)
+        whileAsking(question);
     if (e.pressHelp && onHelp)
         onHelp();
     return e.answer;

@@ -197,6 +197,8 @@ public:
 
     // Every question asked so far, in order.
     QList<SpellQuestion> asked;
+    // Runs at every question before its answer, as the dialog would be on show.
+    std::function<void(const SpellQuestion &)> whileAsking;
     bool allUsed() const { return expected_.empty(); }
     QString unused() const;
 

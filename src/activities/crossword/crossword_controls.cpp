@@ -168,7 +168,7 @@ void Form25::buildControls()
     buildPuzzleChoice();
     buildWordHelpOptions();
     AddPopupControl(Image1);
-    showCommands();
+    setPhase(Phase::Idle);
 }
 
 void Form25::buildFrame()

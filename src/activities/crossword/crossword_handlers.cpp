@@ -224,8 +224,7 @@ void Form25::celebrateSolvedPuzzle()
     repaint();
     if (!playAnswerSound(true))
         return;
-    phase_ = Phase::Solved;
-    showCommands();
+    setPhase(Phase::Solved);
     setRoundMark(QString());
     Panel3D27->setCaption(QString(7, QLatin1Char(' ')));
     Panel3D27->show();
@@ -236,7 +235,6 @@ void Form25::celebrateSolvedPuzzle()
     board_->show();
     EndRound();
     round_.endPuzzle();
-    showCommands();
     Panel3D19->hide();
     Panel3D20->hide();
     Panel3D21->hide();
@@ -361,7 +359,7 @@ void Form25::RevealAllWords()
     WordDirection = 1;
     WordIndex = 1;
     round_.beginReveal();
-    showCommands();
+    setPhase(Phase::Revealing);
     RevealMark = 98;
     Command3D1->hide();
     Label9->hide();

@@ -55,9 +55,9 @@ void Form25::gotFocus(QWidget *w)
     } else if (w == Command1) {
         setInfoCaption(Command1->text() == QLatin1String("&Start") ? QStringLiteral("Information Panel")
                                                                    : QStringLiteral("Next Puzzle Button"));
-        if (round_.RoundPhase == CrosswordRound::Phase::Revealing) {
+        if (phase_ == Phase::Revealed) {
             round_.endPuzzle();
-            showCommands();
+            setPhase(Phase::Idle);
         }
     } else if (w == Command2) {
         if (ActiveList == 2 && DownListIndex >= 0 && DownListIndex <= 49) {
@@ -539,7 +539,6 @@ void Form25::ShowNotStartedWarning()
              QStringLiteral("Cross Word Activity")))
         return;
     round_.endPuzzle();
-    showCommands();
     if (Command7->isVisible()) {
         focusTo(Command7);
     } else if (Command5->isVisible() && Command5->isEnabled()) {

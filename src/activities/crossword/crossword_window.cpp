@@ -258,7 +258,6 @@ void Form25::StartRound()
 {
     setRoundMark(QStringLiteral("S"));
     // The puzzle panel covers an open options panel: the commands count it closed.
-    phase_ = Phase::Choosing;
     optionsPanel_ = OptionsPanel::Closed;
     started_ = true;
     wordHelpOffered_ = false;
@@ -270,7 +269,7 @@ void Form25::StartRound()
     Label9->hide();
     Panel3D16->show();
     Panel3D16->raise();
-    showCommands(Command5);
+    setPhase(Phase::Choosing, Command5);
     WordIndex = 0;
     WordDirection = 0;
     HighlightDirection = 0;
@@ -285,13 +284,12 @@ void Form25::StartRound()
 
 void Form25::UsePuzzle()
 {
-    phase_ = Phase::Playing;
     Command4->setText(QStringLiteral("&Word Help"));
     if (round_.WordHelpLimit > 0)
         wordHelpOffered_ = true;
     Panel3D16->hide();
     round_.usePuzzle();
-    showCommands();
+    setPhase(Phase::Playing);
     setInfoCaption(QStringLiteral("Start"));
     Label9->show();
     for (QWidget *w : {static_cast<QWidget *>(Command2), static_cast<QWidget *>(Command3),
@@ -309,9 +307,9 @@ void Form25::NextPuzzle()
 
 void Form25::EndRound()
 {
-    phase_ = Phase::Idle;
     wordHelpOffered_ = true;
-    showCommands(Command1);
+    // A reveal's phase lasts until Start has had the focus, which this gives it.
+    setPhase(phase_ == Phase::Revealing ? Phase::Revealed : Phase::Idle, Command1);
     Command4->setText(QStringLiteral("&Word Help Op"));
     ActiveList = 0;
     ButtonTabStopsOn();
@@ -319,15 +317,21 @@ void Form25::EndRound()
     setTabStop(List2, false);
 }
 
+void Form25::setPhase(Phase phase, QWidget *focus)
+{
+    phase_ = phase;
+    showCommands(focus);
+}
+
 void Form25::showCommands(QWidget *focus)
 {
-    const bool idle = phase_ == Phase::Idle;
-    // A solved puzzle's celebration keeps the puzzle's commands; Sound comes back with it.
-    const bool playing = phase_ == Phase::Playing || phase_ == Phase::Solved;
+    const bool idle = phase_ == Phase::Idle || phase_ == Phase::Revealed;
+    // A reveal and a solved puzzle's celebration keep the puzzle's commands; Sound comes back
+    // with the celebration.
+    const bool playing = phase_ == Phase::Playing || phase_ == Phase::Revealing || phase_ == Phase::Solved;
     const bool optionsOpen = optionsPanel_ != OptionsPanel::Closed;
     const bool checking = playing && !optionsOpen;
-    // After a reveal, until Start has had the focus, opening the options leaves the choices open.
-    const bool choicesOpen = idle && (!optionsOpen || round_.RoundPhase == CrosswordRound::Phase::Revealing);
+    const bool choicesOpen = idle && (!optionsOpen || phase_ == Phase::Revealed);
     const bool drawing = phase_ == Phase::Choosing && !optionsOpen;
     const bool starting = idle && !optionsOpen;
     const std::pair<QWidget *, bool> buttons[] = {{Command1, idle},

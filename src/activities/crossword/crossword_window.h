@@ -140,14 +140,18 @@ private:
     Panel3D *makePanel(const QString &name, QWidget *parent, double l, double t, double w, double h);
 
     // Where the round stands for its commands: no puzzle (Start or Next offered), a drawn puzzle
-    // waiting to be used, a puzzle in use, or a solved one being celebrated.
-    enum class Phase { Idle, Choosing, Playing, Solved };
+    // waiting to be used, a puzzle in use, its words being revealed, a revealed one until Start
+    // has had the focus (opening the options then leaves the subject and level open), or a solved
+    // one being celebrated.
+    enum class Phase { Idle, Choosing, Playing, Revealing, Revealed, Solved };
     // The word-help options panel, and which command opened it: the menu's locks the level too.
     enum class OptionsPanel { Closed, FromButton, FromMenu };
     // Sets every command's enabled state (and which of the menu items that take turns shows) from
-    // the phase, the options panel, whether word help is on offer and the round's RoundPhase;
+    // the phase, the options panel, whether word help is on offer and whether a round was begun;
     // `focus` takes the focus before any command goes off. Each change of them is followed by it.
     void showCommands(QWidget *focus = nullptr);
+    // The one way the phase changes: the commands follow at once.
+    void setPhase(Phase phase, QWidget *focus = nullptr);
     void setWordHelpOffered(bool on);
 
     // Focus: the handlers of a control's GotFocus, run when code or the user moves the focus in.

@@ -227,7 +227,6 @@ void Form3::layOutOnActivate()
         backgroundImage()->setGeometry(0, 0, main.width(), main.height());
 
     PlacePlayerPanels();
-    showCommands();
     if (!yieldEvents())
         return;
 

@@ -108,12 +108,19 @@ void Form3::SetPlayerCount(int index)
     Panel3D4->setCaption(alone ? QString() : QStringLiteral("Player 1 Starts"));
     // New players begin afresh: the last game's panels no longer stand out.
     if (phase_ == Phase::Over)
-        phase_ = Phase::Ready;
-    showCommands();
+        setPhase(Phase::Ready);
+    else
+        showCommands();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Start and the reset
+
+void Form3::setPhase(Phase phase, QWidget *focusBefore)
+{
+    phase_ = phase;
+    showCommands(focusBefore);
+}
 
 void Form3::showCommands(QWidget *focusBefore)
 {
@@ -165,9 +172,8 @@ void Form3::StartGame()
             Image2[size_t(i)]->hide();
     }
     HINFO1::ScratchNumber = 0;
-    phase_ = Phase::Playing;
     // Start hands its focus on as it goes off, and the report's Close as the report closes.
-    showCommands(focusBefore);
+    setPhase(Phase::Playing, focusBefore);
     HINFO1::ShowDefaultPointer();
 }
 
@@ -352,8 +358,7 @@ void Form3::EndGame()
     Panel3D4->setForeColor(Colors::QBColor(LightBlue));
     Command1->setText(QStringLiteral("E&xit"));
     Panel3D19->hide();
-    phase_ = Phase::Over;
-    showCommands();
+    setPhase(Phase::Over);
     FocusStart();
     if (game_.PlayerCount >= 2)
         Panel3D4->setCaption(game_.WinnerText());

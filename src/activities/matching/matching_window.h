@@ -83,6 +83,9 @@ private:
     // end the game.
     void showCommands(QWidget *focusBefore);
     void showCommands() { showCommands(focusWidget()); }
+    // The one way the phase changes: the commands follow at once.
+    void setPhase(Phase phase, QWidget *focusBefore);
+    void setPhase(Phase phase) { setPhase(phase, focusWidget()); }
 
     // Play (matching_play.cpp).
     void ResetGame();

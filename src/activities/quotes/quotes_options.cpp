@@ -82,9 +82,7 @@ void Form44::ApplyGameOption(int option)
     game_.ApplyGameOption(option);
     HINFO1::ScratchInteger = option;
     const int g = option;
-    // A new game, with no round yet; it gives back part of what display options left without
-    // their OK hold off.
-    phase_ = Phase::Ready;
+    // A new game gives back part of what display options left without their OK hold off.
     Panel3D25->hide();
     options_.gameOptionChosen();
     Panel3D15->setBevelInner(g == TwoPanels ? Panel3D::BevelInset : Panel3D::BevelNone);
@@ -109,7 +107,8 @@ void Form44::ApplyGameOption(int option)
         Panel3D20->hide();
         ShowErrorCounter();
     }
-    showCommands();
+    // A new game, with no round yet.
+    setPhase(Phase::Ready);
     ShowPanelDirections();
     showGame();
 }

@@ -42,10 +42,16 @@ void Form44::WarnCloseErrors()
     warn(QStringLiteral("Please Close View Errors to Resume Activity"));
 }
 
-void Form44::setSoundEnabled(bool enabled)
+void Form44::setSoundOffered(bool offered)
 {
-    Toolbar1->setButtonEnabled(QStringLiteral("17"), enabled);
-    mOSO->setEnabled(enabled);
+    soundOffered_ = offered;
+    showCommands();
+}
+
+void Form44::setPhase(Phase phase, QWidget *focus)
+{
+    phase_ = phase;
+    showCommands(focus);
 }
 
 void Form44::showCommands(QWidget *focus)
@@ -83,11 +89,13 @@ void Form44::showCommands(QWidget *focus)
                                                 {mOMClick, !entry},
                                                 {mOT, timer},
                                                 {mOChk, running},
-                                                {mORep, over}};
+                                                {mORep, over},
+                                                {mOSO, soundOffered_}};
     setCommandStates(buttons, items, [focus] {
         if (focus)
             focus->setFocus();
     });
+    Toolbar1->setButtonEnabled(QStringLiteral("17"), soundOffered_);
     // The round's buttons leave the tab order with the panel's opening, and come back with its OK.
     for (QPushButton *b : {Command1, Command2, Command3, Command5})
         b->setFocusPolicy(options_.panel == DisplayOptions::Panel::Closed ? Qt::StrongFocus : Qt::NoFocus);
@@ -103,10 +111,9 @@ void Form44::showCommands(QWidget *focus)
 // A round ended or won: everything a round holds off comes back, Sound included.
 void Form44::showRoundOver()
 {
-    phase_ = Phase::Over;
     options_.roundOver();
-    showCommands();
-    setSoundEnabled(true);
+    soundOffered_ = true;
+    setPhase(Phase::Over);
 }
 
 void Form44::FocusRoundButton()
@@ -146,7 +153,7 @@ void Form44::applyEffect(const QuotesEffect &effect)
 
 void Form44::RoundButtonClick()
 {
-    setSoundEnabled(false);
+    setSoundOffered(false);
     if (Panel3D7->isVisible()) {
         WarnCloseErrors();
         return;
@@ -169,8 +176,7 @@ void Form44::StartRound()
     HINFO1::ShowBusyPointer();
     game_.StartRoundModel();
     showGame();
-    phase_ = Phase::Running;
-    showCommands();
+    setPhase(Phase::Running);
 
     const RoundTimer &timer = game_.timer;
     if (timer.TimerOption == 2) {
@@ -239,9 +245,8 @@ void Form44::CancelledStart()
     setOption(Option3D1[0], [this] { SetTimerOption(0); });
     game_.CancelStart();
     showGame();
-    phase_ = Phase::Cancelled;
     options_.startCancelled();
-    showCommands(Command1);
+    setPhase(Phase::Cancelled, Command1);
     HINFO1::ShowDefaultPointer();
 }
 
@@ -251,6 +256,7 @@ void Form44::EndRound()
         endPointerDrag();
     const ScoreResult result = game_.ScoreEnd();
     showGame();
+    // The press of the round button and the score may have changed the check's caption.
     showCommands();
     // The win's sound and the Hall of Fame's box can outlast the window.
     if (result.complete) {
@@ -323,7 +329,6 @@ void Form44::RunTimeUp()
     if (game_.TimeUp() && !survives([this] { RoundButtonClick(); }))
         return;
     Timer1->stop();
-    showCommands();
     FocusRoundButton();
 }
 

@@ -114,7 +114,7 @@ void Form44::buildControls()
     buildStrip();
     buildPanels();
     buildMenus();
-    showCommands();
+    setPhase(Phase::Ready);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -100,7 +100,9 @@ private:
     // A colour command for one panel and its uses-default mark.
     void choosePanelColor(QWidget *panel, int *usesDefault);
     void EnableOptionControls(bool enabled);
-    void setSoundEnabled(bool enabled);
+    // Sound Information (the Sound item and toolbar button 17): off from a press of the round
+    // button until a round is over.
+    void setSoundOffered(bool offered);
 
     // Where the round stands for its commands: no round yet in this game option ("&Start"), a
     // round running ("&End"), a start given up at the timer question, or a round over ("&Next").
@@ -157,9 +159,11 @@ private:
         void roundOver() { hold = holdsMode() ? Hold::Mode : Hold::Nothing; }
     };
     // Sets every command's enabled state, the round's buttons' tab stops and the menu items shown
-    // from the phase, the display options, the game option and the choice of quote; `focus`
-    // takes the focus before any command goes off.
+    // from the phase, the display options, the game option, the choice of quote, the check's
+    // caption and whether Sound is offered; `focus` takes the focus before any command goes off.
     void showCommands(QWidget *focus = nullptr);
+    // The one way the phase changes: the commands follow at once.
+    void setPhase(Phase phase, QWidget *focus = nullptr);
     void showRoundOver();
     void leaveDisplayOptions();
     void applyEffect(const QuotesEffect &effect);
@@ -210,6 +214,7 @@ private:
     bool timeUpPending_ = false; // a countdown ran out while a dialog or sound had the window
     Phase phase_ = Phase::Ready;
     DisplayOptions options_;
+    bool soundOffered_ = true;
 
     // Controls, by their design names.
     Panel3D *SSPanel1 = nullptr;

@@ -116,10 +116,9 @@ void Form9::SquareClick(int square)
     game_.OpenSquare(square);
 
     const bool multipleChoice = game_.QuestionDifficulty == DifficultyMultipleChoice;
+    setPhase(Phase::Asking);
     int skipped = 0;
     do {
-        phase_ = Phase::Asking;
-        showCommands();
         Panel3D5->setCaption(QString());
         if (multipleChoice)
             for (int i = 0; i < 4; ++i)
@@ -150,7 +149,7 @@ void Form9::SquareClick(int square)
     }
     game_.AskQuestion();
     // The window itself takes the answer keys: on no button, Enter or Space presses nothing.
-    showCommands(this);
+    setFocus(Qt::OtherFocusReason);
 }
 
 void Form9::AnswerClick(int panel)
@@ -251,28 +250,30 @@ void Form9::RevealAnswer()
     }
     if (game_.QuestionDifficulty == DifficultyNone)
         judgeItemsShown_ = true;
+    // A question judged already keeps its phase; the menu's Yes and No show all the same.
     if (game_.Round.QuestionKind >= QuestionKindJudged) {
         showCommands();
         return;
     }
     Panel3D7->setCaption(correctAnswerIs(game_.Round.QuestionSlots[2], QStringLiteral("Was Your Answer Correct?")));
-    phase_ = Phase::Judging;
-    showCommands(Command4[0]);
+    setPhase(Phase::Judging, Command4[0]);
 }
 
 void Form9::JudgeAnswer(int index)
 {
     if (game_.QuestionDifficulty == DifficultyNone)
         judgeItemsShown_ = false;
+    // The menu's Yes and No go, also when the question was judged already.
     if (!game_.JudgeQuestion()) {
         showCommands();
         return;
     }
-    // The question stays open until the sound has played.
+    // The question stays open until the sound has played. Yes and No go with the focus, which
+    // the window takes rather than Exit next in line.
     if (phase_ == Phase::Judging)
-        phase_ = Phase::Asking;
-    // Yes and No go with the focus, which the window takes rather than Exit next in line.
-    showCommands(this);
+        setPhase(Phase::Asking, this);
+    else
+        showCommands(this);
     const int s = game_.CurrentSquare;
     SSPanel1[size_t(s)]->setBackColor(referenceColor());
     game_.SettleSquare();

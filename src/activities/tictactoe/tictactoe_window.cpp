@@ -346,7 +346,7 @@ void Form9::afterLoad()
         p->setBackColor(reference);
     for (TicTacToeSquare *square : SSPanel1)
         square->setBackColor(reference);
-    showCommands();
+    setPhase(Phase::NoGame);
 }
 
 void Form9::SetDefaultGameOptions()
@@ -466,11 +466,16 @@ void Form9::showCommands(QWidget *focus)
     mONo->setVisible(judgeItemsShown_);
 }
 
+void Form9::setPhase(Phase phase, QWidget *focus)
+{
+    phase_ = phase;
+    showCommands(focus);
+}
+
 void Form9::settleQuestion()
 {
     if (phase_ == Phase::Asking || phase_ == Phase::Judging)
-        phase_ = Phase::Choosing;
-    showCommands();
+        setPhase(Phase::Choosing);
 }
 
 void Form9::setScaledFont(QWidget *w, const QFont &font)
@@ -498,10 +503,9 @@ void Form9::StartGame()
     showTurn();
     ShowTurnColour();
     showSquares();
-    phase_ = Phase::Choosing;
     // Start would hand its focus on down the tab chain as it goes off, to Exit, where a stray Enter
     // or Space would end the game; the window keeps it and takes the answer keys itself.
-    showCommands(focusWidget() == Command2 ? this : nullptr);
+    setPhase(Phase::Choosing, focusWidget() == Command2 ? this : nullptr);
 }
 
 void Form9::showTurn()
@@ -584,7 +588,6 @@ void Form9::showGameEnd(const GameEnd &end)
         Label1[2]->setText(QString::number(game_.Board.Scores[2]));
         break;
     }
-    phase_ = Phase::NoGame;
-    showCommands();
+    setPhase(Phase::NoGame);
     showTurn();
 }

@@ -87,10 +87,12 @@ private:
     // player choosing a square, a question open for its answer, or (None) the correct answer
     // shown and Yes or No awaited.
     enum class Phase { NoGame, Choosing, Asking, Judging };
-    // Sets every command from the phase and the difficulty: Start, the difficulty and level
-    // choices, the answer area, Yes and No with their menu items, and Sound. `focus` takes the
-    // focus before anything goes off or hides.
+    // Sets every command from the phase, the difficulty and the menu's Yes and No: Start, the
+    // difficulty and level choices, the answer area, Yes and No with their menu items, and Sound.
+    // `focus` takes the focus before anything goes off or hides.
     void showCommands(QWidget *focus = nullptr);
+    // The one way the phase changes: the commands follow at once.
+    void setPhase(Phase phase, QWidget *focus = nullptr);
 
     TicTacToeGame game_;
     Phase phase_ = Phase::NoGame;

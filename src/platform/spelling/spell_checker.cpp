@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QWidget>
 
 #include <chrono>
 #include <future>
@@ -399,8 +400,10 @@ void SpellChecker::check()
         wordLength_ = word->end - word->start;
         keepClear_ = QRect();
         emit wordFound(wordStart_, wordLength_);
+        auto *window = qobject_cast<QWidget *>(parent());
         const SpellAnswer answer = Services::spellUi().ask(
-            {text, dictionary()->suggest(normalised(text), 10), keepClear_}, [this] { emit helpRequested(); });
+            {text, dictionary()->suggest(normalised(text), 10), keepClear_, window ? window->window() : nullptr},
+            [this] { emit helpRequested(); });
         switch (answer.action) {
         case SpellChange:
             position = replace(word->start, word->end, answer.replacement);

@@ -31,7 +31,8 @@ struct ChangeAllPair {
 //  - a word or two-word phrase found in the change-all list (any case) is replaced without a
 //    dialog, keeping the replaced word's initial capital; each one counts as a change;
 //  - any other word unknown to the dictionaries and to this checker's Ignore All list raises
-//    wordFound and is put to the user through Services::spellUi();
+//    wordFound and is put to the user through Services::spellUi(), over the window the checker
+//    was made with (its parent);
 //  - at the end, also when nothing was questioned: textChanged, then dialogClosed.
 // The signals are emitted inside check(), which blocks until the text is done or cancelled.
 class SpellChecker : public QObject {

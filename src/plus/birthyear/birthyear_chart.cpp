@@ -111,7 +111,7 @@ void Bday::ToggleCostChart()
         chartOpen_ = false;
         HidePanel(Panel3D7, Command1);
     }
-    UpdateCommands();
+    showCommands();
 }
 
 // ---------------------------------------------------------------------------------------------

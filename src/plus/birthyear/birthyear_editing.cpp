@@ -50,7 +50,7 @@ void Bday::OpenEditPanel()
     placeEditPanel(controls().twips(Panel3D4).height / 2 - controls().twips(Panel3D8).height / 2);
     Panel3D8->show();
     Text1->setText(QString());
-    UpdateCommands();
+    showCommands();
     Command5->setFocus(Qt::OtherFocusReason);
 }
 
@@ -78,7 +78,7 @@ void Bday::SelectSide(Side side)
     // The panel covers the other side, so the side edited stays in view above or below it.
     placeEditPanel(controls().twips(side == Side::Serious ? Panel3D6 : Panel3D5).top);
     EditSide = side;
-    UpdateCommands();
+    showCommands();
     const QString text = side == Side::Serious ? serious_ : lighter_;
     if (!text.isEmpty()) {
         Text1->setText(text);
@@ -107,7 +107,7 @@ bool Bday::MarkTextsChanged()
     if (!Label4->text().isEmpty()) {
         TextsChanged = true;
         saveAvailable_ = true;
-        UpdateCommands();
+        showCommands();
         return true;
     }
     if (!ask(QStringLiteral("First select 'Side' to input or edit data!"), IconInformation, kEditTitle))

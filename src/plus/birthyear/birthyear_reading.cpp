@@ -62,7 +62,7 @@ bool Bday::ReadBirthyear()
     Panel3D6->setCaption(QStringLiteral("On The Lighter Side Of ") + shown);
     setReadingText(Side::Serious, texts.serious);
     setReadingText(Side::Lighter, texts.lighter);
-    UpdateCommands();
+    showCommands();
     HINFO1::ShowDefaultPointer();
     // Every year is read from the one file: once per opening says it.
     if (unreadable.isEmpty() || unreadableShown_)
@@ -74,7 +74,7 @@ bool Bday::ReadBirthyear()
 void Bday::RestoreReadingState()
 {
     HidePanel(Panel3D8, Combo1);
-    UpdateCommands();
+    showCommands();
 }
 
 void Bday::setReadingText(Side side, const QString &text)

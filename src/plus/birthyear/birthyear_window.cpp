@@ -79,7 +79,7 @@ void Bday::buildControls()
     // Any change of the text takes back the grid background command.
     connect(Combo1, &QComboBox::editTextChanged, this, [this] {
         selectorAvailable_ = false;
-        UpdateCommands();
+        showCommands();
     });
 
     const QFont commandFont = Fonts::sans(8.25, true);
@@ -206,7 +206,7 @@ void Bday::buildMenus()
     const auto tail = addMenuTail({.exitSeparator = "mO3", .exit = "mOE"});
     mOE = tail.exit;
     mH = tail.help;
-    UpdateCommands();
+    showCommands();
 }
 
 QWidget *Bday::contentPanel() const
@@ -240,7 +240,7 @@ void Bday::afterLoad()
     for (Panel3D *p : std::initializer_list<Panel3D *>{SSPanel4, Panel3D3, Panel3D5, Panel3D6, Panel3D7, Panel3D8})
         p->setBackColor(Colors::kButtonFace);
     selectorAvailable_ = false;
-    UpdateCommands();
+    showCommands();
 }
 
 void Bday::layOutOnActivate()
@@ -258,7 +258,7 @@ bool Bday::editPanelOpen() const
     return !Panel3D8->isHidden();
 }
 
-void Bday::UpdateCommands()
+void Bday::showCommands()
 {
     if (!mUCopy)
         return;

@@ -75,7 +75,7 @@ private:
     void buildMenus();
 
     // What is enabled and shown follows from the panels open, the side edited and three marks.
-    void UpdateCommands();
+    void showCommands();
     void SelectSide(Side side);
     void setReadingText(Side side, const QString &text);
     void setTextColor(quint32 color);

@@ -99,8 +99,8 @@ void Zcalandar1::GridSelectorCommand()
 void Zcalandar1::UtilitiesMenuAboutToShow()
 {
     const QString path = ProgramFolder::findForRead(PlannerYearFileName(LoadedYear));
-    mUB->setEnabled(!path.isEmpty() && QFileInfo(path).size() > 0);
-    mUR->setEnabled(true);
+    commands_.backupOffered = !path.isEmpty() && QFileInfo(path).size() > 0;
+    showCommands();
 }
 
 void Zcalandar1::BackupCommand()
@@ -122,7 +122,6 @@ void Zcalandar1::RestoreCommand()
         return;
     if (!LoadPlanner() || !yieldEvents())
         return;
-    Command2->setEnabled(true);
     HINFO1::ShowDefaultPointer();
 }
 

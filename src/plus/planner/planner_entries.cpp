@@ -82,8 +82,8 @@ bool Zcalandar1::LoadDay()
     LoadedKey = DayKey;
     LoadedYear = DayYear;
     UnlockEntryBoxes();
-    Command3->setEnabled(record->isSaved());
-    mOClr->setEnabled(record->isSaved());
+    commands_.clearable = record->isSaved();
+    showCommands();
     if (!yieldEvents())
         return false;
     ShowDateHeading();
@@ -262,16 +262,17 @@ void Zcalandar1::UnlockEntryBoxes()
 
 void Zcalandar1::DisableDayCommands()
 {
-    for (QPushButton *b : {Command4, Command1, Command3})
-        b->setEnabled(false);
-    for (QAction *a : {mOCopy, mECopy, mOClr, mOS, mOV})
-        a->setEnabled(false);
+    commands_.dayCommands = false;
+    commands_.clearable = false;
+    commands_.copyOffered = false;
+    showCommands();
 }
 
 void Zcalandar1::EnableDayCommands()
 {
-    for (QPushButton *b : {Command4, Command1, Command3})
-        b->setEnabled(true);
-    for (QAction *a : {mOCopy, mECopy, mOClr, mOS, mOV})
-        a->setEnabled(true);
+    commands_.dayCommands = true;
+    commands_.clearable = true;
+    commands_.copyOffered = true;
+    commands_.dayItemsHeld = false;
+    showCommands();
 }

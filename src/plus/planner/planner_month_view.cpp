@@ -200,17 +200,12 @@ void Zcalandar1::ViewMonthCommand()
         VSGd1->setTextAt(r + 1, 2, rows[r].entry);
     }
     VSGd1->setTopRow(1);
-    mOGrid->setEnabled(true);
     SSPanel3->raise();
     SSPanel3->show();
     coverDayPage(SSPanel3);
-    mOV->setChecked(true);
-    mOClr->setEnabled(false);
-    mOS->setEnabled(false);
-    // Copy all and Paste act on the day page only.
-    PasteWasEnabled = mEPaste->isEnabled();
-    mECopyDay->setEnabled(false);
-    mEPaste->setEnabled(false);
+    commands_.monthShown = true;
+    commands_.dayItemsHeld = true;
+    showCommands();
     VSGd1->setFocus();
     (void)ReportUnreadableYear(DayYear, unreadable);
 }
@@ -220,16 +215,13 @@ void Zcalandar1::CloseMonthView()
     // The selector works on the grid only: it goes with it, as its Cancel.
     if (SSPanel7->isOpen())
         SSPanel7->cancel();
-    mOV->setChecked(false);
-    mOClr->setEnabled(true);
-    mOS->setEnabled(true);
+    commands_.dayItemsHeld = false;
     if (!LoadDay())
         return;
     SSPanel3->hide();
     uncoverDayPage();
-    mOGrid->setEnabled(false);
-    mECopyDay->setEnabled(true);
-    mEPaste->setEnabled(PasteWasEnabled);
+    commands_.monthShown = false;
+    showCommands();
     Command2->setFocus();
 }
 
@@ -239,11 +231,10 @@ void Zcalandar1::CloseMonthView()
 void Zcalandar1::CopyDayCommand()
 {
     Copied = boxes();
-    if (AnyBoxHasText(Copied)) {
-        mEPaste->setEnabled(true);
+    commands_.pasteReady = AnyBoxHasText(Copied);
+    showCommands();
+    if (commands_.pasteReady)
         return;
-    }
-    mEPaste->setEnabled(false);
     (void)ask(QStringLiteral("No Entries to Copy have been found!"), IconInformation,
               QStringLiteral("Copy all entries for pasteing to another day"));
 }
@@ -374,8 +365,8 @@ void Zcalandar1::ShowCalendarOptions()
     ReadCalendarSettings();
     if (!SelectCalendarOptions())
         return;
-    mO->menuAction()->setEnabled(false);
-    mECopy->setEnabled(false);
+    commands_.optionsShown = true;
+    showCommands();
     Combo1->hide();
     SSPanel6->raise();
     SSPanel6->show();
@@ -395,8 +386,9 @@ void Zcalandar1::CloseCalendarOptions()
     const WriteResult result = OpenSettingsFile(SettingsFile::SWR2).WriteIntegerRecords(values);
     if (!reportFailedSave(result, QStringLiteral("Daily Planner")))
         return;
-    mO->menuAction()->setEnabled(true);
-    mECopy->setEnabled(true);
+    commands_.optionsShown = false;
+    commands_.copyOffered = true;
+    showCommands();
     SSPanel6->hide();
     uncoverDayPage();
     Command2->setFocus();

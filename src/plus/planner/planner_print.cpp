@@ -67,8 +67,8 @@ void Zcalandar1::buildPreviewPanel()
     preview.onCancel = [this] {
         if (!yieldEvents())
             return;
-        mO->menuAction()->setEnabled(true);
-        mE1->menuAction()->setEnabled(true);
+        commands_.previewShown = false;
+        showCommands();
         Command2->setFocus();
     };
     SSPanel80 = new PrintPreviewPanel(Panel3D1, make, PrintPreviewPanel::OverContent, preview);
@@ -137,16 +137,16 @@ void Zcalandar1::PrintDayCommand()
         (void)ask(QStringLiteral("There are currently No Entries to Print!"), IconInformation, QStringLiteral("Print"));
         return;
     }
-    mO->menuAction()->setEnabled(false);
-    mE1->menuAction()->setEnabled(false);
+    commands_.previewShown = true;
+    showCommands();
     SetUpPrintFont(10);
     SSPanel80->ShowPanel();
 }
 
 void Zcalandar1::PrintMonthCommand()
 {
-    mO->menuAction()->setEnabled(false);
-    mE1->menuAction()->setEnabled(false);
+    commands_.previewShown = true;
+    showCommands();
     PrintLayout = kMonthLayout;
     TwipsRect place = controls().twips(Check83);
     place.top = 360;

@@ -7,8 +7,10 @@
 #include "platform/grid/grid_background_selector.h"
 #include "platform/widgets/month_view.h"
 #include "platform/widgets/panel3d.h"
+#include "platform/widgets/selection_kept_line_edit.h"
 #include "shared/print_preview_panel.h"
 #include "platform/services.h"
+#include "shared/command_states.h"
 #include "shared/hinfo1.h"
 
 #include <QApplication>
@@ -129,8 +131,9 @@ void Zcalandar1::buildDayPage()
                                         {5000, kRowTops[i], 1000, 306}, NoPopup);
         Text1[i]->setAlignment(Qt::AlignCenter);
         Text1[i]->setMaxLength(kTimeLimit);
-        Text2[i] = make.make<QLineEdit>(SSPanel1, ControlFactory::indexed(QStringLiteral("Text2"), i),
-                                        {6045, kRowTops[i], 3400, 306}, NoPopup);
+        // The word the spell check asks about stays shown beside its dialog.
+        Text2[i] = make.make<SelectionKeptLineEdit>(SSPanel1, ControlFactory::indexed(QStringLiteral("Text2"), i),
+                                                    {6045, kRowTops[i], 3400, 306}, NoPopup);
         Text2[i]->setMaxLength(kEntryLimit);
         for (QLineEdit *box : {Text1[i], Text2[i]}) {
             box->setFont(controlFont());
@@ -173,7 +176,6 @@ void Zcalandar1::buildDayPage()
 void Zcalandar1::buildMenus()
 {
     mOGrid = ControlFactory::item(mO, QStringLiteral("mOGrid"), QStringLiteral("Grid &Background Selector"));
-    mOGrid->setEnabled(false);
     connect(mOGrid, &QAction::triggered, this, [this] { GridSelectorCommand(); });
     mOTC = ControlFactory::item(mO, QStringLiteral("mOTC"), QStringLiteral("&Text Color"), [this] { TextColorCommand(); });
     ControlFactory::separator(mO);
@@ -198,7 +200,6 @@ void Zcalandar1::buildMenus()
                                      [this] { CopyDayCommand(); });
     mEPaste = ControlFactory::item(mE1, QStringLiteral("mEPaste"), QStringLiteral("&Paste all entries from another day"),
                                    [this] { PasteDayCommand(); });
-    mEPaste->setEnabled(false);
     mU = ControlFactory::menu(menuBar(), QStringLiteral("mU"), QStringLiteral("&Utilities"));
     mUB = ControlFactory::item(mU, QStringLiteral("mUB"), QStringLiteral("&Backup Selected Year File to Disk"),
                                [this] { BackupCommand(); });
@@ -218,6 +219,29 @@ void Zcalandar1::buildMenus()
             ExitStarted = 0;
         });
     });
+    showCommands();
+}
+
+void Zcalandar1::showCommands()
+{
+    const CommandState &s = commands_;
+    const bool day = s.dayCommands;
+    // Copy all and Paste act on the day page, which the month view covers.
+    const bool dayPage = !s.monthShown;
+    const std::pair<QWidget *, bool> controls[] = {{Command4, day}, {Command1, day}, {Command3, s.clearable}};
+    const std::pair<QAction *, bool> items[] = {{mO->menuAction(), !s.optionsShown && !s.previewShown},
+                                                {mE1->menuAction(), !s.previewShown},
+                                                {mOGrid, s.monthShown},
+                                                {mOV, day},
+                                                {mOClr, s.clearable && !s.dayItemsHeld},
+                                                {mOS, day && !s.dayItemsHeld},
+                                                {mOCopy, day},
+                                                {mECopy, s.copyOffered && !s.optionsShown},
+                                                {mECopyDay, dayPage},
+                                                {mEPaste, s.pasteReady && dayPage},
+                                                {mUB, s.backupOffered}};
+    setCommandStates(controls, items);
+    mOV->setChecked(s.monthShown);
 }
 
 // The planner's pop-up: nothing over the options or the print preview; "&Copy" offered exactly
@@ -229,7 +253,7 @@ void Zcalandar1::OptionsMenuAboutToShow()
         QMetaObject::invokeMethod(mO, &QMenu::close, Qt::QueuedConnection);
         return;
     }
-    mOCopy->setVisible(!fromBar && mECopy->isEnabled() && mE1->menuAction()->isEnabled());
+    mOCopy->setVisible(!fromBar && commands_.copyOffered && !commands_.optionsShown && !commands_.previewShown);
     ExitStarted = 0;
 }
 
@@ -420,14 +444,11 @@ bool Zcalandar1::filterEvent(QObject *watched, QEvent *event)
         }
     }
     if (row >= 0) {
-        if (type == QEvent::FocusIn) {
-            const auto reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                BoxGotFocus(static_cast<QLineEdit *>(watched), row, timeBox);
-        } else if (type == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                BoxLostFocus(timeBox);
+        const FocusMove move = focusMove(watched, event);
+        if (move == FocusMove::Got) {
+            BoxGotFocus(static_cast<QLineEdit *>(watched), row, timeBox);
+        } else if (move == FocusMove::Lost) {
+            BoxLostFocus(timeBox);
         } else if (type == QEvent::MouseButtonPress && SSPanel4->caption().isEmpty()) {
             LockEntryBoxes();
             return true;

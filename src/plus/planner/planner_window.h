@@ -166,6 +166,26 @@ private:
     // A year file that is there but could not be read, said once per file and opening: every
     // day of the year reads the same file. False when the window closed during the message.
     [[nodiscard]] bool ReportUnreadableYear(int year, const QString &reason);
+    // What decides the commands on offer; handlers change it, then show the commands.
+    struct CommandState {
+        // The day commands (View Month, Save, the copies): off while the day could not be read
+        // and nothing has been typed since.
+        bool dayCommands = true;
+        // Clear follows the day as stored, and comes on with any change.
+        bool clearable = true;
+        // The Edit menu's Copy goes with the day commands, and the calendar options give it back.
+        bool copyOffered = true;
+        bool monthShown = false;
+        // The month view holds the day's Save and Clear items until the day changes or it closes.
+        bool dayItemsHeld = false;
+        bool optionsShown = false;
+        bool previewShown = false;
+        // A copied day holds an entry to paste.
+        bool pasteReady = false;
+        // The year file held something when the Utilities menu last opened.
+        bool backupOffered = true;
+    };
+    void showCommands();
     // While a panel covers part of the day page, the keyboard cannot reach what lies under it.
     void coverDayPage(QWidget *panel);
     void uncoverDayPage();
@@ -190,7 +210,7 @@ private:
     bool dictionaryErrorShown_ = false;
     QSet<int> unreadableYearsShown_;
     DayBoxes Copied;
-    bool PasteWasEnabled = false;
+    CommandState commands_;
     bool activatedOnce_ = false;
     quint32 textColor_ = 0x80000008u; // the system's window text, as designed
     QList<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> covered_;

@@ -4,6 +4,7 @@
 #include "platform/colors.h"
 #include "platform/widgets/panel3d.h"
 #include "platform/services.h"
+#include "shared/command_states.h"
 #include "shared/hinfo1.h"
 
 #include <QAction>
@@ -12,25 +13,45 @@
 #include <QMenu>
 #include <QPushButton>
 
+void Form11::showCommands(QWidget *focus)
+{
+    const CommandState &s = commands_;
+    const bool searching = search_.SearchActive > 0;
+    // In Humorous Thoughts a set-up waits for the rest of its story before the next draw.
+    const bool setUp = s.story == Story::SetUp;
+    const bool drawing = !searching && !setUp;
+    // The second button tells the rest of the story once the humorous arrangement or a humorous
+    // draw has made it so; until then, and in General Thoughts, it is always on.
+    const bool storyButton = kind_ == 1 && (s.humorousLayout || s.story != Story::NotBegun);
+    const bool edit = !s.humorousLayout;
+    const std::pair<QWidget *, bool> controls[] = {
+        {Command1, drawing}, {Command4, !storyButton || setUp}, {Command2, s.thoughtShown}, {mEdit, edit}};
+    const std::pair<QAction *, bool> items[] = {{mO->menuAction(), !s.previewShown},
+                                                {mEdit->menuAction(), edit && !s.previewShown},
+                                                {mOS, !searching},
+                                                {mON, drawing},
+                                                {mORest, setUp},
+                                                {mOP, s.thoughtShown},
+                                                {mOCop, s.thoughtShown}};
+    setCommandStates(controls, items, [focus] {
+        if (focus)
+            focus->setFocus();
+    });
+    Command1->setText(s.started ? QStringLiteral("&Next") : QStringLiteral("&Start"));
+    mOS->setVisible(!s.started);
+    mON->setVisible(s.started);
+}
+
 void Form11::StartOrNext()
 {
     Panel3D2->setCaption(QString());
-    Command2->setEnabled(true);
-    mOP->setEnabled(true);
-    mOCop->setEnabled(true);
-    if (Command1->text() == QLatin1String("&Start")) {
-        Command1->setText(QStringLiteral("&Next"));
-        mOS->setVisible(false);
-        mON->setVisible(true);
-    }
+    commands_.thoughtShown = true;
+    commands_.started = true;
     if (kind_ == 1) {
         Panel3D4->setCaption(QString());
-        mON->setEnabled(false);
-        mORest->setEnabled(true);
-        Command1->setEnabled(false);
-        Command4->setEnabled(true);
-        Command4->setFocus();
+        commands_.story = Story::SetUp;
     }
+    showCommands(kind_ == 1 ? Command4 : nullptr);
     if (table_.cycleComplete()) {
         table_.startNewCycle();
         if (!ShowThoughtsAllDisplayed())
@@ -50,12 +71,9 @@ void Form11::ShowThought()
 
 void Form11::ShowRestOfStory()
 {
-    mON->setEnabled(true);
-    mORest->setEnabled(false);
     Panel3D4->setCaption(table_.currentPunchLine());
-    Command4->setEnabled(false);
-    Command1->setEnabled(true);
-    Command1->setFocus();
+    commands_.story = Story::PunchLine;
+    showCommands(Command1);
 }
 
 bool Form11::ShowThoughtsAllDisplayed()
@@ -94,17 +112,16 @@ void Form11::ToggleSearchPanel()
     Panel3D2->setCaption(QString());
     setLabelText(QString());
     Label1->hide();
-    for (QPushButton *b : {Command1, Command2})
-        b->setEnabled(false);
-    for (QAction *a : {mON, mOS, mOCop, mOP})
-        a->setEnabled(false);
+    // No draws while searching, and no print or copy while nothing is found.
+    search_.SearchActive = 1;
+    commands_.thoughtShown = false;
+    showCommands();
     Panel3D3_4->show();
     Panel3D3_4->raise();
     CloseOnEscape(Command6);
     Text1->show();
     Command5->setText(QStringLiteral("&New"));
     Command5->setFocus();
-    search_.SearchActive = 1;
     search_.NextSearchStart = 1;
     Text1->setFocus(Qt::OtherFocusReason);
 }
@@ -116,9 +133,7 @@ void Form11::CloseSearchPanel()
     Panel3D3_4->hide();
     Text1->clear();
     search_.SearchActive = 0;
-    Command1->setEnabled(true);
-    mON->setEnabled(true);
-    mOS->setEnabled(true);
+    showCommands();
     CloseOnEscape(Command3);
     Panel3D2->setCaption(QString());
     // The focus left with the panel; on Search it would make the next Enter open the panel again.
@@ -157,17 +172,15 @@ void Form11::SearchThoughtsStep()
     }
     ShowThought();
     Command5->setText(QStringLiteral("&Next"));
-    Command2->setEnabled(true);
-    mOCop->setEnabled(true);
-    mOP->setEnabled(true);
+    commands_.thoughtShown = true;
+    showCommands();
 }
 
 void Form11::ShowNoMatch()
 {
     setMessage(search_.NoMatchText);
-    Command2->setEnabled(false);
-    mOCop->setEnabled(false);
-    mOP->setEnabled(false);
+    commands_.thoughtShown = false;
+    showCommands();
     Command5->setText(QStringLiteral("&New"));
     EndSearchDisplay();
 }

@@ -7,13 +7,10 @@
 #include "shared/hinfo1.h"
 #include "shared/print_preview_panel.h"
 
-#include <QMenu>
-#include <QMenuBar>
-
 void Form11::OpenThoughtPreview()
 {
-    mO->menuAction()->setEnabled(false);
-    mEdit->menuAction()->setEnabled(false);
+    commands_.previewShown = true;
+    showCommands();
     HINFO1::PrintFontSize = QStringLiteral("24");
     // The screen's own faces print as the printer's serif face.
     const QString family = labelFont_.family();

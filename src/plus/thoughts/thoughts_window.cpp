@@ -98,7 +98,6 @@ void Form11::buildControls()
             ToggleSearchPanel();
     });
     Command2 = button("Command2", "&Print", 5737);
-    Command2->setEnabled(false);
     Command3 = button("Command3", "E&xit", 7902);
     connect(Command3, &QPushButton::clicked, this, [this] { ExitCommand(); });
 
@@ -109,13 +108,14 @@ void Form11::buildControls()
     preview.rebuild = [this] { RenderThoughtPreview(); };
     preview.guideLinesRecord = Settings::GuideLinesSetting;
     preview.onCancel = [this] {
-        mO->menuAction()->setEnabled(true);
-        mEdit->menuAction()->setEnabled(true);
+        commands_.previewShown = false;
+        showCommands();
     };
     SSPanel80 = new PrintPreviewPanel(SSPanel1, make, PrintPreviewPanel::OverContent, preview);
     setPrintPreviewPanel(SSPanel80);
     connect(Command2, &QPushButton::clicked, this, [this] { OpenThoughtPreview(); });
     buildMenus();
+    showCommands();
     // The bulb stands in the content panel's left margin, beside the display frame: above the
     // panel, which is made after it, but never over the print preview that covers the panel.
     Image1->raise();
@@ -166,18 +166,15 @@ void Form11::buildMenus()
     mOCopy = ControlFactory::item(mO, QStringLiteral("mOCopy"), QStringLiteral("&Copy"), [this] { CopyThought(); });
     mOCopy->setVisible(false);
     mOP = ControlFactory::item(mO, QStringLiteral("mOP"), QStringLiteral("&Print"), [this] { OpenThoughtPreview(); });
-    mOP->setEnabled(false);
     mORest = ControlFactory::item(mO, QStringLiteral("mORest"), QStringLiteral("&The Rest of the Story"),
                                   [this] { ShowRestOfStory(); });
     mORest->setVisible(false);
     mO1 = ControlFactory::separator(mO, QStringLiteral("mO1"));
     mOS = ControlFactory::item(mO, QStringLiteral("mOS"), QStringLiteral("&Start"), [this] { StartOrNext(); });
     mON = ControlFactory::item(mO, QStringLiteral("mON"), QStringLiteral("&Next"), [this] { StartOrNext(); });
-    mON->setVisible(false);
 
     mEdit = ControlFactory::menu(menuBar(), QStringLiteral("mEdit"), QStringLiteral("&Edit"));
     mOCop = ControlFactory::item(mEdit, QStringLiteral("mOCop"), QStringLiteral("&Copy"), [this] { CopyThought(); });
-    mOCop->setEnabled(false);
     const auto tail = addMenuTail({.exitSeparator = "mO3", .exit = "mOEx"});
     mOEx = tail.exit;
     mH = tail.help;
@@ -185,12 +182,12 @@ void Form11::buildMenus()
     // "&Copy" of the Options menu shows in the pop-up only, while Copy is available.
     connect(mO, &QMenu::aboutToShow, this, [this] {
         // While the print preview has the menu disabled, the pop-up offers nothing either.
-        if (!mO->menuAction()->isEnabled()) {
+        if (commands_.previewShown) {
             QMetaObject::invokeMethod(mO, &QMenu::close, Qt::QueuedConnection);
             return;
         }
         const bool fromBar = menuBar()->activeAction() == mO->menuAction();
-        mOCopy->setVisible(!fromBar && mOCop->isEnabled() && mEdit->isEnabled() && kind_ == 0);
+        mOCopy->setVisible(!fromBar && commands_.thoughtShown && !commands_.humorousLayout && kind_ == 0);
     });
     connect(mO, &QMenu::aboutToHide, this, [this] {
         QTimer::singleShot(0, this, [this] {
@@ -345,17 +342,16 @@ void Form11::ArrangeHumorous()
     Panel3D5->show();
     Command2->hide();
     Command4->setText(QStringLiteral("&The Rest of the Story"));
-    Command4->setEnabled(false);
     mODD->setVisible(false);
     mOP->setVisible(false);
     mOSr->setVisible(false);
     mOC->setVisible(false);
-    mEdit->setEnabled(false);
-    mEdit->menuAction()->setEnabled(false);
     mORest->setVisible(true);
-    mORest->setEnabled(false);
     mOUp->setVisible(true);
     mOL->setVisible(true);
+    // The Edit menu goes, and the rest of the story waits for a set-up.
+    commands_.humorousLayout = true;
+    showCommands();
 }
 
 void Form11::ShowThoughtsLoadingError()

@@ -81,6 +81,23 @@ private:
     void ToggleSearchCheck();
     void EnterPressed(QWidget *focus);
 
+    // What decides the commands on offer; handlers change it, then show the commands.
+    enum class Story { NotBegun, SetUp, PunchLine };
+    struct CommandState {
+        // A draw has been made: Next in place of Start.
+        bool started = false;
+        // Humorous Thoughts: where the last draw's story stands.
+        Story story = Story::NotBegun;
+        // A thought to print and copy: a draw's, or the last search's hit.
+        bool thoughtShown = false;
+        bool previewShown = false;
+        // The humorous arrangement was made (its file was read).
+        bool humorousLayout = false;
+    };
+    // Sets every command from `commands_` and the search panel's state; `focus`, when given,
+    // takes the focus before anything goes off.
+    void showCommands(QWidget *focus = nullptr);
+
     // Display font and colours.
     void ShowFontColorConflict();
     void setLabelColor(quint32 color);
@@ -98,6 +115,7 @@ private:
     void place(QWidget *w, const TwipsRect &r);
 
     int kind_ = 0;
+    CommandState commands_;
     ThoughtTable table_;
     ThoughtSearch search_;
     int ClosingMark = 0;

@@ -238,8 +238,10 @@ void ToDo1::ButtonFocus()
 {
     ToDoVariables &v = vars();
     SetBackColor(Text1_0, BackColor(Text2));
-    if (v.GridChanged == 1 && !Command1[6]->isEnabled())
-        EnableSaveAndClear(true);
+    if (v.GridChanged == 1 && commands_.saving != Saving::On) {
+        commands_.saving = Saving::On;
+        showCommands();
+    }
     if (v.SelectedRow == NoRow) {
         v.SelectedRow = 0;
         VSGd1->setEditMode(FlexGrid::EditOff);
@@ -280,7 +282,8 @@ void ToDo1::OptionsOpener()
         mOCopy->setVisible(false);
     }
     HideMonthView();
-    mOIN->setEnabled(VSGd1->editMode() != FlexGrid::EditOff);
+    commands_.insertOffered = VSGd1->editMode() != FlexGrid::EditOff;
+    showCommands();
 }
 
 void ToDo1::EditOpener()
@@ -288,7 +291,8 @@ void ToDo1::EditOpener()
     HideMonthView();
     VSGd1->setRow(1);
     VSGd1->setCol(1);
-    mECopy->setEnabled(!VSGd1->text().isEmpty());
+    commands_.copyOffered = !VSGd1->text().isEmpty();
+    showCommands();
 }
 
 void ToDo1::UtilitiesOpener()
@@ -298,9 +302,8 @@ void ToDo1::UtilitiesOpener()
     bool anyItem = false;
     for (int r = 1; r <= ToDoList::RowCount && !anyItem; ++r)
         anyItem = !VSGd1->textAt(r, 1).trimmed().isEmpty();
-    mUB->setEnabled(anyItem);
-    mUExcel->setEnabled(anyItem);
-    mUR->setEnabled(true);
+    commands_.anyItem = anyItem;
+    showCommands();
     HINFO1::ScratchNumber = 0;
 }
 

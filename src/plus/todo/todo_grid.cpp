@@ -79,8 +79,8 @@ void ToDo1::CellClicked(int row, int col)
         }
         if (col == 1)
             HideMonthView();
-        Command1[3]->setEnabled(true);
-        mODel->setEnabled(true);
+        commands_.rowChosen = true;
+        showCommands();
         return;
     }
     // With text in the entry box an item cell takes it; a date cell empties the box instead.
@@ -133,8 +133,9 @@ void ToDo1::AfterEdit(int row, int col, const QString &oldText, const QString &n
 {
     ToDoVariables &v = vars();
     VSGd1->showCell(row, col);
-    Command1[1]->setEnabled(false);
-    Command1[2]->setEnabled(false);
+    commands_.namePicked = false;
+    commands_.entryToAdd = false;
+    showCommands();
     // A typed date is a change like any other.
     if (newText != oldText)
         v.GridChanged = 1;
@@ -149,10 +150,11 @@ void ToDo1::AfterEdit(int row, int col, const QString &oldText, const QString &n
 
 void ToDo1::EditKeyTyped()
 {
-    if (Command1[6]->isEnabled())
+    if (commands_.saving == Saving::On)
         return;
     vars().GridChanged = 1;
-    EnableSaveAndClear(true);
+    commands_.saving = Saving::On;
+    showCommands();
 }
 
 void ToDo1::ScrollTip(int row)
@@ -166,9 +168,8 @@ void ToDo1::GridGotFocus()
     const bool editing = VSGd1->editMode() == FlexGrid::EditOnTyping;
     if (editing)
         vars().SelectedRow = VSGd1->row();
-    const bool onItem = VSGd1->col() == 1 && !VSGd1->text().trimmed().isEmpty() && editing;
-    Command1[3]->setEnabled(onItem);
-    mODel->setEnabled(onItem);
+    commands_.rowChosen = VSGd1->col() == 1 && !VSGd1->text().trimmed().isEmpty() && editing;
+    showCommands();
 }
 
 void ToDo1::ShowItemFirstNotice()
@@ -260,9 +261,10 @@ void ToDo1::DeleteGridRow()
     if (!wallpaperFileName(SSPanel4->value()).isEmpty())
         SSPanel4->refreshGridWallpaper();
     VSGd1->setEditMode(FlexGrid::EditOff);
-    Command1[3]->setEnabled(false);
-    mODel->setEnabled(false);
-    Command1[5]->setEnabled(true);
+    commands_.rowChosen = false;
+    if (commands_.saving == Saving::Off)
+        commands_.saving = Saving::SaveButton;
+    showCommands();
     Command1[0]->setFocus();
 }
 

@@ -67,8 +67,9 @@ bool ToDo1::ReportNamesWrite(const WriteResult &result)
 
 bool ToDo1::RememberItemName(const QString &text)
 {
-    Command1[1]->setEnabled(false);
-    Command1[2]->setEnabled(false);
+    commands_.namePicked = false;
+    commands_.entryToAdd = false;
+    showCommands();
     if (const std::optional<WriteResult> written = names_.remember(text)) {
         if (!ReportNamesWrite(*written))
             return false;
@@ -106,8 +107,9 @@ void ToDo1::DeleteItemName()
     Text1_0->clear();
     if (!ReportNamesWrite(*written))
         return;
-    Command1[1]->setEnabled(false);
-    Command1[2]->setEnabled(false);
+    commands_.namePicked = false;
+    commands_.entryToAdd = false;
+    showCommands();
 }
 
 void ToDo1::NamePicked(const QString &name)
@@ -124,8 +126,9 @@ void ToDo1::NamePicked(const QString &name)
     Text1_0->setText(name);
     SetBackColor(Text1_0, Colors::QBColor(14));
     Combo1->clearEditText();
-    Command1[1]->setEnabled(true);
-    Command1[2]->setEnabled(true);
+    commands_.namePicked = true;
+    commands_.entryToAdd = true;
+    showCommands();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -164,7 +167,8 @@ bool ToDo1::NameControlsEvent(QObject *watched, QEvent *event)
     }
     if (watched == Combo1->view()->window() && type == QEvent::Show) {
         HideMonthView();
-        Command1[1]->setEnabled(false);
+        commands_.namePicked = false;
+        showCommands();
         return false;
     }
     if ((watched == Combo1 || watched == listEdit) && type == QEvent::FocusIn) {
@@ -173,7 +177,8 @@ bool ToDo1::NameControlsEvent(QObject *watched, QEvent *event)
             VSGd1->setEditMode(FlexGrid::EditOff);
             VSGd1->setCol(1);
         }
-        Command1[1]->setEnabled(false);
+        commands_.namePicked = false;
+        showCommands();
         return false;
     }
     if ((watched == Combo1 || watched == listEdit) && type == QEvent::KeyPress) {
@@ -194,7 +199,7 @@ bool ToDo1::EntryKeyDown(const QKeyEvent *key)
     // The key is refused whole: neither the text nor the caret moves.
     if (key->text().contains(u'"'))
         return true;
-    if (isPlainKey(key) && Command1[3]->isEnabled()) {
+    if (isPlainKey(key) && commands_.rowChosen) {
         // The row question may outlive the window; the key is then taken, touching nothing.
         if (!survives([this, key] {
                 if (key->key() == Qt::Key_Delete)

@@ -84,9 +84,8 @@ void ToDo1::buildPreviewPanel()
     preview.rangeOptionClicked = [this] { BuildToDoPrintout(); };
     preview.guideLinesRecord = Settings::GuideLinesSetting;
     preview.onCancel = [this] {
-        mO->menuAction()->setEnabled(true);
-        mE1->menuAction()->setEnabled(true);
-        SSCheck81->setEnabled(true);
+        commands_.preview = Preview::None;
+        showCommands();
     };
     // Its places are kept to the twip, not rounded to whole pixels one by one.
     make.setExactPlacement(true);
@@ -116,8 +115,8 @@ void ToDo1::PrintCommand()
         (void)ask(QStringLiteral("There are currently No Entries to Print!"), IconInformation, QStringLiteral("Print"));
         return;
     }
-    mO->menuAction()->setEnabled(false);
-    mE1->menuAction()->setEnabled(false);
+    commands_.preview = Preview::List;
+    showCommands();
     VSGd1->setEditMode(FlexGrid::EditOff);
     SSPanel80->setRangeCaption(QStringLiteral("Only Rows with a To Do Item"));
     vars().PrintoutKind = 0;
@@ -127,11 +126,10 @@ void ToDo1::PrintCommand()
 
 void ToDo1::WorksheetCommand()
 {
-    mO->menuAction()->setEnabled(false);
-    mE1->menuAction()->setEnabled(false);
+    commands_.preview = Preview::Worksheet;
+    showCommands();
     vars().PrintoutKind = kWorksheet;
     SSPanel80->setRangeCaption(QStringLiteral("Print To Do Item Worksheet"));
-    SSCheck81->setEnabled(false);
     ChoosePrintFont(true);
     SSPanel80->ShowPanel(PrintPreviewPanel::Sample::Keep);
     HINFO1::ShowDefaultPointer();

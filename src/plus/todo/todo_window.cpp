@@ -10,6 +10,7 @@
 #include "platform/services.h"
 #include "shared/hinfo1.h"
 #include "shared/print_preview_panel.h"
+#include "shared/command_states.h"
 #include "shared/control_factory.h"
 
 #include <QApplication>
@@ -67,6 +68,7 @@ void ToDo1::buildControls()
     buildMenus();
     SetUpGrid();
     buildSpellChecker();
+    showCommands();
 
     // Key preview: the window sees every key before the control that has the focus, the grid's
     // cell editor's included.
@@ -96,7 +98,7 @@ void ToDo1::buildBands()
     Panel3D2_2 = band(Panel3D1, 2, {845, 160, 9135, 1075});
     Panel3D2_2->setCaption(QStringLiteral("To Do List"));
     Panel3D2_2->setAlignment(Panel3D::CenterTop);
-    button(Panel3D2_2, 1, "&Delete Item fm File", {1030, 494, 2060, 360})->setEnabled(false);
+    button(Panel3D2_2, 1, "&Delete Item fm File", {1030, 494, 2060, 360});
     Panel3D2_0 = band(Panel3D2_2, 0, {3130, 494, 2820, 360});
     Panel3D2_0->setBevelWidth(1);
     Combo1 = make.make<QComboBox>(Panel3D2_0, QStringLiteral("Combo1"), {45, 29, 2730, 315}, NoPopup);
@@ -109,15 +111,14 @@ void ToDo1::buildBands()
     Text1_0->setFont(Fonts::sans(8.25));
     Text1_0->setText(QStringLiteral(" "));
     Text1_0->raise();
-    connect(Text1_0, &QLineEdit::textChanged, this,
-            [this](const QString &text) {
-                if (Command1[2])
-                    Command1[2]->setEnabled(!text.trimmed().isEmpty());
-            });
+    connect(Text1_0, &QLineEdit::textChanged, this, [this](const QString &text) {
+        commands_.entryToAdd = !text.trimmed().isEmpty();
+        showCommands();
+    });
     connect(Combo1, &QComboBox::textActivated, this, &ToDo1::NamePicked);
     // Tab reaches the entry box first, then the list's arrow beside it.
     setTabOrder(Text1_0, Combo1);
-    button(Panel3D2_2, 2, "&Add to To Do Grid", {6000, 494, 2060, 360})->setEnabled(false);
+    button(Panel3D2_2, 2, "&Add to To Do Grid", {6000, 494, 2060, 360});
     Label7 = make.label(Panel3D2_2, QStringLiteral("Label7"), QStringLiteral("Date:"), {6000, 195, 3000, 240}, font());
     Label7->setAttribute(Qt::WA_TranslucentBackground);
 
@@ -128,7 +129,7 @@ void ToDo1::buildBands()
 
     // The bottom band of buttons, left to right.
     Panel3D2_3 = band(Panel3D1, 3, {845, 6490, 9135, 645});
-    button(Panel3D2_3, 3, "&Delete Item from Grid", {160, 140, 1800, 360})->setEnabled(false);
+    button(Panel3D2_3, 3, "&Delete Item from Grid", {160, 140, 1800, 360});
     button(Panel3D2_3, 6, "&Clear Grid", {2200, 140, 1100, 360});
     button(Panel3D2_3, 4, "&Print", {3575, 140, 1100, 360});
     button(Panel3D2_3, 5, "&Save", {4930, 140, 1100, 360});
@@ -193,7 +194,6 @@ void ToDo1::buildMenus()
     mOTC = item("mOTC", "Grid &Text  Color", [this] { GridTextColorCommand(); });
     ControlFactory::separator(mO, QStringLiteral("mO1"));
     mODel = item("mODel", "&Delete Item fm Grid", [this] { DeleteGridRow(); });
-    mODel->setEnabled(false);
     mOCl = item("mOCl", "&Clear Grid", [this] { ClearToDoGrid(); });
     mOIN = item("mOIN", "&Insert New Row", [this] { InsertGridRow(); });
     ControlFactory::separator(mO, QStringLiteral("mO3"));
@@ -344,18 +344,31 @@ void ToDo1::afterActivate()
 {
     VSGd1->setRow(1);
     VSGd1->setCol(1);
-    if (VSGd1->text().isEmpty())
-        EnableSaveAndClear(false);
+    if (VSGd1->text().isEmpty()) {
+        commands_.saving = Saving::Off;
+        showCommands();
+    }
     if (Command1[0]->isEnabled())
         Command1[0]->setFocus();
     Label7->setText(QStringLiteral("Date: ") + EnglishDates::longDate(Services::clock().today()));
     Label7->adjustSize();
 }
 
-void ToDo1::EnableSaveAndClear(bool on)
+void ToDo1::showCommands()
 {
-    Command1[5]->setEnabled(on);
-    Command1[6]->setEnabled(on);
-    mOS->setEnabled(on);
-    mOCl->setEnabled(on);
+    const CommandState &s = commands_;
+    const bool saveAndClear = s.saving == Saving::On;
+    const bool menus = s.preview == Preview::None;
+    const std::pair<QWidget *, bool> controls[] = {{Command1[1], s.namePicked},
+                                                   {Command1[2], s.entryToAdd},
+                                                   {Command1[3], s.rowChosen},
+                                                   {Command1[5], s.saving != Saving::Off},
+                                                   {Command1[6], saveAndClear},
+                                                   // The worksheet has no dates to print.
+                                                   {SSCheck81, s.preview != Preview::Worksheet}};
+    const std::pair<QAction *, bool> items[] = {
+        {mO->menuAction(), menus}, {mE1->menuAction(), menus}, {mODel, s.rowChosen},
+        {mOS, saveAndClear},       {mOCl, saveAndClear},       {mOIN, s.insertOffered},
+        {mECopy, s.copyOffered},   {mUB, s.anyItem},           {mUExcel, s.anyItem}};
+    setCommandStates(controls, items);
 }

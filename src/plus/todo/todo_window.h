@@ -165,7 +165,28 @@ private:
     void EditOpener();
     void UtilitiesOpener();
     void DeleteKey();
-    void EnableSaveAndClear(bool on);
+
+    // What decides the commands on offer; handlers change it, then show the commands.
+    // Save and Clear Grid: off once an activation found the first row empty, then the Save
+    // button alone after a row is deleted, all four again after a change.
+    enum class Saving { Off, SaveButton, On };
+    enum class Preview { None, List, Worksheet };
+    struct CommandState {
+        // The entry box holds a text to add; the name in it was picked from the list.
+        bool entryToAdd = false;
+        bool namePicked = false;
+        // An item cell is chosen: its row can be deleted.
+        bool rowChosen = false;
+        Saving saving = Saving::On;
+        Preview preview = Preview::None;
+        // What the menus found when they last opened: a cell in editing (Insert New Row), a
+        // first item (Copy), any item (Backup and Export).
+        bool insertOffered = true;
+        bool copyOffered = true;
+        bool anyItem = true;
+    };
+    void showCommands();
+    CommandState commands_;
     std::optional<QByteArray> listFileBytes() const;
 
     // Controls, by their design names.

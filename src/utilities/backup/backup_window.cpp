@@ -274,7 +274,7 @@ QAction *Backup1::requestItem() const
     return HINFO1::BackupMode == 99 ? mOR : mOM;
 }
 
-void Backup1::updateCommands()
+void Backup1::showCommands()
 {
     const bool on = set_ && targetAllowed_ && !restoreRan_;
     SSCommand2->setEnabled(on);
@@ -284,7 +284,7 @@ void Backup1::updateCommands()
 void Backup1::CheckTargetFolder()
 {
     targetAllowed_ = canonical(Dir1->path()) != canonical(ProgramFolder::programDir());
-    updateCommands();
+    showCommands();
 }
 
 void Backup1::DriveChange()
@@ -306,7 +306,7 @@ void Backup1::DriveChange()
             fallingBack_ = false;
         }
         targetAllowed_ = false;
-        updateCommands();
+        showCommands();
     }
     showPath(Dir1->path());
 }
@@ -386,7 +386,7 @@ void Backup1::StartRestore()
         HINFO1::ScratchNumber = 0;
         setStatus(QStringLiteral("Restoration Completed"));
         restoreRan_ = true;
-        updateCommands();
+        showCommands();
         HINFO1::ShowDefaultPointer();
         ProgressBar1->hide();
     }

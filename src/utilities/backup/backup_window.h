@@ -60,7 +60,7 @@ private:
     void showPath(const QString &path);
     // The run button and the request's menu item: on for a target other than the program
     // folder, until a restore has run.
-    void updateCommands();
+    void showCommands();
     QAction *requestItem() const;
 
     // BackupView

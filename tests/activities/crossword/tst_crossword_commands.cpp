@@ -4,6 +4,8 @@
 #include "command_walk.h"
 #include "crossword_window_fixture.h"
 
+#include <QTimer>
+
 namespace {
 
 // The buttons, frames, menu items and Sound's toolbar button that come and go with the phase,
@@ -105,9 +107,15 @@ private slots:
             {"puzzle revealed",
              "Command1 Command4 Frame1 Frame3D1 mON mOPL mOW 17 | mON mOW | Command1",
              [](Form25 *w, TestEnvironment &env) {
-                 env.dialogs->expectMessage(kReveal, QStringLiteral("View Puzzle Words"), 276, AnswerYes);
+                 // The words are written with the puzzle's commands on offer: the events the
+                 // reveal lets run before its end see no Start.
+                 QString whileRevealing;
+                 env.dialogs->expectMessage(kReveal, QStringLiteral("View Puzzle Words"), 276, AnswerYes, [&] {
+                     QTimer::singleShot(0, w, [&] { whileRevealing = commands(w); });
+                 });
                  item(w, "mOEnd")->trigger();
                  runPostedEvents();
+                 QCOMPARE(whileRevealing, QStringLiteral("Command3 mOChk mOEnd | mON mOWH | List1"));
              }},
             // Start has had the focus since: the choices close with the options, as before a round.
             {"word help options from the menu after the reveal",

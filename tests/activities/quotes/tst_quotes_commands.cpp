@@ -1,14 +1,13 @@
 // The Famous Quotes window: which commands are on offer at each point of a round, in each game
 // option. A walk through the round's states pins down every button, frame and menu item that
 // comes and goes, and the one that holds the focus.
-#include "fakes.h"
+#include "command_walk.h"
 #include "window_helpers.h"
 #include "activities/quotes/quotes_window.h"
 #include "platform/widgets/main_toolbar.h"
 #include "shared/hinfo1.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -26,7 +25,7 @@ struct Quotes : OpenedWindow<Form44> {
             holdTicks(find<QTimer>(QStringLiteral("Timer1")));
         scriptAnswerSounds(env);
     }
-    QMenu *menu(const char *name) const { return find<QMenu>(QString::fromLatin1(name)); }
+    QMenu *menu(const QString &name) const { return find<QMenu>(name); }
     void click(const char *name) const { find<QAbstractButton>(QString::fromLatin1(name))->click(); }
     void trigger(const char *name) const
     {
@@ -47,57 +46,33 @@ struct Quotes : OpenedWindow<Form44> {
 // shown of those that take turns | the control with the focus.
 QString commands(const Quotes &q)
 {
-    auto ownState = [&](const char *name) {
-        return !q.find(QString::fromLatin1(name))->testAttribute(Qt::WA_ForceDisabled);
-    };
+    auto ownState = [&](const QString &name) { return ownEnabled(q.find(name)); };
     // The round button, and the timer's Off within its frame, never go off themselves.
-    if (!ownState("Command1") || !ownState("Option3D1_0"))
+    if (!ownState(QStringLiteral("Command1")) || !ownState(QStringLiteral("Option3D1_0")))
         return QStringLiteral("Command1 or Option3D1_0 off");
-    QStringList on;
-    for (const char *name : {"Command3", "Command5", "Command7", "Command8", "Panel3D26", "Frame3D1", "Frame3D2",
-                             "Frame3D3", "Option3D3_0", "Option3D3_1"}) {
-        if (ownState(name))
-            on << QString::fromLatin1(name);
-    }
-    on << QStringLiteral("|");
-    for (const char *name : {"mOOpt", "mOW", "mOM"}) {
-        if (q.menu(name)->menuAction()->isEnabled())
-            on << QString::fromLatin1(name);
-    }
-    for (const char *name : {"mODOpt", "mOPLow", "mOMClick", "mOT", "mOChk", "mORep", "mOSO"}) {
-        if (q.action(QString::fromLatin1(name))->isEnabled())
-            on << QString::fromLatin1(name);
-    }
+    QStringList items = namesWhere({"mOOpt", "mOW", "mOM"},
+                                   [&](const QString &name) { return q.menu(name)->menuAction()->isEnabled(); });
+    items << namesWhere({"mODOpt", "mOPLow", "mOMClick", "mOT", "mOChk", "mORep", "mOSO"},
+                        [&](const QString &name) { return q.action(name)->isEnabled(); });
     if (q.w->toolbar()->isButtonEnabled(QStringLiteral("17")))
-        on << QStringLiteral("17");
-    QStringList shown;
-    for (const char *name : {"mOS", "mON", "mOE", "mOChk", "mOCon", "mOEr"}) {
-        if (q.action(QString::fromLatin1(name))->isVisible())
-            shown << QString::fromLatin1(name);
-    }
-    const QWidget *focus = QApplication::focusWidget();
-    return on.join(u' ') + QStringLiteral(" | ") + shown.join(u' ') + QStringLiteral(" | ")
-           + (focus ? focus->objectName() : QStringLiteral("-"));
+        items << QStringLiteral("17");
+    return commandRow({namesWhere({"Command3", "Command5", "Command7", "Command8", "Panel3D26", "Frame3D1", "Frame3D2",
+                                   "Frame3D3", "Option3D3_0", "Option3D3_1"},
+                                  ownState),
+                       items,
+                       namesWhere({"mOS", "mON", "mOE", "mOChk", "mOCon", "mOEr"},
+                                  [&](const QString &name) { return q.action(name)->isVisible(); }),
+                       {focusName()}});
 }
 
-struct Step {
-    const char *what;
-    const char *expected;
-    std::function<void(Quotes &, TestEnvironment &)> act;
-};
+using Step = WalkStep<Quotes>;
 
 void walk(const QList<Step> &steps)
 {
     TestEnvironment env;
     Quotes q(env);
     QVERIFY(q.w);
-    for (const Step &step : steps) {
-        step.act(q, env);
-        QVERIFY2(env.dialogs->allUsed(), step.what);
-        const QString shown = commands(q);
-        QVERIFY2(shown == QLatin1String(step.expected),
-                 qPrintable(QLatin1String(step.what) + QStringLiteral(": ") + shown));
-    }
+    walkCommands<Quotes>(q, env, steps, [&] { return commands(q); });
 }
 
 void none(Quotes &, TestEnvironment &) {}

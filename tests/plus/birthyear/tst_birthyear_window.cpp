@@ -520,6 +520,7 @@ private slots:
         // From the reading state the chart takes Copy away; a typed year takes the selector away.
         b.action("mOF")->trigger();
         QCOMPARE(states(), QStringLiteral("+ - H H H H H + + -"));
+        QVERIFY(!b.button("Command6")->isEnabled());
         b.typeYear(QStringLiteral("196"), false);
         QVERIFY(!b.action("mOBC")->isEnabled());
         b.action("mOC")->trigger();

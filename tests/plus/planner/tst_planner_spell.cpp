@@ -107,6 +107,46 @@ private slots:
         }
     }
 
+    // Every question shows its word selected in its box while the dialog is up, though the
+    // planner is not the active window then and becomes it again between two dialogs, a
+    // moment after the next word was selected.
+    void everyQuestionShowsItsWordSelected()
+    {
+        TestEnvironment env;
+        Planner p;
+        QVERIFY(p.openPlanner());
+        p.w->setBoxes(entries({{0, QStringLiteral("we need brread")},
+                               {1, QStringLiteral("buy brread now")},
+                               {2, QStringLiteral("brread and buterr")}}));
+        QWidget dialog;
+        dialog.resize(100, 100);
+        QStringList shown;
+        QList<QWidget *> over;
+        env.spellUi->whileAsking = [&](const SpellQuestion &question) {
+            over << question.window;
+            dialog.show();
+            dialog.activateWindow();
+            QTRY_VERIFY(dialog.isActiveWindow());
+            QCoreApplication::processEvents();
+            for (int i = 0; i < DayBoxes::Rows; ++i)
+                if (p.entry(i)->hasSelectedText())
+                    shown << QStringLiteral("%1 %2").arg(i).arg(p.entry(i)->selectedText());
+            dialog.hide();
+            p.w->activateWindow();
+        };
+        env.spellUi->expect(QStringLiteral("brread"), SpellIgnore);
+        env.spellUi->expect(QStringLiteral("brread"), SpellIgnore);
+        env.spellUi->expect(QStringLiteral("brread"), SpellChange, QStringLiteral("bread"));
+        env.spellUi->expect(QStringLiteral("buterr"), SpellCancel);
+        env.dialogs->expectMessage(kEnded, QStringLiteral("Spelling Check"), 64);
+        p.button("Command8")->click();
+        QVERIFY(env.spellUi->allUsed());
+        QCOMPARE(shown, (QStringList{QStringLiteral("0 brread"), QStringLiteral("1 brread"),
+                                     QStringLiteral("2 brread"), QStringLiteral("2 buterr")}));
+        QCOMPARE(over, (QList<QWidget *>(4, p.w)));
+        QCOMPARE(p.entry(2)->text(), QStringLiteral("bread and buterr"));
+    }
+
     void changeAllReachesTheLaterBoxesAndTheCheckGoesOn()
     {
         TestEnvironment env;

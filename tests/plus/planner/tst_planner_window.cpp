@@ -4,6 +4,7 @@
 #include "platform/widgets/main_toolbar.h"
 #include "platform/widgets/month_view.h"
 #include "platform/widgets/panel3d.h"
+#include "platform/colors.h"
 #include "shared/hinfo1.h"
 #include "core/planner_year_file.h"
 
@@ -39,6 +40,50 @@ std::optional<PlannerDayRecord> storedDay(int year, int key)
     return day && day->isSaved() ? day : std::nullopt;
 }
 
+
+// The boxes shown yellow, the focus colour.
+QList<QLineEdit *> yellowBoxes(const Planner &p)
+{
+    QList<QLineEdit *> yellow;
+    for (int i = 0; i < DayBoxes::Rows; ++i)
+        for (QLineEdit *box : {p.time(i), p.entry(i)})
+            if (box->palette().color(QPalette::Base) == Colors::toQColor(Colors::QBColor(14)))
+                yellow << box;
+    return yellow;
+}
+
+// As a window manager may do it: a newly shown window becomes the active one only after its own
+// first Activate has run; a stand-in window of another program is active until then.
+struct LateActivation : QObject {
+    explicit LateActivation(const QString &windowName) : name(windowName)
+    {
+        standIn.resize(100, 100);
+        standIn.show();
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *w = qobject_cast<ProgramWindow *>(watched);
+        if (!w || w->objectName() != name)
+            return false;
+        if (event->type() == QEvent::Show && !watching) {
+            watching = w;
+            connect(w, &ProgramWindow::activated, this, [this] {
+                if (!watching || wasInactiveAtFirstActivate)
+                    return;
+                wasInactiveAtFirstActivate = !watching->isActiveWindow();
+                watching->activateWindow();
+            });
+        }
+        if (event->type() == QEvent::ActivationChange && w->isActiveWindow() && !wasInactiveAtFirstActivate)
+            standIn.activateWindow();
+        return false;
+    }
+    QString name;
+    QWidget standIn;
+    QPointer<ProgramWindow> watching;
+    std::optional<bool> wasInactiveAtFirstActivate;
+};
 
 } // namespace
 
@@ -329,6 +374,41 @@ private slots:
         p.button("Command1")->click();
         QCOMPARE(p.w->entriesChanged(), 1);
         QVERIFY(QFileInfo(env.programFile(PlannerYearFileName(2026))).isDir());
+    }
+
+    // The box with the focus is yellow, from the opening on: the window manager activates a new
+    // window only after the window has placed its focus.
+    void focusedBoxIsYellowFromTheStart()
+    {
+        TestEnvironment env;
+        Planner p;
+        LateActivation late(QStringLiteral("Zcalandar1"));
+        QVERIFY(p.openPlanner());
+        QVERIFY(late.wasInactiveAtFirstActivate.value_or(false));
+        QTRY_VERIFY(p.entry(0)->hasFocus());
+        QVERIFY(yellowBoxes(p) == QList<QLineEdit *>{p.entry(0)});
+        // Leaving the program and coming back changes nothing.
+        late.standIn.activateWindow();
+        QTRY_VERIFY(late.standIn.isActiveWindow());
+        p.w->activateWindow();
+        QTRY_VERIFY(p.entry(0)->hasFocus());
+        QVERIFY(yellowBoxes(p) == QList<QLineEdit *>{p.entry(0)});
+        // Coming back to another box than it left (a click that arrives before the window is
+        // active again) moves the yellow with it.
+        for (QLineEdit *box : {p.entry(6), p.time(2)}) {
+            late.standIn.activateWindow();
+            QTRY_VERIFY(late.standIn.isActiveWindow());
+            box->setFocus(Qt::MouseFocusReason);
+            p.w->activateWindow();
+            QTRY_VERIFY(box->hasFocus());
+            QVERIFY2(yellowBoxes(p) == QList<QLineEdit *>{box}, qPrintable(box->objectName()));
+        }
+        // Each move: the box that got the focus is yellow, its column's others are not.
+        for (QLineEdit *box : {p.time(4), p.entry(4), p.entry(9), p.time(0)}) {
+            box->setFocus(Qt::MouseFocusReason);
+            QTRY_VERIFY(box->hasFocus());
+            QVERIFY2(yellowBoxes(p) == QList<QLineEdit *>{box}, qPrintable(box->objectName()));
+        }
     }
 
     void escapeRunsExitAndHelpShowsTheTopic()
