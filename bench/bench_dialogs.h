@@ -18,10 +18,6 @@ public:
     std::optional<quint32> chooseColor(quint32) override { return {}; }
     std::optional<FontChoice> chooseFont(const FontChoice &, const FontDialogOptions &) override { return {}; }
     std::optional<QString> chooseFolder(const QString &, const QString &) override { return {}; }
-    std::optional<QString> chooseSaveFile(const QString &, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
 
 private:
     Answer answer_;

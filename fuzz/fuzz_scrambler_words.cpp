@@ -17,12 +17,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzz::require(words.LevelWords[size_t(level)].size() == ScramblerWords::capacity(level) + 1);
     }
     words.CurrentLevel = 1;
+    // A fixed sequence, so that a finding replays.
+    quint32 state = 12345;
+    const ScramblerWords::Uniform uniform = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return double(state >> 8) / double(1u << 24);
+    };
     for (int round = 0; round < 8; ++round) {
-        const ScramblerWords::NextWord next = words.drawNextWord();
+        const ScramblerWords::NextWord next = words.drawNextWord(uniform);
         if (!next.found)
             break;
         fuzz::require(ScramblerWords::canScramble(words.CurrentWord));
-        words.Scramble();
+        words.Scramble(uniform);
         QString a = words.CurrentWord, b = words.ScrambledWord;
         std::sort(a.begin(), a.end());
         std::sort(b.begin(), b.end());

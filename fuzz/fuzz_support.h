@@ -42,10 +42,6 @@ public:
         return std::nullopt;
     }
     std::optional<QString> chooseFolder(const QString &, const QString &) override { return std::nullopt; }
-    std::optional<QString> chooseSaveFile(const QString &, const QString &, const QString &, const QString &) override
-    {
-        return std::nullopt;
-    }
 };
 
 // A temporary program folder (also the content folder) and quiet dialogs, set once. libFuzzer

@@ -13,6 +13,7 @@
 #include "plus/planner/planner_window.h"
 #include "plus/thoughts/thoughts_window.h"
 #include "plus/todo/todo_window.h"
+#include "shared/main_window.h"
 #include "shared/window_catalogue.h"
 #include "shell/about.h"
 #include "shell/family_names.h"
@@ -70,5 +71,5 @@ void registerAllWindows()
     ActivityWindow::warmUpAhead(nameOf<Form25>(), [] { return new Form25; });
     ActivityWindow::warmUpAhead(nameOf<Form44>(), [] { return new Form44; });
     // The program's boxes centre on the main window, as CentreOnMainWindow centres its dialogs.
-    WindowPlacement::setCentreFrame(&ActivityWindow::mainWindowFrameSeen);
+    WindowPlacement::setCentreFrame(&MainWindow::mainWindowFrameSeen);
 }

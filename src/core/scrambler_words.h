@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 class SequentialReader;
 
@@ -40,6 +41,9 @@ public:
     QList<int> LetterUsed; // positions 0 to the word's length
     int WordFinished = 0;
 
+    // A draw, uniform in [0, 1): the program's random source, or a test's script.
+    using Uniform = std::function<double()>;
+
     ScramblerWords();
 
     // Every slot, hint and mark of the six levels empty, every count 0.
@@ -55,10 +59,10 @@ public:
 
     // Draws a word of the current level not drawn since its marks were last cleared, unless a
     // word is still in play.
-    void DrawWord();
+    void DrawWord(const Uniform &uniform);
     // Builds ScrambledWord from CurrentWord: every letter once, never reading as the word.
     // The word must pass canScramble.
-    void Scramble();
+    void Scramble(const Uniform &uniform);
 
     // The word for the next round: moves on to the next level (6 is followed by 1) while the
     // current one is used up, and passes over words that cannot be scrambled, marking them
@@ -67,7 +71,7 @@ public:
         bool found = false;
         bool levelChanged = false;
     };
-    NextWord drawNextWord();
+    NextWord drawNextWord(const Uniform &uniform);
     bool anyUsableWord() const;
 
 private:

@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -218,17 +217,6 @@ std::optional<QString> QtDialogs::chooseFolder(const QString &title, const QStri
     if (dir.isEmpty())
         return std::nullopt;
     return dir;
-}
-
-std::optional<QString> QtDialogs::chooseSaveFile(const QString &title, const QString &folder,
-                                                 const QString &fileName, const QString &filter)
-{
-    // The program asks about a file it would replace in its own words.
-    const QString path = QFileDialog::getSaveFileName(dialogParent(), title, QDir(folder).filePath(fileName), filter,
-                                                      nullptr, QFileDialog::DontConfirmOverwrite);
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
 }
 
 SoundPlayer *QtSound::player()

@@ -14,8 +14,6 @@ public:
     std::optional<quint32> chooseColor(quint32 initialBgr) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial, const FontDialogOptions &options) override;
     std::optional<QString> chooseFolder(const QString &title, const QString &start) override;
-    std::optional<QString> chooseSaveFile(const QString &title, const QString &folder, const QString &fileName,
-                                          const QString &filter) override;
 };
 
 class SoundPlayer;

@@ -2,7 +2,7 @@
 // Everything that blocks, waits, chooses at random or leaves the process goes through these
 // interfaces, so tests can put fakes in their place.
 
-#include "platform/printing/print_page.h"
+#include "platform/print_setup.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -61,11 +61,6 @@ public:
     // Nothing when cancelled.
     virtual std::optional<FontChoice> chooseFont(const FontChoice &initial, const FontDialogOptions &options = {}) = 0;
     virtual std::optional<QString> chooseFolder(const QString &title, const QString &start) = 0;
-    // A file to write: the user may change the folder and the name. Starts in `folder` with
-    // `fileName`; `filter` as "Spreadsheet Files (*.xls)". The chosen path, or nothing when
-    // cancelled. Replacing a file that exists is the caller's to ask about.
-    virtual std::optional<QString> chooseSaveFile(const QString &title, const QString &folder,
-                                                  const QString &fileName, const QString &filter) = 0;
 };
 
 // The answers a box of this style offers, its buttons from left to right.
@@ -136,14 +131,6 @@ public:
     virtual ~Screen() = default;
     // Available size of the primary screen in logical pixels.
     virtual QSize size() const = 0;
-};
-
-enum class PrintRoute { Dialog, DefaultPrinter };
-
-struct PrintOutcome {
-    enum Status { Printed, Cancelled, NoPrinter, Failed };
-    Status status = Printed;
-    QString reason; // why it failed
 };
 
 enum class FontNameAnswer { Accepted, Refused, NoPrinter };

@@ -13,10 +13,10 @@
 #include "platform/twips.h"
 #include "core/vb.h"
 #include "platform/window_pages.h"
-#include "platform/window_placement.h"
 #include "shared/hinfo1.h"
 #include "shared/help_topics.h"
 #include "shared/main_toolbar_buttons.h"
+#include "shared/main_window.h"
 #include "shared/print_preview_panel.h"
 #include "shared/setting_records.h"
 #include "shared/window_catalogue.h"
@@ -141,38 +141,6 @@ void ActivityWindow::setUpFrame()
 
 ActivityWindow::~ActivityWindow() = default;
 
-QWidget *ActivityWindow::mainWindow()
-{
-    return WindowRegistry::find(QStringLiteral("Startfrm"));
-}
-
-namespace {
-
-// The main window's places as it was hidden (HideMainWindow).
-const char *const kShownGeometry = "kestrovaShownGeometry";
-const char *const kShownFrame = "kestrovaShownFrame";
-
-QRect shownPlace(const char *property, QRect (*live)(const QWidget &))
-{
-    QWidget *main = ActivityWindow::mainWindow();
-    if (!main)
-        return {};
-    const QRect kept = main->property(property).toRect();
-    return main->isVisible() || !kept.isValid() ? live(*main) : kept;
-}
-
-} // namespace
-
-QRect ActivityWindow::mainWindowGeometry()
-{
-    return shownPlace(kShownGeometry, [](const QWidget &w) { return w.geometry(); });
-}
-
-QRect ActivityWindow::mainWindowFrame()
-{
-    return shownPlace(kShownFrame, [](const QWidget &w) { return w.frameGeometry(); });
-}
-
 void ActivityWindow::layOutToolbar()
 {
     Toolbar1->setGeometry(0, 0, client_->width(), kToolbarHeightPx);
@@ -270,7 +238,7 @@ void ActivityWindow::PlaceActivityWindow()
     // maximise or restore that would change it. Full screen fixes the maximised main window's size.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    const QRect main = mainWindowGeometry();
+    const QRect main = MainWindow::mainWindowGeometry();
     if (HINFO1::DisplayMode != 0) {
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
         if (!main.isEmpty())
@@ -288,7 +256,7 @@ void ActivityWindow::PlaceActivityWindow()
 
 void ActivityWindow::ApplyBackgroundLoad()
 {
-    if (const QRect main = mainWindowGeometry(); !main.isEmpty())
+    if (const QRect main = MainWindow::mainWindowGeometry(); !main.isEmpty())
         Image1->setGeometry(0, 0, main.width(), main.height());
     const TaggedValue &bg = HINFO1::BackgroundValue;
     if (isPicture(bg)) {
@@ -305,7 +273,7 @@ void ActivityWindow::ApplyBackgroundLoad()
 
 void ActivityWindow::ApplyBackgroundActivate()
 {
-    if (const QRect main = mainWindowGeometry(); !main.isEmpty())
+    if (const QRect main = MainWindow::mainWindowGeometry(); !main.isEmpty())
         Image1->setGeometry(0, 0, qMax(main.width(), width()), qMax(main.height(), height()));
     if (!yieldEvents())
         return;
@@ -377,7 +345,7 @@ void ActivityWindow::CentreContentPanel(QWidget *panel, double bottomReserve, do
 {
     if (!panel)
         return;
-    const QRect main = mainWindowFrame();
+    const QRect main = MainWindow::mainWindowFrame();
     const QRect mainRect = main.isEmpty() ? frameGeometry() : main;
     // In full screen the scaler keeps the panel in proportion: centre its design rectangle on
     // the design size, else centre what is on screen.
@@ -397,22 +365,6 @@ void ActivityWindow::CentreContentPanel(QWidget *panel, double bottomReserve, do
         controls_.move(panel, place.left, place.top);
     else
         panel->move(Twips::toPx(place.left), Twips::toPx(place.top));
-}
-
-void ActivityWindow::HideMainWindow()
-{
-    if (QWidget *main = mainWindow(); main && main->isVisible()) {
-        // The place the user saw is kept for the hidden window: a window manager hands a hidden
-        // window another one (openbox gives a maximised window its restored place, and puts a
-        // restored one where its frame stood, a title bar higher).
-        main->setProperty(kShownGeometry, main->geometry());
-        main->setProperty(kShownFrame, main->frameGeometry());
-        // The hidden window keeps its picture, a screen's worth of memory, for its return, as a bare
-        // Qt window does. Given up, it needed a new one there, and each page of a new picture is slow
-        // to write first on a virtual machine (some 10 microseconds, 15 to 40 ms a picture): the
-        // return took twice a bare window's time.
-        main->hide();
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -459,24 +411,10 @@ private:
 
 void ActivityWindow::ReturnToMainWindow()
 {
-    QWidget *main = mainWindow();
+    QWidget *main = MainWindow::mainWindow();
     if (!main)
         return;
-    // A maximised main window stays as it is: a move would quietly drop its maximised state, and
-    // its title-bar restore would then leave it in the corner with the display mode unchanged.
-    if (!main->isMaximized()) {
-        // Inner place to inner place: the two windows carry the same title bar, so their frames meet
-        // too. A move by the frame's corner misses on the hidden window, whose frame the window
-        // system no longer knows: every switch brought it back a title bar higher.
-        const QPoint corner = geometry().topLeft();
-        main->setGeometry(QRect(corner, main->size()));
-        // Hidden, it stands there as the user last saw it.
-        if (const QRect kept = main->property(kShownGeometry).toRect(); !main->isVisible() && kept.isValid()) {
-            const QPoint shift = corner - kept.topLeft();
-            main->setProperty(kShownGeometry, kept.translated(shift));
-            main->setProperty(kShownFrame, main->property(kShownFrame).toRect().translated(shift));
-        }
-    }
+    MainWindow::moveMainWindowTo(geometry().topLeft());
     // A switch to another window opens it from the hidden main window: shown in between, the
     // main window would only flash up (mapped and painted, then maximised) and hide again.
     auto *hub = qobject_cast<ProgramWindow *>(main);
@@ -487,7 +425,7 @@ void ActivityWindow::ReturnToMainWindow()
     // A window manager gives a maximised window that hides its restored size back (openbox does)
     // and maximises it again as it shows: painted in between at the restored size, the window
     // would take two new pictures in place of the one it keeps.
-    if (const QRect shown = main->property(kShownGeometry).toRect(); shown.isValid() && main->isMaximized())
+    if (const QRect shown = MainWindow::keptGeometry(); shown.isValid() && main->isMaximized())
         WindowPages::paintOnlyAt(main, shown.size());
     main->show();
     // Closed in the middle of one of its steps, the window goes at once, as the step's caller
@@ -643,23 +581,6 @@ ActivityWindow::FocusMove ActivityWindow::focusMove(const QObject *watched, cons
                : FocusMove::None;
 }
 
-void ActivityWindow::CentreOnMainWindow(QWidget *dialog, double offset)
-{
-    // Frame on frame, as the user sees both. The size the main window stored can be its size from
-    // before the window manager framed it (a start in the smaller display), which put the dialogs
-    // half a title bar higher than the same dialogs after a switch of display.
-    const QRect main = mainWindowFrame();
-    if (dialog && !main.isEmpty())
-        WindowPlacement::centreWhole(dialog, main, Twips::toPx(offset));
-}
-
-QRect ActivityWindow::mainWindowFrameSeen()
-{
-    // A main window not shown yet has no place of its own: a box then centres elsewhere.
-    QWidget *main = mainWindow();
-    return main && main->testAttribute(Qt::WA_WState_ExplicitShowHide) ? mainWindowFrame() : QRect();
-}
-
 void ActivityWindow::resizeEvent(QResizeEvent *e)
 {
     ProgramWindow::resizeEvent(e);
@@ -688,7 +609,7 @@ void ActivityWindow::changeEvent(QEvent *e)
             focusAtLeaving_ = focusWidget();
         // Hiding the main window as soon as this window has become the active one.
         else if (!isClosing())
-            HideMainWindow();
+            MainWindow::HideMainWindow();
     }
     // Back from minimised, a window of fixed size gets no resize, where the original platform
     // sent one: its Resize steps run all the same.
@@ -703,14 +624,15 @@ void ActivityWindow::changeEvent(QEvent *e)
 void ActivityWindow::MainToolbarClick(int index)
 {
     HINFO1::SwitchCode = index;
-    if ((index >= 1 && index <= 15) || index == 20)
+    // Main Menu, Exit and the buttons of the windows leave this one.
+    if (index == 1 || index == 20 || WindowCatalogue::button(index))
         (void)LeaveWindow(ExitRoute::Toolbar);
     else if (index == 16)
         FamilyNamesCommand();
     else if (index == 17)
         ShowSoundWindow();
     else if (index == 18)
-        OpenWebSite();
+        MainWindow::OpenWebSite();
     else if (index == 19)
         HelpCommand();
 }
@@ -776,11 +698,6 @@ void ActivityWindow::FamilyNamesCommand()
 {
     if (row_.opensFamilyNames)
         openModal(QStringLiteral("Form12"));
-}
-
-void ActivityWindow::OpenWebSite()
-{
-    Services::web().open(QUrl(QStringLiteral("https://www.kestrova.example/")));
 }
 
 void ActivityWindow::ShowSoundWindow()

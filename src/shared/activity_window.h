@@ -27,7 +27,7 @@ class QShortcut;
 // How the user leaves a window.
 enum class ExitRoute {
     Command,  // the Exit button, the Options menu's Exit, Esc
-    Toolbar,  // main-toolbar buttons 1 to 15 and 20 (SwitchCode holds the button)
+    Toolbar,  // Main Menu, Exit or a window's main-toolbar button (SwitchCode holds the button)
     CloseBox, // the title bar's close box
 };
 
@@ -91,7 +91,6 @@ public:
     static PanelPlace CentredPanelPlace(float mainWidth, float mainHeight, float panelWidth,
                                         float panelHeight, bool toolbarVisible, float toolbarTop,
                                         float toolbarHeight, float bottomReserve, float leftOffset);
-    static void HideMainWindow();
     void ReturnToMainWindow();
     void ShowOptionsPopup(Qt::MouseButton button, const QPoint &globalPos);
     // The right-button release on these controls (besides the window) opens the Options menu;
@@ -102,12 +101,9 @@ public:
     // Exit button, or the button of a panel that takes the cancel role for a while.
     void CloseOnEscape(QPushButton *exitButton);
     QPushButton *escapeButton() const;
-    // Centres a dialog on the main window, `offset` twips lower; the dialog has its size already.
-    static void CentreOnMainWindow(QWidget *dialog, double offset);
 
     // Main toolbar inside the window.
     void MainToolbarClick(int index);
-    static void OpenWebSite();
     // Sound Information, modal; the window's ScratchInteger is the same afterwards.
     virtual void ShowSoundWindow();
 
@@ -139,15 +135,6 @@ public:
     bool AskSaveColors();
     int ColorsChanged = 0;
 
-    // The main window (or null when it is gone).
-    static QWidget *mainWindow();
-    // The main window's place, inner and with its frame, as the user last saw it (empty when it is
-    // gone). Hidden, a window manager may hand it another place (openbox does), which is not where
-    // the next window is to stand.
-    static QRect mainWindowGeometry();
-    static QRect mainWindowFrame();
-    // The frame as the user last saw it; empty before the main window was first shown.
-    static QRect mainWindowFrameSeen();
     // Gives a panel or control its background colour number.
     static void SetBackColor(QWidget *w, quint32 color);
     static quint32 BackColor(const QWidget *w);
@@ -213,15 +200,6 @@ protected:
     void previewKeys();
     // The window's own steps after a resize; never run once the window closes.
     virtual void afterResize() {}
-    // A handler for a control's signal that is let be once the window closes (its controls
-    // still signal as they go, and a queued signal can arrive after the close began).
-    std::function<void()> whileOpen(std::function<void()> step)
-    {
-        return [this, step = std::move(step)] {
-            if (!isClosing())
-                step();
-        };
-    }
     // The window's Help command (the Help menu, toolbar button 19).
     virtual void HelpCommand();
     // Button 16: Family Names Entry, modal, where the catalogue says the window opens it.
@@ -255,6 +233,8 @@ protected:
     ElasticScaler *vsElasticLight1 = nullptr;
 
 private:
+    // The frame's alone: a window learns from its steps whether it is still there.
+    using ProgramWindow::isClosing;
     // The design: the controls as the window's table gives them, captured for scaling.
     void buildDesign();
     void layOutToolbar();

@@ -1,6 +1,7 @@
 #include "shared/main_toolbar_buttons.h"
 
 #include "core/program_folder.h"
+#include "shared/window_catalogue.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -8,11 +9,15 @@
 
 namespace {
 
-const char *const kToolTips[20] = {
-    "Main Menu", "Crossword Puzzles", "Famous Quotes", "Hangman", "Knowledge Tic-Tac-Toe",
-    "Matching Game 1", "Matching Game 2", "Word Scrambler", "Birthyear Information",
-    "General Thoughts", "Humorous Thoughts", "Daily Planner", "To Do List", "Date Function",
-    "Calendar Maker", "Family Names Entry", "Sound Information", "Web Site", "Help", "Exit"};
+// The buttons that open no window of the catalogue: Main Menu before the windows' buttons, the
+// program's own commands after them.
+struct CommandButton {
+    int index;
+    const char *toolTip;
+};
+const CommandButton kFirst{1, "Main Menu"};
+const CommandButton kLast[] = {
+    {16, "Family Names Entry"}, {17, "Sound Information"}, {18, "Web Site"}, {19, "Help"}, {20, "Exit"}};
 
 QIcon buttonIcon(int index)
 {
@@ -33,13 +38,6 @@ QIcon buttonIcon(int index)
 
 } // namespace
 
-QString MainToolbarToolTip(int index)
-{
-    if (index < 1 || index > 20)
-        return {};
-    return QString::fromLatin1(kToolTips[index - 1]);
-}
-
 QList<ToolbarButtonDesign> MainToolbarButtons()
 {
     // One set of icons for the run: an icon made anew for every window's toolbar leaves its
@@ -50,8 +48,14 @@ QList<ToolbarButtonDesign> MainToolbarButtons()
     if (buttons.isEmpty() || madeFor != ProgramFolder::contentDir()) {
         madeFor = ProgramFolder::contentDir();
         buttons.clear();
-        for (int i = 1; i <= 20; ++i)
-            buttons.append(ToolbarButtonDesign{QString::number(i), MainToolbarToolTip(i), buttonIcon(i)});
+        const auto add = [](int index, const char *toolTip) {
+            buttons.append(ToolbarButtonDesign{QString::number(index), QString::fromLatin1(toolTip), buttonIcon(index)});
+        };
+        add(kFirst.index, kFirst.toolTip);
+        for (const CatalogueButton *b : WindowCatalogue::buttons())
+            add(b->index, b->toolTip);
+        for (const CommandButton &b : kLast)
+            add(b.index, b.toolTip);
     }
     return buttons;
 }

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-// The 20 buttons of the main toolbar, the same in the main window and in every other window.
+// The buttons of the main toolbar, the same in the main window and in every other window: Main
+// Menu (1), the buttons of the catalogue's windows in the order of their indexes, then Family
+// Names Entry, Sound Information, Web Site, Help and Exit (16 to 20).
 QList<ToolbarButtonDesign> MainToolbarButtons();
-// The tool tip of a button index 1..20.
-QString MainToolbarToolTip(int index);

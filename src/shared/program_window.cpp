@@ -203,6 +203,6 @@ void ProgramWindow::closeEvent(QCloseEvent *e)
 void ProgramWindow::unload()
 {
     stage_ = CloseStage::Closing;
-    setProperty("kestrovaUnloading", true);
+    WindowRegistry::unloading(this);
     Unload();
 }

@@ -63,6 +63,18 @@ protected:
     virtual void Unload() {}
     // The window's own exit has asked already: the close that follows asks nothing more.
     void closeConfirmed();
+    // A handler for a control's signal that is let be once the window closes (its controls
+    // still signal as they go, and a queued signal can arrive after the close began).
+    std::function<void()> whileOpen(std::function<void()> step)
+    {
+        return [this, step = std::move(step)] {
+            if (!isClosing())
+                step();
+        };
+    }
+    // From the start of the close on, the window's steps report it gone; the frames ask it, a
+    // window learns it from its steps (survives() and their kin).
+    bool isClosing() const final { return stage_ == CloseStage::Closing; }
 
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
@@ -76,9 +88,6 @@ private:
         Closing,   // the close is certain and Unload has run (or was skipped at the program's end)
     };
 
-    // The frame asks it; a window learns it from its steps (survives() and its kin).
-    friend class ActivityWindow;
-    bool isClosing() const final { return stage_ == CloseStage::Closing; }
     // The close is certain: the window's Unload, once.
     void unload();
 

@@ -1,8 +1,8 @@
 #pragma once
 // The window catalogue: one row per window of the program, the only place where a window's
-// name, caption, main-toolbar button, help topic and kind are written down. The main window's
-// switching and openers, the window registry, the frame, the help-topic table and the tests
-// all read it.
+// name, caption, main-toolbar button (its tool tip and the main window's menu item that does the
+// same), help topic and kind are written down. The main window's switching, menus and openers,
+// the toolbar, the window registry, the frame, the help-topic table and the tests all read it.
 
 #include <QList>
 #include <QString>
@@ -19,11 +19,16 @@ enum class WindowKind {
 
 // A main-toolbar button that opens the window. A window opened by two buttons (the Matching
 // Game's levels, the two Thoughts) tells them apart by a hand-over value the opener sets.
+// The main window lists the item of an activity in its Activities menu and that of a Zivu window
+// in its Zivu menu, in the order of their buttons.
 struct CatalogueButton {
-    int index = 0;                    // the toolbar index, which is also the switch code
-    const char *caption = nullptr;    // the window's caption; the main window shows it meanwhile
-    const char *menuItem = nullptr;   // the main window's menu item that opens it the same way
-    bool codeClearedByWindow = false; // the window's Load clears SwitchCode, not the main window
+    int index = 0;                      // the toolbar index, which is also the switch code
+    const char *caption = nullptr;      // the window's caption; the main window shows it meanwhile
+    const char *toolTip = nullptr;      // the button's tool tip
+    const char *menuItem = nullptr;     // the main window's menu item that opens it the same way
+    const char *menuCaption = nullptr;  // that item's caption
+    const char *separatorAbove = nullptr; // a separator of this name above the item, or none
+    bool codeClearedByWindow = false;   // the window's Load clears SwitchCode, not the main window
     int *handOver = nullptr;          // set to handOverValue before the window is shown
     int handOverValue = 0;
 };
@@ -51,9 +56,11 @@ namespace WindowCatalogue {
 // Every row, in toolbar order after the main window.
 const QList<WindowRow> &rows();
 const WindowRow *find(const QString &name);
-// The row of a window opened by toolbar index 2..15, and that button; null for any other.
+// The row of a window a toolbar button opens, and that button; null for any other button.
 const WindowRow *ofButton(int index);
 const CatalogueButton *button(int index);
+// Every button that opens a window, by its index.
+QList<const CatalogueButton *> buttons();
 // The first button of a window (the one its menu item and a plain opening use); 0 for none.
 int buttonOf(const QString &name);
 int helpTopic(const QString &name);

@@ -14,9 +14,14 @@
 
 namespace {
 
-QHash<QString, QPointer<QWidget>> &instances()
+struct Instance {
+    QPointer<QWidget> window;
+    bool unloading = false;
+};
+
+QHash<QString, Instance> &instances()
 {
-    static QHash<QString, QPointer<QWidget>> loaded;
+    static QHash<QString, Instance> loaded;
     return loaded;
 }
 
@@ -51,11 +56,8 @@ namespace WindowRegistry {
 
 QWidget *find(const QString &name)
 {
-    QWidget *w = instances().value(name);
-    // A window that is closing is no longer loaded.
-    if (!w || w->property("kestrovaUnloading").toBool())
-        return nullptr;
-    return w;
+    const Instance instance = instances().value(name);
+    return instance.unloading ? nullptr : instance.window.data();
 }
 
 QWidget *load(const QString &name)
@@ -70,7 +72,7 @@ QWidget *load(const QString &name)
         w->setObjectName(name);
     if (w)
         QObject::connect(w, &QObject::destroyed, &releaseFreedMemory);
-    instances()[name] = w;
+    instances()[name] = {w};
     return w;
 }
 
@@ -88,10 +90,17 @@ QWidget *show(const QString &name)
 QList<QWidget *> loaded()
 {
     QList<QWidget *> out;
-    for (const QPointer<QWidget> &w : std::as_const(instances()))
-        if (w)
-            out << w;
+    for (const Instance &instance : std::as_const(instances()))
+        if (instance.window)
+            out << instance.window;
     return out;
+}
+
+void unloading(const QWidget *window)
+{
+    for (Instance &instance : instances())
+        if (instance.window == window)
+            instance.unloading = true;
 }
 
 } // namespace WindowRegistry

@@ -74,9 +74,9 @@ std::optional<int> WindowSteps::ask(const QString &text, int style, const QStrin
 }
 
 bool WindowSteps::inputBox(const QString &prompt, const QString &title, const QString &defaultText,
-                           std::optional<QString> *answer)
+                           std::optional<QString> *answer, std::optional<QPoint> placeTwips)
 {
-    return survives([&] { *answer = Services::dialogs().inputBox(prompt, title, defaultText); });
+    return survives([&] { *answer = Services::dialogs().inputBox(prompt, title, defaultText, placeTwips); });
 }
 
 bool WindowSteps::chooseColor(quint32 initialBgr, std::optional<quint32> *chosen)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -30,8 +31,10 @@ public:
     [[nodiscard]] std::optional<int> ask(const QString &text, int style, const QString &title);
     // The other dialogs: whether the window survived; the dialog's answer goes to the last
     // argument, empty when the user cancelled.
+    // The input box stands where the window's design puts it (`placeTwips`, Dialogs::inputBox),
+    // else over the window.
     [[nodiscard]] bool inputBox(const QString &prompt, const QString &title, const QString &defaultText,
-                                std::optional<QString> *answer);
+                                std::optional<QString> *answer, std::optional<QPoint> placeTwips = std::nullopt);
     [[nodiscard]] bool chooseColor(quint32 initialBgr, std::optional<quint32> *chosen);
     [[nodiscard]] bool chooseFont(const FontChoice &initial, const FontDialogOptions &options,
                                   std::optional<FontChoice> *chosen);

@@ -7,7 +7,8 @@
 #include "platform/picture_file.h"
 #include "core/program_folder.h"
 #include "platform/services.h"
-#include "shared/activity_window.h"
+#include "shared/back_color.h"
+#include "shared/main_window.h"
 #include "shared/hinfo1.h"
 #include "shared/window_catalogue.h"
 
@@ -124,7 +125,7 @@ About1::About1(QWidget *parent) : DialogFrame(parent)
     const QSizeF main = mainSizeTwips();
     setFrameSizeTwips(0.5 * main.width(), 0.5 * main.height());
     scaler()->setEnabled(true);
-    ActivityWindow::CentreOnMainWindow(this, 100);
+    MainWindow::CentreOnMainWindow(this, 100);
 
     const bool smaller = HINFO1::DisplayMode == 9;
     QFont productFont = font();
@@ -141,7 +142,7 @@ About1::About1(QWidget *parent) : DialogFrame(parent)
     placeBadge((smaller ? 0.52 : 0.6) * widthTwips(), 0.09 * heightTwips());
     fitWebSiteName();
 
-    ActivityWindow::SetBackColor(client(), Colors::kButtonFace); // the hidden Label2's colour
+    SetWidgetBackColor(client(), Colors::kButtonFace); // the hidden Label2's colour
     SSPanel1->setBackColor(Colors::kButtonFace);
 
     // Only a picture name the program knows; anything else shows "WP2.jpg".
@@ -224,9 +225,9 @@ bool About1::eventFilter(QObject *watched, QEvent *event)
 
 void About1::CodeBox()
 {
-    const std::optional<QString> code = Services::dialogs().inputBox(
-        QStringLiteral("Enter Code Now"), QStringLiteral("Code Box"), QString(), QPoint(2800, 1800));
-    if (!code)
+    std::optional<QString> code;
+    if (!inputBox(QStringLiteral("Enter Code Now"), QStringLiteral("Code Box"), QString(), &code, QPoint(2800, 1800))
+        || !code)
         return;
     const QString typed = code->toUpper();
     if (typed == QLatin1String("PLANKET") || typed == QLatin1String("GROVIL"))
@@ -235,5 +236,5 @@ void About1::CodeBox()
 
 void About1::WebSiteClicked()
 {
-    ActivityWindow::OpenWebSite();
+    MainWindow::OpenWebSite();
 }

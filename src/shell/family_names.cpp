@@ -5,7 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/widgets/panel3d.h"
 #include "platform/services.h"
-#include "shared/activity_window.h"
+#include "shared/main_window.h"
 #include "shared/hinfo1.h"
 #include "core/record_file.h"
 #include "shared/window_catalogue.h"
@@ -116,7 +116,7 @@ void Form12::placeAndCentre()
         const QSizeF main = mainSizeTwips();
         setFrameSizeAtLeastDesign(0.44 * main.width(), 0.67 * main.height());
     }
-    ActivityWindow::CentreOnMainWindow(this, 300);
+    MainWindow::CentreOnMainWindow(this, 300);
 }
 
 void Form12::Activate()

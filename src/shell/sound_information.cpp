@@ -7,7 +7,7 @@
 #include "platform/widgets/panel3d.h"
 #include "core/program_folder.h"
 #include "platform/services.h"
-#include "shared/activity_window.h"
+#include "shared/main_window.h"
 #include "shared/hinfo1.h"
 #include "shared/setting_records.h"
 #include "shared/sound_routines.h"
@@ -109,7 +109,7 @@ Form2::Form2(QWidget *parent) : DialogFrame(parent)
         setFrameSizeAtLeastDesign(0.4 * main.width(), 0.8 * main.height());
     }
     scaler()->setEnabled(!smaller);
-    ActivityWindow::CentreOnMainWindow(this, 200);
+    MainWindow::CentreOnMainWindow(this, 200);
 
     SSCheck1->setChecked(HINFO1::OpeningClosingSounds == QLatin1String("Yes"));
     makeChosenOptionsTheTabStops();
@@ -312,8 +312,8 @@ void Form2::TestSound(Kind kind)
 void Form2::CheckBoxClicked()
 {
     HINFO1::OpeningClosingSounds = SSCheck1->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No");
-    HINFO1::ReportFailedSave(WriteTextSetting(Settings::OpeningClosingSoundsSetting, HINFO1::OpeningClosingSounds),
-                             windowTitle());
+    (void)reportFailedSave(WriteTextSetting(Settings::OpeningClosingSoundsSetting, HINFO1::OpeningClosingSounds),
+                           windowTitle());
 }
 
 QString Form2::describe(const QString &choice)

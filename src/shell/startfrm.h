@@ -35,7 +35,7 @@ public:
     void ExitCommand();
     void FamilyNamesEntry();
     void SoundInformation();
-    // Opens the window of a toolbar index 2..15 (the commands of the menus).
+    // Opens the window of a toolbar button (the commands of the Activities and Zivu menus).
     void OpenWindowOfButton(int index);
     void ToolbarClick(int index);
 
@@ -74,7 +74,8 @@ private:
     void storeMainSize();
     void placeNotice();
     void updateDisplayTicks();
-    void setButtons2to20(bool enabled);
+    // Buttons 2 to 20, and any window button after them.
+    void setButtonsButMainMenu(bool enabled);
     void SaveBackgroundSetting();
     void runModalWindow(const QString &name);
     void displayModeResize();

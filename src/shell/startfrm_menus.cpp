@@ -7,6 +7,7 @@
 #include "shared/control_factory.h"
 #include "shared/hinfo1.h"
 #include "shared/main_toolbar_buttons.h"
+#include "shared/main_window.h"
 #include "shared/setting_records.h"
 #include "shared/sound_routines.h"
 #include "shared/window_catalogue.h"
@@ -75,33 +76,15 @@ void Startfrm::buildMenus()
     });
     connect(mOP, &QMenu::aboutToShow, this, [this] { updateDisplayTicks(); });
 
+    // The windows' items open them as their toolbar buttons do, in the order of the buttons.
     QMenu *mA = menu("mA", "&Activities");
-    add(mA, "mAC", "&Crossword Puzzles");
-    add(mA, "mAQ", "&Famous Quotes");
-    add(mA, "mAH", "&Hangman");
-    add(mA, "mAK", "&Knowledge Tic-Tac-Toe");
-    add(mA, "mAG1", "Matching Game Level &1");
-    add(mA, "mAG2", "Matching Game Level &2");
-    add(mA, "mAW", "&Word Scrambler");
-
     QMenu *mT = menu("mT", "&Zivu");
-    add(mT, "mTB", "&Birthyear Information");
-    separator(mT, "mO6");
-    add(mT, "mTG", "&General Thoughts");
-    add(mT, "mTH", "&Humorous Thoughts");
-    separator(mT, "mO7");
-    add(mT, "mTP", "&The Daily Planner");
-    add(mT, "mTMaker", "To &Do List");
-    separator(mT, "mO8");
-    add(mT, "mTDate", "Date F&unction");
-    separator(mT, "mO12");
-    add(mT, "mTCal", "&Calendar Maker");
-
-    // The windows' items open them as their toolbar buttons do.
-    for (const WindowRow &row : WindowCatalogue::rows())
-        for (const CatalogueButton &b : row.buttons)
-            if (QAction *a = items_.value(QString::fromLatin1(b.menuItem)))
-                connect(a, &QAction::triggered, this, [this, index = b.index] { OpenWindowOfButton(index); });
+    for (const CatalogueButton *b : WindowCatalogue::buttons()) {
+        QMenu *windows = WindowCatalogue::ofButton(b->index)->kind == WindowKind::Zivu ? mT : mA;
+        if (b->separatorAbove)
+            separator(windows, b->separatorAbove);
+        add(windows, b->menuItem, b->menuCaption, [this, index = b->index] { OpenWindowOfButton(index); });
+    }
 
     QMenu *mU = menu("mU", "&Utilities");
     add(mU, "mUBC", "&Background Color", [this] { BackgroundColorCommand(); });
@@ -127,28 +110,29 @@ void Startfrm::updateDisplayTicks()
         items_.value(QStringLiteral("mOPF"))->setChecked(true);
 }
 
-void Startfrm::setButtons2to20(bool enabled)
+void Startfrm::setButtonsButMainMenu(bool enabled)
 {
-    for (int i = 2; i <= 20; ++i)
-        Toolbar1->setButtonEnabled(QString::number(i), enabled);
+    for (const QString &key : Toolbar1->designedKeys())
+        if (key != QLatin1String("1"))
+            Toolbar1->setButtonEnabled(key, enabled);
 }
 
 void Startfrm::BackgroundColorCommand()
 {
-    setButtons2to20(false);
+    setButtonsButMainMenu(false);
     const int answer = Services::dialogs().messageBox(kColorPrompt, StyleYesNoCancel | IconInformation,
                                                       QStringLiteral("Background Color"));
     HINFO1::ScratchNumber = answer;
     if (answer == AnswerCancel) {
         HINFO1::ScratchNumber = 0;
-        setButtons2to20(true);
+        setButtonsButMainMenu(true);
         return;
     }
     if (answer == AnswerYes) {
         const quint32 current = quint32(HINFO1::BackgroundValue.toInt());
         const std::optional<quint32> chosen = Services::dialogs().chooseColor(current);
         if (!chosen) {
-            setButtons2to20(true);
+            setButtonsButMainMenu(true);
             return;
         }
         HINFO1::BackgroundValue = qint32(*chosen);
@@ -162,7 +146,7 @@ void Startfrm::BackgroundColorCommand()
         SaveBackgroundSetting();
         HINFO1::BackgroundValue = qint32(defaultBackgroundColor());
     }
-    setButtons2to20(true);
+    setButtonsButMainMenu(true);
     UsesDefaultColor = 0;
 }
 
@@ -268,7 +252,7 @@ void Startfrm::ShowAbout()
 void Startfrm::OpenWebSite()
 {
     HINFO1::ShowDefaultPointer();
-    Services::web().open(QUrl(QStringLiteral("https://www.kestrova.example/")));
+    MainWindow::OpenWebSite();
 }
 
 void Startfrm::ExitCommand()
@@ -299,16 +283,16 @@ void Startfrm::runModalWindow(const QString &name)
 
 void Startfrm::FamilyNamesEntry()
 {
-    setButtons2to20(false);
+    setButtonsButMainMenu(false);
     runModalWindow(QStringLiteral("Form12"));
-    setButtons2to20(true);
+    setButtonsButMainMenu(true);
 }
 
 void Startfrm::SoundInformation()
 {
-    setButtons2to20(false);
+    setButtonsButMainMenu(false);
     runModalWindow(QStringLiteral("Form2"));
-    setButtons2to20(true);
+    setButtonsButMainMenu(true);
 }
 
 void Startfrm::OpenWindowOfButton(int index)

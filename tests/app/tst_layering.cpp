@@ -5,9 +5,11 @@
 // sees them all. A module (modules/<name>) shares no code with the program but the interface it
 // implements: it includes only that header, and nothing includes the module. The build-time
 // tools and the core library compile no file of a window's folder, and within a folder no two
-// units need each other. Beside it, the one closed-window idiom: outside the frame, no window
-// checks with a QPointer of its own whether it survived a step, nor asks whether it is closing;
-// it asks survives(), waitSeconds() and their kin.
+// units need each other. An include of the project's own header counts in angle brackets as in
+// quotes. Beside it, the one closed-window idiom: outside the frame, no window checks with a
+// QPointer of its own whether it survived a step, nor asks whether it is closing; it asks
+// survives(), waitSeconds() and their kin, and shows its dialogs and the shared module's boxes
+// through those calls too, never through the Dialogs service or the module itself.
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
@@ -54,6 +56,32 @@ struct SourceFile {
     QString text;
 };
 
+// The folders of src/ that hold the project's headers.
+const QStringList &projectFolders()
+{
+    static const QStringList folders{"activities", "app",  "core",  "modules",  "platform",
+                                     "plus",       "shared", "shell", "utilities"};
+    return folders;
+}
+
+// The headers a text includes, as written: every one in quotes, and those in angle brackets
+// that lie in a folder of src/ ("#include <shared/hinfo1.h>"), not a library's.
+QStringList includesOf(const QString &text)
+{
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*(?:\"([^\"]+)\"|<([^>]+)>)"),
+                                            QRegularExpression::MultilineOption);
+    QStringList out;
+    for (auto m = include.globalMatch(text); m.hasNext();) {
+        const QRegularExpressionMatch match = m.next();
+        const QString angled = match.captured(2);
+        if (angled.isEmpty())
+            out << match.captured(1);
+        else if (angled.contains(QLatin1Char('/')) && projectFolders().contains(angled.section(QLatin1Char('/'), 0, 0)))
+            out << angled;
+    }
+    return out;
+}
+
 // The names a text lists in a macro's parentheses: the interfaces a header declares
 // (Q_DECLARE_INTERFACE) or a module's class implements (Q_INTERFACES).
 QSet<QString> interfaceNames(const QString &text, const QString &macro)
@@ -70,16 +98,13 @@ QSet<QString> interfaceNames(const QString &text, const QString &macro)
 // include is allowed where the header declares an interface the including file implements.
 QStringList includeFaults(const QList<SourceFile> &files)
 {
-    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
-                                            QRegularExpression::MultilineOption);
     QHash<QString, QString> texts;
     for (const SourceFile &file : files)
         texts.insert(file.rel, file.text);
     QStringList faults;
     for (const SourceFile &file : files) {
         const QString from = layerOf(file.rel);
-        for (auto m = include.globalMatch(file.text); m.hasNext();) {
-            const QString target = m.next().captured(1);
+        for (const QString &target : includesOf(file.text)) {
             // A name without a folder is a generated file or a neighbour in the same folder.
             if (!target.contains(QLatin1Char('/')))
                 continue;
@@ -140,14 +165,40 @@ QStringList survivalChecks(const QString &text, const QStringList &windows)
     return out;
 }
 
+// Whether a file lies in a window's folder, whose dialogs go through its frame: activities/,
+// plus/, utilities/ and shell/, the main window aside (the program's root, it has no frame).
+bool inWindowFolder(const QString &rel)
+{
+    const QString top = rel.section(QLatin1Char('/'), 0, 0);
+    const bool windows = top == QLatin1String("activities") || top == QLatin1String("plus")
+        || top == QLatin1String("utilities") || top == QLatin1String("shell");
+    return windows && !rel.startsWith(QLatin1String("shell/startfrm"));
+}
+
+// The lines of a source that show a dialog past the window's frame: through the Dialogs
+// service, or one of the shared module's boxes called by its own name. The frame's calls of the
+// same names (showLoadingError(), reportFailedSave() ...) say whether the window survived.
+QStringList dialogsPastTheFrame(const QString &text)
+{
+    static const QRegularExpression call(QStringLiteral(
+        "\\bServices\\s*::\\s*dialogs\\s*\\(|"
+        "\\b(?:ShowColorConflict|ShowLoadingError|ShowAllDisplayed|ReportFailedSave|ReportFileFailure)\\s*\\("));
+    QStringList out;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString code = lines.at(i).section(QStringLiteral("//"), 0, 0);
+        if (call.match(code).hasMatch())
+            out << QStringLiteral("%1: %2").arg(i + 1).arg(lines.at(i).trimmed());
+    }
+    return out;
+}
+
 // The units of each folder that need each other round a cycle: unit A needs unit B (same
 // folder, another unit) when A's header or source includes B's header; a private header
 // (name_private.h) belongs to its unit. One line a cycle, its units in order
 // ("activities/tictactoe: answer_round question_bank").
 QStringList includeCycles(const QList<SourceFile> &files)
 {
-    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
-                                            QRegularExpression::MultilineOption);
     static const QRegularExpression extension(QStringLiteral("(_private)?\\.(h|cpp)$"));
     const auto unitOf = [](const QString &path) { return QString(path).remove(extension); };
     const auto folderOf = [](const QString &path) { return path.left(std::max(0, int(path.lastIndexOf(QLatin1Char('/'))))); };
@@ -159,8 +210,7 @@ QStringList includeCycles(const QList<SourceFile> &files)
         const QString folder = folderOf(file.rel);
         const QString unit = unitOf(file.rel);
         needs[unit];
-        for (auto m = include.globalMatch(file.text); m.hasNext();) {
-            QString target = m.next().captured(1);
+        for (QString target : includesOf(file.text)) {
             // A name without a folder is a neighbour in the same folder (or a generated file).
             if (!target.contains(QLatin1Char('/')))
                 target = folder.isEmpty() ? target : folder + QLatin1Char('/') + target;
@@ -253,6 +303,11 @@ private slots:
         QTest::newRow("core on platform or shared")
             << QList<SourceFile>{file("core/a.cpp", including("platform/twips.h") + including("shared/hinfo1.h"))}
             << QStringList{"core/a.cpp includes platform/twips.h", "core/a.cpp includes shared/hinfo1.h"};
+        QTest::newRow("in angle brackets")
+            << QList<SourceFile>{file("core/a.cpp", "#include <shared/hinfo1.h>\n# include <platform/twips.h>\n"
+                                                    "#include <QString>\n#include <QtCore/QList>\n#include <sys/stat.h>\n"),
+                                 file("shared/b.cpp", "#include <core/vb.h>\n")}
+            << QStringList{"core/a.cpp includes shared/hinfo1.h", "core/a.cpp includes platform/twips.h"};
         QTest::newRow("platform on shared")
             << QList<SourceFile>{file("platform/widgets/a.cpp", including("shared/hinfo1.h"))}
             << QStringList{"platform/widgets/a.cpp includes shared/hinfo1.h"};
@@ -287,6 +342,10 @@ private slots:
     {
         const QList<SourceFile> files = sources();
         QVERIFY(files.size() > 50);
+        // Every folder of src/ is one the angle-bracket includes are read for.
+        for (const SourceFile &file : files)
+            if (file.rel.contains(QLatin1Char('/')))
+                QVERIFY2(projectFolders().contains(file.rel.section(QLatin1Char('/'), 0, 0)), qPrintable(file.rel));
         const QStringList faults = includeFaults(files);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
@@ -415,6 +474,46 @@ private slots:
             for (const QString &line : survivalChecks(file.text, windows))
                 faults << file.rel + QLatin1Char(':') + line;
         }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // What the check below takes for a dialog past the frame, and what it leaves alone.
+    void dialogPatterns_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("flagged");
+        QTest::newRow("the service") << "    const int a = Services::dialogs().messageBox(t, 0, title);" << true;
+        QTest::newRow("the service, spaced") << "Dialogs &d = Services :: dialogs ();" << true;
+        QTest::newRow("a module box") << "        HINFO1::ShowLoadingError();" << true;
+        QTest::newRow("a module report") << "HINFO1::ReportFailedSave(WriteTextSetting(r, v), windowTitle());" << true;
+        QTest::newRow("a box by its bare name") << "    ShowAllDisplayed(item);" << true;
+        QTest::newRow("the frame's box") << "    if (!showLoadingError())" << false;
+        QTest::newRow("the frame's report") << "(void)reportFailedSave(result, windowTitle());" << false;
+        QTest::newRow("the module's pointer") << "    HINFO1::ShowBusyPointer();" << false;
+        QTest::newRow("another service") << "    Services::sound().beep();" << false;
+        QTest::newRow("a comment") << "x = 1; // not HINFO1::ShowLoadingError() but the frame's" << false;
+    }
+    void dialogPatterns()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, flagged);
+        QCOMPARE(!dialogsPastTheFrame(line).isEmpty(), flagged);
+    }
+
+    // A window shows every dialog and box through its frame's calls, which say whether it
+    // survived; the main window, which has no frame, asks the service itself.
+    void windowsShowDialogsThroughTheFrame()
+    {
+        QStringList faults;
+        int windowFiles = 0;
+        for (const SourceFile &file : sources()) {
+            if (!inWindowFolder(file.rel))
+                continue;
+            ++windowFiles;
+            for (const QString &line : dialogsPastTheFrame(file.text))
+                faults << file.rel + QLatin1Char(':') + line;
+        }
+        QVERIFY(windowFiles > 50);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };

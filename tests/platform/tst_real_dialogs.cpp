@@ -5,12 +5,9 @@
 #include "platform/real_services.h"
 
 #include <QColorDialog>
-#include <QDir>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TestRealDialogs : public QObject {
@@ -38,32 +35,6 @@ private slots:
         QCOMPARE(shown, Colors::toQColor(initial));
         QVERIFY(chosen);
         QCOMPARE(Colors::toQColor(*chosen), Colors::toQColor(initial));
-    }
-
-    // The save-file dialog starts in the folder on the name given and answers with the path;
-    // Cancel answers nothing.
-    void saveFileDialog()
-    {
-        QTemporaryDir dir;
-        QtDialogs dialogs;
-        QString shownFolder;
-        QStringList shownFiles;
-        whenModal([&](QWidget *modal) {
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            QVERIFY(dialog);
-            shownFolder = dialog->directory().absolutePath();
-            shownFiles = dialog->selectedFiles();
-            static_cast<QDialog *>(dialog)->accept();
-        });
-        const QString expected = QDir(dir.path()).filePath(QStringLiteral("ToDoList.xls"));
-        const std::optional<QString> chosen = dialogs.chooseSaveFile(
-            QStringLiteral("Export"), dir.path(), QStringLiteral("ToDoList.xls"), QStringLiteral("Spreadsheet Files (*.xls)"));
-        QCOMPARE(shownFolder, QDir(dir.path()).absolutePath());
-        QCOMPARE(shownFiles, QStringList{expected});
-        QCOMPARE(chosen.value_or(QString()), expected);
-
-        whenModal([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
-        QVERIFY(!dialogs.chooseSaveFile(QStringLiteral("Export"), dir.path(), QStringLiteral("x.xls"), QString()));
     }
 
     // A long prompt wraps: the box stays a box, not a strip across the screen.

@@ -14,6 +14,7 @@
 #include "shared/activity_window.h"
 #include "shared/dialog_frame.h"
 #include "shared/hinfo1.h"
+#include "shared/main_window.h"
 #include "core/record_file.h"
 #include "shared/setting_records.h"
 #include "shared/window_catalogue.h"
@@ -375,8 +376,8 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(w));
             QTRY_VERIFY(!p.main->isVisible());
             p.main->setGeometry(QRect(shownFrame.topLeft(), shown.size()));
-            QCOMPARE(ActivityWindow::mainWindowGeometry(), shown);
-            QCOMPARE(ActivityWindow::mainWindowFrame(), shownFrame);
+            QCOMPARE(MainWindow::mainWindowGeometry(), shown);
+            QCOMPARE(MainWindow::mainWindowFrame(), shownFrame);
             w->toolbar()->button(QString::number(WindowCatalogue::find(QLatin1String(next))->buttons.first().index))
                 ->trigger();
             QTRY_VERIFY((w = p.visibleWindow()) && w->objectName() == QLatin1String(next));
@@ -669,6 +670,28 @@ private slots:
         QTRY_VERIFY(!w);
         QCOMPARE(whileClosing, 0);
         QCOMPARE(handled, 1);
+    }
+
+    // From the start of its closing a window is no longer the registry's loaded one, so the next
+    // opening builds it afresh; the program's end still finds it until it is gone.
+    void aClosingWindowIsNoLongerLoaded()
+    {
+        TestEnvironment env;
+        Program p;
+        QPointer<ProbeWindow> w = p.open(8);
+        QVERIFY(w);
+        const QString name = w->objectName();
+        QCOMPARE(WindowRegistry::find(name), w.data());
+        bool found = true;
+        bool listed = false;
+        w->whileUnloading = [&] {
+            found = WindowRegistry::find(name);
+            listed = WindowRegistry::loaded().contains(w.data());
+        };
+        w->close();
+        QTRY_VERIFY(!w);
+        QVERIFY(!found);
+        QVERIFY(listed);
     }
 
     void cancelledExitClearsTheSwitchCode()

@@ -11,6 +11,7 @@
 #include "core/program_folder.h"
 #include "shared/activity_window.h"
 #include "shared/help_topics.h"
+#include "shared/main_toolbar_buttons.h"
 #include "shared/hinfo1.h"
 #include "shared/setting_records.h"
 #include "shared/window_catalogue.h"
@@ -126,11 +127,22 @@ private slots:
                 QVERIFY2(!buttons.contains(b.index), row.name);
                 buttons.insert(b.index);
                 QCOMPARE(WindowCatalogue::ofButton(b.index), &row);
+                // A button's window is one the main window's Activities or Zivu menu lists.
+                QVERIFY2(row.kind == WindowKind::Activity || row.kind == WindowKind::Zivu, row.name);
+                QVERIFY2(b.caption && b.toolTip && b.menuItem && b.menuCaption, row.name);
             }
         }
-        // Buttons 2 to 15 each open one window; the others open none.
-        for (int i = 1; i <= 20; ++i)
-            QCOMPARE(buttons.contains(i), i >= 2 && i <= 15);
+        // The toolbar has each button once: a window's button never takes Main Menu's or one
+        // of the program's own commands (16 to 20), and shows its row's tool tip.
+        const QList<ToolbarButtonDesign> toolbar = MainToolbarButtons();
+        QSet<QString> keys;
+        for (const ToolbarButtonDesign &b : toolbar) {
+            QVERIFY2(!keys.contains(b.key), qPrintable(b.key));
+            keys.insert(b.key);
+            if (const CatalogueButton *window = WindowCatalogue::button(b.key.toInt()))
+                QCOMPARE(b.toolTip, QLatin1String(window->toolTip));
+        }
+        QCOMPARE(keys.size(), buttons.size() + 6);
         // Every row has its window's class once the program has bound them.
         registerAllWindows();
         for (const WindowRow &row : WindowCatalogue::rows())

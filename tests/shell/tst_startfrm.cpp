@@ -20,6 +20,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScopeGuard>
 #include <QResizeEvent>
 #include <QTest>
@@ -88,6 +90,29 @@ const QString kScreenWarning = QStringLiteral(
 const QString kColorPrompt = QStringLiteral(
     "Select New Color or Use System Default Color?\r\rYes = Color Selection Panel will appear.\r"
     "No = Current System Default Color will be selected.");
+
+// The menu bar as the user meets it: each menu by its name and caption, then its entries in
+// order ("-" after a separator's name), a hidden one in brackets, a submenu's items in braces.
+QString menuText(const QMenu *menu)
+{
+    QStringList entries;
+    for (QAction *a : menu->actions()) {
+        QString entry = a->objectName() + QLatin1Char(' ')
+            + (a->isSeparator() ? QStringLiteral("-") : a->text());
+        if (a->menu())
+            entry += QStringLiteral(" {") + menuText(a->menu()) + QLatin1Char('}');
+        entries << (a->isVisible() ? entry : QLatin1Char('[') + entry + QLatin1Char(']'));
+    }
+    return entries.join(QStringLiteral(" | "));
+}
+
+QStringList menuBarText(QWidget *w)
+{
+    QStringList menus;
+    for (QAction *a : w->findChild<QMenuBar *>()->actions())
+        menus << a->menu()->objectName() + QLatin1Char(' ') + a->text() + QStringLiteral(": ") + menuText(a->menu());
+    return menus;
+}
 
 // The start-up's first step: the splash on screen before the main window is built.
 QPointer<QWidget> showSplashFirst()
@@ -465,6 +490,55 @@ private slots:
         w->toolbar()->button(QStringLiteral("18"))->trigger();
         QCOMPARE(env.web->opened, QList<QUrl>{QUrl(QStringLiteral("https://www.kestrova.example/"))});
         QCOMPARE(w->menuItem(QStringLiteral("mHWeb"))->text(), QStringLiteral("Visit the Kestrova &Web Site"));
+    }
+
+    // The menus and the toolbar as designed: every item in its place with its caption, every
+    // button with its tool tip. A window's item opens what its toolbar button opens.
+    void menusAndToolbarAsDesigned()
+    {
+        TestEnvironment env;
+        MainWindowFixture fx;
+        Startfrm *w = fx.start();
+        QCOMPARE(menuBarText(w),
+                 (QStringList{
+                     "mO &Options: mOBack &Background Color | mO11 - | mOColor &Panel Color for All Activities and "
+                     "Functions | mO14 - | mOP &Program Display {mOPF &Full Screen Display | mOPS &Smaller Screen "
+                     "Display} | mO5 - | mORC &Customize Toolbar | mORB &Remove Toolbar | [mORD &Restore Toolbar] | "
+                     "mO1 - | mOE E&xit",
+                     "mA &Activities: mAC &Crossword Puzzles | mAQ &Famous Quotes | mAH &Hangman | mAK &Knowledge "
+                     "Tic-Tac-Toe | mAG1 Matching Game Level &1 | mAG2 Matching Game Level &2 | mAW &Word Scrambler",
+                     "mT &Zivu: mTB &Birthyear Information | mO6 - | mTG &General Thoughts | mTH &Humorous Thoughts | "
+                     "mO7 - | mTP &The Daily Planner | mTMaker To &Do List | mO8 - | mTDate Date F&unction | mO12 - | "
+                     "mTCal &Calendar Maker",
+                     "mU &Utilities: mUBC &Background Color | mUF &Family Names Entry | mUSd &Sound Information",
+                     "mH &Help: mHI &Program Overview | mH1 - | mHA &About Kestrova | mO10 - | mHWeb Visit the "
+                     "Kestrova &Web Site"}));
+        QStringList buttons;
+        for (const QString &key : w->toolbar()->designedKeys())
+            buttons << key + QLatin1Char(' ') + w->toolbar()->button(key)->toolTip();
+        QCOMPARE(buttons.join(QStringLiteral(" | ")),
+                 QStringLiteral("1 Main Menu | 2 Crossword Puzzles | 3 Famous Quotes | 4 Hangman | 5 Knowledge "
+                                "Tic-Tac-Toe | 6 Matching Game 1 | 7 Matching Game 2 | 8 Word Scrambler | 9 Birthyear "
+                                "Information | 10 General Thoughts | 11 Humorous Thoughts | 12 Daily Planner | 13 To Do "
+                                "List | 14 Date Function | 15 Calendar Maker | 16 Family Names Entry | 17 Sound "
+                                "Information | 18 Web Site | 19 Help | 20 Exit"));
+        const QStringList items{"mAC", "mAQ", "mAH", "mAK", "mAG1", "mAG2", "mAW",
+                                "mTB", "mTG", "mTH", "mTP", "mTMaker", "mTDate", "mTCal"};
+        const QStringList opened{"Form25", "Form44", "Hangman", "Form9", "Form3", "Form3", "Form6",
+                                 "Bday", "Form11", "Form11", "Zcalandar1", "ToDo1", "DateF", "Calendar"};
+        const QList<int> levels{0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0};
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            fx.opened.clear();
+            for (QWidget *other : WindowRegistry::loaded())
+                if (other != w)
+                    delete other;
+            w->menuItem(items[i])->trigger();
+            QCOMPARE(fx.opened, QStringList{opened[i]});
+            if (opened[i] == QLatin1String("Form3"))
+                QCOMPARE(HINFO1::MatchingLevel, levels[i]);
+            if (opened[i] == QLatin1String("Form11"))
+                QCOMPARE(HINFO1::ThoughtsKind, levels[i]);
+        }
     }
 
     void appointmentNotice_data()

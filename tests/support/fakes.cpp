@@ -133,25 +133,10 @@ std::optional<QString> FakeDialogs::chooseFolder(const QString &title, const QSt
     return chosen ? std::optional<QString>(folder) : std::nullopt;
 }
 
-std::optional<QString> FakeDialogs::chooseSaveFile(const QString &title, const QString &folder,
-                                                   const QString &fileName, const QString &filter)
-{
-    saveFileRequests << QStringList{title, folder, fileName, filter};
-    if (whileChoosing)
-        whileChoosing();
-    if (saveFiles_.empty()) {
-        fail(QStringLiteral("Unexpected save-file dialog"));
-        return std::nullopt;
-    }
-    auto a = saveFiles_.front();
-    saveFiles_.pop_front();
-    return a;
-}
-
 bool FakeDialogs::allUsed() const
 {
     return messages_.empty() && inputs_.empty() && colors_.empty() && fonts_.empty()
-        && folders_.empty() && saveFiles_.empty();
+        && folders_.empty();
 }
 
 QString FakeDialogs::unused() const
@@ -163,7 +148,6 @@ QString FakeDialogs::unused() const
     if (!colors_.empty()) out << QStringLiteral("%1 colour dialog(s)").arg(colors_.size());
     if (!fonts_.empty()) out << QStringLiteral("%1 font dialog(s)").arg(fonts_.size());
     if (!folders_.empty()) out << QStringLiteral("%1 folder dialog(s)").arg(folders_.size());
-    if (!saveFiles_.empty()) out << QStringLiteral("%1 save-file dialog(s)").arg(saveFiles_.size());
     return out.join(QStringLiteral(", "));
 }
 

@@ -43,8 +43,6 @@ public:
     void expectColor(std::optional<quint32> answer) { colors_.push_back(answer); }
     void expectFont(std::optional<FontChoice> answer) { fonts_.push_back(std::move(answer)); }
     void expectFolder(std::optional<QString> answer) { folders_.push_back(std::move(answer)); }
-    // The path the save-file dialog answers with (nothing: Cancel).
-    void expectSaveFile(std::optional<QString> answer) { saveFiles_.push_back(std::move(answer)); }
 
     int messageBox(const QString &text, int style, const QString &title) override;
     std::optional<QString> inputBox(const QString &prompt, const QString &title,
@@ -53,8 +51,6 @@ public:
     std::optional<quint32> chooseColor(quint32 initialBgr) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial, const FontDialogOptions &options) override;
     std::optional<QString> chooseFolder(const QString &title, const QString &start) override;
-    std::optional<QString> chooseSaveFile(const QString &title, const QString &folder, const QString &fileName,
-                                          const QString &filter) override;
 
     // Every box shown so far, in order.
     QList<ShownMessage> shown;
@@ -68,10 +64,8 @@ public:
     // What each font dialog was opened with.
     QList<FontChoice> fontInitials;
     QList<FontDialogOptions> fontOptions;
-    // What each save-file dialog was opened with: title, folder, file name, filter.
-    QList<QStringList> saveFileRequests;
-    // Runs while an input box or a colour, font, folder or save-file dialog shows (to close a
-    // window meanwhile, say).
+    // Runs while an input box or a colour, font or folder dialog shows (to close a window
+    // meanwhile, say).
     std::function<void()> whileChoosing;
     // True when every scripted answer was used.
     bool allUsed() const;
@@ -83,7 +77,6 @@ private:
     std::deque<std::optional<quint32>> colors_;
     std::deque<std::optional<FontChoice>> fonts_;
     std::deque<std::optional<QString>> folders_;
-    std::deque<std::optional<QString>> saveFiles_;
 };
 
 class FakeSound : public Sound {

@@ -13,7 +13,7 @@ class ProbeWindow : public ActivityWindow {
     Q_OBJECT
 public:
     explicit ProbeWindow(const WindowRow &row, QWidget *parent = nullptr);
-    using ActivityWindow::whileOpen;
+    using ProgramWindow::whileOpen;
 
     Panel3D *panel() const { return SSPanel1; }
     QPushButton *exitButton() const { return Command1; }

@@ -6,6 +6,7 @@
 #include "platform/colors.h"
 #include "platform/widgets/panel3d.h"
 #include "shared/hinfo1.h"
+#include "shared/main_window.h"
 #include "core/record_file.h"
 
 #include <QGroupBox>
@@ -222,7 +223,7 @@ void Form3::layOutOnActivate()
         board.width = 0.953 * w;
         controls().place(Panel3D1, board);
     }
-    if (const QRect main = mainWindowGeometry(); !main.isEmpty())
+    if (const QRect main = MainWindow::mainWindowGeometry(); !main.isEmpty())
         backgroundImage()->setGeometry(0, 0, main.width(), main.height());
 
     PlacePlayerPanels();

@@ -239,5 +239,5 @@ void Form44::OfferHallOfFame()
     if (!answer)
         return;
     if (const auto entry = HallOfFame::MakeEntry(*answer, game_.ReportAccuracy, game_.ReportTime))
-        HINFO1::ReportFailedSave(HallOfFame::WriteRecord(game_.HallOfFameRecord, *entry), windowTitle());
+        (void)reportFailedSave(HallOfFame::WriteRecord(game_.HallOfFameRecord, *entry), windowTitle());
 }

@@ -71,8 +71,6 @@ void Form6::SetPlayers(int index)
     ClearPlayerMenuChecks();
     Panel3D18->setFloodPercent(0);
     Command2->setText(QStringLiteral("&Start"));
-    mON->setVisible(false);
-    mOS->setVisible(true);
     Panel3D1->setCaption(QStringLiteral("Scrambled Word"));
     resetAttemptBoxes(0);
     Panel3D2->setCaption(QString());

@@ -26,6 +26,11 @@ constexpr double kFirstBoxShare = 0.11;
 constexpr double kSecondBoxShare = 0.62;
 constexpr int kTickMs = 1000;
 
+double programDraw()
+{
+    return Services::random().uniform();
+}
+
 QString playerText(int player)
 {
     return QStringLiteral("Player ") + QString::number(player);
@@ -101,9 +106,9 @@ void Form6::StartCommand()
     if (game_.RoundActive == 1 || stepBlocking())
         return;
     // A word that cannot be scrambled is passed over before anything is locked.
-    const ScramblerWords::NextWord next = game_.drawNextWord();
+    const ScramblerWords::NextWord next = game_.drawNextWord(programDraw);
     if (!next.found) {
-        HINFO1::ShowLoadingError();
+        (void)showLoadingError();
         return;
     }
 
@@ -127,7 +132,7 @@ void Form6::StartCommand()
         Command3D1->setActiveStyle(kActive);
     }
 
-    game_.Scramble();
+    game_.Scramble(programDraw);
     Panel3D1->setCaption(game_.ScrambledWord);
     Panel3D15->setBackColor(kWhite);
     Panel3D16->setBackColor(kGrey);

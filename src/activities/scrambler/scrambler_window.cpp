@@ -390,9 +390,11 @@ ActivityWindow::FrameValues Form6::frameValues() const
 void Form6::afterLoad()
 {
     game_.beginOpening();
-    LoadWordFile();
+    if (!LoadWordFile())
+        return;
     Check3D2->setChecked(true);
-    LoadWordFile();
+    if (!LoadWordFile())
+        return;
     ShowPanelPicture();
     const quint32 face = BackColor(Label1);
     for (Panel3D *p : Panel3D6)
@@ -450,7 +452,7 @@ void Form6::ResetScrambler()
     game_.ResetScrambler();
 }
 
-void Form6::LoadWordFile()
+bool Form6::LoadWordFile()
 {
     ResetScrambler();
     chooseOption(Option3D1[0], &Form6::SetPlayers, 0);
@@ -460,9 +462,11 @@ void Form6::LoadWordFile()
     stopCountdown();
     game_.beginLoad();
     if (!game_.readWordFile()) {
-        HINFO1::ShowLoadingError();
+        if (!showLoadingError())
+            return false;
         HINFO1::ScratchInteger = kScratchLoadFailed;
     }
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -27,7 +27,8 @@ public:
     ScramblerGame &gameForTesting() { return game_; }
 
     // The window's handlers, by the names they go by.
-    void LoadWordFile();
+    // False when the window closed while its loading error showed.
+    [[nodiscard]] bool LoadWordFile();
     void ResetScrambler();
     void StartCommand();
     void TypeKey(int code);

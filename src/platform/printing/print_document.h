@@ -16,7 +16,7 @@
 // - printTable() centres a table between the margins at the print position; a row that does
 //   not fit begins a new page.
 
-#include "platform/printing/print_page.h"
+#include "platform/print_setup.h"
 
 #include <QColor>
 #include <QFont>

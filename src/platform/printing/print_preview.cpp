@@ -1,6 +1,7 @@
 #include "platform/printing/print_preview.h"
 
 #include "platform/colors.h"
+#include "platform/services.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -6,7 +6,7 @@
 // asked before the user chooses them.
 
 #include "platform/printing/print_document.h"
-#include "platform/services.h"
+#include "platform/print_setup.h"
 
 #include <QAbstractScrollArea>
 #include <QPointer>

@@ -2,7 +2,7 @@
 // The printing side of the Printing service lives in a module of its own (src/modules/printing), the only
 // code that uses Qt's print support: it is loaded at the first Page Setup or Print.
 
-#include "platform/services.h"
+#include "platform/print_setup.h"
 
 #include <QPageLayout>
 #include <QtPlugin>

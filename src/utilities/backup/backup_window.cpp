@@ -10,7 +10,8 @@
 #include "platform/widgets/progress_bar.h"
 #include "platform/services.h"
 #include "core/vb.h"
-#include "shared/activity_window.h"
+#include "shared/back_color.h"
+#include "shared/main_window.h"
 #include "shared/control_factory.h"
 #include "shared/hinfo1.h"
 #include "shared/program_window.h"
@@ -113,7 +114,7 @@ void Backup1::buildControls()
     popup(Image1);
     Label6 = controls.label(client(), QStringLiteral("Label6"), QString(), {0, 0, 15, 15}, font, ControlFactory::NoPopup);
     Label6->hide();
-    ActivityWindow::SetBackColor(Label6, kReferenceColor);
+    SetWidgetBackColor(Label6, kReferenceColor);
 
     SSPanel1 = controls.panel(client(), QStringLiteral("SSPanel1"), {60, 60, 7005, 5805}, ControlFactory::NoPopup);
     SSPanel1->setBevelOuter(Panel3D::BevelRaised);
@@ -197,8 +198,8 @@ void Backup1::Load()
     }
     Label1->setTextFormat(Qt::RichText);
     // 8
-    ActivityWindow::SetBackColor(SSPanel1, ActivityWindow::BackColor(Label6));
-    ActivityWindow::SetBackColor(SSPanel2, ActivityWindow::BackColor(Label6));
+    SetWidgetBackColor(SSPanel1, WidgetBackColor(Label6));
+    SetWidgetBackColor(SSPanel2, WidgetBackColor(Label6));
 }
 
 void Backup1::place()
@@ -210,17 +211,17 @@ void Backup1::place()
         height = qMax(DesignHeight, HINFO1::MainHeight * 0.712);
     }
     setSizeTwips(width, height);
-    ActivityWindow::CentreOnMainWindow(this, kPlacementOffset);
+    MainWindow::CentreOnMainWindow(this, kPlacementOffset);
     // The picture is left out of the scaling: a factory without the scaler puts it in place.
     ControlFactory().place(Image1, {60, 0, width - 215, height - 815});
 }
 
 void Backup1::applyBackground()
 {
-    const quint32 reference = ActivityWindow::BackColor(Label6);
+    const quint32 reference = WidgetBackColor(Label6);
     const TaggedValue &value = HINFO1::BackgroundValue;
     if (value.isNumber()) {
-        ActivityWindow::SetBackColor(client(), quint32(value.toInt()));
+        SetWidgetBackColor(client(), quint32(value.toInt()));
         return;
     }
     const QString text = Vb::RTrim(value.toText());
@@ -235,7 +236,7 @@ void Backup1::applyBackground()
     }
     bool isColor = false;
     const quint32 color = text == QLatin1String("Default") ? reference : Colors::fromText(text, &isColor);
-    ActivityWindow::SetBackColor(client(), isColor ? color : reference);
+    SetWidgetBackColor(client(), isColor ? color : reference);
 }
 
 void Backup1::Activate()

@@ -74,10 +74,16 @@ QStringList numbered(const QString &stem, int n)
     return list;
 }
 
+// The program's random source, which a test scripts through the fake.
+double programDraw()
+{
+    return Services::random().uniform();
+}
+
 // Draws the next word as Start does.
 QString next(ScramblerWords &words)
 {
-    const ScramblerWords::NextWord drawn = words.drawNextWord();
+    const ScramblerWords::NextWord drawn = words.drawNextWord(programDraw);
     words.WordFinished = 1;
     return drawn.found ? words.CurrentWord : QString();
 }
@@ -199,7 +205,7 @@ private slots:
         QCOMPARE(shown, (QSet<QString>{"CAT", "DOG", "EMU"}));
         QCOMPARE(words.CurrentUsedCount, 3);
 
-        const ScramblerWords::NextWord moved = words.drawNextWord();
+        const ScramblerWords::NextWord moved = words.drawNextWord(programDraw);
         QVERIFY(moved.found && moved.levelChanged);
         QCOMPARE(words.CurrentLevel, 2);
         QCOMPARE(words.CurrentWord, QStringLiteral("BEAR"));
@@ -209,7 +215,7 @@ private slots:
         // Levels without words are passed on the way; after level 6 comes level 1.
         QCOMPARE(next(words), QStringLiteral("WOLF"));
         QCOMPARE(words.CurrentLevel, 6);
-        QVERIFY(words.drawNextWord().levelChanged);
+        QVERIFY(words.drawNextWord(programDraw).levelChanged);
         QCOMPARE(words.CurrentLevel, 1);
     }
 
@@ -275,7 +281,7 @@ private slots:
         QCOMPARE(words.CurrentLevel, 3);
 
         fill(words, {{"A", "AAA", ""}, {"BB"}, {}, {}, {}, {"Q"}});
-        const ScramblerWords::NextWord none = words.drawNextWord();
+        const ScramblerWords::NextWord none = words.drawNextWord(programDraw);
         QVERIFY(!none.found);
         QCOMPARE(words.CurrentLevel, 1);
         QCOMPARE(words.CurrentUsedCount, 0);
@@ -295,7 +301,7 @@ private slots:
         words.CurrentWord = word;
         QSet<QString> seen;
         for (int i = 0; i < 200; ++i) {
-            words.Scramble();
+            words.Scramble(programDraw);
             QVERIFY(words.ScrambledWord != word);
             QVERIFY(isArrangementOf(words.ScrambledWord, word));
             QCOMPARE(words.WordLength, int(word.size()));
@@ -314,7 +320,7 @@ private slots:
         words.CurrentWord = QStringLiteral("CAT");
         // C, A, T (the word itself, drawn again), then T, A (A again: drawn again), C.
         env.random->script = {0.1, 0.5, 0.9, 0.9, 0.5, 0.4, 0.1};
-        words.Scramble();
+        words.Scramble(programDraw);
         QCOMPARE(words.ScrambledWord, QStringLiteral("TAC"));
         QCOMPARE(words.LettersPlaced, 3);
         QCOMPARE(words.LetterUsed, (QList<int>{0, 1, 1, 1}));

@@ -1,8 +1,10 @@
 #pragma once
-// The paper a print document is laid out on, in twips (1440 to the inch).
+// What the print service and the print engine share: the paper a print document is laid out on,
+// in twips (1440 to the inch), the way a print goes and how it ended.
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QString>
 
 enum class PageOrientation { Portrait = 0, Landscape = 1 };
 
@@ -23,4 +25,12 @@ struct PageLayout {
     static PageLayout fromQPageLayout(const QPageLayout &layout);
 
     bool operator==(const PageLayout &other) const;
+};
+
+enum class PrintRoute { Dialog, DefaultPrinter };
+
+struct PrintOutcome {
+    enum Status { Printed, Cancelled, NoPrinter, Failed };
+    Status status = Printed;
+    QString reason; // why it failed
 };

@@ -1,4 +1,4 @@
-#include "platform/printing/print_page.h"
+#include "platform/print_setup.h"
 
 #include "platform/twips.h"
 

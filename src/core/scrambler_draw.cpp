@@ -1,8 +1,7 @@
-// Drawing words and scrambling them; kept apart from the reader, which the content check
-// builds on its own.
+// Drawing words and scrambling them, with the uniform draws the caller gives (the program's
+// random source, a test's script).
 #include "core/scrambler_words.h"
 
-#include "platform/services.h"
 #include "core/vb.h"
 
 namespace {
@@ -12,14 +11,14 @@ namespace {
 constexpr int kDrawTries = 100000;
 
 // Whole part of n x uniform + 1, kept within 1 to n.
-int drawOneOf(int n)
+int drawOneOf(const ScramblerWords::Uniform &uniform, int n)
 {
-    return qBound(1, Vb::Draw(n, Services::random().uniform()), qMax(n, 1));
+    return qBound(1, Vb::Draw(n, uniform()), qMax(n, 1));
 }
 
 } // namespace
 
-void ScramblerWords::DrawWord()
+void ScramblerWords::DrawWord(const Uniform &uniform)
 {
     if (CurrentUsedCount != 0 && WordFinished != 1)
         return;
@@ -31,10 +30,10 @@ void ScramblerWords::DrawWord()
     if (LevelUsedCount[level] == n)
         clearLevelMarks(level);
     QList<int> &used = LevelWordUsed[level];
-    DrawnIndex = drawOneOf(n);
+    DrawnIndex = drawOneOf(uniform, n);
     for (int tries = 0; used.value(DrawnIndex) == 1; ++tries) {
         if (tries < kDrawTries) {
-            DrawnIndex = drawOneOf(n);
+            DrawnIndex = drawOneOf(uniform, n);
         } else {
             DrawnIndex = qMax(1, int(used.indexOf(0, 1)));
             break;
@@ -49,7 +48,7 @@ void ScramblerWords::DrawWord()
     CurrentUsedCount = LevelUsedCount[level];
 }
 
-void ScramblerWords::Scramble()
+void ScramblerWords::Scramble(const Uniform &uniform)
 {
     WordLength = int(CurrentWord.size());
     if (!canScramble(CurrentWord)) {
@@ -61,9 +60,9 @@ void ScramblerWords::Scramble()
         LetterUsed = QList<int>(WordLength + 1, 0);
         LettersPlaced = 0;
         while (LettersPlaced < WordLength) {
-            LetterPick = drawOneOf(WordLength);
+            LetterPick = drawOneOf(uniform, WordLength);
             for (int tries = 0; LetterUsed[LetterPick] == 1; ++tries)
-                LetterPick = tries < kDrawTries ? drawOneOf(WordLength) : int(LetterUsed.indexOf(0, 1));
+                LetterPick = tries < kDrawTries ? drawOneOf(uniform, WordLength) : int(LetterUsed.indexOf(0, 1));
             LetterUsed[LetterPick] = 1;
             ScrambledWord.append(CurrentWord.at(LetterPick - 1));
             ++LettersPlaced;
@@ -99,7 +98,7 @@ void ScramblerWords::moveToNextLevel()
     CurrentWordCount = LevelWordCount[CurrentLevel];
 }
 
-ScramblerWords::NextWord ScramblerWords::drawNextWord()
+ScramblerWords::NextWord ScramblerWords::drawNextWord(const Uniform &uniform)
 {
     NextWord next;
     if (!anyUsableWord())
@@ -115,7 +114,7 @@ ScramblerWords::NextWord ScramblerWords::drawNextWord()
             next.levelChanged = true;
             continue;
         }
-        DrawWord();
+        DrawWord(uniform);
         if (canScramble(CurrentWord)) {
             next.found = true;
             return next;
