@@ -21,6 +21,19 @@ void registerSubstitutions()
     QFont::insertSubstitutions(QStringLiteral("Courier"), mono);
 }
 
+QFont fittedToWidth(QFont font, const QString &text, const QRect &room, int flags)
+{
+    const auto tooWide = [&] { return QFontMetrics(font).boundingRect(room, flags, text).width() > room.width(); };
+    if (font.pointSizeF() > 0) {
+        while (font.pointSizeF() > 4 && tooWide())
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+    } else {
+        while (font.pixelSize() > 5 && tooWide())
+            font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
+
 QStringList classicNames()
 {
     return {QStringLiteral("MS Sans Serif"), QStringLiteral("MS Serif"),

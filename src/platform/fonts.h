@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -25,6 +26,11 @@ QFont installedFace(QFont font);
 // each face anew for every new size, half a millisecond to a millisecond each. Called while the
 // splash waits; the fonts stay loaded for the run.
 void prepareWindowFonts();
+
+// `font`, or a smaller size of it in which `text`, laid out in `room` with the drawing `flags`,
+// is no wider than the room: half a point (a pixel) at a time, down to a size still worth
+// reading.
+QFont fittedToWidth(QFont font, const QString &text, const QRect &room, int flags);
 
 // The classic face names the program uses, in their own spelling.
 QStringList classicNames();

@@ -1,4 +1,5 @@
 #include "platform/widgets/fitting_button.h"
+#include "platform/fonts.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -20,21 +21,7 @@ QRect FittingButton::captionRoom() const
 
 QFont FittingButton::captionFont() const
 {
-    QFont f = font();
-    const QRect room = captionRoom();
-    const QString caption = text();
-    // Half a point at a time, down to a size still worth reading.
-    const auto tooWide = [&] {
-        return QFontMetrics(f).boundingRect(room, kCaptionFlags, caption).width() > room.width();
-    };
-    if (f.pointSizeF() > 0) {
-        while (f.pointSizeF() > 4 && tooWide())
-            f.setPointSizeF(f.pointSizeF() - 0.5);
-    } else {
-        while (f.pixelSize() > 5 && tooWide())
-            f.setPixelSize(f.pixelSize() - 1);
-    }
-    return f;
+    return Fonts::fittedToWidth(font(), text(), captionRoom(), kCaptionFlags);
 }
 
 void FittingButton::paintEvent(QPaintEvent *)

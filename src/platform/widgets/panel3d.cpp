@@ -1,4 +1,5 @@
 #include "platform/widgets/panel3d.h"
+#include "platform/fonts.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -179,13 +180,10 @@ void Panel3D::drawBevel(QPainter &p, QRect &r, int bevel) const
 
 QFont Panel3D::captionFont(const QString &text, const QRect &room, int flags) const
 {
-    QFont f = font();
     if (!shrinkToFit_ || wordWrap_)
-        return f;
-    // Half a point at a time, down to a size still worth reading; a pixel clear of either side.
-    while (f.pointSizeF() > 4 && QFontMetrics(f).boundingRect(room, flags, text).width() > room.width() - 2)
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-    return f;
+        return font();
+    // A pixel clear of either side.
+    return Fonts::fittedToWidth(font(), text, room.adjusted(1, 0, -1, 0), flags);
 }
 
 void Panel3D::paintEvent(QPaintEvent *)
