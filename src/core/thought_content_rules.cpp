@@ -402,15 +402,27 @@ QStringList lineBreakProblems(const QStringList &lines)
     return problems;
 }
 
-// Set-ups worn thin by the riddle books: each may open only so many pairs.
+// Frames worn thin by use: each may shape only so many pairs. The riddle books' set-ups, and the
+// punch line that hands its turn to someone's excuse ("She says the paper was too small"): a
+// pronoun, a name ("Grandma", "Aunt May", "Mr. Park") or a person ("The driver", "My little
+// sister"), then "says". Patterns see the part as written, so that a capital marks a name.
 struct WornFrame {
     const char *name;
+    bool punchLine; // the part the pattern looks at: the set-up or the punch line
     const char *pattern;
     int most;
 };
 constexpr WornFrame kWornFrames[] = {
-    {"What did ... say to ...?", "^what did\\b.*\\bsay to\\b", 2},
-    {"... to the doctor", "\\b(go|goes|went|gone|going) to the doctor\\b", 1},
+    {"What did ... say to ...?", false, "(?i)^what did\\b.*\\bsay to\\b", 2},
+    {"... to the doctor", false, "(?i)\\b(go|goes|went|gone|going) to the doctor\\b", 1},
+    {"[someone] says ...", true,
+     "^(?:(?:The|My|Our|His|Her|Their|Your)(?: \\w+){0,2} (?:mom|dad|mother|father|grandma|grandpa|"
+     "grandmother|grandfather|sister|brother|baby|cousin|uncle|aunt|son|daughter|kid|child|boy|girl|man|"
+     "woman|friend|neighbor|teacher|coach|driver|doctor|nurse|dentist|librarian|principal|farmer|mechanic|"
+     "waiter|cook|chef|pilot|captain|lifeguard|guide|clerk|guard|officer)"
+     "|(?!(?:It|This|That|The|There|Here|Who|What|Which|Nobody|Everyone|Everybody|Someone|Somebody|"
+     "Anyone|Everything|Something|Nothing)\\b)\\p{Lu}[\\w.']*(?: \\p{Lu}[\\w']*){0,2}) says\\b",
+     5},
 };
 
 // Punch lines that are only an idiom built on the name or the use of the thing the joke is about,
@@ -696,12 +708,14 @@ QStringList humorousPairProblems(const QList<HumorousPair> &pairs, const QString
         own << lineBreakProblems(pair.setUp) << lineBreakProblems(pair.punchLine);
         for (const QString &line : pair.setUp + pair.punchLine)
             own << lineProblems(line, HumorousMaxLineLength);
-        const QString setUp = pair.setUp.join(QLatin1Char(' ')).toCaseFolded();
         for (qsizetype f = 0; f < frames.size(); ++f) {
-            if (setUp.contains(frames.at(f)) && ++framed[f] > kWornFrames[f].most)
-                own << QStringLiteral("its set-up is \"%1\" once more; at most %2 of the pairs may use it")
-                           .arg(QLatin1String(kWornFrames[f].name))
-                           .arg(kWornFrames[f].most);
+            const WornFrame &frame = kWornFrames[f];
+            const QStringList &part = frame.punchLine ? pair.punchLine : pair.setUp;
+            if (part.join(QLatin1Char(' ')).contains(frames.at(f)) && ++framed[f] > frame.most)
+                own << QStringLiteral("its %1 is \"%2\" once more; at most %3 of the pairs may use it")
+                           .arg(frame.punchLine ? QStringLiteral("punch line") : QStringLiteral("set-up"),
+                                QLatin1String(frame.name))
+                           .arg(frame.most);
         }
         if (const QString pun = stockPunProblem(pair); !pun.isEmpty())
             own << pun;

@@ -35,9 +35,10 @@ QList<HumorousPair> parseHumorousBlocks(const QByteArray &utf8);
 // and counts: no line break leaves a word alone or ends a line in an article, "and" or "or"; no
 // item repeats another exactly or nearly (most of their words alike, or the telling words of one
 // found again in the other); none repeats one of `quotes`, the texts of the Famous Quotes table;
-// few set-ups take the riddle books' worn frames ("What did ... say to ...?"); and no punch line
-// is only the stock pun on its own thing (the elevator's "ups and downs", the lime's "limelight")
-// or only what its animal or object is famous for (the zebra's "black and white").
+// few set-ups take the riddle books' worn frames ("What did ... say to ...?") and few punch lines
+// hand their turn to someone's excuse ("She says ..."); and no punch line is only the stock pun on
+// its own thing (the elevator's "ups and downs", the lime's "limelight") or only what its animal
+// or object is famous for (the zebra's "black and white").
 QStringList generalThoughtProblems(const QList<ThoughtLines> &thoughts,
                                    const std::function<bool(const QString &)> &fitsDisplay,
                                    const QStringList &quotes = {});

@@ -325,6 +325,44 @@ private slots:
                                              "once more; at most 1 of the pairs may use it")}));
     }
 
+    // Five punch lines may hand their turn to someone's excuse; a sixth is one too many. Only a
+    // person opens it: a pronoun, a name or someone named by their role, not a sign or "it".
+    void sayingPunchLinesAreCounted_data()
+    {
+        QTest::addColumn<QStringList>("punchLine");
+        QTest::addColumn<bool>("counted");
+        QTest::newRow("a pronoun") << QStringList{QStringLiteral("She says the paper was too small.")} << true;
+        QTest::newRow("a role") << QStringList{QStringLiteral("The driver says it was the first breakdown"),
+                                               QStringLiteral("anyone has ever cheered.")}
+                                << true;
+        QTest::newRow("a role with words before it")
+            << QStringList{QStringLiteral("My little sister says she let me win.")} << true;
+        QTest::newRow("a name on a line of its own")
+            << QStringList{QStringLiteral("Grandma says"), QStringLiteral("that explains the car.")} << true;
+        QTest::newRow("a title and a name") << QStringList{QStringLiteral("Mr. Park says it was a lovely day.")} << true;
+        QTest::newRow("a name that is also a word")
+            << QStringList{QStringLiteral("Aunt May says it was a very long book.")} << true;
+        QTest::newRow("a sign") << QStringList{QStringLiteral("The sign says 'Closed.'")} << false;
+        QTest::newRow("it") << QStringList{QStringLiteral("It says 'Wet paint.'")} << false;
+        QTest::newRow("nobody") << QStringList{QStringLiteral("Nobody says a word.")} << false;
+        QTest::newRow("says later in the line")
+            << QStringList{QStringLiteral("At the bottom it says,"), QStringLiteral("'Or just surprise me.'")} << false;
+        QTest::newRow("someone else's words") << QStringList{QStringLiteral("Ask Dad what Grandma says.")} << false;
+    }
+    void sayingPunchLinesAreCounted()
+    {
+        QFETCH(QStringList, punchLine);
+        QFETCH(bool, counted);
+        QList<HumorousPair> pairs = goodPairs();
+        for (int i = 1; i <= 5; ++i)
+            pairs[10 * i].punchLine = {QStringLiteral("She says the %1 did it.").arg(tag(1000 + i))};
+        pairs[60].punchLine = punchLine;
+        QCOMPARE(humorousPairProblems(pairs),
+                 counted ? QStringList{QStringLiteral("pair 61 (\"Why is the qcj\"): its punch line is \"[someone] says ...\" "
+                                                      "once more; at most 5 of the pairs may use it")}
+                         : QStringList());
+    }
+
     // A punch line that is only the idiom built on its own thing's name or use, or only what the
     // thing is famous for, whether the thing is in the set-up or is the answer, and whether the
     // idiom is one phrase or one word.
