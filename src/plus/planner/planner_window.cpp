@@ -452,11 +452,15 @@ bool Zcalandar1::filterEvent(QObject *watched, QEvent *event)
         } else if (type == QEvent::MouseButtonPress && SSPanel4->caption().isEmpty()) {
             LockEntryBoxes();
             return true;
+            if (timeBox)
+                HidePickerAwayFromFocus();
         }
     }
     return ActivityWindow::filterEvent(watched, event);
 }
 
+    if (watched == Combo1 && focusMove(watched, event) == FocusMove::Lost)
+        HidePickerAwayFromFocus();
 int Zcalandar1::rowOf(QObject *box, bool *timeBox) const
 {
     for (int i = 0; i < DayBoxes::Rows; ++i) {
