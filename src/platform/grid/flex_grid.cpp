@@ -239,6 +239,27 @@ void FlexGrid::setCol(int col)
 QModelIndex FlexGrid::indexOf(int row, int col) const
 {
     if (row < 1 || col < fixedCols() || !model_->contains(row, col))
+int FlexGrid::markedRow() const
+{
+    const QModelIndexList marked = selectionModel()->selectedIndexes();
+    return marked.isEmpty() ? 0 : marked.first().row() + 1;
+}
+
+int FlexGrid::markedCol() const
+{
+    const QModelIndexList marked = selectionModel()->selectedIndexes();
+    return marked.isEmpty() ? 0 : marked.first().column() + fixedCols();
+}
+
+void FlexGrid::markCell(int row, int col)
+{
+    const QModelIndex cell = indexOf(row, col);
+    if (cell.isValid())
+        selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect);
+    else
+        selectionModel()->clearSelection();
+}
+
         return {};
     return model_->index(row - 1, col - fixedCols());
 }

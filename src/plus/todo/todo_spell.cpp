@@ -66,16 +66,23 @@ void ToDo1::SpellCheckEntries()
     if (!WindowSpelling::noticeMissingDictionary(*this, *VSSpell1, dictionaryErrorShown_))
         return;
     spell_ = {};
-    VSGd1->setCol(kItemColumn);
+    // The row in hand shows marked, as the planner's box in hand shows its word; after the check
+    // the mark goes back where it was, on the row the row commands act on.
+    const int markedRow = VSGd1->markedRow();
+    const int markedCol = VSGd1->markedCol();
+    const auto takeRow = [this](int row) {
+        VSGd1->setRow(row);
+        VSGd1->setCol(kItemColumn);
+        VSGd1->markCell(row, kItemColumn);
+    };
     for (HINFO1::ScratchNumber = 1; RowInHand() <= ToDoList::RowCount; HINFO1::ScratchNumber = RowInHand() + 1) {
         const int row = RowInHand();
         spell_.SpellItemChanged = 0;
-        VSGd1->setRow(row);
+        takeRow(row);
         spell_.SpellOldText = VSGd1->text();
         if (!WindowSpelling::check(*this, *VSSpell1, spell_.SpellOldText))
             return;
-        VSGd1->setRow(row);
-        VSGd1->setCol(kItemColumn);
+        takeRow(row);
         if (VSGd1->text().size() > kItemLimit)
             VSGd1->setText(VSGd1->text().left(kItemLimit));
         if (spell_.SpellItemChanged == 99 && !UpdateNamesAfterSpelling(VSGd1->text()))
@@ -84,6 +91,7 @@ void ToDo1::SpellCheckEntries()
     }
     HINFO1::ScratchNumber = 0;
     VSGd1->setEditMode(FlexGrid::EditOnTypingOrClick);
+    VSGd1->markCell(markedRow, markedCol);
     (void)WindowSpelling::showEndMessage(*this, spell_.SpellChangeCount);
 }
 
