@@ -116,7 +116,8 @@ public:
 
     // --- What the user may do ---
     int editMode() const { return editMode_; }
-    // Values other than 1 and 2 switch editing off. The editor never takes a double quote.
+    // Values other than 1 and 2 switch editing off. The editor takes only what an 8-bit list file
+    // holds, never a double quote (EightBitInput).
     void setEditMode(int mode);
     // The cell editor is open.
     bool isEditing() const { return state() == EditingState; }

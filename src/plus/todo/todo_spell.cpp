@@ -5,6 +5,7 @@
 
 #include "platform/grid/flex_grid.h"
 #include "platform/services.h"
+#include "platform/widgets/eight_bit_input.h"
 #include "core/vb.h"
 #include "plus/todo/todo_window.h"
 #include "shared/change_all_replay.h"
@@ -112,7 +113,7 @@ void ToDo1::SpellTextChanged()
     if (VSSpell1->changeCount() <= 0 || !isListRow(row))
         return;
     // A correction typed in the dialog enters the list like pasted text.
-    VSGd1->setTextAt(row, kItemColumn, ToDoList::withoutDoubleQuotes(VSSpell1->text()));
+    VSGd1->setTextAt(row, kItemColumn, EightBitInput::held(VSSpell1->text(), EightBitInput::NoDoubleQuote));
     spell_.SpellItemChanged = 99;
     ++spell_.SpellChangeCount;
     vars().GridChanged = 1;

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -276,7 +277,11 @@ private slots:
         QTest::keyClick(p.time(0), Qt::Key_Return);
         QTRY_VERIFY(p.entry(0)->hasFocus());
         QCOMPARE(p.time(0)->text(), QString());
-        // Enter marks nothing; Backspace in an empty box, Delete and paste each do.
+        // Enter marks nothing, nor a character the file cannot hold, which the box refuses.
+        QKeyEvent refused(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u03A9"));
+        QApplication::sendEvent(p.entry(0), &refused);
+        QCOMPARE(p.entry(0)->text(), QString());
+        // Backspace in an empty box, Delete and paste each do.
         QCOMPARE(p.w->entriesChanged(), 0);
         const QList<std::pair<const char *, std::function<void(QLineEdit *)>>> edits{
             {"backspace", [](QLineEdit *box) { QTest::keyClick(box, Qt::Key_Backspace); }},
@@ -411,11 +416,6 @@ private slots:
         }
     }
 
-    void escapeRunsExitAndHelpShowsTheTopic()
-    {
-        TestEnvironment env;
-        Planner p;
-        QVERIFY(p.openPlanner());
     // The picker stands only beside the time box that has the focus. Print's preview closed by
     // Esc passes the focus back over the time box it came from and on to Exit: the picker goes
     // with it, no box stays yellow, and the next pick writes the time of the box then chosen.
@@ -464,6 +464,11 @@ private slots:
         QTRY_VERIFY(p.entry(0)->hasFocus());
     }
 
+    void escapeRunsExitAndHelpShowsTheTopic()
+    {
+        TestEnvironment env;
+        Planner p;
+        QVERIFY(p.openPlanner());
         QTest::keyClick(p.w, Qt::Key_F1);
         QCOMPARE(env.help->topics, QList<int>{2003});
         QTest::keyClick(p.w, Qt::Key_Escape);
