@@ -53,4 +53,17 @@ bool canEncode(const QString &text)
     return decode(encode(text)) == text;
 }
 
+QString asHeld(const QString &text)
+{
+    QString held = decode(encode(text));
+    if (held == text)
+        return held;
+    // encode() gives a '?' for each half of a pair: one character takes one.
+    for (qsizetype i = text.size() - 1; i > 0; --i) {
+        if (text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate())
+            held.remove(i--, 1);
+    }
+    return held;
+}
+
 } // namespace Cp1252

@@ -10,4 +10,7 @@ QString decode(const QByteArray &bytes);
 QByteArray encode(const QString &text);
 // Every character of the text is in the set.
 bool canEncode(const QString &text);
+// The text as a file will hold it and read it back: every character the set lacks becomes one
+// '?', a character written as a surrogate pair included.
+QString asHeld(const QString &text);
 }

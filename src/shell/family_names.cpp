@@ -1,6 +1,7 @@
 #include "shell/family_names.h"
 
 #include "platform/colors.h"
+#include "platform/widgets/eight_bit_input.h"
 #include "platform/widgets/elastic_scaler.h"
 #include "platform/fonts.h"
 #include "platform/widgets/panel3d.h"
@@ -78,6 +79,7 @@ Form12::Form12(QWidget *parent) : DialogFrame(parent)
         auto *box = make.make<QLineEdit>(Panel3D3, ControlFactory::indexed(QStringLiteral("Text1"), i),
                                          {left ? 1125.0 : 2645.0, double(top), 1175, 340});
         box->setMaxLength(NameLength);
+        EightBitInput::apply(box, EightBitInput::QuotesKept);
         box->setFont(boxFont);
         box->installEventFilter(this);
         Text1[i] = box;

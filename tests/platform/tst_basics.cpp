@@ -108,6 +108,8 @@ private slots:
         QCOMPARE(text, QString(QChar(0x20AC)) + QChar(0xE9));
         QCOMPARE(Cp1252::encode(text), bytes);
         QCOMPARE(Cp1252::encode(QString(QChar(0x4E2D))), QByteArray("?"));
+        // As a file holds a text: one '?' a character the set lacks, a surrogate pair included.
+        QCOMPARE(Cp1252::asHeld(QStringLiteral("Łódź €😀日")), QStringLiteral("?ód? €??"));
         // Every byte survives a round trip.
         QByteArray all;
         for (int b = 0; b < 256; ++b)

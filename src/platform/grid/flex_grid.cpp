@@ -2,7 +2,7 @@
 
 #include "platform/colors.h"
 #include "platform/grid/flex_grid_model.h"
-#include "platform/widgets/no_double_quote.h"
+#include "platform/widgets/eight_bit_input.h"
 #include "platform/twips.h"
 #include "core/whole_file.h"
 
@@ -37,7 +37,10 @@ public:
     }
 };
 
-// Keys typed into the cell editor: the double quote is refused, every other character reported.
+// The cells hold what the list file holds, without the double quote it cannot escape.
+constexpr EightBitInput::Quotes kCellQuotes = EightBitInput::NoDoubleQuote;
+
+// Keys typed into the cell editor: those the cell refuses go, every other character is reported.
 class EditorKeys : public QObject {
 public:
     EditorKeys(FlexGrid *grid, int row, int col, QObject *parent)
@@ -49,9 +52,9 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
-        const QString typed = key->text();
-        if (typed.contains(u'"'))
+        if (EightBitInput::refuses(key, kCellQuotes))
             return true;
+        const QString typed = key->text();
         // Characters and the keys that take them away; Enter, Esc and Tab end the edit.
         if ((!typed.isEmpty() && typed.at(0).isPrint()) || key->key() == Qt::Key_Backspace
             || key->key() == Qt::Key_Delete)
@@ -89,7 +92,7 @@ public:
         editor->setAlignment(grid_->columnAlignment(col) | Qt::AlignVCenter);
         if (grid_->columnMaxLength(col) > 0)
             editor->setMaxLength(grid_->columnMaxLength(col));
-        editor->setValidator(new NoDoubleQuote(editor));
+        EightBitInput::apply(editor, kCellQuotes);
         editor->installEventFilter(new EditorKeys(grid_, row, col, editor));
         return editor;
     }
@@ -234,6 +237,27 @@ void FlexGrid::setCol(int col)
         return;
     col_ = col;
     syncCurrentToView();
+}
+
+int FlexGrid::markedRow() const
+{
+    const QModelIndexList marked = selectionModel()->selectedIndexes();
+    return marked.isEmpty() ? 0 : marked.first().row() + 1;
+}
+
+int FlexGrid::markedCol() const
+{
+    const QModelIndexList marked = selectionModel()->selectedIndexes();
+    return marked.isEmpty() ? 0 : marked.first().column() + fixedCols();
+}
+
+void FlexGrid::markCell(int row, int col)
+{
+    const QModelIndex cell = indexOf(row, col);
+    if (cell.isValid())
+        selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect);
+    else
+        selectionModel()->clearSelection();
 }
 
 QModelIndex FlexGrid::indexOf(int row, int col) const
@@ -575,7 +599,8 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent *event)
 
 void FlexGrid::keyPressEvent(QKeyEvent *event)
 {
-    if (event->text().contains(u'"')) {
+    // A refused key opens no editor either.
+    if (EightBitInput::refuses(event, kCellQuotes)) {
         event->accept();
         return;
     }

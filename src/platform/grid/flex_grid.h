@@ -59,6 +59,13 @@ public:
     void setCol(int col);
     QString text() const { return textAt(row_, col_); }
     void setText(const QString &text) { setTextAt(row_, col_, text); }
+    // The marked cell, drawn highlighted whether or not the grid has the focus: a click marks the
+    // cell it makes current, while code that moves the current cell leaves the mark where it is.
+    // markCell moves it, or takes it away for a cell out of range. Row and column 0 when no cell
+    // below the heading row is marked.
+    int markedRow() const;
+    int markedCol() const;
+    void markCell(int row, int col);
 
     // --- Scrolling ---
     // Scrolls as little as needed to show the cell.
@@ -109,7 +116,8 @@ public:
 
     // --- What the user may do ---
     int editMode() const { return editMode_; }
-    // Values other than 1 and 2 switch editing off. The editor never takes a double quote.
+    // Values other than 1 and 2 switch editing off. The editor takes only what an 8-bit list file
+    // holds, never a double quote (EightBitInput).
     void setEditMode(int mode);
     // The cell editor is open.
     bool isEditing() const { return state() == EditingState; }

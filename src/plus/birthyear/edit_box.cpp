@@ -2,6 +2,8 @@
 
 #include "plus/birthyear/birthyear_record.h"
 
+#include "platform/widgets/eight_bit_input.h"
+
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextDocument>
@@ -23,6 +25,7 @@ EditBox::EditBox(QWidget *parent, int maxLength) : QTextEdit(parent), maxLength_
 {
     setAcceptRichText(false);
     setTabChangesFocus(true);
+    EightBitInput::applyToTyping(this, EightBitInput::QuotesKept);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QTextOption centred = document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
@@ -87,7 +90,7 @@ void EditBox::insertFromMimeData(const QMimeData *source)
 {
     if (!source || !source->hasText())
         return;
-    const QString pasted = programText(source->text());
+    const QString pasted = EightBitInput::held(programText(source->text()), EightBitInput::QuotesKept);
     // As much as fits, a line break only whole.
     int room = this->room();
     qsizetype take = 0;

@@ -1,6 +1,7 @@
 #include "plus/calendar/calendar_window.h"
 
 #include "platform/colors.h"
+#include "platform/widgets/eight_bit_input.h"
 #include "platform/widgets/elastic_scaler.h"
 #include "platform/fonts.h"
 #include "platform/widgets/month_view.h"
@@ -130,6 +131,7 @@ void Calendar::buildEntryColumn(ControlFactory &make)
         box->setFont(boxDesignFont());
         box->setTextMargins(2, 0, 2, 0);
         box->setMaxLength(CalendarMonth::MaxLineLength);
+        EightBitInput::apply(box, EightBitInput::QuotesKept);
         connect(box, &QLineEdit::textChanged, this, [this, i](const QString &text) { TextChanged(i, text); });
         Text1[std::size_t(i)] = box;
     }

@@ -9,6 +9,7 @@
 #include "shared/hinfo1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -223,6 +224,16 @@ void Zcalandar1::BoxLostFocus(bool timeBox)
     const QPalette normal = Text3->palette();
     for (QLineEdit *box : timeBox ? Text1 : Text2)
         setBoxBackground(box, Colors::fromQColor(normal.color(QPalette::Base)));
+}
+
+void Zcalandar1::HidePickerAwayFromFocus()
+{
+    // The focus passes over the boxes as panels close and commands place it: a picker left behind
+    // would write the time of a box nobody is in.
+    const QWidget *focus = QApplication::focusWidget();
+    const bool inHand = TimeBoxIndex >= 0 && TimeBoxIndex < DayBoxes::Rows && focus == Text1[TimeBoxIndex];
+    if (focus != Combo1 && !inHand)
+        Combo1->hide();
 }
 
 void Zcalandar1::TimePicked(int index)

@@ -5,6 +5,7 @@
 #include "platform/grid/flex_grid.h"
 #include "platform/fonts.h"
 #include "platform/grid/grid_background_selector.h"
+#include "platform/widgets/eight_bit_input.h"
 #include "platform/widgets/month_view.h"
 #include "platform/widgets/panel3d.h"
 #include "platform/widgets/selection_kept_line_edit.h"
@@ -137,6 +138,7 @@ void Zcalandar1::buildDayPage()
         Text2[i]->setMaxLength(kEntryLimit);
         for (QLineEdit *box : {Text1[i], Text2[i]}) {
             box->setFont(controlFont());
+            EightBitInput::apply(box, EightBitInput::QuotesKept);
             // Any change by the user counts: the Delete key, cut, paste, undo.
             connect(box, &QLineEdit::textEdited, this, [this] { MarkChanged(); });
             // A box never grows past its limit by typing or pasting, yet shows a longer stored text.
@@ -438,8 +440,9 @@ bool Zcalandar1::filterEvent(QObject *watched, QEvent *event)
             }
             // Every character the box receives marks the day, Backspace in an empty box included.
             const QString text = key->text();
-            if (!text.isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab
-                && key->key() != Qt::Key_Escape && (text.at(0).isPrint() || key->key() == Qt::Key_Backspace))
+            if (!text.isEmpty() && !EightBitInput::refuses(key, EightBitInput::QuotesKept) && key->key() != Qt::Key_Tab
+                && key->key() != Qt::Key_Backtab && key->key() != Qt::Key_Escape
+                && (text.at(0).isPrint() || key->key() == Qt::Key_Backspace))
                 MarkChanged();
         }
     }
@@ -449,11 +452,15 @@ bool Zcalandar1::filterEvent(QObject *watched, QEvent *event)
             BoxGotFocus(static_cast<QLineEdit *>(watched), row, timeBox);
         } else if (move == FocusMove::Lost) {
             BoxLostFocus(timeBox);
+            if (timeBox)
+                HidePickerAwayFromFocus();
         } else if (type == QEvent::MouseButtonPress && SSPanel4->caption().isEmpty()) {
             LockEntryBoxes();
             return true;
         }
     }
+    if (watched == Combo1 && focusMove(watched, event) == FocusMove::Lost)
+        HidePickerAwayFromFocus();
     return ActivityWindow::filterEvent(watched, event);
 }
 

@@ -158,6 +158,8 @@ private:
     // Box events, by the box and its row.
     void BoxGotFocus(QLineEdit *box, int row, bool timeBox);
     void BoxLostFocus(bool timeBox);
+    // The time picker stands only beside the time box that has the focus, or while it has it.
+    void HidePickerAwayFromFocus();
     void MarkChanged();
     void setBoxText(QLineEdit *box, const QString &text, int limit);
     // The row of a time box (`timeBox` true) or an entry box, or -1.

@@ -45,12 +45,13 @@ void Form11::setLabelColor(quint32 color)
     Label1->setPalette(pal);
 }
 
-void Form11::ShowFontColorConflict()
+bool Form11::ShowFontColorConflict()
 {
     Services::sound().beep();
-    (void)ask(QStringLiteral("Color selected will cause both the\rPanel and Font color to be the "
-                             "same.\rThis would make the words disappear."),
-              IconStop, QStringLiteral("Color Conflict"));
+    return ask(QStringLiteral("Color selected will cause both the\rPanel and Font color to be the "
+                              "same.\rThis would make the words disappear."),
+               IconStop, QStringLiteral("Color Conflict"))
+        .has_value();
 }
 
 void Form11::ChooseDisplayFont()
@@ -61,7 +62,8 @@ void Form11::ChooseDisplayFont()
     if (!chooseFont({labelFont_, labelColor_}, options, &chosen) || !chosen)
         return;
     if (chosen->color == Panel3D2->backColor()) {
-        ShowFontColorConflict();
+        // The conflict ends the command, whether or not the window outlived its box.
+        (void)ShowFontColorConflict();
         return;
     }
     ColorsChanged = 1;

@@ -271,7 +271,8 @@ void Form11::SetUpThoughtsWindow()
             }
             setWindowIcon(humorousIcon);
         }
-        LoadHumorousThoughts();
+        if (!LoadHumorousThoughts())
+            return;
     } else if (!readGeneralThoughts()) {
         return;
     }
@@ -294,27 +295,26 @@ bool Form11::readGeneralThoughts()
         SequentialReader::fromName(QStringLiteral("Thought1.Fil"), FileLimits::ContentText);
     if (!reader) {
         HINFO1::ScratchInteger = 19;
-        ShowThoughtsLoadingError();
+        (void)ShowThoughtsLoadingError();
         return false;
     }
     // A file that holds nothing says so once, and the set-up goes on.
-    if (!table_.readGeneral(*reader))
-        ShowThoughtsLoadingError();
-    return true;
+    return table_.readGeneral(*reader) || ShowThoughtsLoadingError();
 }
 
-void Form11::LoadHumorousThoughts()
+bool Form11::LoadHumorousThoughts()
 {
     std::optional<SequentialReader> reader =
         SequentialReader::fromName(QStringLiteral("Thought2.Fil"), FileLimits::ContentText);
+    // Without the file the set-up goes on, but not into the humorous arrangement.
     if (!reader) {
         HINFO1::ScratchInteger = 19;
-        ShowThoughtsLoadingError();
-        return;
+        return ShowThoughtsLoadingError();
     }
-    if (!table_.readHumorous(*reader))
-        ShowThoughtsLoadingError();
+    if (!table_.readHumorous(*reader) && !ShowThoughtsLoadingError())
+        return false;
     ArrangeHumorous();
+    return true;
 }
 
 void Form11::ArrangeHumorous()
@@ -354,14 +354,15 @@ void Form11::ArrangeHumorous()
     showCommands();
 }
 
-void Form11::ShowThoughtsLoadingError()
+bool Form11::ShowThoughtsLoadingError()
 {
     HINFO1::ShowDefaultPointer();
-    (void)ask(QStringLiteral("The files used by this activity cannot be loaded.  Either the files are missing or "
-                             "corrupted.  Please re-install the program, if error continues, you may have a bad "
-                             "install disk(s), please write us and tell us what has occurred and we will send you "
-                             "a new disk(s)."),
-              IconStop, QStringLiteral("Loading Error"));
+    return ask(QStringLiteral("The files used by this activity cannot be loaded.  Either the files are missing or "
+                              "corrupted.  Please re-install the program, if error continues, you may have a bad "
+                              "install disk(s), please write us and tell us what has occurred and we will send you "
+                              "a new disk(s)."),
+               IconStop, QStringLiteral("Loading Error"))
+        .has_value();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -69,13 +69,15 @@ private:
     void buildMenus();
     void buildSearchPanel();
     void SetUpThoughtsWindow();
-    bool readGeneralThoughts();
-    void LoadHumorousThoughts();
+    // False when the set-up ends here: the file did not open, or the window closed during the box.
+    [[nodiscard]] bool readGeneralThoughts();
+    // False when the window closed during the box.
+    [[nodiscard]] bool LoadHumorousThoughts();
     void ArrangeHumorous();
     void ResetThoughtsState();
     // False when the window closed while the box showed.
     [[nodiscard]] bool ShowThoughtsAllDisplayed();
-    void ShowThoughtsLoadingError();
+    [[nodiscard]] bool ShowThoughtsLoadingError();
     void EndSearchDisplay();
     void ShowNoMatch();
     void ToggleSearchCheck();
@@ -98,8 +100,8 @@ private:
     // takes the focus before anything goes off.
     void showCommands(QWidget *focus = nullptr);
 
-    // Display font and colours.
-    void ShowFontColorConflict();
+    // Display font and colours. False when the window closed while the box showed.
+    [[nodiscard]] bool ShowFontColorConflict();
     void setLabelColor(quint32 color);
     // The label's size in twips for its text in the display font.
     QSizeF labelSizeTwips() const;

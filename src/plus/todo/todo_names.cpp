@@ -4,7 +4,7 @@
 
 #include "platform/colors.h"
 #include "platform/grid/flex_grid.h"
-#include "platform/widgets/no_double_quote.h"
+#include "platform/widgets/eight_bit_input.h"
 #include "shared/hinfo1.h"
 
 #include <QAbstractItemView>
@@ -30,8 +30,10 @@ bool isEnter(const QKeyEvent *key)
 
 void ToDo1::SetUpNameControls()
 {
-    Text1_0->setValidator(new NoDoubleQuote(Text1_0));
-    Combo1->lineEdit()->setValidator(new NoDoubleQuote(Combo1));
+    EightBitInput::apply(Text1_0, EightBitInput::NoDoubleQuote);
+    // The list keeps the focus and hands keys and composed text to its text box directly.
+    EightBitInput::apply(Combo1->lineEdit(), EightBitInput::NoDoubleQuote);
+    EightBitInput::applyToTyping(Combo1, EightBitInput::NoDoubleQuote);
     // The list follows the entry box's typing itself; a completer of its own would pick names.
     Combo1->setCompleter(nullptr);
     // A list whose text names an item would choose that item whenever its text box loses the
@@ -183,7 +185,7 @@ bool ToDo1::NameControlsEvent(QObject *watched, QEvent *event)
     }
     if ((watched == Combo1 || watched == listEdit) && type == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->text().contains(u'"'))
+        if (EightBitInput::refuses(key, EightBitInput::NoDoubleQuote))
             return true;
         if (isEnter(key)) {
             Text1_0->setText(Combo1->currentText());
@@ -197,7 +199,7 @@ bool ToDo1::NameControlsEvent(QObject *watched, QEvent *event)
 bool ToDo1::EntryKeyDown(const QKeyEvent *key)
 {
     // The key is refused whole: neither the text nor the caret moves.
-    if (key->text().contains(u'"'))
+    if (EightBitInput::refuses(key, EightBitInput::NoDoubleQuote))
         return true;
     if (isPlainKey(key) && commands_.rowChosen) {
         // The row question may outlive the window; the key is then taken, touching nothing.

@@ -5,6 +5,7 @@
 
 #include "platform/grid/flex_grid.h"
 #include "platform/services.h"
+#include "platform/widgets/eight_bit_input.h"
 #include "core/vb.h"
 #include "plus/todo/todo_window.h"
 #include "shared/change_all_replay.h"
@@ -66,16 +67,23 @@ void ToDo1::SpellCheckEntries()
     if (!WindowSpelling::noticeMissingDictionary(*this, *VSSpell1, dictionaryErrorShown_))
         return;
     spell_ = {};
-    VSGd1->setCol(kItemColumn);
+    // The row in hand shows marked, as the planner's box in hand shows its word; after the check
+    // the mark goes back where it was, on the row the row commands act on.
+    const int markedRow = VSGd1->markedRow();
+    const int markedCol = VSGd1->markedCol();
+    const auto takeRow = [this](int row) {
+        VSGd1->setRow(row);
+        VSGd1->setCol(kItemColumn);
+        VSGd1->markCell(row, kItemColumn);
+    };
     for (HINFO1::ScratchNumber = 1; RowInHand() <= ToDoList::RowCount; HINFO1::ScratchNumber = RowInHand() + 1) {
         const int row = RowInHand();
         spell_.SpellItemChanged = 0;
-        VSGd1->setRow(row);
+        takeRow(row);
         spell_.SpellOldText = VSGd1->text();
         if (!WindowSpelling::check(*this, *VSSpell1, spell_.SpellOldText))
             return;
-        VSGd1->setRow(row);
-        VSGd1->setCol(kItemColumn);
+        takeRow(row);
         if (VSGd1->text().size() > kItemLimit)
             VSGd1->setText(VSGd1->text().left(kItemLimit));
         if (spell_.SpellItemChanged == 99 && !UpdateNamesAfterSpelling(VSGd1->text()))
@@ -84,6 +92,7 @@ void ToDo1::SpellCheckEntries()
     }
     HINFO1::ScratchNumber = 0;
     VSGd1->setEditMode(FlexGrid::EditOnTypingOrClick);
+    VSGd1->markCell(markedRow, markedCol);
     (void)WindowSpelling::showEndMessage(*this, spell_.SpellChangeCount);
 }
 
@@ -104,7 +113,7 @@ void ToDo1::SpellTextChanged()
     if (VSSpell1->changeCount() <= 0 || !isListRow(row))
         return;
     // A correction typed in the dialog enters the list like pasted text.
-    VSGd1->setTextAt(row, kItemColumn, ToDoList::withoutDoubleQuotes(VSSpell1->text()));
+    VSGd1->setTextAt(row, kItemColumn, EightBitInput::held(VSSpell1->text(), EightBitInput::NoDoubleQuote));
     spell_.SpellItemChanged = 99;
     ++spell_.SpellChangeCount;
     vars().GridChanged = 1;

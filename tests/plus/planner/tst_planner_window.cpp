@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -276,7 +277,11 @@ private slots:
         QTest::keyClick(p.time(0), Qt::Key_Return);
         QTRY_VERIFY(p.entry(0)->hasFocus());
         QCOMPARE(p.time(0)->text(), QString());
-        // Enter marks nothing; Backspace in an empty box, Delete and paste each do.
+        // Enter marks nothing, nor a character the file cannot hold, which the box refuses.
+        QKeyEvent refused(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u03A9"));
+        QApplication::sendEvent(p.entry(0), &refused);
+        QCOMPARE(p.entry(0)->text(), QString());
+        // Backspace in an empty box, Delete and paste each do.
         QCOMPARE(p.w->entriesChanged(), 0);
         const QList<std::pair<const char *, std::function<void(QLineEdit *)>>> edits{
             {"backspace", [](QLineEdit *box) { QTest::keyClick(box, Qt::Key_Backspace); }},
@@ -409,6 +414,54 @@ private slots:
             QTRY_VERIFY(box->hasFocus());
             QVERIFY2(yellowBoxes(p) == QList<QLineEdit *>{box}, qPrintable(box->objectName()));
         }
+    }
+
+    // The picker stands only beside the time box that has the focus. Print's preview closed by
+    // Esc passes the focus back over the time box it came from and on to Exit: the picker goes
+    // with it, no box stays yellow, and the next pick writes the time of the box then chosen.
+    void pickerOnlyBesideTheFocusedTimeBox_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("Print button") << false;
+        QTest::newRow("Print menu item") << true;
+    }
+    void pickerOnlyBesideTheFocusedTimeBox()
+    {
+        QFETCH(bool, fromMenu);
+        TestEnvironment env;
+        Planner p;
+        QVERIFY(p.openPlanner());
+        p.type(p.entry(0), QStringLiteral("Dentist"));
+        p.time(2)->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(p.picker()->isVisible());
+        QCOMPARE(p.picker()->y(), p.time(2)->y());
+        if (fromMenu)
+            p.action("mOP")->trigger();
+        else
+            QTest::mouseClick(p.button("Command7"), Qt::LeftButton);
+        QTRY_VERIFY(p.panel("SSPanel80")->isVisible());
+        QVERIFY(!p.picker()->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!p.panel("SSPanel80")->isVisible());
+        QTRY_VERIFY(p.button("Command2")->hasFocus());
+        QVERIFY(!p.picker()->isVisible());
+        QVERIFY(yellowBoxes(p).isEmpty());
+        // Into another time box and out to an entry box, the picker follows and then goes.
+        p.time(0)->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(p.picker()->isVisible());
+        QCOMPARE(p.picker()->y(), p.time(0)->y());
+        p.button("Command4")->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!p.picker()->isVisible());
+        p.time(0)->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(p.picker()->isVisible());
+        // A click on the picker itself takes the focus from the box and keeps the picker.
+        p.picker()->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(p.picker()->hasFocus());
+        QVERIFY(p.picker()->isVisible());
+        emit p.picker()->activated(p.picker()->findText(QStringLiteral("9:30 AM")));
+        QCOMPARE(p.time(0)->text(), QStringLiteral("9:30 AM"));
+        QCOMPARE(p.time(2)->text(), QString());
+        QTRY_VERIFY(p.entry(0)->hasFocus());
     }
 
     void escapeRunsExitAndHelpShowsTheTopic()

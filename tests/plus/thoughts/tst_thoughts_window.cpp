@@ -12,6 +12,7 @@
 #include "shell/startfrm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -245,6 +246,41 @@ private slots:
             QCOMPARE(t.w->labelText(), QString());
         }
         QCOMPARE(env.dialogs->shown.size(), 3);
+    }
+
+    // A window closed while its loading box shows is left alone: its set-up stops there, so the
+    // closed window leaves behind no print colour of its own (its Unload emptied it).
+    void closedDuringTheLoadingBox_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("general, empty") << 10 << true;
+        QTest::newRow("humorous, empty") << 11 << true;
+        QTest::newRow("humorous, missing") << 11 << false;
+    }
+    void closedDuringTheLoadingBox()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, present);
+        TestEnvironment env;
+        Thoughts t;
+        // The program starts with the shipped files in its content folder: this one goes.
+        const QString file = button == 10 ? QStringLiteral("Thought1.Fil") : QStringLiteral("Thought2.Fil");
+        QVERIFY(QFile::remove(env.contentDir() + QLatin1Char('/') + file));
+        if (present)
+            writeItems(env, file, {});
+        const auto thoughtsWindow = [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *thoughts = qobject_cast<Form11 *>(w))
+                    return thoughts;
+            return static_cast<Form11 *>(nullptr);
+        };
+        env.dialogs->expectMessage(kLoadingError, QStringLiteral("Loading Error"), 16, AnswerOk,
+                                   [&] { thoughtsWindow()->close(); });
+        t.main->OpenWindowOfButton(button);
+        QVERIFY(env.dialogs->allUsed());
+        QTRY_VERIFY(!thoughtsWindow());
+        QVERIFY2(HINFO1::PrintColor.isEmpty(), qPrintable(HINFO1::PrintColor.toText()));
     }
 
     void shippedFilesLoadWhole()

@@ -184,6 +184,42 @@ private slots:
         QCOMPARE(ToDo1::vars().GridChanged, 1);
     }
 
+    // At each question the grid's current cell, and the cell it shows marked, is the item asked
+    // about, not the row the user had marked; that row is marked again once the check ends.
+    void rowAskedAboutShowsMarked()
+    {
+        TestEnvironment env;
+        ToDoSpell t;
+        QVERIFY(t.openList());
+        t.setItems({{2, QStringLiteral("Call the plumbr")}, {4, QStringLiteral("Water the plnts")},
+                    {7, QStringLiteral("Clean garage")}});
+        FlexGrid *grid = t.grid();
+        const auto marked = [grid] {
+            const QModelIndexList cells = grid->selectionModel()->selectedIndexes();
+            return cells.size() == 1 ? QPoint(cells[0].column() + grid->fixedCols(), cells[0].row() + 1) : QPoint();
+        };
+        const auto current = [grid] {
+            return QPoint(grid->currentIndex().column() + grid->fixedCols(), grid->currentIndex().row() + 1);
+        };
+        const QModelIndex row7 = grid->model()->index(7 - 1, 1 - grid->fixedCols());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(row7).center());
+        QCOMPARE(marked(), QPoint(1, 7));
+        QList<QPoint> markedAsked;
+        QList<QPoint> currentAsked;
+        env.spellUi->whileAsking = [&](const SpellQuestion &) {
+            markedAsked << marked();
+            currentAsked << current();
+        };
+        env.spellUi->expect(QStringLiteral("plumbr"), SpellIgnore);
+        env.spellUi->expect(QStringLiteral("plnts"), SpellIgnore);
+        env.dialogs->expectMessage(kEnded, kTitle, IconInformation);
+        t.runFromButton();
+        QVERIFY(env.spellUi->allUsed());
+        QCOMPARE(markedAsked, (QList<QPoint>{{1, 2}, {1, 4}}));
+        QCOMPARE(currentAsked, (QList<QPoint>{{1, 2}, {1, 4}}));
+        QCOMPARE(marked(), QPoint(1, 7));
+    }
+
     // The dialog is told where the item in hand shows, scrolled into view first.
     void questionCarriesTheItemCell()
     {

@@ -1,0 +1,168 @@
+// Every text box whose text goes into an 8-bit file shows what the file will hold: a typed or
+// composed character the file lacks is refused, a pasted one shows at once as "?", and the To Do
+// boxes refuse the double quote as well (a pasted one becomes an apostrophe).
+#include "fakes.h"
+#include "test_files.h"
+#include "window_helpers.h"
+#include "core/cp1252.h"
+#include "platform/grid/flex_grid.h"
+#include "shared/activity_window.h"
+#include "shell/family_names.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct Program : WindowFixture {
+    // A dialog a row opened itself, closed with the row.
+    std::unique_ptr<QWidget> dialog;
+};
+
+// Opens the box's window and gives the box the focus; the box, or null.
+using Reach = std::function<QWidget *(Program &, TestEnvironment &)>;
+
+QWidget *focused(QWidget *box)
+{
+    if (!box)
+        return nullptr;
+    box->setFocus(Qt::MouseFocusReason);
+    return QTest::qWaitFor([box] { return box->hasFocus(); }) ? box : nullptr;
+}
+
+Reach inWindow(int button, const char *box)
+{
+    return [button, box](Program &p, TestEnvironment &) {
+        ActivityWindow *w = p.open(button);
+        return w ? focused(childNamed(w, box)) : nullptr;
+    };
+}
+
+// Each character as a key of its own, surrogate pairs whole, to the control with the focus.
+void typeKeys(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() ? 2 : 1;
+        const QString key = text.mid(i, length);
+        i += length - 1;
+        QWidget *focus = QApplication::focusWidget();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
+        QApplication::sendEvent(focus, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, key);
+        QApplication::sendEvent(focus, &release);
+    }
+}
+
+void compose(const QString &commit)
+{
+    QInputMethodEvent composed;
+    composed.setCommitString(commit);
+    QApplication::sendEvent(QApplication::focusWidget(), &composed);
+}
+
+void paste(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+}
+
+QString shown()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (auto *line = qobject_cast<QLineEdit *>(focus))
+        return line->text();
+    // An editable list keeps the focus itself and passes the keys to its text box.
+    if (auto *list = qobject_cast<QComboBox *>(focus); list && list->lineEdit())
+        return list->lineEdit()->text();
+    if (auto *edit = qobject_cast<QTextEdit *>(focus))
+        return edit->toPlainText();
+    return QStringLiteral("<no box has the focus>");
+}
+
+} // namespace
+
+class TestEightBitBoxes : public QObject {
+    Q_OBJECT
+private slots:
+    void typedRefusedPastedHeld_data()
+    {
+        QTest::addColumn<Reach>("reach");
+        QTest::addColumn<bool>("noDoubleQuote");
+        QTest::newRow("planner time box") << inWindow(12, "Text1_0") << false;
+        QTest::newRow("planner entry box") << inWindow(12, "Text2_5") << false;
+        QTest::newRow("to do entry box") << inWindow(13, "Text1_0") << true;
+        QTest::newRow("to do name list") << Reach([](Program &p, TestEnvironment &) -> QWidget * {
+            ActivityWindow *w = p.open(13);
+            return w ? focused(childNamed<QComboBox>(w, "Combo1")->lineEdit()) : nullptr;
+        }) << true;
+        // The cell editor opens with the first key the cell takes.
+        QTest::newRow("to do cell editor") << Reach([](Program &p, TestEnvironment &) -> QWidget * {
+            ActivityWindow *w = p.open(13);
+            auto *grid = w ? childNamed<FlexGrid>(w, "VSGd1") : nullptr;
+            if (!grid)
+                return nullptr;
+            const QPoint cell = grid->viewport()->mapFromGlobal(grid->cellScreenRect(3, 1).center());
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+            return grid->editMode() == FlexGrid::EditOnTyping ? focused(grid) : nullptr;
+        }) << true;
+        QTest::newRow("calendar page line") << inWindow(15, "Text1_3") << false;
+        QTest::newRow("birthyear text") << Reach([](Program &p, TestEnvironment &env) -> QWidget * {
+            QByteArray texts;
+            for (int n = 1; n <= 126; ++n)
+                texts += QByteArray(1100, ' ');
+            if (!WriteTestFile(env.programFile(QStringLiteral("Bhday1.FIL")), texts))
+                return nullptr;
+            ActivityWindow *w = p.open(9);
+            if (!w)
+                return nullptr;
+            auto *year = childNamed<QComboBox>(w, "Combo1");
+            year->lineEdit()->setText(QStringLiteral("1950"));
+            QTest::keyClick(year, Qt::Key_Return);
+            childNamed<QPushButton>(w, "Command6")->click();
+            childNamed<QPushButton>(w, "Command2")->click();
+            return focused(childNamed(w, "Text1"));
+        }) << false;
+        QTest::newRow("family name") << Reach([](Program &p, TestEnvironment &) -> QWidget * {
+            p.dialog = std::make_unique<Form12>();
+            p.dialog->show();
+            p.dialog->activateWindow();
+            if (!QTest::qWaitForWindowActive(p.dialog.get()))
+                return nullptr;
+            return focused(childNamed(p.dialog.get(), "Text1_4"));
+        }) << false;
+    }
+    void typedRefusedPastedHeld()
+    {
+        QFETCH(Reach, reach);
+        QFETCH(bool, noDoubleQuote);
+        TestEnvironment env;
+        Program p;
+        QVERIFY(reach(p, env));
+        const QString quote = noDoubleQuote ? QString() : QStringLiteral("\"");
+        // Typed: only what the file holds goes in; the rest changes nothing at all.
+        typeKeys(QStringLiteral("日Z\"ë本😀Ω"));
+        QCOMPARE(shown(), QStringLiteral("Z") + quote + QStringLiteral("ë"));
+        // Composed text is typed text.
+        compose(QStringLiteral("日"));
+        compose(QStringLiteral("ñ本"));
+        QCOMPARE(shown(), QStringLiteral("Z") + quote + QStringLiteral("ëñ"));
+        // Pasted: what the file will hold, one "?" a character.
+        paste(QStringLiteral("Łó\"😀"));
+        const QString expected = QStringLiteral("Z") + quote + QStringLiteral("ëñ?ó")
+                                 + (noDoubleQuote ? QStringLiteral("'") : QStringLiteral("\"")) + QStringLiteral("?");
+        QCOMPARE(shown(), expected);
+        QVERIFY(Cp1252::canEncode(shown()));
+    }
+};
+
+QTEST_MAIN(TestEightBitBoxes)
+#include "tst_eight_bit_boxes.moc"
