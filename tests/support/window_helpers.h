@@ -3,6 +3,7 @@
 
 #include "event_helpers.h"
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -29,6 +30,17 @@ void addWindowButtonRows();
 void writePictures(const QString &dir);
 int pictureWidth(const QString &file);
 
+// The ways a user gives a game's Start, by test row name: a mouse click, Alt and the button's
+// access key typed where the focus stands, the menu item, and Enter or Space on the button.
+enum class StartRoute { Click, AccessKey, MenuItem, Enter, Space };
+const QList<std::pair<const char *, StartRoute>> &startRoutes();
+class QAction;
+class QPushButton;
+// Gives Start by `route` and waits until the button has gone off, as a game's Start leaves it.
+void startBy(StartRoute route, QPushButton *start, QAction *item);
+// Enter, Space and the keypad's Enter, typed where the focus stands (on `window` when nowhere).
+void pressStrayKeys(QWidget *window);
+
 class Startfrm;
 
 // The whole program started as main.cpp starts it: every window registered, the shipped word and
@@ -45,8 +57,6 @@ struct RunningProgram {
 
 class ActivityWindow;
 class Panel3D;
-class QAction;
-class QPushButton;
 class TestEnvironment;
 struct WindowRow;
 

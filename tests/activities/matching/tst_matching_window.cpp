@@ -523,6 +523,42 @@ private slots:
         QTRY_VERIFY(!b.w);
     }
 
+    // However Start is given, the window takes the focus: Enter or Space right after it picks no
+    // card and ends nothing, from the level option (where the window opens with the focus) or
+    // from Exit as from Start itself.
+    void aStrayKeyAfterStartPicksNoCard_data()
+    {
+        QTest::addColumn<StartRoute>("route");
+        QTest::addColumn<QString>("focusBefore");
+        for (const auto &[name, route] : startRoutes()) {
+            const bool fromAnywhere = route == StartRoute::AccessKey || route == StartRoute::MenuItem;
+            for (const char *focus : {"Option3D1_0", "Command1"})
+                if (fromAnywhere || focus == std::string_view("Option3D1_0"))
+                    QTest::addRow("%s from %s", name, focus) << route << QString::fromLatin1(focus);
+        }
+    }
+    void aStrayKeyAfterStartPicksNoCard()
+    {
+        QFETCH(StartRoute, route);
+        QFETCH(QString, focusBefore);
+        TestEnvironment env;
+        Board b(env, 1);
+        b.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.w));
+        QWidget *before = b.find<QWidget>(focusBefore);
+        before->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), before);
+
+        startBy(route, b.button(QStringLiteral("Command2")), b.action(QStringLiteral("mOS")));
+        pressStrayKeys(b.w);
+        QVERIFY(b.w && b.w->isVisible());
+        QCOMPARE(b.w->game().PickNumber, 0);
+        QCOMPARE(b.status(), QStringLiteral("Start"));
+        for (int i = 0; i < b.w->game().positions(); ++i)
+            QVERIFY(b.card(i)->isVisible());
+        QCOMPARE(QApplication::focusWidget(), b.w.data());
+    }
+
     // After Start, a pick that hid the card with the focus and a second pick, the window holds
     // the focus: Enter and Space press nothing. Exit still leaves by its click and Esc.
     void strayKeysNeverEndAGame_data()

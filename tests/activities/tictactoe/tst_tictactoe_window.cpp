@@ -425,6 +425,41 @@ private slots:
         QVERIFY(b.w && b.w->isVisible());
     }
 
+    // However Start is given, the window takes the focus: Enter or Space right after it takes no
+    // square and ends nothing, from the first square (where the window opens with the focus) or
+    // from Exit as from Start itself.
+    void aStrayKeyAfterStartTakesNoSquare_data()
+    {
+        QTest::addColumn<StartRoute>("route");
+        QTest::addColumn<QString>("focusBefore");
+        for (const auto &[name, route] : startRoutes()) {
+            const bool fromAnywhere = route == StartRoute::AccessKey || route == StartRoute::MenuItem;
+            for (const char *focus : {"SSPanel1_0", "Command1"})
+                if (fromAnywhere || focus == std::string_view("SSPanel1_0"))
+                    QTest::addRow("%s from %s", name, focus) << route << QString::fromLatin1(focus);
+        }
+    }
+    void aStrayKeyAfterStartTakesNoSquare()
+    {
+        QFETCH(StartRoute, route);
+        QFETCH(QString, focusBefore);
+        TestEnvironment env;
+        Board b(env);
+        b.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.w));
+        QWidget *before = b.find<QWidget>(focusBefore);
+        before->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), before);
+
+        startBy(route, b.button(QStringLiteral("Command2")), b.action(QStringLiteral("mOS")));
+        pressStrayKeys(b.w);
+        QVERIFY(b.w && b.w->isVisible());
+        QCOMPARE(b.w->game().OpenSquareMark, (std::array<int, TicTacToeBoard::SquareCount>{}));
+        QCOMPARE(b.questionPanel()->caption(), QStringLiteral("Questions Will Be Displayed in This Panel"));
+        QCOMPARE(b.turn()->caption(), QStringLiteral("Player X Select A Topic"));
+        QCOMPARE(QApplication::focusWidget(), b.w.data());
+    }
+
     // Exit leaves a game by its click, Alt+X and Esc while a question waits.
     void exitLeavesAGameInProgress_data()
     {
