@@ -50,14 +50,29 @@ void addWindowButtonRows()
             QTest::newRow(b.caption) << b.index;
 }
 
-const QList<std::pair<const char *, StartRoute>> &startRoutes()
+void addStartRouteRows(const char *openingFocus, const char *otherFocus)
 {
-    static const QList<std::pair<const char *, StartRoute>> routes{{"click", StartRoute::Click},
-                                                                   {"Alt+S", StartRoute::AccessKey},
-                                                                   {"menu item", StartRoute::MenuItem},
-                                                                   {"Enter on Start", StartRoute::Enter},
-                                                                   {"Space on Start", StartRoute::Space}};
-    return routes;
+    QTest::addColumn<StartRoute>("route");
+    QTest::addColumn<QString>("focusBefore");
+    const std::pair<const char *, StartRoute> routes[] = {{"click", StartRoute::Click},
+                                                          {"Alt+S", StartRoute::AccessKey},
+                                                          {"menu item", StartRoute::MenuItem},
+                                                          {"Enter on Start", StartRoute::Enter},
+                                                          {"Space on Start", StartRoute::Space}};
+    for (const auto &[name, route] : routes) {
+        QTest::addRow("%s from %s", name, openingFocus) << route << QString::fromLatin1(openingFocus);
+        if (route == StartRoute::AccessKey || route == StartRoute::MenuItem)
+            QTest::addRow("%s from %s", name, otherFocus) << route << QString::fromLatin1(otherFocus);
+    }
+}
+
+void focusInActiveWindow(QWidget *control)
+{
+    QVERIFY(control);
+    control->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(control->window()));
+    control->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), control);
 }
 
 void startBy(StartRoute route, QPushButton *start, QAction *item)

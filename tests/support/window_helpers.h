@@ -3,7 +3,6 @@
 
 #include "event_helpers.h"
 
-#include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -30,10 +29,14 @@ void addWindowButtonRows();
 void writePictures(const QString &dir);
 int pictureWidth(const QString &file);
 
-// The ways a user gives a game's Start, by test row name: a mouse click, Alt and the button's
-// access key typed where the focus stands, the menu item, and Enter or Space on the button.
+// The ways a user gives a game's Start: a mouse click, Alt and the button's access key typed
+// where the focus stands, the menu item, and Enter or Space on the button.
 enum class StartRoute { Click, AccessKey, MenuItem, Enter, Space };
-const QList<std::pair<const char *, StartRoute>> &startRoutes();
+// Test rows "route" and "focusBefore" (a control's name): every route from `openingFocus`, and
+// the access key and the menu item, which leave the focus where it stands, also from `otherFocus`.
+void addStartRouteRows(const char *openingFocus, const char *otherFocus);
+// Activates the control's window and gives the control the focus.
+void focusInActiveWindow(QWidget *control);
 class QAction;
 class QPushButton;
 // Gives Start by `route` and waits until the button has gone off, as a game's Start leaves it.

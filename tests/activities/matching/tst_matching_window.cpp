@@ -528,14 +528,7 @@ private slots:
     // from Exit as from Start itself.
     void aStrayKeyAfterStartPicksNoCard_data()
     {
-        QTest::addColumn<StartRoute>("route");
-        QTest::addColumn<QString>("focusBefore");
-        for (const auto &[name, route] : startRoutes()) {
-            const bool fromAnywhere = route == StartRoute::AccessKey || route == StartRoute::MenuItem;
-            for (const char *focus : {"Option3D1_0", "Command1"})
-                if (fromAnywhere || focus == std::string_view("Option3D1_0"))
-                    QTest::addRow("%s from %s", name, focus) << route << QString::fromLatin1(focus);
-        }
+        addStartRouteRows("Option3D1_0", "Command1");
     }
     void aStrayKeyAfterStartPicksNoCard()
     {
@@ -543,11 +536,7 @@ private slots:
         QFETCH(QString, focusBefore);
         TestEnvironment env;
         Board b(env, 1);
-        b.w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(b.w));
-        QWidget *before = b.find<QWidget>(focusBefore);
-        before->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), before);
+        focusInActiveWindow(b.find<QWidget>(focusBefore));
 
         startBy(route, b.button(QStringLiteral("Command2")), b.action(QStringLiteral("mOS")));
         pressStrayKeys(b.w);

@@ -430,14 +430,7 @@ private slots:
     // from Exit as from Start itself.
     void aStrayKeyAfterStartTakesNoSquare_data()
     {
-        QTest::addColumn<StartRoute>("route");
-        QTest::addColumn<QString>("focusBefore");
-        for (const auto &[name, route] : startRoutes()) {
-            const bool fromAnywhere = route == StartRoute::AccessKey || route == StartRoute::MenuItem;
-            for (const char *focus : {"SSPanel1_0", "Command1"})
-                if (fromAnywhere || focus == std::string_view("SSPanel1_0"))
-                    QTest::addRow("%s from %s", name, focus) << route << QString::fromLatin1(focus);
-        }
+        addStartRouteRows("SSPanel1_0", "Command1");
     }
     void aStrayKeyAfterStartTakesNoSquare()
     {
@@ -445,11 +438,7 @@ private slots:
         QFETCH(QString, focusBefore);
         TestEnvironment env;
         Board b(env);
-        b.w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(b.w));
-        QWidget *before = b.find<QWidget>(focusBefore);
-        before->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), before);
+        focusInActiveWindow(b.find<QWidget>(focusBefore));
 
         startBy(route, b.button(QStringLiteral("Command2")), b.action(QStringLiteral("mOS")));
         pressStrayKeys(b.w);
