@@ -1,6 +1,5 @@
 // A Knowledge Tic-Tac-Toe question file on arbitrary bytes: the levels keep their capacities,
-// and a file is either playable, every question with its four answers, or gives no question.
-#include "activities/tictactoe/question_fields.h"
+// a question drawn always has its four answers, and a draw reads the file at most once more.
 #include "activities/tictactoe/question_bank.h"
 #include "fuzz_support.h"
 
@@ -18,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fuzz::require(question.isEmpty() && field.isEmpty());
             continue;
         }
-        for (const QString &answer : splitAnswerField(field))
-            fuzz::require(!answer.trimmed().isEmpty());
+        fuzz::require(TopicQuestions::canBeAsked(question, field));
     }
     fuzz::require(history.fileReads() <= 2 + QuestionLevels);
     return 0;

@@ -676,9 +676,9 @@ QList<ReaderRow> readers()
          openWindow(11), loadingErrors(1, true, opened)},
         {"price table", QStringLiteral("Cost1.Fil"), content, shippedCut(QStringLiteral("Cost1.Fil")), openWindow(9),
          silently(opened)},
-        // A question cut short damages its file as a whole.
+        // A question cut short is refused alone: the questions before it play.
         {"question file", QStringLiteral("HISTXT5.FIL"), content, shippedCut(QStringLiteral("HISTXT5.FIL")), questions,
-         silently(QStringLiteral("no question"))},
+         whenCut(QStringLiteral("playable"), QStringLiteral("no question"))},
         {"hall of fame", HallOfFame::FileName, record,
          textRecords(HallOfFame::RecordLength, 10, QStringLiteral("ANNA#1001:05"), 9), hallOfFame,
          whenCut(QStringLiteral("names"), QStringLiteral("no names"))},

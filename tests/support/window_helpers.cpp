@@ -9,11 +9,13 @@
 #include "shared/window_registry.h"
 #include "shell/startfrm.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPushButton>
 #include <QTest>
 #include <QSet>
 #include <QTimer>
@@ -46,6 +48,62 @@ void addWindowButtonRows()
     for (const WindowRow &row : WindowCatalogue::rows())
         for (const CatalogueButton &b : row.buttons)
             QTest::newRow(b.caption) << b.index;
+}
+
+void addStartRouteRows(const char *openingFocus, const char *otherFocus)
+{
+    QTest::addColumn<StartRoute>("route");
+    QTest::addColumn<QString>("focusBefore");
+    const std::pair<const char *, StartRoute> routes[] = {{"click", StartRoute::Click},
+                                                          {"Alt+S", StartRoute::AccessKey},
+                                                          {"menu item", StartRoute::MenuItem},
+                                                          {"Enter on Start", StartRoute::Enter},
+                                                          {"Space on Start", StartRoute::Space}};
+    for (const auto &[name, route] : routes) {
+        QTest::addRow("%s from %s", name, openingFocus) << route << QString::fromLatin1(openingFocus);
+        if (route == StartRoute::AccessKey || route == StartRoute::MenuItem)
+            QTest::addRow("%s from %s", name, otherFocus) << route << QString::fromLatin1(otherFocus);
+    }
+}
+
+void focusInActiveWindow(QWidget *control)
+{
+    QVERIFY(control);
+    control->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(control->window()));
+    control->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), control);
+}
+
+void startBy(StartRoute route, QPushButton *start, QAction *item)
+{
+    switch (route) {
+    case StartRoute::Click:
+        QTest::mouseClick(start, Qt::LeftButton);
+        break;
+    case StartRoute::AccessKey: {
+        QWidget *typedOn = QApplication::focusWidget() ? QApplication::focusWidget() : start->window();
+        QTest::keyClick(typedOn, Qt::Key_S, Qt::AltModifier);
+        break;
+    }
+    case StartRoute::MenuItem:
+        item->trigger();
+        break;
+    case StartRoute::Enter:
+    case StartRoute::Space:
+        start->setFocus();
+        QTest::keyClick(start, route == StartRoute::Enter ? Qt::Key_Return : Qt::Key_Space);
+        break;
+    }
+    // The access key clicks the button a moment later, as the button shows itself pressed.
+    QTRY_VERIFY(!start->isEnabled());
+}
+
+void pressStrayKeys(QWidget *window)
+{
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, key);
+    runPostedEvents();
 }
 
 void writePictures(const QString &dir)

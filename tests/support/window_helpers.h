@@ -29,6 +29,21 @@ void addWindowButtonRows();
 void writePictures(const QString &dir);
 int pictureWidth(const QString &file);
 
+// The ways a user gives a game's Start: a mouse click, Alt and the button's access key typed
+// where the focus stands, the menu item, and Enter or Space on the button.
+enum class StartRoute { Click, AccessKey, MenuItem, Enter, Space };
+// Test rows "route" and "focusBefore" (a control's name): every route from `openingFocus`, and
+// the access key and the menu item, which leave the focus where it stands, also from `otherFocus`.
+void addStartRouteRows(const char *openingFocus, const char *otherFocus);
+// Activates the control's window and gives the control the focus.
+void focusInActiveWindow(QWidget *control);
+class QAction;
+class QPushButton;
+// Gives Start by `route` and waits until the button has gone off, as a game's Start leaves it.
+void startBy(StartRoute route, QPushButton *start, QAction *item);
+// Enter, Space and the keypad's Enter, typed where the focus stands (on `window` when nowhere).
+void pressStrayKeys(QWidget *window);
+
 class Startfrm;
 
 // The whole program started as main.cpp starts it: every window registered, the shipped word and
@@ -45,8 +60,6 @@ struct RunningProgram {
 
 class ActivityWindow;
 class Panel3D;
-class QAction;
-class QPushButton;
 class TestEnvironment;
 struct WindowRow;
 

@@ -162,7 +162,6 @@ void Form3::StartGame()
     status.setUnderline(false);
     Panel3D2->setFont(status);
 
-    QWidget *const focusBefore = focusWidget();
     ResetGame();
     game_.Deal(&Form3::FamilyName);
     for (int i = 0; i < game_.positions(); ++i) {
@@ -172,8 +171,10 @@ void Form3::StartGame()
             Image2[size_t(i)]->hide();
     }
     HINFO1::ScratchNumber = 0;
-    // Start hands its focus on as it goes off, and the report's Close as the report closes.
-    setPhase(Phase::Playing, focusBefore);
+    // However Start came, the window takes the focus: left on a card or Exit, or handed on as
+    // Start and the report's Close go, a stray Enter or Space would pick or end the game.
+    setPhase(Phase::Playing);
+    setFocus(Qt::OtherFocusReason);
     HINFO1::ShowDefaultPointer();
 }
 

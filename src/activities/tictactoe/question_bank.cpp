@@ -5,6 +5,8 @@
 #include "core/vb.h"
 #include "core/sequential_file.h"
 
+#include <algorithm>
+
 namespace {
 
 const std::array<TopicFile, TopicCount> kTopicFiles{{
@@ -51,7 +53,6 @@ void TopicQuestions::clearUsedCounts()
 void TopicQuestions::readFileOnce()
 {
     ++fileReads_;
-    damaged_ = false;
     std::optional<SequentialReader> reader =
         SequentialReader::fromName(QLatin1String(topicFile(topic_).fileName), FileLimits::ContentText);
     for (int level = 1; level <= QuestionLevels; ++level) {
@@ -78,21 +79,15 @@ void TopicQuestions::readFileOnce()
         }
         l.QuestionCount = index - 1;
     }
-    // One question that cannot be answered (random bytes, another encoding) makes the whole file
-    // damaged: otherwise four blank panels would take any click as the right answer.
-    damaged_ = !wellFormed();
 }
 
-bool TopicQuestions::wellFormed() const
+bool TopicQuestions::canBeAsked(const QString &question, const QString &answerField)
 {
-    for (int level = 1; level <= QuestionLevels; ++level) {
-        const LevelQuestions &l = levels_[size_t(level)];
-        for (int i = 1; i <= l.QuestionCount; ++i)
-            for (const QString &answer : splitAnswerField(l.AnswerList[size_t(i)]))
-                if (answer.trimmed().isEmpty())
-                    return false;
-    }
-    return true;
+    if (question.isEmpty())
+        return false;
+    // Four blank panels would take any click as the right answer.
+    const std::array<QString, 4> answers = splitAnswerField(answerField);
+    return std::none_of(answers.begin(), answers.end(), [](const QString &a) { return a.trimmed().isEmpty(); });
 }
 
 bool TopicQuestions::firstEntriesFilled() const
@@ -111,12 +106,12 @@ void TopicQuestions::LoadTopicQuestions()
 
 bool TopicQuestions::hasUsableQuestion(int level, bool skipKindOne) const
 {
-    if (level < 1 || level > QuestionLevels || damaged_)
+    if (level < 1 || level > QuestionLevels)
         return false;
     const LevelQuestions &l = levels_[size_t(level)];
     for (int i = 1; i <= l.QuestionCount && i < int(l.QuestionList.size()); ++i) {
         const QString &q = l.QuestionList[size_t(i)];
-        if (!q.isEmpty() && !l.AnswerList[size_t(i)].isEmpty() && !(skipKindOne && questionKindDigit(q) == 1))
+        if (canBeAsked(q, l.AnswerList[size_t(i)]) && !(skipKindOne && questionKindDigit(q) == 1))
             return true;
     }
     return false;
@@ -161,8 +156,13 @@ bool TopicQuestions::DrawTopicQuestion(int level, QString &question, QString &an
         ++l.UsedCount;
         question = l.QuestionList[size_t(index)];
         answerField = l.AnswerList[size_t(index)];
-        if (!question.isEmpty() && !answerField.isEmpty())
-            return true;
+        if (!question.isEmpty() && !answerField.isEmpty()) {
+            if (canBeAsked(question, answerField))
+                return true;
+            // A question whose field lacks one of its four answers is refused alone: used up for
+            // the cycle, it leaves the level's other questions to the next draws.
+            break;
+        }
         if (!reloaded) {
             readFileOnce();
             reloaded = true;

@@ -37,16 +37,19 @@ public:
     const LevelQuestions &level(int level) const { return levels_[size_t(qBound(1, level, QuestionLevels))]; }
 
     // Reads the topic's file into the four levels; reads it once more when one of the entries
-    // every level must start with is empty. A file holding a question without its four answers
-    // is damaged: no level of it offers a question.
+    // every level must start with is empty.
     void LoadTopicQuestions();
     // Draws a question of `level` not drawn yet in the level's cycle; a used-up cycle starts
     // again, counted in `newCycles` for the window's "all displayed" box. An empty entry reads
-    // the file once more. False (both texts empty) when the level has nothing to offer.
+    // the file once more. False (both texts empty) when the level has nothing to offer, or when
+    // the question drawn lacks one of its four answers: that one is refused, used up for the
+    // cycle, and the level's other questions play.
     bool DrawTopicQuestion(int level, QString &question, QString &answerField, int *newCycles = nullptr);
-    // Whether the level holds a question with both texts; with `skipKindOne` (the None
+    // Whether the level holds a question that can be asked; with `skipKindOne` (the None
     // difficulty) a question of kind 1 does not count.
     bool hasUsableQuestion(int level, bool skipKindOne) const;
+    // A question text and an answer field with its four answers, none blank.
+    static bool canBeAsked(const QString &question, const QString &answerField);
 
     // Every list, count and flag empty.
     void clear();
@@ -59,12 +62,9 @@ public:
 
 private:
     void readFileOnce();
-    // Every question read has its correct answer and its three wrong ones.
-    bool wellFormed() const;
     bool firstEntriesFilled() const;
 
     int topic_;
     std::array<LevelQuestions, QuestionLevels + 1> levels_; // by level 1 to 4
     int fileReads_ = 0;
-    bool damaged_ = false;
 };

@@ -503,9 +503,10 @@ void Form9::StartGame()
     showTurn();
     ShowTurnColour();
     showSquares();
-    // Start would hand its focus on down the tab chain as it goes off, to Exit, where a stray Enter
-    // or Space would end the game; the window keeps it and takes the answer keys itself.
-    setPhase(Phase::Choosing, focusWidget() == Command2 ? this : nullptr);
+    // However Start came, the window takes the focus: left on a square or Exit, or handed on
+    // down the tab chain as Start goes off, a stray Enter or Space would take a square or end
+    // the game. The window takes the answer keys itself.
+    setPhase(Phase::Choosing, this);
 }
 
 void Form9::showTurn()

@@ -523,6 +523,31 @@ private slots:
         QTRY_VERIFY(!b.w);
     }
 
+    // However Start is given, the window takes the focus: Enter or Space right after it picks no
+    // card and ends nothing, from the level option (where the window opens with the focus) or
+    // from Exit as from Start itself.
+    void aStrayKeyAfterStartPicksNoCard_data()
+    {
+        addStartRouteRows("Option3D1_0", "Command1");
+    }
+    void aStrayKeyAfterStartPicksNoCard()
+    {
+        QFETCH(StartRoute, route);
+        QFETCH(QString, focusBefore);
+        TestEnvironment env;
+        Board b(env, 1);
+        focusInActiveWindow(b.find<QWidget>(focusBefore));
+
+        startBy(route, b.button(QStringLiteral("Command2")), b.action(QStringLiteral("mOS")));
+        pressStrayKeys(b.w);
+        QVERIFY(b.w && b.w->isVisible());
+        QCOMPARE(b.w->game().PickNumber, 0);
+        QCOMPARE(b.status(), QStringLiteral("Start"));
+        for (int i = 0; i < b.w->game().positions(); ++i)
+            QVERIFY(b.card(i)->isVisible());
+        QCOMPARE(QApplication::focusWidget(), b.w.data());
+    }
+
     // After Start, a pick that hid the card with the focus and a second pick, the window holds
     // the focus: Enter and Space press nothing. Exit still leaves by its click and Esc.
     void strayKeysNeverEndAGame_data()

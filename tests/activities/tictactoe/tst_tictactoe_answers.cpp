@@ -199,7 +199,7 @@ private slots:
         const QString good = QString::fromLatin1(historyWith({{"Which one?", "0*Rome*Oslo*Kiev*Bern*"}}));
         QTest::newRow("UTF-16") << QByteArray("\xFF\xFE")
                                        + QByteArray(reinterpret_cast<const char *>(good.utf16()), good.size() * 2);
-        // One bad question among good ones spoils the file.
+        // A level whose one question lacks an answer has nothing to ask.
         QTest::newRow("an empty wrong answer") << historyWith({{"Which one?", "0*Rome*Oslo**Bern*"}});
         QTest::newRow("a blank correct answer") << historyWith({{"Which one?", "0*  *Oslo*Kiev*Bern*"}});
         QTest::newRow("three answers") << historyWith({{"Which one?", "0*Rome*Oslo*Kiev*"}});
@@ -220,6 +220,45 @@ private slots:
         QCOMPARE(b.turn()->caption(), QStringLiteral("Player X Select A Topic"));
         for (int i = 0; i < 4; ++i)
             QCOMPARE(b.answerPanel(i)->caption(), QString());
+    }
+
+    // One question without its four answers is refused alone: drawn, it brings the Loading Error
+    // (once in an opening), its square stays free and the turn stays. The topic's other questions
+    // play, at that level and the others.
+    void aBrokenQuestionLeavesTheOthersPlayable()
+    {
+        TestEnvironment env;
+        Board b(env, {{3, historyWith({{"Which one?", "0*Rome*Oslo**Bern*"}, {"Which city?", "0*Rome*Oslo*Kiev*Bern*"}})}});
+        startOnHistory(b);
+        env.random->script = {0.25};
+        env.dialogs->expectMessage(kLoadingError, QStringLiteral("Loading Error"), IconStop);
+        b.w->SquareClick(0);
+        QCOMPARE(b.questionPanel()->caption(), QStringLiteral("Questions Will Be Displayed in This Panel"));
+        QCOMPARE(b.square(0)->caption(), QStringLiteral("History\rQuestions"));
+        QCOMPARE(b.square(0)->backColor(), Colors::kButtonFace);
+        QCOMPARE(b.turn()->caption(), QStringLiteral("Player X Select A Topic"));
+
+        env.random->script = {0.25, 0.75};
+        b.w->SquareClick(0);
+        QCOMPARE(b.questionPanel()->caption(), QStringLiteral("Which city?"));
+        QTest::mouseClick(b.answerPanel(b.correctPanel()), Qt::LeftButton);
+        QCOMPARE(b.square(0)->caption(), QStringLiteral("X"));
+        b.action(QStringLiteral("mOQ220"))->trigger();
+        b.w->SquareClick(1);
+        QVERIFY(b.questionPanel()->caption().startsWith(QStringLiteral("History L2 Q")));
+        QTest::mouseClick(b.answerPanel((b.correctPanel() + 1) % 4), Qt::LeftButton);
+        QCOMPARE(b.square(1)->caption(), QStringLiteral("History\rQuestions"));
+
+        // The next cycle of level 1 meets it again: refused without a second box.
+        b.action(QStringLiteral("mOQ210"))->trigger();
+        env.dialogs->expectMessage(QStringLiteral("All Level 1 questions for this Topic have been displayed!\rProgram will "
+                                                  "begin randomly selecting \rfrom all Level 1 questions for this Topic "
+                                                  "again."),
+                                   QStringLiteral("Activity Information"), IconInformation);
+        env.random->script = {0.25};
+        b.w->SquareClick(1);
+        QCOMPARE(b.square(1)->caption(), QStringLiteral("History\rQuestions"));
+        QCOMPARE(b.turn()->caption(), QStringLiteral("Player X Select A Topic"));
     }
 
     void noneRevealsAndThePlayersJudge()

@@ -197,33 +197,58 @@ private slots:
         QCOMPARE(anything.fileReads(), 2);
     }
 
-    void aQuestionWithoutItsFourAnswersDamagesTheFile()
+    // A question whose field lacks one of its four answers is refused alone, without a reload:
+    // the draw that meets it gives nothing, and the level's other questions and the other levels
+    // play. A level of nothing else offers nothing, and the file is never read in a loop.
+    void aQuestionWithoutItsFourAnswersIsRefusedAlone_data()
     {
-        // An empty answer field, or one empty answer, in any level: no level draws, after one
-        // reload each, and the file is never read in a loop.
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("an empty wrong answer") << QByteArray("0*Right*W1**W3*");
+        QTest::newRow("a blank correct answer") << QByteArray("0* *W1*W2*W3*");
+        QTest::newRow("three answers") << QByteArray("0*Right*W1*W2*");
+        QTest::newRow("no star") << QByteArray("Right");
+    }
+    void aQuestionWithoutItsFourAnswersIsRefusedAlone()
+    {
+        QFETCH(QByteArray, field);
         TestEnvironment env;
         Section level3 = questions(3);
-        level3[1].second = "0*Right*W1* *W3*";
+        level3[1].second = field;
         writeFile(env.programFile(QStringLiteral("DCTXT5.Fil")),
-                  questionFile({questions(3), questions(1), level3, questions(1)}));
+                  questionFile({questions(3), questions(1), level3, {{"Lone?", field}}}));
         TopicQuestions anything(TopicAnythingGoes);
         anything.LoadTopicQuestions();
-        QCOMPARE(anything.fileReads(), 1);
         QCOMPARE(counts(anything), (QList<int>{3, 1, 3, 1}));
         QString q, a;
-        for (int level = 1; level <= QuestionLevels; ++level) {
-            QVERIFY(!anything.hasUsableQuestion(level, false));
-            QVERIFY(!anything.DrawTopicQuestion(level, q, a));
-            QVERIFY(q.isEmpty() && a.isEmpty());
-        }
-        QCOMPARE(anything.fileReads(), 1 + QuestionLevels);
-
-        // Mended on disk, the next reload plays again.
-        writeFile(env.programFile(QStringLiteral("DCTXT5.Fil")),
-                  questionFile({questions(3), questions(1), questions(3), questions(1)}));
         env.random->script = {pick(2, 3)};
+        QVERIFY(anything.hasUsableQuestion(3, false));
+        QVERIFY(!anything.DrawTopicQuestion(3, q, a));
+        QVERIFY(q.isEmpty() && a.isEmpty());
+        QCOMPARE(anything.level(3).UsedCount, 1);
+        // Used up, it is passed over as any question drawn in the cycle.
+        env.random->script = {pick(2, 3), pick(1, 3)};
+        QVERIFY(anything.DrawTopicQuestion(3, q, a));
+        QCOMPARE(q, QStringLiteral("Q 1?"));
+        env.random->script = {pick(3, 3)};
+        QVERIFY(anything.DrawTopicQuestion(3, q, a));
+        QCOMPARE(q, QStringLiteral("Q 3?"));
+        // The next cycle may meet it again, and refuses it again.
+        int newCycles = 0;
+        env.random->script = {pick(2, 3)};
+        QVERIFY(!anything.DrawTopicQuestion(3, q, a, &newCycles));
+        QCOMPARE(newCycles, 1);
+        env.random->script = {pick(1, 3)};
         QVERIFY(anything.DrawTopicQuestion(1, q, a));
-        QCOMPARE(q, QStringLiteral("Q 2?"));
+        QCOMPARE(q, QStringLiteral("Q 1?"));
+        QCOMPARE(anything.fileReads(), 1);
+
+        // Level 4 holds only the broken question: nothing to offer, one reload per draw.
+        QVERIFY(!anything.hasUsableQuestion(4, false));
+        for (int draw = 1; draw <= 2; ++draw) {
+            QVERIFY(!anything.DrawTopicQuestion(4, q, a));
+            QVERIFY(q.isEmpty() && a.isEmpty());
+            QCOMPARE(anything.fileReads(), 1 + draw);
+        }
     }
 
     void kindOneQuestionsDoNotCountUnderNone()

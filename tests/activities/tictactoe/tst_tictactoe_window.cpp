@@ -425,6 +425,30 @@ private slots:
         QVERIFY(b.w && b.w->isVisible());
     }
 
+    // However Start is given, the window takes the focus: Enter or Space right after it takes no
+    // square and ends nothing, from the first square (where the window opens with the focus) or
+    // from Exit as from Start itself.
+    void aStrayKeyAfterStartTakesNoSquare_data()
+    {
+        addStartRouteRows("SSPanel1_0", "Command1");
+    }
+    void aStrayKeyAfterStartTakesNoSquare()
+    {
+        QFETCH(StartRoute, route);
+        QFETCH(QString, focusBefore);
+        TestEnvironment env;
+        Board b(env);
+        focusInActiveWindow(b.find<QWidget>(focusBefore));
+
+        startBy(route, b.button(QStringLiteral("Command2")), b.action(QStringLiteral("mOS")));
+        pressStrayKeys(b.w);
+        QVERIFY(b.w && b.w->isVisible());
+        QCOMPARE(b.w->game().OpenSquareMark, (std::array<int, TicTacToeBoard::SquareCount>{}));
+        QCOMPARE(b.questionPanel()->caption(), QStringLiteral("Questions Will Be Displayed in This Panel"));
+        QCOMPARE(b.turn()->caption(), QStringLiteral("Player X Select A Topic"));
+        QCOMPARE(QApplication::focusWidget(), b.w.data());
+    }
+
     // Exit leaves a game by its click, Alt+X and Esc while a question waits.
     void exitLeavesAGameInProgress_data()
     {
