@@ -15,16 +15,29 @@ struct LaidRow {
     QList<QStringList> lines;
     qsizetype count = 1; // the tallest cell's lines
 
+    bool goesOn(qsizetype cell, qsizetype from) const { return lines[cell].size() > from; }
+
+    // Whether a part from line `from` prints the cell again from its start: it ended on an
+    // earlier page while a cell of its entry goes on.
+    bool comesAgain(qsizetype cell, qsizetype from) const
+    {
+        if (from == 0 || goesOn(cell, from))
+            return false;
+        for (qsizetype c = 0; c < cells.size(); ++c)
+            if (cells[c].entry == cells[cell].entry && goesOn(c, from))
+                return true;
+        return false;
+    }
+
     // The lines of a part that goes on from line `from`, with `room` lines free: the cells
-    // still going on take what they have left up to the room; the cells that already ended come
-    // again beside them, when they fit the room whole.
+    // still going on take what they have left up to the room; the cells that come again stand
+    // beside them when they fit the room whole.
     qsizetype partLines(qsizetype from, qsizetype room) const
     {
         qsizetype part = qMin(room, count - from);
-        if (from > 0)
-            for (const QStringList &cell : lines)
-                if (cell.size() <= from && cell.size() <= room)
-                    part = qMax(part, cell.size());
+        for (qsizetype c = 0; c < cells.size(); ++c)
+            if (comesAgain(c, from) && lines[c].size() <= room)
+                part = qMax(part, lines[c].size());
         return part;
     }
 };
@@ -50,8 +63,9 @@ double lineX(const PrintDocument &doc, const ColumnCell &cell, const QString &li
 }
 
 // Prints `count` lines of the row from the print position, going on from line `from`: a cell
-// with lines left prints its next ones, one that ended (a part after the first) its own again.
-// With the automatic page break on, a line that would pass the bottom margin begins a new page.
+// with lines left prints its next ones, one that comes again its own from the start when they
+// fit. With the automatic page break on, a line that would pass the bottom margin begins a new
+// page.
 void printRowLines(PrintDocument &doc, const LaidRow &row, qsizetype from, qsizetype count)
 {
     const double lh = doc.lineHeight();
@@ -64,10 +78,11 @@ void printRowLines(PrintDocument &doc, const LaidRow &row, qsizetype from, qsize
         }
         for (qsizetype c = 0; c < row.cells.size(); ++c) {
             const QStringList &lines = row.lines[c];
-            const bool goesOn = lines.size() > from;
-            if (!goesOn && lines.size() > count)
-                continue;
-            const QString line = lines.value(goesOn ? from + i : i);
+            QString line;
+            if (row.goesOn(c, from))
+                line = lines.value(from + i);
+            else if (row.comesAgain(c, from) && lines.size() <= count)
+                line = lines.value(i);
             if (line.isEmpty())
                 continue;
             doc.setCurrentY(y);

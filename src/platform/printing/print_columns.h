@@ -16,12 +16,14 @@ inline constexpr double kPaperEdgeClearance = 360;
 
 // A text kept to its column, from `left` to `right`: it wraps there, a word wider than the
 // column breaking inside it. Each line starts at `left` or, with a `centre`, is centred on it as
-// far as the column lets it.
+// far as the column lets it. The cells of a row with the same `entry` belong to one entry (a
+// time and its appointment); a row is one entry unless its cells say otherwise.
 struct ColumnCell {
     QString text;
     double left = 0;
     double right = 0;
     std::optional<double> centre;
+    int entry = 0;
 };
 
 // A cell between two rules, its text kept clear of both.
@@ -61,7 +63,8 @@ double pageHeaderSize(const PrintDocument &doc, const PageHeader &header, double
 // (starting above the bottom reserve, ending above the bottom margin) moves whole to a new page
 // under the header. One that does not fit even there is split between its lines: each page
 // takes the lines it has room for (at least one, so the printout always ends) and the rest goes
-// on under the next page's header, beside the row's cells that already ended, printed again.
+// on under the next page's header, beside the cells of the same entry that already ended (its
+// time), printed again.
 // The header takes at most kPageHeaderShare of the page between the top and bottom margins
 // (pageHeaderSize), so every page has room for rows. The document's automatic page break is off
 // while the rows print.

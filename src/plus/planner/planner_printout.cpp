@@ -9,25 +9,29 @@ namespace {
 // The day's columns: a time centred on its place in a cell that ends where its entry starts and
 // reaches as far left as it reaches right of its place, but no nearer than a quarter inch to the
 // paper's edge; the entry from its place to `entryRight`. Where the quarter inch leaves the time
-// less room than an "M" of the print font, the entries start right of its room.
+// less room than an "M" of the print font, the entries start right of that room and a cell's
+// padding. The two sides of the two-column day are two entries (`side`), so a row split over
+// pages never prints a side that ended again beside the other.
 struct DayColumn {
     double timeCentre = 0;
     double timeLeft = 0;
     double entryLeft = 0;
     double entryRight = 0;
+    int side = 0;
 
-    DayColumn(const PrintDocument &doc, double centre, double entryPlace, double right)
+    DayColumn(const PrintDocument &doc, double centre, double entryPlace, double right, int entryNumber = 0)
         : timeCentre(centre), timeLeft(qMax(kPaperEdgeClearance, 2 * centre - entryPlace)),
-          entryLeft(qMax(entryPlace, timeLeft + doc.textWidth(QStringLiteral("M")))), entryRight(right)
+          entryLeft(qMax(entryPlace, timeLeft + doc.textWidth(QStringLiteral("M")) + PrintDocument::kCellPadding)),
+          entryRight(right), side(entryNumber)
     {
     }
-    ColumnCell time(const QString &text) const { return {text, timeLeft, entryLeft, timeCentre}; }
-    ColumnCell entry(const QString &text) const { return {text, entryLeft, entryRight, std::nullopt}; }
+    ColumnCell time(const QString &text) const { return {text, timeLeft, entryLeft, timeCentre, side}; }
+    ColumnCell entry(const QString &text) const { return {text, entryLeft, entryRight, std::nullopt, side}; }
     // The headings: "Time" as a time, the entries' heading centred on `entryHeadingCentre`.
     QList<ColumnCell> headings(double entryHeadingCentre) const
     {
         return {time(QStringLiteral("Time")),
-                {QStringLiteral("Appointment/Activity"), entryLeft, entryRight, entryHeadingCentre}};
+                {QStringLiteral("Appointment/Activity"), entryLeft, entryRight, entryHeadingCentre, side}};
     }
 };
 
@@ -152,7 +156,7 @@ void BuildDayPrintoutTwoColumns(PrintDocument &document, const PlannerPrintGroup
     const double w = document.pageWidth();
     // Each side keeps to its own width: the left entries end where the right-hand time's cell
     // begins, the right ones at the right margin.
-    const DayColumn right(document, w / 1.85, w / 1.65, w - document.marginRight());
+    const DayColumn right(document, w / 1.85, w / 1.65, w - document.marginRight(), 1);
     const DayColumn left(document, w / 20, w / 9, right.timeLeft);
     {
         PagedRows rows(document, dayHeading(date, left.headings(w / 3.55) + right.headings(w / 1.3)));

@@ -392,8 +392,9 @@ private slots:
             columns = {{W / 6, W, entriesOf(boxes, 0, 14), {}}};
         } else if (layout == TwoColumns) {
             BuildDayPrintoutTwoColumns(doc, times(size), date, boxes);
-            // The left entries start a letter "M" right of the quarter inch at the least.
-            const double leftEntries = qMax(W / 9, 360 + widthAt(size, QStringLiteral("M")));
+            // The left entries start a letter "M" and a cell's padding right of the quarter inch
+            // at the least.
+            const double leftEntries = qMax(W / 9, 360 + widthAt(size, QStringLiteral("M")) + 60);
             across = {0, leftEntries, 2 * W / 1.85 - W / 1.65, W / 1.65, W - 1440};
             columns = {{leftEntries, across[2], entriesOf(boxes, 0, 7), {}}, {W / 1.65, W, entriesOf(boxes, 7, 7), {}}};
         } else {
@@ -491,15 +492,27 @@ private slots:
     }
 
     // At 72 points an entry taller than the room under a page's headings goes on under the next
-    // page's title and headings, its time beside each part, and the next row follows it there; no
-    // letter is lost and nothing passes the bottom margin.
+    // page's title and headings, its time beside each part; the other side of a two-column row,
+    // a slot of its own, is not printed again. No letter is lost, nothing passes the bottom
+    // margin.
+    void aRowTallerThanAPageGoesOnUnderTheNextHeadings_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("one column") << int(OneColumn) << QStringLiteral("WWWWW WWWWW WWWWW WWWWW WWWWW WWWWW WWWWW WW");
+        QTest::newRow("two columns") << int(TwoColumns) << QStringLiteral("WWWWW WWWWW WWWWW");
+    }
     void aRowTallerThanAPageGoesOnUnderTheNextHeadings()
     {
-        const QString entry = QStringLiteral("WWWWW WWWWW WWWWW WWWWW WWWWW WWWWW WWWWW WW");
+        QFETCH(int, layout);
+        QFETCH(QString, entry);
         PrintDocument doc;
-        BuildDayPrintoutOneColumn(doc, times(72), QDate(2026, 3, 14), slotsFilled({{0, "9", entry}, {1, "10", "Gym"}}));
+        if (layout == OneColumn)
+            BuildDayPrintoutOneColumn(doc, times(72), QDate(2026, 3, 14), slotsFilled({{0, "9", entry}, {1, "10", "Gym"}}));
+        else
+            BuildDayPrintoutTwoColumns(doc, times(72), QDate(2026, 3, 14), slotsFilled({{0, "9", entry}, {7, "10", "Gym"}}));
         QCOMPARE(doc.pageCount(), 2);
-        QStringList parts;
+        QStringList printed;
         for (int p = 1; p <= doc.pageCount(); ++p) {
             const QList<PrintItem> texts = itemsOf(doc, p).texts;
             QVERIFY(texts.first().text.startsWith(QLatin1String("Appointments/")));
@@ -509,14 +522,15 @@ private slots:
             QVERIFY(heading != texts.rend());
             const QList<PrintItem> rows = texts.mid(texts.rend() - heading);
             QCOMPARE(rows.first().text, QStringLiteral("9"));
-            QCOMPARE(rows.last().text, p == 1 ? QStringLiteral("WWWWW") : QStringLiteral("Gym"));
             for (const PrintItem &t : rows) {
                 QVERIFY(t.box.bottom() <= H - 1440 + 0.01);
-                if (t.text.startsWith(QLatin1Char('W')))
-                    parts << t.text;
+                printed << t.text;
             }
         }
-        QCOMPARE(parts.join(QLatin1Char(' ')), entry);
+        QCOMPARE(printed.count(QStringLiteral("9")), 2);
+        QCOMPARE(printed.count(QStringLiteral("10")), 1);
+        QCOMPARE(printed.count(QStringLiteral("Gym")), 1);
+        QCOMPARE(printed.filter(QStringLiteral("W")).join(QString()), QString(entry).remove(QLatin1Char(' ')));
     }
 
     // December 2012 printed on January 28, 2013: 60 rows over several pages, each page with the
