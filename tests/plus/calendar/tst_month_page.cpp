@@ -316,6 +316,7 @@ private slots:
         const double tableBottom = 1100 + 720 + 6 * 2232.0;
         QVERIFY(lines.last().box.bottom() <= tableBottom - PrintDocument::kLinePen / 2);
         QVERIFY(lines.last().box.bottom() > tableBottom - 2 * lines.last().box.height());
+        QCOMPARE(TextsBetween(page.page(1), tableBottom, page.pageHeight()).items.size(), 0);
     }
 
     void entryBoxes()
