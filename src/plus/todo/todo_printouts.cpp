@@ -116,11 +116,24 @@ PageHeader worksheetHeading(const ToDoPrintSettings &settings, double &headingTo
 
         headingTop = y + 20;
         doc.setCurrentY(headingTop);
-        setSize(doc, size, -4);
-        printColumnRow(doc, {cellBetweenRules(QStringLiteral("Priority"), 2, w / 10, w / 20),
-                             cellBetweenRules(QStringLiteral("To Do Item"), w / 10, w / 1.65, w / 2.9),
-                             cellBetweenRules(QStringLiteral("To Do Date"), w / 1.65, w / 1.25, w / 1.43),
-                             cellBetweenRules(QStringLiteral("Actual Date"), w / 1.25, w - 10, w / 1.12)});
+        const QList<ColumnCell> headings{
+            cellBetweenRules(QStringLiteral("Priority"), 2, w / 10, w / 20),
+            cellBetweenRules(QStringLiteral("To Do Item"), w / 10, w / 1.65, w / 2.9),
+            cellBetweenRules(QStringLiteral("To Do Date"), w / 1.65, w / 1.25, w / 1.43),
+            cellBetweenRules(QStringLiteral("Actual Date"), w / 1.25, w - 10, w / 1.12)};
+        // Kept a quarter inch off the paper's edge, the narrow Priority column is just short of
+        // room for its word at the default size: up to two points less keeps the headings on one
+        // line; beyond that they wrap in their columns.
+        double offset = -4;
+        for (double smaller = -4; smaller >= -6; smaller -= 1) {
+            setSize(doc, size, smaller);
+            if (columnRowLines(doc, headings) == 1) {
+                offset = smaller;
+                break;
+            }
+        }
+        setSize(doc, size, offset);
+        printColumnRow(doc, headings);
     };
 }
 

@@ -118,15 +118,15 @@ private slots:
         QCOMPARE(sizes.value(padded("Item 1")), 14.0);
         QCOMPARE(sizes.value("Monday - Mar 3, 25"), 14.0);
 
-        // The narrow Priority column, a quarter inch off the paper's edge, takes its heading on
-        // two lines at this size.
+        // At the worksheet's default size the narrow Priority column, a quarter inch off the
+        // paper's edge, keeps its heading whole with the headings a point smaller.
         BuildWorksheetPrintout(doc, settings(18));
         sizes.clear();
         for (const PrintItem &run : texts(doc, 1))
             sizes[run.text] = run.font.size;
         QCOMPARE(sizes.value("To Do Item Worksheet"), 18.0);
-        for (const char *heading : {"Priorit", "y", "To Do Item", "To Do Date", "Actual Date"})
-            QCOMPARE(sizes.value(heading), 14.0);
+        for (const char *heading : {"Priority", "To Do Item", "To Do Date", "Actual Date"})
+            QCOMPARE(sizes.value(heading), 13.0);
     }
 
     void withoutTheAsOfDateRowsStayPut()
