@@ -8,10 +8,12 @@
 #include <algorithm>
 
 // Every pair of texts on the page whose boxes overlap, as "first | second"; empty when none do.
-// Boxes that only touch do not overlap.
+// Boxes that only touch do not overlap, nor do boxes that meet within half a twip: the To Do list
+// starts its rows on whole twips, as its Part keeps them, which may close a row that much onto
+// the one above.
 inline QStringList OverlappingTexts(const PrintPage &page)
 {
-    constexpr double tolerance = 0.01;
+    constexpr double tolerance = 0.5;
     QList<PrintItem> texts;
     for (const PrintItem &item : page.items)
         if (item.kind == PrintItem::Text)
@@ -70,6 +72,36 @@ inline QStringList TextsOutside(const PrintPage &page, const QRectF &area)
         if (item.kind == PrintItem::Text && !within.contains(item.box))
             found << TextPlace(item);
     return found;
+}
+
+// Every text on the page that starts (its top left corner) nearer than a quarter inch to the
+// paper's edge, with where it stands.
+inline QStringList TextsStartingNearTheEdge(const PrintDocument &doc, const PrintPage &page)
+{
+    constexpr double clearance = 360 - 0.01;
+    const QRectF inset = PaperArea(doc).adjusted(clearance, clearance, -clearance, -clearance);
+    QStringList found;
+    for (const PrintItem &item : page.items)
+        if (item.kind == PrintItem::Text && !inset.contains(item.box.topLeft()))
+            found << TextPlace(item);
+    return found;
+}
+
+// The first of `wanted` whose letters and marks (blanks left out) the printed texts do not hold
+// after those of the texts before it: what a printout lost on the way. Empty when none is lost.
+// A text printed twice, such as a row's time beside each part of its entry, does no harm.
+inline QString FirstTextLost(const QStringList &printed, const QStringList &wanted)
+{
+    const QString ink = printed.join(QString()).remove(QLatin1Char(' '));
+    qsizetype from = 0;
+    for (const QString &text : wanted) {
+        const QString letters = QString(text).remove(QLatin1Char(' '));
+        const qsizetype at = ink.indexOf(letters, from);
+        if (at < 0)
+            return text;
+        from = at + letters.size();
+    }
+    return QString();
 }
 
 // Every text on the page that does not stand wholly inside its cell, with where it stands. A
@@ -145,8 +177,8 @@ inline QList<QRectF> ColumnsBetween(const QList<double> &across, double top, dou
 
 // What spoils page `number` of a printout whose title stands above `headingsTop` and whose
 // headings and rows stand below it in `cells`: a title line outside the page's margins or not
-// centred on the page, a heading or row text outside its cell, a text off the paper or over
-// another. Empty when the page is sound.
+// centred on the page, a heading or row text outside its cell, a text off the paper, starting
+// within a quarter inch of its edge or over another. Empty when the page is sound.
 inline QStringList PageLayoutFaults(const PrintDocument &doc, int number, double headingsTop,
                                     const QList<QRectF> &cells)
 {
@@ -160,6 +192,8 @@ inline QStringList PageLayoutFaults(const PrintDocument &doc, int number, double
     faults << TextsOutsideTheirCells(TextsBetween(page, headingsTop, doc.pageHeight() + 1), cells);
     for (const QString &text : TextsOutside(page, PaperArea(doc)))
         faults << QStringLiteral("off the paper: ") + text;
+    for (const QString &text : TextsStartingNearTheEdge(doc, page))
+        faults << QStringLiteral("near the paper's edge: ") + text;
     for (const QString &pair : OverlappingTexts(page))
         faults << QStringLiteral("over each other: ") + pair;
     return faults;

@@ -1,21 +1,57 @@
 #include "platform/printing/print_columns.h"
 
+#include "core/vb.h"
+
+#include <cmath>
+
 namespace {
 
-QList<QStringList> cellLines(const PrintDocument &doc, const QList<ColumnCell> &cells)
-{
-    QList<QStringList> lines;
-    for (const ColumnCell &cell : cells)
-        lines << doc.columnLines(cell.text, cell.right - cell.left);
-    return lines;
-}
+constexpr double kTolerance = 0.01;
 
-qsizetype tallest(const QList<QStringList> &lines)
+// A row laid out in the document's font: its cells, kept a quarter inch off the paper's edge,
+// and the lines of each.
+struct LaidRow {
+    QList<ColumnCell> cells;
+    QList<QStringList> lines;
+    qsizetype count = 1; // the tallest cell's lines
+
+    bool goesOn(qsizetype cell, qsizetype from) const { return lines[cell].size() > from; }
+
+    // Whether a part from line `from` prints the cell again from its start: it ended on an
+    // earlier page while a cell of its entry goes on.
+    bool comesAgain(qsizetype cell, qsizetype from) const
+    {
+        if (from == 0 || goesOn(cell, from))
+            return false;
+        for (qsizetype c = 0; c < cells.size(); ++c)
+            if (cells[c].entry == cells[cell].entry && goesOn(c, from))
+                return true;
+        return false;
+    }
+
+    // The lines of a part that goes on from line `from`, with `room` lines free: the cells
+    // still going on take what they have left up to the room; the cells that come again stand
+    // beside them when they fit the room whole.
+    qsizetype partLines(qsizetype from, qsizetype room) const
+    {
+        qsizetype part = qMin(room, count - from);
+        for (qsizetype c = 0; c < cells.size(); ++c)
+            if (comesAgain(c, from) && lines[c].size() <= room)
+                part = qMax(part, lines[c].size());
+        return part;
+    }
+};
+
+LaidRow layRow(const PrintDocument &doc, const QList<ColumnCell> &cells)
 {
-    qsizetype count = 1;
-    for (const QStringList &cell : lines)
-        count = qMax(count, cell.size());
-    return count;
+    LaidRow row;
+    for (ColumnCell cell : cells) {
+        cell.left = qMax(cell.left, kPaperEdgeClearance);
+        row.lines << doc.columnLines(cell.text, cell.right - cell.left);
+        row.count = qMax(row.count, row.lines.last().size());
+        row.cells << cell;
+    }
+    return row;
 }
 
 double lineX(const PrintDocument &doc, const ColumnCell &cell, const QString &line)
@@ -24,6 +60,39 @@ double lineX(const PrintDocument &doc, const ColumnCell &cell, const QString &li
         return cell.left;
     const double width = doc.textWidth(line);
     return qMax(cell.left, qMin(*cell.centre - width / 2, cell.right - width));
+}
+
+// Prints `count` lines of the row from the print position, going on from line `from`: a cell
+// with lines left prints its next ones, one that comes again its own from the start when they
+// fit. With the automatic page break on, a line that would pass the bottom margin begins a new
+// page.
+void printRowLines(PrintDocument &doc, const LaidRow &row, qsizetype from, qsizetype count)
+{
+    const double lh = doc.lineHeight();
+    const double bottom = doc.pageHeight() - doc.marginBottom();
+    double y = qMax(doc.currentY(), kPaperEdgeClearance);
+    for (qsizetype i = 0; i < count; ++i) {
+        if (doc.autoPageBreak() && y > doc.marginTop() + kTolerance && y + lh > bottom + kTolerance) {
+            doc.newPage();
+            y = qMax(doc.currentY(), kPaperEdgeClearance);
+        }
+        for (qsizetype c = 0; c < row.cells.size(); ++c) {
+            const QStringList &lines = row.lines[c];
+            QString line;
+            if (row.goesOn(c, from))
+                line = lines.value(from + i);
+            else if (row.comesAgain(c, from) && lines.size() <= count)
+                line = lines.value(i);
+            if (line.isEmpty())
+                continue;
+            doc.setCurrentY(y);
+            doc.setCurrentX(lineX(doc, row.cells[c], line));
+            doc.printField(line);
+        }
+        y += lh;
+    }
+    doc.setCurrentY(y);
+    doc.setCurrentX(doc.marginLeft());
 }
 
 } // namespace
@@ -35,43 +104,16 @@ ColumnCell cellBetweenRules(const QString &text, double leftRule, double rightRu
 
 qsizetype columnRowLines(const PrintDocument &doc, const QList<ColumnCell> &cells)
 {
-    return tallest(cellLines(doc, cells));
+    return layRow(doc, cells).count;
 }
 
 void printColumnRow(PrintDocument &doc, const QList<ColumnCell> &cells)
 {
-    const QList<QStringList> lines = cellLines(doc, cells);
-    const qsizetype count = tallest(lines);
-    const double lh = doc.lineHeight();
+    const LaidRow row = layRow(doc, cells);
     if (doc.autoPageBreak() && doc.currentY() > doc.marginTop()
-        && doc.currentY() + double(count) * lh > doc.pageHeight() - doc.marginBottom())
+        && doc.currentY() + double(row.count) * doc.lineHeight() > doc.pageHeight() - doc.marginBottom())
         doc.newPage();
-    for (qsizetype i = 0; i < count; ++i) {
-        // A row taller than a page breaks between its lines; each line's cells stay together.
-        double y = doc.currentY();
-        const int page = doc.currentPage();
-        for (qsizetype c = 0; c < cells.size(); ++c) {
-            const QString line = lines[c].value(i);
-            if (line.isEmpty())
-                continue;
-            doc.setCurrentY(y);
-            doc.setCurrentX(lineX(doc, cells[c], line));
-            doc.printField(line);
-            if (doc.currentPage() != page)
-                y = doc.currentY();
-        }
-        doc.setCurrentY(y + lh);
-    }
-    doc.setCurrentX(doc.marginLeft());
-}
-
-bool columnRowFits(const PrintDocument &doc, const QList<ColumnCell> &cells)
-{
-    constexpr double tolerance = 0.01;
-    const double bottom = doc.pageHeight() - doc.marginBottom();
-    const double y = doc.currentY();
-    const double height = double(columnRowLines(doc, cells)) * doc.lineHeight();
-    return y < bottom - 2 * doc.textWidth(QStringLiteral("P")) && y + height <= bottom + tolerance;
+    printRowLines(doc, row, 0, row.count);
 }
 
 ColumnCell titleCell(const PrintDocument &doc, const QString &text)
@@ -82,4 +124,96 @@ ColumnCell titleCell(const PrintDocument &doc, const QString &text)
 void printTitle(PrintDocument &doc, const QString &text)
 {
     printColumnRow(doc, {titleCell(doc, text)});
+}
+
+double pageHeaderSize(const PrintDocument &doc, const PageHeader &header, double top, double bottom)
+{
+    const double limit = top + (bottom - top) * kPageHeaderShare;
+    PrintDocument trial;
+    trial.setLayout(doc.layout());
+    trial.setAutoPageBreak(false);
+    const auto reaches = [&](double size) {
+        trial.setFont(doc.font());
+        trial.startDoc();
+        trial.setCurrentY(top);
+        header(trial, size);
+        return trial.currentY();
+    };
+    double size = doc.font().size;
+    while (size > 1 && reaches(size) > limit + kTolerance)
+        size = qMax(1.0, size - 1);
+    return size;
+}
+
+// ---- PagedRows ---------------------------------------------------------------------------------
+
+PagedRows::PagedRows(PrintDocument &doc, PageHeader header, Options options)
+    : doc_(doc), header_(std::move(header)), options_(options), rowFont_(doc.font()), autoBreak_(doc.autoPageBreak())
+{
+    doc.setAutoPageBreak(false);
+}
+
+PagedRows::~PagedRows()
+{
+    doc_.setAutoPageBreak(autoBreak_);
+}
+
+double PagedRows::bottom() const
+{
+    return doc_.pageHeight() - doc_.marginBottom();
+}
+
+void PagedRows::openPage()
+{
+    if (pageOpen_)
+        doc_.newPage();
+    if (!headerSize_) {
+        headerSize_ = pageHeaderSize(doc_, header_, doc_.marginTop(), bottom());
+    }
+    header_(doc_, *headerSize_);
+    doc_.setFont(rowFont_);
+    pageOpen_ = true;
+    rowsOnPage_ = false;
+    alignTop();
+}
+
+void PagedRows::alignTop()
+{
+    if (options_.wholeTwipTops)
+        doc_.setCurrentY(double(Vb::Round(doc_.currentY())));
+}
+
+bool PagedRows::fitsHere(qsizetype lines) const
+{
+    const double y = doc_.currentY();
+    const double reserve = options_.letterReserve ? 2 * doc_.textWidth(QStringLiteral("P")) : 0;
+    return y < bottom() - reserve && y + double(lines) * doc_.lineHeight() <= bottom() + kTolerance;
+}
+
+qsizetype PagedRows::linesWithRoom() const
+{
+    const double room = (bottom() - doc_.currentY()) / doc_.lineHeight();
+    return qMax<qsizetype>(1, qsizetype(std::floor(room + kTolerance)));
+}
+
+void PagedRows::print(const QList<ColumnCell> &cells)
+{
+    if (!pageOpen_)
+        openPage();
+    const LaidRow row = layRow(doc_, cells);
+    if (rowsOnPage_ && !fitsHere(row.count))
+        openPage();
+    // Under a fresh header the row starts all the same; what the page cannot hold goes on under
+    // the next one.
+    for (qsizetype from = 0;;) {
+        const qsizetype room = linesWithRoom();
+        const qsizetype part = row.partLines(from, room);
+        printRowLines(doc_, row, from, part);
+        from += qMin(room, row.count - from);
+        if (from >= row.count)
+            break;
+        openPage();
+    }
+    rowsOnPage_ = true;
+    alignTop();
 }

@@ -41,8 +41,7 @@ double firstLineTop(const WeekGrid &grid, const PrintDocument &page, int row, in
 }
 
 // The room of a day's lines: from their place across to the cell's right edge, less the padding
-// the numbers keep too, and down to the next row's border; the last row's lines may go on below
-// the table to the paper's edge.
+// the numbers keep too, and down to the border under the day's row.
 QRectF dayLinesRoom(const WeekGrid &grid, const PrintDocument &page, int row, int column)
 {
     const double tableLeft = page.marginLeft()
@@ -50,8 +49,7 @@ QRectF dayLinesRoom(const WeekGrid &grid, const PrintDocument &page, int row, in
     const double left = page.pageWidth() / ColumnDivisor(column);
     const double right = tableLeft + (column + 1) * MonthPage::kColumnWidth - PrintDocument::kCellPadding;
     const double top = firstLineTop(grid, page, row, column);
-    const double bottom =
-        row + 1 < grid.rows ? rowTop(grid, row + 1) - PrintDocument::kLinePen / 2 : page.pageHeight();
+    const double bottom = rowTop(grid, row + 1) - PrintDocument::kLinePen / 2;
     return {QPointF(left, top), QPointF(right, bottom)};
 }
 
@@ -143,9 +141,7 @@ void PlaceDayLines(const CalendarMonth &month, const WeekGrid &grid, PrintDocume
         boxes->setTextColor(color);
 
     constexpr double tolerance = 0.01;
-    constexpr double halfPen = PrintDocument::kLinePen / 2;
     const double lineHeight = page.lineHeight();
-    const double tableBottom = rowTop(grid, grid.rows);
     for (int r = 0; r < grid.rows; ++r) {
         for (int c = 0; c < WeekGrid::Columns; ++c) {
             const int day = grid.cells[std::size_t(r)][std::size_t(c)];
@@ -156,9 +152,6 @@ void PlaceDayLines(const CalendarMonth &month, const WeekGrid &grid, PrintDocume
             const QRectF room = dayLinesRoom(grid, page, r, c);
             double y = room.top();
             for (int k = 1; k <= CalendarMonth::LinesPerDay; ++k) {
-                // The last row's lines go on below the table, none across its bottom border.
-                if (r + 1 == grid.rows && y < tableBottom && y + lineHeight > tableBottom - halfPen)
-                    y = tableBottom + halfPen;
                 if (y + lineHeight > room.bottom() + tolerance)
                     break;
                 const QString text = Vb::Trim(month.DayLines[std::size_t(day)][std::size_t(k)]);

@@ -39,8 +39,9 @@ WeekGrid DrawMonthPage(CalendarMonth &month, PrintDocument &page, DayEntryBoxes 
 
 // Prints the day lines onto the page being drawn, trimmed, at their fixed places, one line of
 // the print font each (an empty line only moves down), below the day's number. A day shows the
-// lines that fit above the next row's top (the paper's bottom for the last row), each cut at its
-// cell's right edge, so the page, its zoom, the printout and the copy show the same.
+// lines that fit above the border under its row (the table's bottom border for the last row),
+// each cut at its cell's right edge, so the page, its zoom, the printout and the copy show the
+// same.
 // The boxes take the print colour and, with `fillBoxes`, the selected day's lines untrimmed.
 void PlaceDayLines(const CalendarMonth &month, const WeekGrid &grid, PrintDocument &page,
                    DayEntryBoxes *boxes, bool fillBoxes);

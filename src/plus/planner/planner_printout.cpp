@@ -7,23 +7,31 @@
 namespace {
 
 // The day's columns: a time centred on its place in a cell that ends where its entry starts and
-// reaches as far left as it reaches right of its place, but never off the paper; the entry from
-// its place to `entryRight`.
+// reaches as far left as it reaches right of its place, but no nearer than a quarter inch to the
+// paper's edge; the entry from its place to `entryRight`. Where the quarter inch leaves the time
+// less room than an "M" of the print font, the entries start right of that room and a cell's
+// padding. The two sides of the two-column day are two entries (`side`), so a row split over
+// pages never prints a side that ended again beside the other.
 struct DayColumn {
     double timeCentre = 0;
+    double timeLeft = 0;
     double entryLeft = 0;
     double entryRight = 0;
+    int side = 0;
 
-    ColumnCell time(const QString &text) const
+    DayColumn(const PrintDocument &doc, double centre, double entryPlace, double right, int entryNumber = 0)
+        : timeCentre(centre), timeLeft(qMax(kPaperEdgeClearance, 2 * centre - entryPlace)),
+          entryLeft(qMax(entryPlace, timeLeft + doc.textWidth(QStringLiteral("M")) + PrintDocument::kCellPadding)),
+          entryRight(right), side(entryNumber)
     {
-        return {text, qMax(0.0, 2 * timeCentre - entryLeft), entryLeft, timeCentre};
     }
-    ColumnCell entry(const QString &text) const { return {text, entryLeft, entryRight, std::nullopt}; }
+    ColumnCell time(const QString &text) const { return {text, timeLeft, entryLeft, timeCentre, side}; }
+    ColumnCell entry(const QString &text) const { return {text, entryLeft, entryRight, std::nullopt, side}; }
     // The headings: "Time" as a time, the entries' heading centred on `entryHeadingCentre`.
     QList<ColumnCell> headings(double entryHeadingCentre) const
     {
         return {time(QStringLiteral("Time")),
-                {QStringLiteral("Appointment/Activity"), entryLeft, entryRight, entryHeadingCentre}};
+                {QStringLiteral("Appointment/Activity"), entryLeft, entryRight, entryHeadingCentre, side}};
     }
 };
 
@@ -36,20 +44,24 @@ void beginDocument(PrintDocument &doc, const PlannerPrintGroup &group)
     doc.startDoc();
 }
 
-void printDayHeading(PrintDocument &doc, const PlannerPrintGroup &group, QDate date, const QList<ColumnCell> &headings)
+// The day's title and underlined headings, on every page the day's rows reach.
+PageHeader dayHeading(QDate date, const QList<ColumnCell> &headings)
 {
-    const double size = group.font.size;
-    doc.setFontSize(size + 2);
-    doc.printLine(QString());
-    printTitle(doc, QStringLiteral("Appointments/Activities For ") + EnglishDates::longDate(date));
-    doc.setFontSize(size - 2);
-    doc.printLine(QString());
-    doc.setFontUnderline(true);
-    doc.setCurrentY(doc.currentY() + 10);
-    doc.setFontSize(size);
-    printColumnRow(doc, headings);
-    doc.setCurrentY(doc.currentY() + 10);
-    doc.setFontUnderline(group.font.underline);
+    const QString title = QStringLiteral("Appointments/Activities For ") + EnglishDates::longDate(date);
+    return [title, headings](PrintDocument &doc, double size) {
+        const bool underline = doc.font().underline;
+        doc.setFontSize(size + 2);
+        doc.printLine(QString());
+        printTitle(doc, title);
+        doc.setFontSize(size - 2);
+        doc.printLine(QString());
+        doc.setFontUnderline(true);
+        doc.setCurrentY(doc.currentY() + 10);
+        doc.setFontSize(size);
+        printColumnRow(doc, headings);
+        doc.setCurrentY(doc.currentY() + 10);
+        doc.setFontUnderline(underline);
+    };
 }
 
 bool slotEmpty(const DayBoxes &boxes, int n)
@@ -80,38 +92,38 @@ QList<ColumnCell> monthHeadings(double w)
 }
 
 // The title, As-of line and headings at the top of a month page, framed unless lines are off.
-void printMonthHeader(PrintDocument &doc, const PlannerPrintGroup &group, const QString &title,
-                      const QString &asOf, bool gridLinesOff)
+PageHeader monthHeader(const QString &title, const QString &asOf, bool gridLinesOff)
 {
-    const double w = doc.pageWidth();
-    const double bottom = doc.pageHeight() - doc.marginBottom();
-    const double size = group.font.size;
-    const double top = doc.marginTop() + 300;
-    doc.setCurrentY(top);
-    if (!gridLinesOff) {
-        doc.drawLine(100, top, w - 100, top);
-        doc.drawLine(100, top, 100, bottom);
-        doc.drawLine(w - 100, top, w - 100, bottom);
-    }
-    doc.setFontSize(size + 2);
-    printTitle(doc, title);
-    doc.setFontSize(size - 2);
-    printTitle(doc, asOf);
-    if (!gridLinesOff) {
-        const double y = doc.currentY();
-        doc.drawLine(100, y, w - 100, y);
-        doc.drawLine(w / 8.5, y, w / 8.5, bottom);
-        doc.drawLine(w / 3.5, y, w / 3.5, bottom);
-    }
-    doc.setCurrentY(doc.currentY() + 10);
-    doc.setFontSize(size);
-    printColumnRow(doc, monthHeadings(w));
-    if (!gridLinesOff) {
-        const double y = doc.currentY();
-        doc.drawLine(100, y, w - 100, y);
-        doc.drawLine(100, bottom, w - 100, bottom);
-    }
-    doc.setCurrentY(doc.currentY() + 10);
+    return [=](PrintDocument &doc, double size) {
+        const double w = doc.pageWidth();
+        const double bottom = doc.pageHeight() - doc.marginBottom();
+        const double top = doc.marginTop() + 300;
+        doc.setCurrentY(top);
+        if (!gridLinesOff) {
+            doc.drawLine(100, top, w - 100, top);
+            doc.drawLine(100, top, 100, bottom);
+            doc.drawLine(w - 100, top, w - 100, bottom);
+        }
+        doc.setFontSize(size + 2);
+        printTitle(doc, title);
+        doc.setFontSize(size - 2);
+        printTitle(doc, asOf);
+        if (!gridLinesOff) {
+            const double y = doc.currentY();
+            doc.drawLine(100, y, w - 100, y);
+            doc.drawLine(w / 8.5, y, w / 8.5, bottom);
+            doc.drawLine(w / 3.5, y, w / 3.5, bottom);
+        }
+        doc.setCurrentY(doc.currentY() + 10);
+        doc.setFontSize(size);
+        printColumnRow(doc, monthHeadings(w));
+        if (!gridLinesOff) {
+            const double y = doc.currentY();
+            doc.drawLine(100, y, w - 100, y);
+            doc.drawLine(100, bottom, w - 100, bottom);
+        }
+        doc.setCurrentY(doc.currentY() + 10);
+    };
 }
 
 } // namespace
@@ -126,11 +138,13 @@ void BuildDayPrintoutOneColumn(PrintDocument &document, const PlannerPrintGroup 
 {
     beginDocument(document, group);
     const double w = document.pageWidth();
-    const DayColumn column{w / 10, w / 6, w - document.marginRight()};
-    printDayHeading(document, group, date, column.headings(w / 3));
-    for (int n = 0; n < DayBoxes::Rows; ++n) {
-        if (!slotEmpty(boxes, n))
-            printColumnRow(document, {column.time(boxes.times[n]), column.entry(boxes.entries[n])});
+    const DayColumn column(document, w / 10, w / 6, w - document.marginRight());
+    {
+        PagedRows rows(document, dayHeading(date, column.headings(w / 3)));
+        for (int n = 0; n < DayBoxes::Rows; ++n) {
+            if (!slotEmpty(boxes, n))
+                rows.print({column.time(boxes.times[n]), column.entry(boxes.entries[n])});
+        }
     }
     document.endDoc();
 }
@@ -142,15 +156,17 @@ void BuildDayPrintoutTwoColumns(PrintDocument &document, const PlannerPrintGroup
     const double w = document.pageWidth();
     // Each side keeps to its own width: the left entries end where the right-hand time's cell
     // begins, the right ones at the right margin.
-    const DayColumn right{w / 1.85, w / 1.65, w - document.marginRight()};
-    const DayColumn left{w / 20, w / 9, right.time(QString()).left};
-    printDayHeading(document, group, date, left.headings(w / 3.55) + right.headings(w / 1.3));
-    constexpr int kRight = DayBoxes::Rows / 2;
-    for (int n = 0; n < kRight; ++n) {
-        if (slotEmpty(boxes, n) && slotEmpty(boxes, n + kRight))
-            continue;
-        printColumnRow(document, {left.time(boxes.times[n]), left.entry(boxes.entries[n]),
-                                  right.time(boxes.times[n + kRight]), right.entry(boxes.entries[n + kRight])});
+    const DayColumn right(document, w / 1.85, w / 1.65, w - document.marginRight(), 1);
+    const DayColumn left(document, w / 20, w / 9, right.timeLeft);
+    {
+        PagedRows rows(document, dayHeading(date, left.headings(w / 3.55) + right.headings(w / 1.3)));
+        constexpr int kRight = DayBoxes::Rows / 2;
+        for (int n = 0; n < kRight; ++n) {
+            if (slotEmpty(boxes, n) && slotEmpty(boxes, n + kRight))
+                continue;
+            rows.print({left.time(boxes.times[n]), left.entry(boxes.entries[n]), right.time(boxes.times[n + kRight]),
+                        right.entry(boxes.entries[n + kRight])});
+        }
     }
     document.endDoc();
 }
@@ -159,31 +175,16 @@ void BuildMonthPrintout(PrintDocument &document, const PlannerPrintGroup &group,
                         QDate today, const QList<MonthListRow> &gridRows, bool gridLinesOff)
 {
     const QString title = QStringLiteral("Monthly Calendar For ") + EnglishDates::monthName(selectedDate.month())
-        + QStringLiteral(", ") + QString::number(selectedDate.year());
-    const QString asOf = AsOfLine(today);
+                          + QStringLiteral(", ") + QString::number(selectedDate.year());
     const QList<MonthListRow> rows = gridRows.isEmpty() ? QList<MonthListRow>{MonthListRow{}} : gridRows;
 
-    // The rows break onto pages here, each page under its own header.
-    const bool autoPageBreak = document.autoPageBreak();
     document.clear();
     beginDocument(document, group);
-    document.setAutoPageBreak(false);
     const double w = document.pageWidth();
-    bool pageStart = true;
-    for (qsizetype r = 0; r < rows.size();) {
-        if (pageStart)
-            printMonthHeader(document, group, title, asOf, gridLinesOff);
-        const QList<ColumnCell> cells = monthRowCells(rows.at(r), w);
-        // Right under a header the row is printed even when it does not fit, so the loop ends.
-        if (!pageStart && !columnRowFits(document, cells)) {
-            document.newPage();
-            pageStart = true;
-            continue;
-        }
-        printColumnRow(document, cells);
-        pageStart = false;
-        ++r;
+    {
+        PagedRows paged(document, monthHeader(title, AsOfLine(today), gridLinesOff), {.letterReserve = true});
+        for (const MonthListRow &row : rows)
+            paged.print(monthRowCells(row, w));
     }
     document.endDoc();
-    document.setAutoPageBreak(autoPageBreak);
 }

@@ -24,6 +24,10 @@ QString AsOfLine(QDate today);
 // slot that has any text, time centred on W / 10 and entry from W / 6. In every printout each
 // text wraps within its own column, a word wider than the column breaking inside it, and a
 // heading keeps to its column too; a title wraps between the page's margins, each line centred.
+// No text starts nearer than a quarter inch to the paper's edge: a time column that would moves
+// right. Rows break onto pages as PagedRows says: every page opens with the title and headings,
+// a row moves whole to the next page when it can, and one taller than a page goes on under the
+// next page's title and headings, its time beside it again.
 void BuildDayPrintoutOneColumn(PrintDocument &document, const PlannerPrintGroup &group, QDate date,
                                const DayBoxes &boxes);
 // As one column, with boxes 0 to 6 on the left beside 7 to 13 on the right; a line is left out
@@ -34,8 +38,8 @@ void BuildDayPrintoutTwoColumns(PrintDocument &document, const PlannerPrintGroup
 // "Monthly Calendar For " the selected month, the As-of line, the headings "Day", "Time" and
 // "Appointment/Activity" and the grid's rows (rows 1 onward; an empty list prints as the grid
 // shows an empty month, one empty row). Every page repeats the header; a frame and column
-// lines are drawn unless `gridLinesOff`, and the texts keep clear of them. A row whose lines
-// would pass the bottom rule begins a new page; one that does not fit even right under a fresh
-// page's header is printed there, so the document always ends.
+// lines are drawn unless `gridLinesOff`, and the texts keep clear of them. A row that would
+// start within twice the width of "P" of the bottom rule, or end below it, begins a new page;
+// one that does not fit even right under a fresh page's header is split there (PagedRows).
 void BuildMonthPrintout(PrintDocument &document, const PlannerPrintGroup &group, QDate selectedDate,
                         QDate today, const QList<MonthListRow> &gridRows, bool gridLinesOff);

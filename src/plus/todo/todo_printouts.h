@@ -23,7 +23,7 @@ struct ToDoPrintSettings {
 // rule, its dates beside its first line, and a heading wraps within its column; the title and
 // the As-of line wrap between the margins, each line centred. A row goes to a new page when it
 // would start within twice the width of "P" of the bottom margin or end below it; one that does
-// not fit even under a fresh heading is printed there.
+// not fit even under a fresh heading is split there (PagedRows), so every item reaches the paper.
 void BuildListPrintout(PrintDocument &doc, const ToDoRows &rows, const ToDoPrintSettings &settings);
 
 // `PrintAsOfLine`: at S - 2, "As of  " and today's Long Date centred on W / 2, or as many empty
@@ -31,7 +31,8 @@ void BuildListPrintout(PrintDocument &doc, const ToDoRows &rows, const ToDoPrint
 void PrintAsOfLine(PrintDocument &doc, const ToDoPrintSettings &settings);
 
 // `BuildWorksheetPrintout`: the title at S, the headings Priority, To Do Item, To Do Date and
-// Actual Date at S - 4, each within its column, and with lines the frame and empty rows down
-// the page, ignoring the margins but never starting a second page; the document shows page 1.
+// Actual Date at S - 4, each within its column (smaller where they would leave the rows too little
+// room, see pageHeaderSize), and with lines the frame and empty rows down the page, ignoring the
+// margins but never starting a second page; the document shows page 1.
 // Returns `WorksheetLineHeight` (the height of "P" at S + 10, in whole twips).
 int BuildWorksheetPrintout(PrintDocument &doc, const ToDoPrintSettings &settings);

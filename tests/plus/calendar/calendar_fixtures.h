@@ -64,8 +64,7 @@ inline QList<PrintItem> textsOf(const PrintPage &page, const QString &text)
 }
 
 // The month page's cells, for TextsOutsideTheirCells: the title's band above the table, then the
-// head row's and the days' cells, clear of the borders. The last row's lines may run on below the
-// table, under their day's column, to the paper's bottom.
+// head row's and the days' cells, clear of the borders.
 inline QList<QRectF> MonthPageCells(QDate date)
 {
     const WeekGrid grid = BuildWeekGrid(date);
@@ -79,9 +78,5 @@ inline QList<QRectF> MonthPageCells(QDate date)
         down << down.last() + MonthPage::kBodyRowHeight;
     QList<QRectF> cells{QRectF(0, 0, paper.pageWidth(), down.first())};
     cells << CellsBetweenRules(across, down);
-    const qsizetype lastRow = cells.size() - WeekGrid::Columns;
-    for (qsizetype i = lastRow; i < lastRow + WeekGrid::Columns; ++i)
-        cells << QRectF(QPointF(cells[i].left(), cells[i].bottom() + PrintDocument::kLinePen),
-                        QPointF(cells[i].right(), paper.pageHeight()));
     return cells;
 }

@@ -51,8 +51,8 @@ QString itemAt(const QByteArray &file, int index)
     return reader.readItem();
 }
 
-// The day lines printed in the cell of `day` (and below the table for the last row), top to
-// bottom: every text there but the day's number.
+// The day lines printed in the cell of `day`, top to bottom: every text there but the day's
+// number.
 QList<PrintItem> linesOfDay(const PrintPage &page, QDate date, int day)
 {
     const WeekGrid grid = BuildWeekGrid(date);
@@ -60,11 +60,8 @@ QList<PrintItem> linesOfDay(const PrintPage &page, QDate date, int day)
     QList<QRectF> own;
     for (int r = 0; r < grid.rows; ++r)
         for (int c = 0; c < WeekGrid::Columns; ++c)
-            if (grid.cells[std::size_t(r)][std::size_t(c)] == day) {
+            if (grid.cells[std::size_t(r)][std::size_t(c)] == day)
                 own << cells.at(1 + (r + 1) * WeekGrid::Columns + c); // after the title and head row
-                if (r + 1 == grid.rows)
-                    own << cells.at(cells.size() - WeekGrid::Columns + c);
-            }
     QList<PrintItem> found;
     for (const PrintItem &item : page.items)
         if (item.kind == PrintItem::Text && item.text != QString::number(day)
@@ -190,32 +187,42 @@ private slots:
     }
 
     // Days fuller than their cells: a day shows the lines that fit below its number and above the
-    // next row, each cut at its cell's right edge; nothing prints over another day or off the paper.
+    // border under its row (the table's bottom border for the last row), each cut at its cell's
+    // right edge; nothing prints over another day, off the paper or within a quarter inch of its
+    // edge, at any print font.
     void dayLinesStayInTheirCells_data()
     {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QList<int>>("days"); // the days filled, all when empty
         QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<double>("size");     // the print font's, the default 9 when 0
         QTest::addColumn<int>("shown");       // lines each filled day shows
         QStringList ten;
         for (int k = 1; k <= 10; ++k)
             ten << QStringLiteral("Line %1 of day fourteen with long text").arg(k);
         const QString line240 = QStringLiteral("0123456789 abcdefghijklmnopqrstuvwxyz ").repeated(7).left(240);
-        QTest::newRow("ten lines on December 14") << QDate(2026, 12, 14) << QList<int>{14} << ten << 7;
-        QTest::newRow("a 240-character line") << QDate(2026, 12, 14) << QList<int>{14} << QStringList{line240} << 1;
+        QTest::newRow("ten lines on December 14") << QDate(2026, 12, 14) << QList<int>{14} << ten << 0.0 << 7;
+        QTest::newRow("a 240-character line") << QDate(2026, 12, 14) << QList<int>{14} << QStringList{line240} << 0.0 << 1;
         QTest::newRow("3,500 characters in every line") << QDate(2026, 12, 14) << QList<int>{}
-                                                        << QStringList(10, QString(3500, QLatin1Char('m'))) << 7;
-        QTest::newRow("six rows, ten lines a day") << QDate(2026, 5, 14) << QList<int>{} << ten << 7;
-        QTest::newRow("the last row goes on below the table") << QDate(2026, 12, 14) << QList<int>{27, 28} << ten << 10;
+                                                        << QStringList(10, QString(3500, QLatin1Char('m'))) << 0.0 << 7;
+        QTest::newRow("six rows, ten lines a day") << QDate(2026, 5, 14) << QList<int>{} << ten << 0.0 << 7;
+        QTest::newRow("the last row, ten lines") << QDate(2026, 12, 14) << QList<int>{27, 28} << ten << 0.0 << 7;
+        QTest::newRow("the 31st of six rows, ten lines") << QDate(2026, 5, 14) << QList<int>{31} << ten << 0.0 << 7;
+        QTest::newRow("six rows at 10 points") << QDate(2026, 5, 14) << QList<int>{} << ten << 10.0 << 7;
+        QTest::newRow("six rows at 28 points") << QDate(2026, 5, 14) << QList<int>{} << ten << 28.0 << 2;
+        QTest::newRow("six rows at 72 points") << QDate(2026, 5, 14) << QList<int>{} << ten << 72.0 << 0;
     }
     void dayLinesStayInTheirCells()
     {
         QFETCH(QDate, date);
         QFETCH(QList<int>, days);
         QFETCH(QStringList, lines);
+        QFETCH(double, size);
         QFETCH(int, shown);
         TestEnvironment env;
         CalendarPrintGroup::SetDefaults();
+        if (size > 0)
+            HINFO1::PrintFontSize = size;
         CalendarMonth m = loadedMonth(date);
         if (days.isEmpty())
             for (int d = 1; d <= date.daysInMonth(); ++d)
@@ -228,6 +235,7 @@ private slots:
         QCOMPARE(page.pageCount(), 1);
         QCOMPARE(TextsOutsideTheirCells(page.page(1), MonthPageCells(date)).join(QLatin1Char('\n')), QString());
         QCOMPARE(OverlappingTexts(page.page(1)), QStringList());
+        QCOMPARE(TextsStartingNearTheEdge(page, page.page(1)), QStringList());
 
         // The lines shown are the day's first ones, in order, each as much of its start as fits.
         const QList<PrintItem> shownLines = linesOfDay(page.page(1), date, days.first());
@@ -289,6 +297,8 @@ private slots:
         QCOMPARE(MonthFileName(QStringLiteral("202603")), QStringLiteral("202603.Fil"));
     }
 
+    // A six-row month with ten lines on every day: the 31st, in the last row, shows the lines
+    // its cell holds, as every day does, the last of them above the table's bottom border.
     void fullSixRowMonthStaysOnOnePage()
     {
         TestEnvironment env;
@@ -301,12 +311,12 @@ private slots:
         DrawMonthPage(m, page, nullptr);
         QCOMPARE(page.pageCount(), 1);
         const QList<PrintItem> lines = linesOfDay(page.page(1), QDate(2026, 5, 31), 31);
-        // The last row's lines run on below the table, clear of its border, until the paper ends:
-        // the tenth would pass its edge.
-        QCOMPARE(lines.size(), 9);
-        QVERIFY(QStringLiteral("Day 31 line 9 runs on and on past its cell").startsWith(lines.last().text));
-        QVERIFY(lines.last().box.bottom() < 15840);
-        QVERIFY(lines.last().box.top() > 15212); // below the table's end, on the same page
+        QCOMPARE(lines.size(), linesOfDay(page.page(1), QDate(2026, 5, 31), 24).size());
+        QVERIFY(QStringLiteral("Day 31 line 7 runs on and on past its cell").startsWith(lines.last().text));
+        const double tableBottom = 1100 + 720 + 6 * 2232.0;
+        QVERIFY(lines.last().box.bottom() <= tableBottom - PrintDocument::kLinePen / 2);
+        QVERIFY(lines.last().box.bottom() > tableBottom - 2 * lines.last().box.height());
+        QCOMPARE(TextsBetween(page.page(1), tableBottom, page.pageHeight()).items.size(), 0);
     }
 
     void entryBoxes()

@@ -65,6 +65,12 @@ DayBoxes slotsFilled(const QList<std::tuple<int, QString, QString>> &filled)
     return boxes;
 }
 
+// The entries of `count` slots from slot `first`.
+QStringList entriesOf(const DayBoxes &boxes, int first, int count)
+{
+    return QStringList(boxes.entries.begin() + first, boxes.entries.begin() + first + count);
+}
+
 // Letters and marks of the texts, blanks left out: what a page must not lose on the way.
 qsizetype inkOf(const QStringList &texts)
 {
@@ -234,8 +240,9 @@ private slots:
                     QVERIFY2(t.box.right() <= columnEnd + 0.01, qPrintable(t.text));
                 else if (qAbs(x - w / 1.65) < 0.01)
                     QVERIFY2(t.box.right() <= w - doc.marginRight() + 0.01, qPrintable(t.text));
-                else
-                    QVERIFY2(qAbs(t.box.center().x() - w / 20) < 0.5 || qAbs(t.box.center().x() - w / 1.85) < 0.5,
+                else // centred on their places, or moved right to a quarter inch from the edge
+                    QVERIFY2(qAbs(t.box.center().x() - w / 20) < 0.5 || qAbs(t.box.center().x() - w / 1.85) < 0.5
+                                 || qAbs(x - 360) < 0.01,
                              qPrintable(QStringLiteral("%1 at %2").arg(t.text).arg(x)));
             }
         }
@@ -336,14 +343,16 @@ private slots:
         QCOMPARE(inkOf(printed), inkOf(given));
     }
 
-    // At the default print font and at 28 points, in every printout: the title stays between the
-    // page's margins, each of its lines centred on the page; headings and rows keep to their
-    // columns; nothing leaves the paper or prints over another text.
+    // At every print font from the smallest to the largest, in every printout: each page opens
+    // with the title and headings, the title between the page's margins, each of its lines
+    // centred on the page; headings and rows keep to their columns, above the bottom margin;
+    // nothing leaves the paper, starts within a quarter inch of its edge or prints over another
+    // text. Every page holds rows, and every entry reaches the paper whole, in order.
     void everyTextKeepsToItsColumnAndThePage_data()
     {
         QTest::addColumn<int>("layout");
         QTest::addColumn<double>("size");
-        for (const double size : {14.0, 28.0}) {
+        for (const double size : {4.0, 10.0, 14.0, 28.0, 72.0}) {
             const QByteArray points = " " + QByteArray::number(size) + " pt";
             QTest::newRow("day, one column" + points) << int(OneColumn) << size;
             QTest::newRow("day, two columns" + points) << int(TwoColumns) << size;
@@ -362,50 +371,79 @@ private slots:
             boxes.times[n] = QStringLiteral("%1:30 PM").arg(n % 12 + 1);
             boxes.entries[n] = entries[n % entries.size()];
         }
+        // Fifteen days of ten entries each.
         QList<MonthListRow> monthList;
-        for (int day = 1; day <= 30; ++day)
-            monthList.append({DayLabel(day), QStringLiteral("10:30 AM"), entries[day % entries.size()]});
+        for (int day = 1; day <= 15; ++day)
+            for (int k = 0; k < 10; ++k)
+                monthList.append({k ? QString() : DayLabel(day), QStringLiteral("10:30 AM"),
+                                  QStringLiteral("Call Ann about the school trip #%1").arg(monthList.size() + 1)});
 
+        // The entry columns, from where their entries start, with the entries each must hold.
+        struct EntryColumn {
+            double left, right;
+            QStringList entries, printed;
+        };
+        QList<EntryColumn> columns;
         PrintDocument doc;
         QStringList title{QStringLiteral("Appointments/Activities For Wednesday, September 16, 2026")};
         QList<double> across{0, W / 6, W - 1440};
         if (layout == OneColumn) {
             BuildDayPrintoutOneColumn(doc, times(size), date, boxes);
+            columns = {{W / 6, W, entriesOf(boxes, 0, 14), {}}};
         } else if (layout == TwoColumns) {
             BuildDayPrintoutTwoColumns(doc, times(size), date, boxes);
-            across = {0, W / 9, 2 * W / 1.85 - W / 1.65, W / 1.65, W - 1440};
+            // The left entries start a letter "M" and a cell's padding right of the quarter inch
+            // at the least.
+            const double leftEntries = qMax(W / 9, 360 + widthAt(size, QStringLiteral("M")) + 60);
+            across = {0, leftEntries, 2 * W / 1.85 - W / 1.65, W / 1.65, W - 1440};
+            columns = {{leftEntries, across[2], entriesOf(boxes, 0, 7), {}}, {W / 1.65, W, entriesOf(boxes, 7, 7), {}}};
         } else {
             BuildMonthPrintout(doc, times(size), date, QDate(2026, 9, 1), monthList, false);
             title = QStringList{QStringLiteral("Monthly Calendar For September, 2026"),
                                 QStringLiteral("As of  September 01, 2026")};
             across = {100, W / 8.5, W / 3.5, W - 100};
+            QStringList monthEntries;
+            for (const MonthListRow &row : monthList)
+                monthEntries << row.entry;
+            columns = {{W / 3.3, W, monthEntries, {}}};
         }
         for (int p = 1; p <= doc.pageCount(); ++p) {
             const PrintPage &page = doc.page(p);
             double headingsTop = 0;
+            double rowsTop = 0;
             QList<QRectF> cells;
             if (layout == MonthLayout) {
                 // The frame's top, the rules under the As-of line and under the headings, the bottom.
                 const QList<double> rules = RulesAcross(page);
                 QCOMPARE(rules.size(), 4);
                 headingsTop = rules[1];
+                rowsTop = rules[2];
                 cells = ColumnsBetween(across, rules[1], rules[2]) + CellsBetweenRules(across, {rules[2], rules[3]});
             } else {
-                for (const PrintItem &item : page.items)
-                    if (p == 1 && item.font.underline) {
-                        headingsTop = item.box.top();
-                        break;
+                for (const PrintItem &item : page.items) {
+                    if (item.kind == PrintItem::Text && item.font.underline) {
+                        headingsTop = headingsTop > 0 ? headingsTop : item.box.top();
+                        rowsTop = qMax(rowsTop, item.box.bottom());
                     }
-                cells = ColumnsBetween(across, headingsTop, H, 0); // no rules to keep clear of
+                }
+                cells = ColumnsBetween(across, headingsTop, H - 1440, 0); // no rules to keep clear of
             }
+            QVERIFY2(headingsTop > 0, qPrintable(QStringLiteral("page %1 has no headings").arg(p)));
             QCOMPARE(PageLayoutFaults(doc, p, headingsTop, cells).join(QLatin1Char('\n')), QString());
-            if (headingsTop > 0) {
-                QStringList printed;
-                for (const PrintItem &item : TextsBetween(page, 0, headingsTop).items)
-                    printed << item.text;
-                QCOMPARE(printed.join(QLatin1Char(' ')), title.join(QLatin1Char(' ')));
-            }
+            QStringList printed;
+            for (const PrintItem &item : TextsBetween(page, 0, headingsTop).items)
+                printed << item.text;
+            QCOMPARE(printed.join(QLatin1Char(' ')), title.join(QLatin1Char(' ')));
+
+            const PrintPage rows = TextsBetween(page, rowsTop, H);
+            QVERIFY2(!rows.items.isEmpty(), qPrintable(QStringLiteral("page %1 holds only its title and headings").arg(p)));
+            for (const PrintItem &item : rows.items)
+                for (EntryColumn &column : columns)
+                    if (item.box.left() > column.left - 0.5 && item.box.left() < column.right)
+                        column.printed << item.text;
         }
+        for (const EntryColumn &column : columns)
+            QCOMPARE(FirstTextLost(column.printed, column.entries), QString());
     }
 
     // A heading wider than its column wraps within it, after its slash.
@@ -415,14 +453,14 @@ private slots:
         BuildDayPrintoutTwoColumns(doc, times(28), QDate(2026, 9, 16), slotsFilled({{0, "1", "x"}}));
         QStringList headings;
         for (const PrintItem &item : itemsOf(doc, 1).texts)
-            if (item.font.underline)
+            if (item.font.underline && item.text.startsWith(QLatin1Char('A')))
                 headings << item.text;
-        QCOMPARE(headings, (QStringList{"Time", "Appointment/", "Time", "Appointment/", "Activity", "Activity"}));
+        QCOMPARE(headings, (QStringList{"Appointment/", "Appointment/", "Activity", "Activity"}));
     }
 
-    // A print font too large for one page: each row moves to the next page whole. (The times are
-    // short enough for their column at this size.)
-    void dayRowsStayTogether()
+    // A print font too large for one page: a row moves whole to the next page, which opens with
+    // the title and the headings. (The times are short enough for their column at this size.)
+    void dayRowsCarriedUnderTheirHeadings()
     {
         DayBoxes boxes;
         for (int n = 0; n < 14; ++n) {
@@ -435,12 +473,13 @@ private slots:
         int rows = 0;
         for (int p = 1; p <= doc.pageCount(); ++p) {
             QList<PrintItem> texts = itemsOf(doc, p).texts;
-            if (p == 1) { // below the title and the underlined headings, which wrap at this size
-                const auto heading = std::find_if(texts.rbegin(), texts.rend(), [](const PrintItem &t) {
-                    return t.font.underline;
-                });
-                texts = texts.mid(texts.rend() - heading);
-            }
+            QVERIFY(texts.first().text.startsWith(QLatin1String("Appointments/")));
+            const auto heading = std::find_if(texts.rbegin(), texts.rend(), [](const PrintItem &t) {
+                return t.font.underline;
+            });
+            QVERIFY(heading != texts.rend());
+            texts = texts.mid(texts.rend() - heading);
+            QVERIFY(!texts.isEmpty());
             QCOMPARE(texts.size() % 2, 0);
             for (qsizetype i = 0; i < texts.size(); i += 2, ++rows) {
                 QCOMPARE(texts[i].text, boxes.times[rows]);
@@ -450,6 +489,48 @@ private slots:
             }
         }
         QCOMPARE(rows, 14);
+    }
+
+    // At 72 points an entry taller than the room under a page's headings goes on under the next
+    // page's title and headings, its time beside each part; the other side of a two-column row,
+    // a slot of its own, is not printed again. No letter is lost, nothing passes the bottom
+    // margin.
+    void aRowTallerThanAPageGoesOnUnderTheNextHeadings_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("one column") << int(OneColumn) << QStringLiteral("WWWWW WWWWW WWWWW WWWWW WWWWW WWWWW WWWWW WW");
+        QTest::newRow("two columns") << int(TwoColumns) << QStringLiteral("WWWWW WWWWW WWWWW");
+    }
+    void aRowTallerThanAPageGoesOnUnderTheNextHeadings()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, entry);
+        PrintDocument doc;
+        if (layout == OneColumn)
+            BuildDayPrintoutOneColumn(doc, times(72), QDate(2026, 3, 14), slotsFilled({{0, "9", entry}, {1, "10", "Gym"}}));
+        else
+            BuildDayPrintoutTwoColumns(doc, times(72), QDate(2026, 3, 14), slotsFilled({{0, "9", entry}, {7, "10", "Gym"}}));
+        QCOMPARE(doc.pageCount(), 2);
+        QStringList printed;
+        for (int p = 1; p <= doc.pageCount(); ++p) {
+            const QList<PrintItem> texts = itemsOf(doc, p).texts;
+            QVERIFY(texts.first().text.startsWith(QLatin1String("Appointments/")));
+            const auto heading = std::find_if(texts.rbegin(), texts.rend(), [](const PrintItem &t) {
+                return t.font.underline;
+            });
+            QVERIFY(heading != texts.rend());
+            const QList<PrintItem> rows = texts.mid(texts.rend() - heading);
+            QCOMPARE(rows.first().text, QStringLiteral("9"));
+            for (const PrintItem &t : rows) {
+                QVERIFY(t.box.bottom() <= H - 1440 + 0.01);
+                printed << t.text;
+            }
+        }
+        QCOMPARE(printed.count(QStringLiteral("9")), 2);
+        QCOMPARE(printed.count(QStringLiteral("10")), 1);
+        QCOMPARE(printed.count(QStringLiteral("Gym")), 1);
+        QCOMPARE(printed.filter(QStringLiteral("W")).join(QString()), QString(entry).remove(QLatin1Char(' ')));
     }
 
     // December 2012 printed on January 28, 2013: 60 rows over several pages, each page with the

@@ -118,13 +118,15 @@ private slots:
         QCOMPARE(sizes.value(padded("Item 1")), 14.0);
         QCOMPARE(sizes.value("Monday - Mar 3, 25"), 14.0);
 
+        // At the worksheet's default size the narrow Priority column, a quarter inch off the
+        // paper's edge, keeps its heading whole with the headings a point smaller.
         BuildWorksheetPrintout(doc, settings(18));
         sizes.clear();
         for (const PrintItem &run : texts(doc, 1))
             sizes[run.text] = run.font.size;
         QCOMPARE(sizes.value("To Do Item Worksheet"), 18.0);
         for (const char *heading : {"Priority", "To Do Item", "To Do Date", "Actual Date"})
-            QCOMPARE(sizes.value(heading), 14.0);
+            QCOMPARE(sizes.value(heading), 13.0);
     }
 
     void withoutTheAsOfDateRowsStayPut()
@@ -190,14 +192,23 @@ private slots:
         }
     }
 
-    void aRowThatFitsNoPageIsPrintedUnderAFreshHeading()
+    // A page with hardly room for the heading and a row: the heading prints small enough to
+    // leave the rows room, and every item reaches the paper, each page under the heading.
+    void aPageTooShortStillTakesEveryItem()
     {
         PrintDocument doc;
         doc.setMarginBottom(doc.pageHeight() - doc.marginTop() - 1500);
         BuildListPrintout(doc, rowsWithItems(3), settings());
-        QCOMPARE(doc.pageCount(), 3);
-        for (int p = 1; p <= 3; ++p)
-            QVERIFY(textItem(texts(doc, p), padded(QStringLiteral("Item %1").arg(p))));
+        QVERIFY(doc.pageCount() >= 2);
+        int next = 1;
+        for (int p = 1; p <= doc.pageCount(); ++p) {
+            const QList<PrintItem> runs = texts(doc, p);
+            QCOMPARE(runs.first().text, QStringLiteral("To Do List"));
+            for (const PrintItem &run : runs)
+                if (run.text.startsWith(QLatin1String("Item ")))
+                    QCOMPARE(run.text, padded(QStringLiteral("Item %1").arg(next++)));
+        }
+        QCOMPARE(next, 4);
     }
 
     void withoutMarginsTheFrameReachesThePageEdge()
@@ -226,7 +237,7 @@ private slots:
         doc.setFontSize(18);
         QCOMPARE(lineHeight, qRound(doc.textHeight(QStringLiteral("P")) + 10));
         const QList<PrintItem> runs = texts(doc, 1);
-        QCOMPARE(runs.size(), 5);
+        QVERIFY(runs.size() >= 5); // the title and the headings, one of them on two lines
         QCOMPARE(runs.first().text, QStringLiteral("To Do Item Worksheet"));
         QCOMPARE(runs.first().box.top(), 360.0);
         const double w = doc.pageWidth(), h = doc.pageHeight();
@@ -247,14 +258,16 @@ private slots:
                  qPrintable(QStringLiteral("%1 %2").arg(lowestRow).arg(limit)));
     }
 
-    // At the default print font and at 28 points, in both printouts: the title stays between the
-    // page's margins, each of its lines centred on the page; headings and rows keep to their
-    // columns, between the rules; nothing leaves the paper or prints over another text.
+    // At every print font from the smallest to the largest, in both printouts: each page opens
+    // with the title and headings, the title between the page's margins, each of its lines
+    // centred on the page; headings and rows keep to their columns, between the rules; nothing
+    // leaves the paper, starts within a quarter inch of its edge or prints over another text.
+    // Every page of the list holds items, and every item reaches the paper whole, in order.
     void everyTextKeepsToItsColumnAndThePage_data()
     {
         QTest::addColumn<bool>("worksheet");
         QTest::addColumn<double>("size");
-        for (const double size : {14.0, 28.0}) {
+        for (const double size : {4.0, 10.0, 14.0, 28.0, 72.0}) {
             const QByteArray points = " " + QByteArray::number(size) + " pt";
             QTest::newRow("list" + points) << false << size;
             QTest::newRow("worksheet" + points) << true << size;
@@ -265,9 +278,11 @@ private slots:
         QFETCH(bool, worksheet);
         QFETCH(double, size);
         ToDoRows rows = ToDoList::emptyRows();
-        for (int i = 0; i < 60; ++i)
-            rows[i] = {QStringLiteral("Buy milk, eggs, bread #%1").arg(i + 1), QStringLiteral("Wednesday - Sep 16, 26"),
-                       QStringLiteral("Thursday - Sep 17, 26")};
+        QStringList items;
+        for (int i = 0; i < 60; ++i) {
+            items << QStringLiteral("Buy milk, eggs, bread #%1").arg(i + 1);
+            rows[i] = {items.last(), QStringLiteral("Wednesday - Sep 16, 26"), QStringLiteral("Thursday - Sep 17, 26")};
+        }
         PrintDocument doc;
         QList<double> across{100, doc.pageWidth() / 2.7, doc.pageWidth() / 1.47, doc.pageWidth() - 100};
         QString title = QStringLiteral("To Do List As of  Saturday, March 14, 2026");
@@ -279,7 +294,7 @@ private slots:
         } else {
             BuildListPrintout(doc, rows, settings(size));
         }
-        int printedRows = 0;
+        QStringList printedItems;
         for (int p = 1; p <= doc.pageCount(); ++p) {
             // The frame's top, the rule under the title, the rule under the headings and (the
             // list) the bottom, or (the worksheet) the first row's bottom.
@@ -293,10 +308,15 @@ private slots:
             for (const PrintItem &item : TextsBetween(doc.page(p), 0, rules[1]).items)
                 printed << item.text;
             QCOMPARE(printed.join(QLatin1Char(' ')), title);
-            for (const PrintItem &item : texts(doc, p))
-                printedRows += item.text.startsWith(QLatin1String("Buy milk")) ? 1 : 0;
+            if (worksheet)
+                continue;
+            const PrintPage below = TextsBetween(doc.page(p), rules[2], doc.pageHeight());
+            QVERIFY2(!below.items.isEmpty(), qPrintable(QStringLiteral("page %1 holds only its heading").arg(p)));
+            for (const PrintItem &item : below.items)
+                if (item.box.left() < across[1])
+                    printedItems << item.text;
         }
-        QCOMPARE(printedRows, worksheet ? 0 : 60);
+        QCOMPARE(FirstTextLost(printedItems, worksheet ? QStringList() : items), QString());
     }
 
     // An item too wide for its column wraps there, from its place; its dates stand beside its
