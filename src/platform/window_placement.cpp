@@ -2,13 +2,14 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace WindowPlacement {
 namespace {
@@ -106,7 +107,7 @@ protected:
             return false;
         }
         if (place_ && event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
-            const std::function<void()> place = std::move(place_);
+            const std::function<void()> place = std::exchange(place_, {});
             deleteLater();
             placingAgain = true;
             place();
