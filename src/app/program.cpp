@@ -43,13 +43,14 @@ int RunProgram(QApplication &app)
     Fonts::registerSubstitutions();
     ProgramFolder::initialise();
     RunningCopy copy(ProgramFolder::programDir());
-    switch (copy.start()) {
+    switch (const RunningCopy::Start started = copy.start()) {
     case RunningCopy::Start::First:
         break;
     case RunningCopy::Start::HandedOver:
         return 0;
     case RunningCopy::Start::Unreachable:
-        ReportUnreachableCopy(copy);
+    case RunningCopy::Start::Elsewhere:
+        ReportCopyNotReached(copy, started);
         return 1;
     }
     QObject::connect(&copy, &RunningCopy::showRequested, &app, &BringProgramToFront);

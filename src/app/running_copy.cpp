@@ -85,32 +85,50 @@ RunningCopy::Start RunningCopy::start()
     // listens or the folder is free.
     Clock &clock = Services::clock();
     const QDateTime until = clock.now().addMSecs(StartingMs);
+    QDateTime socketMissingSince;
     for (;;) {
         // A copy that answers has the folder, whether or not it could make a lock file; one
         // that takes the request and does not answer is stopped or hung.
-        switch (handOver()) {
+        const Reply reply = handOver();
+        switch (reply) {
         case Reply::Answered:
             return Start::HandedOver;
         case Reply::Silent:
             return Start::Unreachable;
         case Reply::NoCopy:
+        case Reply::NoSocket:
             break;
         }
         if (lock_.tryLock(0))
-            return Start::First;
+            return takeFolder();
         // A dead copy's lock that cannot be removed (a read-only folder) keeps nobody out.
         const bool noLock = lock_.error() != QLockFile::LockFailedError || holderGone();
         if (noLock && guardFolder() != Guard::Held)
-            return Start::First;
-        if (clock.now() >= until)
+            return takeFolder();
+        const QDateTime now = clock.now();
+        // Waiting would not bring the socket of a copy started from another session.
+        if (reply != Reply::NoSocket || noLock || !holderRunsHere())
+            socketMissingSince = QDateTime();
+        else if (!socketMissingSince.isValid())
+            socketMissingSince = now;
+        else if (socketMissingSince.msecsTo(now) >= SocketMissingMs)
+            return Start::Elsewhere;
+        if (now >= until)
             return Start::Unreachable;
         clock.sleepMs(100);
     }
 }
 
+RunningCopy::Start RunningCopy::takeFolder()
+{
+    // One that fails is tried again, and reported, when the copy is to listen.
+    (void)bindSocket();
+    return Start::First;
+}
+
 void RunningCopy::listenForLaterStarts()
 {
-    if (listener_ < 0 && !listen())
+    if (!notifier_ && !((listener_ >= 0 || bindSocket()) && listen()))
         qWarning("Kestrova: a later start on %s cannot reach this copy: %s", qPrintable(folder_),
                  qPrintable(qt_error_string(errno)));
 }
@@ -130,6 +148,14 @@ RunningCopy::Guard RunningCopy::guardFolder()
     const int error = errno;
     ::close(fd);
     return error == EWOULDBLOCK ? Guard::Held : Guard::Unavailable;
+}
+
+bool RunningCopy::holderRunsHere() const
+{
+    qint64 pid = 0;
+    QString host, application;
+    return lock_.getLockInfo(&pid, &host, &application) && pid > 0 && host == QSysInfo::machineHostName()
+           && !holderGone();
 }
 
 qint64 RunningCopy::holderProcess() const
@@ -156,14 +182,14 @@ bool RunningCopy::holderGone() const
     return !running.isEmpty() && !application.isEmpty() && QFileInfo(running).fileName() != application;
 }
 
-bool RunningCopy::listen()
+bool RunningCopy::bindSocket()
 {
     const std::optional<sockaddr_un> address = addressOf(socketPath_);
     if (!address) {
         errno = ENAMETOOLONG;
         return false;
     }
-    // Holding the lock, a socket left under the name is a crashed copy's.
+    // Holding the folder, a socket left under the name is a crashed copy's.
     ::unlink(address->sun_path);
     listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (listener_ < 0)
@@ -175,7 +201,22 @@ bool RunningCopy::listen()
         errno = error;
         return false;
     }
-    if (::chmod(address->sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(listener_, 8) != 0) {
+    if (::chmod(address->sun_path, S_IRUSR | S_IWUSR) != 0) {
+        const int error = errno;
+        stopListening();
+        errno = error;
+        return false;
+    }
+    // A later start that came while this copy ends would hand over to nobody: once the event loop
+    // is left it finds no socket, and takes the folder when the lock goes.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &RunningCopy::stopListening, Qt::UniqueConnection);
+    return true;
+}
+
+bool RunningCopy::listen()
+{
+    if (::listen(listener_, 8) != 0) {
         const int error = errno;
         stopListening();
         errno = error;
@@ -183,10 +224,6 @@ bool RunningCopy::listen()
     }
     notifier_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this, &RunningCopy::takeRequests);
-    // A later start that came while this copy ends would hand over to nobody: once the event loop
-    // is left it finds no socket, and takes the folder when the lock goes.
-    if (QCoreApplication *app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, this, &RunningCopy::stopListening);
     return true;
 }
 
@@ -229,7 +266,9 @@ RunningCopy::Reply RunningCopy::handOver() const
         const int error = errno;
         ::close(fd);
         // A queue full of requests nobody takes is a copy that does not answer.
-        return error == EAGAIN ? Reply::Silent : Reply::NoCopy;
+        if (error == EAGAIN)
+            return Reply::Silent;
+        return error == ENOENT ? Reply::NoSocket : Reply::NoCopy;
     }
     // The system queues the connection whether or not the copy ever takes it: only its answer
     // counts. The wait runs events, so a copy served by this same loop answers too.
@@ -248,14 +287,21 @@ RunningCopy::Reply RunningCopy::handOver() const
     return got == 0 || (error != EAGAIN && error != EWOULDBLOCK) ? Reply::NoCopy : Reply::Silent;
 }
 
-void ReportUnreachableCopy(const RunningCopy &copy)
+void ReportCopyNotReached(const RunningCopy &copy, RunningCopy::Start started)
 {
-    const qint64 holder = copy.holderProcess();
-    const QString text = QStringLiteral("Kestrova is already running on %1%2 and does not answer.")
-                             .arg(copy.folder(), holder > 0 ? QStringLiteral(" (process %1)").arg(holder) : QString());
+    QString text, advice;
+    if (started == RunningCopy::Start::Elsewhere) {
+        text = QStringLiteral("Kestrova is already running for this data folder (%1).").arg(copy.folder());
+        advice = QStringLiteral("Close that copy first, then start Kestrova again.");
+    } else {
+        const qint64 holder = copy.holderProcess();
+        text = QStringLiteral("Kestrova is already running on %1%2 and does not answer.")
+                   .arg(copy.folder(), holder > 0 ? QStringLiteral(" (process %1)").arg(holder) : QString());
+        advice = QStringLiteral("Close or end that copy, then start Kestrova again.");
+    }
     std::fprintf(stderr, "%s\n", qPrintable(text));
-    Services::dialogs().messageBox(text + QStringLiteral("\rClose or end that copy, then start Kestrova again."),
-                                   StyleOk | IconStop, QStringLiteral("Kestrova"));
+    Services::dialogs().messageBox(text + QLatin1Char('\r') + advice, StyleOk | IconStop | SystemModal,
+                                   QStringLiteral("Kestrova"));
 }
 
 namespace {

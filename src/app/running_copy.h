@@ -4,7 +4,9 @@
 // socket named after it; a later start finds the lock, asks the holder to come to the front and
 // ends once the holder answers. A lock whose process is gone (a crash) is taken over, or, where
 // it cannot be removed, ignored. Where no lock file can be made (a read-only or full folder) the
-// socket alone decides: a copy that answers gets the hand-over.
+// socket alone decides: a copy that answers gets the hand-over. The socket lies in the user's
+// runtime folder, which another session may not share: a holder alive on this machine whose
+// socket is not there was started from elsewhere, and is named at once.
 
 #include <QLockFile>
 #include <QObject>
@@ -17,15 +19,19 @@ class RunningCopy : public QObject {
     Q_OBJECT
 public:
     enum class Start {
-        First,      // this copy holds the folder: it runs
-        HandedOver, // another copy holds it and came to the front: this one ends
-        Unreachable // another copy holds it but never answered: this one ends all the same
+        First,       // this copy holds the folder: it runs
+        HandedOver,  // another copy holds it and came to the front: this one ends
+        Unreachable, // another copy holds it but never answered: this one ends all the same
+        Elsewhere    // a copy started from another session holds it, out of this one's reach
     };
 
     // How long a later start waits for the holder to answer, and for a holder still starting
     // (the splash alone waits four seconds) to listen.
     static constexpr int AnswerMs = 2000;
     static constexpr int StartingMs = 15000;
+    // How long a holder's socket may be missing before it counts as another session's: a copy
+    // makes it as soon as it holds the lock.
+    static constexpr int SocketMissingMs = 500;
 
     static inline const QString LockFileName = QStringLiteral("Kestrova.lock");
 
@@ -36,7 +42,8 @@ public:
     // (still starting) is waited for.
     Start start();
     // From here on a later start is answered, once this copy's events run: only after the
-    // start-up, whose waits handle no events.
+    // start-up, whose waits handle no events. Until then a later start of this session finds
+    // the socket taken and waits.
     void listenForLaterStarts();
     // The holder's process, for the message of an unreachable one; 0 when unknown.
     qint64 holderProcess() const;
@@ -50,8 +57,14 @@ signals:
 
 private:
     enum class Guard { Taken, Held, Unavailable };
-    enum class Reply { Answered, Silent, NoCopy };
+    // NoSocket: nothing under the socket's name in this runtime folder; NoCopy: nobody takes the
+    // connection (a copy still starting, or one that crashed).
+    enum class Reply { Answered, Silent, NoCopy, NoSocket };
 
+    // Takes the socket's name, as the holder, so a later start of this session knows a copy is
+    // starting; it listens from listenForLaterStarts on.
+    Start takeFolder();
+    bool bindSocket();
     bool listen();
     void stopListening();
     void takeRequests();
@@ -59,6 +72,8 @@ private:
     Reply handOver() const;
     // The lock file names a process of this machine that has ended.
     bool holderGone() const;
+    // The lock file names a process of this machine that runs.
+    bool holderRunsHere() const;
     // Without a lock file, the one copy that may listen on the socket's name is the one holding
     // the folder's advisory lock, which the system drops with its process.
     Guard guardFolder();
@@ -71,9 +86,10 @@ private:
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 
-// A start that found the folder held by a copy that never answered says so on stderr and in a
-// message box, since a start from the desktop has no terminal.
-void ReportUnreachableCopy(const RunningCopy &copy);
+// A start that found the folder held by a copy it could not hand over to (`started` says why)
+// says so on stderr and in a message box, since a start from the desktop has no terminal. The box
+// stands above every window, a stopped copy's splash included.
+void ReportCopyNotReached(const RunningCopy &copy, RunningCopy::Start started);
 
 // The program's window on show, brought to the front: a modal box or dialog over it, else the
 // activity window over the hidden main window, else the main window. Restored when minimised.

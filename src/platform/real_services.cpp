@@ -134,6 +134,8 @@ int QtDialogs::messageBox(const QString &text, int style, const QString &title)
 {
     const std::optional<int> dismiss = DismissAnswer(style);
     AnswerOnlyBox box(dialogParent(), !dismiss);
+    if (style & SystemModal)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(title);
     box.setText(displayText(text));
     switch (style & 0x70) {

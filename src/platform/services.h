@@ -26,10 +26,22 @@ enum MessageAnswer { AnswerOk = 1, AnswerCancel = 2, AnswerAbort = 3, AnswerRetr
                      AnswerIgnore = 5, AnswerYes = 6, AnswerNo = 7 };
 
 // Style numbers: buttons (0 OK, 1 OK/Cancel, 3 Yes/No/Cancel, 4 Yes/No, 5 Retry/Cancel)
-// + icon (16 stop, 32 question, 48 warning, 64 information) + 256/512 for the 2nd/3rd default.
-enum MessageStyle { StyleOk = 0, StyleOkCancel = 1, StyleYesNoCancel = 3, StyleYesNo = 4,
-                    StyleRetryCancel = 5, IconStop = 16, IconQuestion = 32, IconWarning = 48,
-                    IconInformation = 64, DefaultSecond = 256, DefaultThird = 512 };
+// + icon (16 stop, 32 question, 48 warning, 64 information) + 256/512 for the 2nd/3rd default
+// + 4096 system-modal.
+enum MessageStyle {
+    StyleOk = 0,
+    StyleOkCancel = 1,
+    StyleYesNoCancel = 3,
+    StyleYesNo = 4,
+    StyleRetryCancel = 5,
+    IconStop = 16,
+    IconQuestion = 32,
+    IconWarning = 48,
+    IconInformation = 64,
+    DefaultSecond = 256,
+    DefaultThird = 512,
+    SystemModal = 4096 // the box stays above every window, other programs' included
+};
 
 // A font with its effects (underline, strikeout) and its colour as a colour number.
 struct FontChoice {

@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace WindowPlacement {
 namespace {
@@ -21,28 +25,118 @@ bool frameless(const QWidget *w)
     return w->windowFlags().testFlag(Qt::FramelessWindowHint);
 }
 
+bool fixedSized(const QWidget *w)
+{
+    return w->minimumSize() == w->maximumSize();
+}
+
 QMargins marginsBetween(const QRect &frame, const QRect &inner)
 {
     return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
             frame.bottom() - inner.bottom()};
 }
 
-// The borders the window manager gives a framed window: those of a framed window on show. A
-// maximised one lends its own only when no other shows, as it may have no side borders.
-QMargins borrowedFrameMargins()
+// The borders last seen on a framed window of each kind: a window manager may give a fixed-size
+// window no handle to resize it by, so its frame is lower than a sizable one's.
+QMargins &seenMargins(bool fixedSize)
 {
-    QMargins found;
+    static QMargins seen[2];
+    return seen[fixedSize ? 1 : 0];
+}
+
+// The window's own borders, once the window manager has framed it; null before.
+QMargins ownMargins(const QWidget *w)
+{
+    if (!w->isVisible())
+        return {};
+    const QMargins m = marginsBetween(w->frameGeometry(), w->geometry());
+    if (!m.isNull() && !w->isMaximized() && !w->isFullScreen())
+        seenMargins(fixedSized(w)) = m;
+    return m;
+}
+
+// The borders the window manager gives a framed window of that kind: those of one on show, else
+// those last seen. A maximised window lends its own only when no other is known, as it may have
+// no side borders.
+QMargins borrowedFrameMargins(bool fixedSize)
+{
+    QMargins otherKind, maximised;
     for (const QWidget *w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible() || frameless(w) || w->isMinimized())
+        if (frameless(w) || w->isMinimized())
             continue;
-        const QMargins m = marginsBetween(w->frameGeometry(), w->geometry());
+        const QMargins m = ownMargins(w);
         if (m.isNull())
             continue;
-        found = m;
-        if (!w->isMaximized() && !w->isFullScreen())
-            break;
+        if (w->isMaximized() || w->isFullScreen())
+            maximised = m;
+        else if (fixedSized(w) == fixedSize)
+            return m;
+        else
+            otherKind = m;
     }
-    return found;
+    for (const QMargins &m : {seenMargins(fixedSize), otherKind, maximised})
+        if (!m.isNull())
+            return m;
+    return {};
+}
+
+bool placingAgain = false;
+
+// Runs a window's placement again at its next exposure, when the window manager has framed it, or
+// has answered a change of its size with borders it may have changed meanwhile (leaving the
+// maximised state, say). A window whose size stayed may see no exposure: two seconds after it is
+// shown the placement is dropped, so a later exposure never takes back where the user put it. One
+// placement waits per window, the latest.
+class PlaceOnceFramed : public QObject {
+public:
+    PlaceOnceFramed(QWidget *window, std::function<void()> place)
+        : QObject(window), window_(window), place_(std::move(place))
+    {
+        setObjectName(QStringLiteral("kestrovaPlaceOnceFramed"));
+        window->installEventFilter(this);
+        if (window->isVisible())
+            watchShownWindow();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window_) {
+            if (event->type() == QEvent::Show)
+                watchShownWindow();
+            return false;
+        }
+        if (place_ && event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            const std::function<void()> place = std::exchange(place_, {});
+            deleteLater();
+            placingAgain = true;
+            place();
+            placingAgain = false;
+        }
+        return false;
+    }
+
+private:
+    void watchShownWindow()
+    {
+        if (QWindow *native = window_->windowHandle(); native && native != watched_) {
+            native->installEventFilter(this);
+            watched_ = native;
+        }
+        QTimer::singleShot(2000, this, [this] { deleteLater(); });
+    }
+
+    QWidget *window_;
+    QPointer<QWindow> watched_;
+    std::function<void()> place_;
+};
+
+void placeAgainOnceFramed(QWidget *window, std::function<void()> place)
+{
+    if (placingAgain || frameless(window))
+        return;
+    delete window->findChild<PlaceOnceFramed *>(QStringLiteral("kestrovaPlaceOnceFramed"), Qt::FindDirectChildrenOnly);
+    new PlaceOnceFramed(window, std::move(place));
 }
 
 // The free area of the screen the frame falls on, or of the screen nearest to it.
@@ -93,21 +187,38 @@ QRect expectedFrame(const QWidget *window)
 {
     if (frameless(window))
         return window->geometry();
-    const QRect frame = window->frameGeometry();
-    if (window->isVisible() && frame != window->geometry())
-        return frame;
-    return window->geometry().marginsAdded(borrowedFrameMargins());
+    const QMargins own = ownMargins(window);
+    return window->geometry().marginsAdded(own.isNull() ? borrowedFrameMargins(fixedSized(window)) : own);
+}
+
+void setFrame(QWidget *window, const QRect &frame, bool fixedSize)
+{
+    const QMargins own = frameless(window) ? QMargins() : ownMargins(window);
+    const bool guessed = !frameless(window) && own.isNull();
+    const QRect inner = frame.marginsRemoved(guessed ? borrowedFrameMargins(fixedSize) : own);
+    const bool resized = window->isVisible() && inner.size() != window->size();
+    if (fixedSize)
+        window->setFixedSize(inner.size());
+    window->setGeometry(inner);
+    // Borders known may still be those of the window's last state, until the window manager answers.
+    if (guessed || resized)
+        placeAgainOnceFramed(window, [window, frame, fixedSize] { setFrame(window, frame, fixedSize); });
 }
 
 void placeWhole(QWidget *window, const QRect &frame)
 {
     // A window's position is its frame's corner.
     window->move(wholeWithin(frame, screenArea(frame)).topLeft());
+    if (ownMargins(window).isNull())
+        placeAgainOnceFramed(
+            window, [window, frame] { placeWhole(window, QRect(frame.topLeft(), expectedFrame(window).size())); });
 }
 
 void centreWhole(QWidget *window, const QRect &over, int down)
 {
     placeWhole(window, centredOn(expectedFrame(window).size(), over, down));
+    if (ownMargins(window).isNull())
+        placeAgainOnceFramed(window, [window, over, down] { centreWhole(window, over, down); });
 }
 
 void setCentreFrame(std::function<QRect()> frame)

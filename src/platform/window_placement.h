@@ -8,7 +8,8 @@ class QWidget;
 
 // Where the program's windows stand when one is put on another: every box, dialog and help window
 // placed over a window goes through here, so each lies whole on the screen. Places are frames, as
-// the user sees a window: its title bar and border included.
+// the user sees a window: its title bar and border included. The borders of a window not yet
+// framed are a guess until the window manager frames it: it is placed again then.
 namespace WindowPlacement {
 
 // The nearest place for `frame` where it lies whole within `area`; one larger than the area keeps
@@ -18,8 +19,12 @@ QRect wholeWithin(const QRect &frame, const QRect &area);
 QRect centredOn(const QSize &frameSize, const QRect &over, int down = 0);
 
 // The frame `window` has, or will have once the window manager has framed it: a window not yet
-// shown takes the borders of a framed window on show. A frameless window is its own frame.
+// framed takes the borders of a framed window of its kind (fixed-size or not). A frameless window
+// is its own frame.
 QRect expectedFrame(const QWidget *window);
+// Gives `window` the frame `frame`: its inner area is the frame less its borders. With `fixedSize`
+// that inner size is its only size.
+void setFrame(QWidget *window, const QRect &frame, bool fixedSize = false);
 // Moves `window` so its frame stands at `frame`, or at the nearest place where it is whole on the
 // screen it falls on.
 void placeWhole(QWidget *window, const QRect &frame);

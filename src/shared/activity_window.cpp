@@ -13,6 +13,7 @@
 #include "platform/twips.h"
 #include "core/vb.h"
 #include "platform/window_pages.h"
+#include "platform/window_placement.h"
 #include "shared/hinfo1.h"
 #include "shared/help_topics.h"
 #include "shared/main_toolbar_buttons.h"
@@ -238,16 +239,16 @@ void ActivityWindow::PlaceActivityWindow()
     // maximise or restore that would change it. Full screen fixes the maximised main window's size.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    const QRect main = MainWindow::mainWindowGeometry();
     if (HINFO1::DisplayMode != 0) {
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-        if (!main.isEmpty())
-            setGeometry(main);
-        else
-            resize(Twips::toPx(12000), Twips::toPx(9000));
-        setFixedSize(size());
+        // Frame on frame: the window manager may give this fixed-size window other borders than
+        // the main window's.
+        QRect main = MainWindow::mainWindowFrame();
+        if (main.isEmpty())
+            main = QRect(WindowPlacement::expectedFrame(this).topLeft(), QSize(Twips::toPx(12000), Twips::toPx(9000)));
+        WindowPlacement::setFrame(this, main, true);
     } else {
-        if (!main.isEmpty() && !isVisible())
+        if (const QRect main = MainWindow::mainWindowGeometry(); !main.isEmpty() && !isVisible())
             setGeometry(main);
         setFixedSize(size());
         setWindowState(windowState() | Qt::WindowMaximized);

@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/widgets/main_toolbar.h"
 #include "platform/widgets/panel3d.h"
+#include "platform/window_placement.h"
 #include "core/program_folder.h"
 #include "platform/services.h"
 #include "core/vb.h"
@@ -146,8 +147,9 @@ void Startfrm::CheckScreenSize()
         });
         FullScreenDisplay();
     } else if (HINFO1::DisplayMode == 9) {
-        resize(ControlFactory::pixelsOf(12000), ControlFactory::pixelsOf(9000));
-        move(screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2);
+        // The window as a whole, title bar and borders included, centred by its frame.
+        const QSize whole(ControlFactory::pixelsOf(12000), ControlFactory::pixelsOf(9000));
+        WindowPlacement::setFrame(this, WindowPlacement::centredOn(whole, QRect(QPoint(), screen)));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "event_helpers.h"
 #include "window_helpers.h"
 #include "core/settings_store.h"
+#include "platform/colors.h"
 #include "platform/twips.h"
 #include "platform/widgets/elastic_scaler.h"
 #include "platform/widgets/own_title_bar.h"
@@ -100,11 +101,11 @@ private slots:
     }
 
     // Boxes and dialogs stand with their frame's centre on the main window's, the dialogs lower by
-    // their own offsets, in both display modes.
+    // their own offsets, in both display modes, whichever of the program's windows is active.
     void centredOnTheMainWindow_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::addColumn<QString>("command"); // the main window's menu item; none: a message box
+        QTest::addColumn<QString>("command"); // the main window's menu item; none: a message box; "font": the font dialog
         QTest::addColumn<int>("offset");      // twips
         for (int mode : {0, 9}) {
             const char *display = mode ? "smaller display" : "full screen";
@@ -112,6 +113,7 @@ private slots:
             QTest::addRow("Sound Information, %s", display) << mode << QStringLiteral("mUSd") << 200;
             QTest::addRow("Family Names Entry, %s", display) << mode << QStringLiteral("mUF") << 300;
             QTest::addRow("About, %s", display) << mode << QStringLiteral("mHA") << 100;
+            QTest::addRow("font dialog, %s", display) << mode << QStringLiteral("font") << 0;
         }
     }
     void centredOnTheMainWindow()
@@ -125,7 +127,13 @@ private slots:
         RunningProgram program;
         QCOMPARE(HINFO1::DisplayMode, mode);
         // Where the boxes have room all round: the main window centres on the fake screen's size.
-        program.main->move(program.main->screen()->availableGeometry().topLeft());
+        const QRect screen = program.main->screen()->availableGeometry();
+        program.main->move(screen.topLeft());
+        QWidget active;
+        active.setGeometry(QRect(screen.bottomRight() - QPoint(300, 250), QSize(250, 200)));
+        active.show();
+        active.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&active));
         QRect seen;
         whenModal([&](QWidget *modal) {
             seen = modal->frameGeometry();
@@ -134,6 +142,8 @@ private slots:
         if (command.isEmpty())
             QtDialogs().messageBox(QStringLiteral("Save changes/entries before next action?"), StyleYesNo + IconQuestion,
                                    QStringLiteral("Daily Planner"));
+        else if (command == QLatin1String("font"))
+            QtDialogs().chooseFont({QFont(QStringLiteral("Times New Roman")), Colors::kWindowText}, {8450, 4, 72, true});
         else
             program.main->menuItem(command)->trigger();
         const QRect main = program.main->frameGeometry();

@@ -1,7 +1,7 @@
 // One running copy per data folder: a second start hands over to the first, which comes to the
 // front, and ends, also where the folder can hold no lock file; a copy that crashed leaves no lock
 // that keeps the next start out, even where the lock cannot be removed, and one that does not
-// answer (stopped) is reported in a box. The real program is started in its own processes for the
+// answer (stopped) or that another session started is reported in a box. The real program is started in its own processes for the
 // hand-over, the read-only folder, the crash and the stopped copy.
 #include "app/running_copy.h"
 #include "fakes.h"
@@ -190,10 +190,25 @@ private slots:
         QCOMPARE(RunningCopy(folder.path()).start(), RunningCopy::Start::First);
     }
 
-    // A holder that cannot be reached (its socket in another runtime folder): the later start
-    // gives up, and says so in a box as well, since a start from the desktop has no terminal.
-    void aCopyThatDoesNotAnswerIsReported()
+    // A holder alive on this machine whose socket is not in this start's runtime folder was
+    // started from another session: the later start says so at once, not after waiting for an
+    // answer that cannot come. Its box, like that of a copy that does not answer, stands above
+    // every window.
+    void aCopyOfAnotherSessionIsNamedAtOnce_data()
     {
+        QTest::addColumn<int>("started");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("another session") << int(RunningCopy::Start::Elsewhere)
+                                         << QStringLiteral("Kestrova is already running for this data folder (%1).\r"
+                                                           "Close that copy first, then start Kestrova again.");
+        QTest::newRow("no answer") << int(RunningCopy::Start::Unreachable)
+                                   << QStringLiteral("Kestrova is already running on %1 (process %2) and does not answer.\r"
+                                                     "Close or end that copy, then start Kestrova again.");
+    }
+    void aCopyOfAnotherSessionIsNamedAtOnce()
+    {
+        QFETCH(int, started);
+        QFETCH(QString, text);
         TestEnvironment env;
         QTemporaryDir folder, otherRuntime;
         RunningCopy first(folder.path());
@@ -201,15 +216,13 @@ private slots:
         const QByteArray runtimeWas = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(otherRuntime.path()));
         RunningCopy second(folder.path());
-        const RunningCopy::Start started = second.start();
+        const RunningCopy::Start seen = second.start();
         runtimeWas.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", runtimeWas);
-        QCOMPARE(started, RunningCopy::Start::Unreachable);
-        env.dialogs->expectMessage(QStringLiteral("Kestrova is already running on %1 (process %2) and does not answer.\r"
-                                                  "Close or end that copy, then start Kestrova again.")
-                                       .arg(folder.path())
-                                       .arg(QCoreApplication::applicationPid()),
-                                   QStringLiteral("Kestrova"), IconStop);
-        ReportUnreachableCopy(second);
+        QCOMPARE(seen, RunningCopy::Start::Elsewhere);
+        QVERIFY2(env.clock->slept <= RunningCopy::SocketMissingMs + 100, qPrintable(QString::number(env.clock->slept)));
+        env.dialogs->expectMessage(text.arg(folder.path()).arg(QCoreApplication::applicationPid()),
+                                   QStringLiteral("Kestrova"), IconStop | SystemModal);
+        ReportCopyNotReached(second, RunningCopy::Start(started));
     }
 
     // The window on show comes to the front, restored: the main window, or the window over the
@@ -300,8 +313,7 @@ private slots:
             crashed = first.processId();
             QCOMPARE(lockHolder(lockPath), crashed);
         }
-        // The crashed copy's socket says nothing about the lock; without it the next copy's
-        // shows when that copy listens.
+        // The crashed copy's socket says nothing about the lock.
         QVERIFY(QFile::remove(home.socket));
         home.setReadOnly(true);
 
@@ -310,11 +322,11 @@ private slots:
         next.start();
         QVERIFY(next.waitForStarted());
         Said said{next, {}};
-        const auto listening = [&home] { return QFileInfo::exists(home.socket); };
-        QTRY_VERIFY_WITH_TIMEOUT(listening() || said.contains("does not answer") || next.state() != QProcess::Running,
+        bool answered = false;
+        QTRY_VERIFY_WITH_TIMEOUT((answered = answers(home.socket, 1000)) || said.contains("does not answer")
+                                     || next.state() != QProcess::Running,
                                  60000);
-        QVERIFY2(listening() && next.state() == QProcess::Running, said.text.constData());
-        QVERIFY(answers(home.socket));
+        QVERIFY2(answered && next.state() == QProcess::Running, said.text.constData());
         QVERIFY(handsOver(home.home.path(), home.runtime.path()));
         QCOMPARE(next.state(), QProcess::Running);
         QCOMPARE(lockHolder(lockPath), crashed);

@@ -110,6 +110,16 @@ private slots:
         QCOMPARE(given.findChild<QComboBox *>(QStringLiteral("color"))->currentText(), name);
     }
 
+    // Window text, a system colour, is shown and given back as the palette's black, by its name.
+    void aSystemColourGoesByTheNameOfItsColour()
+    {
+        FontDialog dialog({QFont(QStringLiteral("Arial")), Colors::kWindowText}, {8450, 4, 72, true});
+        auto *color = dialog.findChild<QComboBox *>(QStringLiteral("color"));
+        QCOMPARE(color->currentText(), QStringLiteral("Black"));
+        QCOMPARE(color->count(), 16);
+        QCOMPARE(dialog.choice().color, Colors::QBColor(0));
+    }
+
     void effectsAndColours()
     {
         QFont initial(QStringLiteral("Times New Roman"));

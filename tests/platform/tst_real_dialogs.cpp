@@ -76,6 +76,22 @@ private slots:
         QVERIFY(width >= QFontMetrics(bold).horizontalAdvance(title) + 100);
     }
 
+    // A system-modal box stays above every window, another program's included; the others do not.
+    void onlyASystemModalBoxStaysOnTop()
+    {
+        QtDialogs dialogs;
+        for (int style : {int(StyleOk | IconStop), int(StyleOk | IconStop | SystemModal)}) {
+            bool onTop = false;
+            whenModal([&](QWidget *modal) {
+                onTop = modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+                modal->close();
+            });
+            dialogs.messageBox(QStringLiteral("Kestrova is already running for this data folder."), style,
+                               QStringLiteral("Kestrova"));
+            QCOMPARE(onTop, bool(style & SystemModal));
+        }
+    }
+
     // Esc and the title strip's close box answer Cancel where the box has one, OK on a lone OK. A
     // box of Yes and No has no close box, and both leave it on show until a button answers it.
     void dismissingAnswersOnlyWithCancelOrALoneOk_data()

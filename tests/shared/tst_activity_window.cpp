@@ -369,8 +369,10 @@ private slots:
         Program p;
         const QRect shown = p.main->geometry();
         const QRect shownFrame = p.main->frameGeometry();
+        QCOMPARE(shownFrame.size(), QSize(800, 600));
         ProbeWindow *w = p.open(15);
         for (const char *next : {"DateF", "Calendar", "DateF"}) {
+            QCOMPARE(w->frameGeometry(), shownFrame);
             QCOMPARE(w->geometry(), shown);
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w));

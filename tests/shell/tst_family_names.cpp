@@ -233,22 +233,34 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->saveButton());
     }
 
-    // Help opened from the dialog at the screen's edge lies whole on the screen, not centred on the
-    // dialog with its title and text cut off.
+    // Help opened from the dialog at the screen's edge or in its corner lies whole on the screen,
+    // frame included, not centred on the dialog with its title and text cut off.
+    void helpFromTheScreensEdgeLiesWhole_data()
+    {
+        QTest::addColumn<bool>("bottomRight");
+        QTest::newRow("left edge") << false;
+        QTest::newRow("bottom-right corner") << true;
+    }
     void helpFromTheScreensEdgeLiesWhole()
     {
+        QFETCH(bool, bottomRight);
         TestEnvironment env;
         Services::setHelp(std::make_shared<QtHelp>());
         Window w;
         const QRect screen = w->screen()->availableGeometry();
-        w->move(screen.topLeft() + QPoint(0, 40));
+        w->move(bottomRight ? screen.bottomRight() - QPoint(w->frameGeometry().width(), w->frameGeometry().height())
+                            : screen.topLeft() + QPoint(0, 40));
         runPostedEvents();
         w->findChild<QAction *>(QStringLiteral("mH"))->trigger();
         QWidget *help = HelpViewer::window();
         QVERIFY(help);
         QTRY_VERIFY(help->isVisible());
-        QVERIFY2(screen.contains(help->frameGeometry()),
-                 qPrintable(QStringLiteral("%1,%2").arg(help->frameGeometry().x()).arg(help->frameGeometry().y())));
+        QVERIFY(help->frameGeometry() != help->geometry());
+        const auto at = [help] {
+            const QRect f = help->frameGeometry();
+            return QStringLiteral("%1,%2 to %3,%4").arg(f.left()).arg(f.top()).arg(f.right()).arg(f.bottom());
+        };
+        QTRY_VERIFY2(screen.contains(help->frameGeometry()), qPrintable(at()));
         delete help;
     }
 

@@ -177,8 +177,10 @@ private slots:
         Startfrm *w = fx.start();
         QCOMPARE(HINFO1::DisplayMode, 9);
         QVERIFY(!w->isMaximized());
-        QCOMPARE(w->size(), QSize(800, 600));
-        QCOMPARE(w->pos(), QPoint(640 - 400, 512 - 300));
+        // The window as a whole, title bar and borders included, centred by its frame.
+        QTRY_COMPARE(w->frameGeometry(), QRect(640 - 400, 512 - 300, 800, 600));
+        QVERIFY(w->geometry() != w->frameGeometry());
+        QCOMPARE(QSize(HINFO1::MainWidth, HINFO1::MainHeight), QSize(12000, 9000));
 
         w->showMaximized();
         QTRY_COMPARE(HINFO1::DisplayMode, 0);

@@ -78,8 +78,8 @@ void Form44::buildKeyboard()
     Grid2->setRows(2);
     Command18 = make.button(Panel3D7, QStringLiteral("Command18"), QStringLiteral("&Close"), {7950, 500, 1150, 420}, bold);
     connect(Command18, &QPushButton::clicked, this, [this] { CloseErrors(); });
-    Command19 = make.button(Panel3D1, QStringLiteral("Command19"), QStringLiteral("&View Errors"),
-                            {7550, 5000, 1500, 420}, bold);
+    // Over the third row, in the place of its last key: End brings it to the front.
+    Command19 = editButton("Command19", QStringLiteral("&View Errors"), 4020, 1335);
     Command19->hide();
     connect(Command19, &QPushButton::clicked, this, [this] { ViewErrors(); });
 }

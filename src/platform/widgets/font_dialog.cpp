@@ -2,6 +2,7 @@
 
 #include "platform/colors.h"
 #include "platform/fonts.h"
+#include "platform/window_placement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -143,7 +144,11 @@ FontDialog::FontDialog(const FontChoice &initial, const FontDialogOptions &optio
     sizeText_->setText(sizeText(initial.font.pointSizeF()));
     strikeout_->setChecked(initial.font.strikeOut());
     underline_->setChecked(initial.font.underline());
-    const int colorIndex = color_->findData(QVariant::fromValue(initial.color));
+    int colorIndex = color_->findData(QVariant::fromValue(initial.color));
+    // A system colour goes by the name of the palette colour it shows (window text: black).
+    for (int i = 0; colorIndex < 0 && Colors::isSystemColor(initial.color) && i < color_->count(); ++i)
+        if (Colors::toQColor(color_->itemData(i).value<quint32>()) == Colors::toQColor(initial.color))
+            colorIndex = i;
     if (colorIndex >= 0) {
         color_->setCurrentIndex(colorIndex);
     } else {
@@ -182,6 +187,13 @@ FontChoice FontDialog::choice() const
     c.font.setUnderline(underline_->isChecked());
     c.color = color_->currentData().value<quint32>();
     return c;
+}
+
+void FontDialog::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    // Placed once laid out, frame on frame, as the program's boxes are.
+    WindowPlacement::centreOnProgram(this);
 }
 
 void FontDialog::updateSample()

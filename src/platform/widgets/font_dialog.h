@@ -29,6 +29,9 @@ public:
 
     void accept() override;
 
+protected:
+    void showEvent(QShowEvent *e) override;
+
 private:
     void updateSample();
 

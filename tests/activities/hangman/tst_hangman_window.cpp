@@ -150,8 +150,7 @@ private slots:
         QCOMPARE(HINFO1::DisplayMode, 0);
         main->showNormal();
         QTRY_COMPARE(HINFO1::DisplayMode, 9);
-        QCOMPARE(main->size(), QSize(800, 600));
-        QCOMPARE(main->pos(), QPoint(640 - 400, 512 - 300));
+        QCOMPARE(main->frameGeometry(), QRect(640 - 400, 512 - 300, 800, 600));
     }
 
     void loadShowsTheDesignState()

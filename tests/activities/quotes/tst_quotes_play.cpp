@@ -399,6 +399,11 @@ private slots:
         q.button("Command1")->click(); // End
         QPushButton *view = q.button("Command19");
         QVERIFY(view->isVisible());
+        // Over the keyboard's third row, in front of the key it covers.
+        QWidget *keyboard = q.find("Panel3D6");
+        QCOMPARE(view->parentWidget(), keyboard);
+        QCOMPARE(view->geometry(), q.button("Command17")->geometry());
+        QCOMPARE(keyboard->childAt(view->geometry().center()), view);
         view->click();
         QVERIFY(q.find("Panel3D7")->isVisible());
         auto *grid = q.find<FlexGrid>("Grid2");
