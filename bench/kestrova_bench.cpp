@@ -554,9 +554,9 @@ int main(int argc, char *argv[])
         for (int button : std::as_const(buttons))
             names << QString::fromLatin1(WindowCatalogue::ofButton(button)->name);
         // Each reading on the same window: windows differ in size by megabytes.
-        const auto wholeRounds = [round = int(buttons.size())](int n) { return (n + round - 1) / round * round; };
-        reportEvery = wholeRounds(reportEvery);
-        total = (total + reportEvery - 1) / reportEvery * reportEvery;
+        const auto roundUp = [](int n, int step) { return (n + step - 1) / step * step; };
+        reportEvery = roundUp(reportEvery, int(buttons.size()));
+        total = roundUp(total, reportEvery);
     }
     int done = 0;
     std::function<void()> nextSwitch = [&] {
@@ -585,7 +585,7 @@ int main(int argc, char *argv[])
             const int i = done++ % int(buttons.size());
             watch.clickFor(from, buttons[i], names[i], nextSwitch);
         };
-        if (reportEvery > 0 && done > 0 && (done % reportEvery == 0 || done == total)) {
+        if (reportEvery > 0 && done > 0 && done % reportEvery == 0) {
             std::printf("rss_kb %d %ld heap_kb %ld\n", done, residentKb(), heapInUseKb());
             // Read again once the pages the last closed window freed have been handed back.
             watchdog.start(20000 + int(kSettle.count()));
