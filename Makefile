@@ -40,17 +40,21 @@ bench: deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bash bench/run $(BENCH_BUILD)
 
+# `make fuzz` and `make fuzz-check` may run at once on the one fuzz build: they set it up and build
+# it in turn (two builds in one folder spoil each other's outputs), holding build-fuzz.lock, and
+# then run side by side, each run with logs and a corpus of its own (fuzz/run).
+fuzz_build = { flock 9 && { $(call configure,$(FUZZ_BUILD),CXX=clang++ CC=clang) -DCMAKE_BUILD_TYPE=Debug \
+	  -DKESTROVA_TESTS=OFF -DKESTROVA_FUZZ=ON; } && cmake --build $(FUZZ_BUILD) -j $(JOBS) $(1); } 9> $(FUZZ_BUILD).lock
+
 fuzz: dev-deps
-	$(call configure,$(FUZZ_BUILD),CXX=clang++ CC=clang) -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_TESTS=OFF -DKESTROVA_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	$(call fuzz_build)
 	bash fuzz/run $(FUZZ_BUILD)
 
 # CI's check that every fuzz target still compiles and gets going: only the targets and what they
 # link are built, their seeds come from the test build's content, and each runs a few seconds.
 FUZZ_CHECK_SECONDS ?= 3
 fuzz-check: dev-deps
-	$(call configure,$(FUZZ_BUILD),CXX=clang++ CC=clang) -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_TESTS=OFF -DKESTROVA_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	$(call fuzz_build,--target fuzz_targets)
 	FUZZ_SECONDS=$(FUZZ_CHECK_SECONDS) FUZZ_JOBS=$(JOBS) FUZZ_CONTENT=$(CURDIR)/$(TEST_BUILD)/share/kestrova \
 	  bash fuzz/run $(FUZZ_BUILD)
 
@@ -58,4 +62,4 @@ format: dev-deps
 	git clang-format --force --extensions cpp,h $(FORMAT_BASE)
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(FUZZ_BUILD).lock

@@ -26,8 +26,12 @@
 //   kestrova_bench switch N    prints one "switch_ms <ms>" line per switch (a real click in one
 //                              window to the next drawn on the X server), then the peak memory
 //                              and the count of top-level widgets left
-//   kestrova_bench creep A B   switches through every built window in turn and prints
-//                              "rss_kb <switches> <kB> heap_kb <kB>" after A and after B switches
+//   kestrova_bench creep S N   switches through every built window in turn, about N switches,
+//                              and after about every S prints "rss_kb <switches> <kB> heap_kb
+//                              <kB>" right away and "settled_rss_kb <switches> <kB> heap_kb <kB>"
+//                              once the program has had its moment to itself; S is rounded up to
+//                              whole rounds through the windows, so each reading is taken on the
+//                              same window, and N up to a multiple of it
 //   kestrova_bench planner N   with a year file of 366 full days: N switches from Thoughts into
 //                              the Daily Planner ("planner_switch_ms <ms>" each, timed as a
 //                              switch), then N times a month of 31 full days listed and painted
@@ -479,11 +483,12 @@ int main(int argc, char *argv[])
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("startup");
     const bool walking = mode == QLatin1String("walk");
     const int switches = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : walking ? 100 : 20;
-    const int firstReport = argc > 3 && mode == QLatin1String("creep") ? switches : -1;
+    const bool creep = argc > 3 && mode == QLatin1String("creep");
+    int reportEvery = creep ? qMax(switches, 1) : -1;
     // The planner's run ends in the planner: N switches into it, N - 1 back to Thoughts.
-    const int total = firstReport >= 0 ? QString::fromLocal8Bit(argv[3]).toInt()
-                      : mode == QLatin1String("planner") ? 2 * switches - 1
-                                                         : switches;
+    int total = creep                              ? QString::fromLocal8Bit(argv[3]).toInt()
+                : mode == QLatin1String("planner") ? 2 * switches - 1
+                                                   : switches;
 
     // A first run: an empty program folder, the shipped content beside the binary.
     QTemporaryDir programDir;
@@ -539,7 +544,7 @@ int main(int argc, char *argv[])
         buttons = {12, 10};
         names = {QStringLiteral("Zcalandar1"), QStringLiteral("Form11")};
     }
-    if (firstReport >= 0) {
+    if (creep) {
         buttons.clear();
         for (int form : {0, 1})
             for (const WindowRow &row : WindowCatalogue::rows())
@@ -548,34 +553,50 @@ int main(int argc, char *argv[])
         names.clear();
         for (int button : std::as_const(buttons))
             names << QString::fromLatin1(WindowCatalogue::ofButton(button)->name);
+        // Each reading on the same window: windows differ in size by megabytes.
+        const auto roundUp = [](int n, int step) { return (n + step - 1) / step * step; };
+        reportEvery = roundUp(reportEvery, int(buttons.size()));
+        total = roundUp(total, reportEvery);
     }
     int done = 0;
     std::function<void()> nextSwitch = [&] {
         if (planner && done > 0 && done % 2 == 1)
             std::printf("planner_switch_ms %.2f\n", watch.last.ms);
-        else if (!planner && done > 0 && firstReport < 0)
+        else if (!planner && done > 0 && reportEvery < 0)
             std::printf("switch_ms %.2f\n", watch.last.ms);
         if (planner && done == total) {
             measureMonthView(switches);
             QApplication::exit(0);
             return;
         }
-        if (done == firstReport || (firstReport >= 0 && done == total))
+        const auto goOn = [&] {
+            if (done == total) {
+                std::printf("maxrss_kb %ld\n", peakMemoryKb());
+                std::printf("windows %lld\n", static_cast<long long>(QApplication::topLevelWidgets().size()));
+                QApplication::exit(0);
+                return;
+            }
+            ActivityWindow *from = visibleActivityWindow();
+            if (!from) {
+                QApplication::exit(1);
+                return;
+            }
+            watchdog.start(20000);
+            const int i = done++ % int(buttons.size());
+            watch.clickFor(from, buttons[i], names[i], nextSwitch);
+        };
+        if (reportEvery > 0 && done > 0 && done % reportEvery == 0) {
             std::printf("rss_kb %d %ld heap_kb %ld\n", done, residentKb(), heapInUseKb());
-        if (done == total) {
-            std::printf("maxrss_kb %ld\n", peakMemoryKb());
-            std::printf("windows %lld\n", static_cast<long long>(QApplication::topLevelWidgets().size()));
-            QApplication::exit(0);
+            // Read again once the pages the last closed window freed have been handed back.
+            watchdog.start(20000 + int(kSettle.count()));
+            QTimer::singleShot(kSettle, &app, [&, goOn] {
+                std::printf("settled_rss_kb %d %ld heap_kb %ld\n", done, residentKb(), heapInUseKb());
+                std::fflush(stdout);
+                goOn();
+            });
             return;
         }
-        ActivityWindow *from = visibleActivityWindow();
-        if (!from) {
-            QApplication::exit(1);
-            return;
-        }
-        watchdog.start(20000);
-        const int i = done++ % int(buttons.size());
-        watch.clickFor(from, buttons[i], names[i], nextSwitch);
+        goOn();
     };
     watch.expect(QStringLiteral("Startfrm"), [&] {
         if (mode == QLatin1String("startup")) {

@@ -19,10 +19,12 @@ QWidget *StartProgram()
     QApplication::setStyle(new IconCachingStyle);
     // The user's first sight of the program comes before anything the splash does not need.
     Splash1::showFirst();
-    // The style caches its drawn bevels and gradients by size and colour, and every switch between
-    // windows of other sizes and panel colours adds entries until Qt's 10 MB default is full. A
-    // tenth of it keeps memory flat across switches; switch times measured the same.
-    QPixmapCache::setCacheLimit(1024);
+    // No shared pixmap cache. The style keys the bevels it draws by the palette's identity, new for
+    // every control of every window opened, so an entry serves only repaints of one control; and
+    // Qt 6.4 keeps the key of every entry it drops or clears until that key is asked for again,
+    // which a closed window's never is: about 3 KB more at every window switch, without end. A
+    // cache that takes nothing keeps no keys.
+    QPixmapCache::setCacheLimit(0);
     registerAllWindows();
     // Every new window carries its icon to the window system in each size it has, converted and
     // sent anew: the two largest made each window's opening 3 to 8 ms slower. The desktop's menus

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QPixmapCache>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -29,9 +28,7 @@ QHash<QString, Instance> &instances()
 // allocator otherwise keeps them, and every window switch left the process a little larger. Not at
 // once: handing pages back stops every processor the program runs on, some milliseconds that fell
 // in the opening of the next window or the main window's return. One hand-back serves the windows
-// closed meanwhile, so quick switching still hands back twice a second. The style's cache of
-// drawn bevels goes too: it is full of the closed window's sizes and colours (a megabyte held
-// for good), and the window shown redraws the few it needs at its next paint.
+// closed meanwhile, so quick switching still hands back twice a second.
 void releaseFreedMemory()
 {
 #ifdef __GLIBC__
@@ -40,10 +37,7 @@ void releaseFreedMemory()
         timer = new QTimer(QCoreApplication::instance());
         timer->setSingleShot(true);
         timer->setInterval(500);
-        QObject::connect(timer, &QTimer::timeout, [] {
-            QPixmapCache::clear();
-            malloc_trim(0);
-        });
+        QObject::connect(timer, &QTimer::timeout, [] { malloc_trim(0); });
     }
     if (!timer->isActive())
         timer->start();
