@@ -50,6 +50,19 @@ const sockaddr *asSockaddr(const sockaddr_un &address)
     return reinterpret_cast<const sockaddr *>(&address);
 }
 
+// Whether a copy has bound `address`, listening or not: the system refuses a datagram socket's
+// connection to a copy's socket as one of another type, and to a crashed copy's left-over file as
+// one nobody listens on.
+bool socketBound(const sockaddr_un &address)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return true;
+    const bool bound = ::connect(fd, asSockaddr(address), sizeof(address)) == 0 || errno != ECONNREFUSED;
+    ::close(fd);
+    return bound;
+}
+
 } // namespace
 
 // The user's own runtime folder keeps other users away; the folder's real path, hashed, fits
@@ -99,15 +112,13 @@ RunningCopy::Start RunningCopy::start()
         case Reply::NoSocket:
             break;
         }
-        if (lock_.tryLock(0))
+        if (holdFolder())
             return takeFolder();
-        // A dead copy's lock that cannot be removed (a read-only folder) keeps nobody out.
-        const bool noLock = lock_.error() != QLockFile::LockFailedError || holderGone();
-        if (noLock && guardFolder() != Guard::Held)
-            return takeFolder();
+        // A copy of this session binds the socket's name as soon as it holds the folder, so one
+        // starting is waited for; waiting would not bring the socket of a copy started from
+        // another session or namespace.
         const QDateTime now = clock.now();
-        // Waiting would not bring the socket of a copy started from another session.
-        if (reply != Reply::NoSocket || noLock || !holderRunsHere())
+        if (reply != Reply::NoSocket)
             socketMissingSince = QDateTime();
         else if (!socketMissingSince.isValid())
             socketMissingSince = now;
@@ -117,6 +128,20 @@ RunningCopy::Start RunningCopy::start()
             return Start::Unreachable;
         clock.sleepMs(100);
     }
+}
+
+bool RunningCopy::holdFolder()
+{
+    if (lock_.tryLock(0)) {
+        // A copy started while the folder could hold no lock file holds it by its guard alone.
+        if (guardFolder() != Guard::Held)
+            return true;
+        lock_.unlock();
+        return false;
+    }
+    // A dead copy's lock that cannot be removed (a read-only folder) keeps nobody out.
+    const bool noLock = lock_.error() != QLockFile::LockFailedError || holderGone();
+    return noLock && guardFolder() != Guard::Held;
 }
 
 RunningCopy::Start RunningCopy::takeFolder()
@@ -150,29 +175,38 @@ RunningCopy::Guard RunningCopy::guardFolder()
     return error == EWOULDBLOCK ? Guard::Held : Guard::Unavailable;
 }
 
-bool RunningCopy::holderRunsHere() const
-{
-    qint64 pid = 0;
-    QString host, application;
-    return lock_.getLockInfo(&pid, &host, &application) && pid > 0 && host == QSysInfo::machineHostName()
-           && !holderGone();
-}
-
 qint64 RunningCopy::holderProcess() const
 {
     qint64 pid = 0;
     QString host, application;
-    return lock_.getLockInfo(&pid, &host, &application) && !holderGone() ? pid : 0;
+    return lock_.getLockInfo(&pid, &host, &application) && !processGone(pid, host, application) ? pid : 0;
 }
 
-// As the lock file itself judges a lock it may remove: the process is not there, or its number
-// now belongs to another program. A lock of another machine (a shared folder) is never gone.
+// As the lock file itself judges a lock it may remove: nobody holds the lock any more, and the
+// process it names is not there, or its number now belongs to another program. A copy in another
+// process namespace writes a number that means nothing here, but holds the lock all the same.
 bool RunningCopy::holderGone() const
 {
     qint64 pid = 0;
     QString host, application;
-    if (!lock_.getLockInfo(&pid, &host, &application) || pid <= 0 || pid > std::numeric_limits<pid_t>::max()
-        || (!host.isEmpty() && host != QSysInfo::machineHostName()))
+    return lock_.getLockInfo(&pid, &host, &application) && processGone(pid, host, application) && !lockHeld();
+}
+
+bool RunningCopy::lockHeld() const
+{
+    const int fd = ::open(QFile::encodeName(lock_.fileName()).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    // A shared lock keeps two later starts that look at once from seeing each other.
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+// A process of another machine (a shared folder) is never gone.
+bool RunningCopy::processGone(qint64 pid, const QString &host, const QString &application)
+{
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max() || (!host.isEmpty() && host != QSysInfo::machineHostName()))
         return false;
     if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
         return true;
@@ -268,6 +302,8 @@ RunningCopy::Reply RunningCopy::handOver() const
         // A queue full of requests nobody takes is a copy that does not answer.
         if (error == EAGAIN)
             return Reply::Silent;
+        if (error == ECONNREFUSED)
+            return socketBound(*address) ? Reply::NoCopy : Reply::NoSocket;
         return error == ENOENT ? Reply::NoSocket : Reply::NoCopy;
     }
     // The system queues the connection whether or not the copy ever takes it: only its answer

@@ -1,12 +1,13 @@
 #pragma once
 // One running copy per data folder. Two copies would each save over the other's To Do list and
-// names without a word, so the first start holds a lock in the folder and listens on a local
-// socket named after it; a later start finds the lock, asks the holder to come to the front and
-// ends once the holder answers. A lock whose process is gone (a crash) is taken over, or, where
-// it cannot be removed, ignored. Where no lock file can be made (a read-only or full folder) the
-// socket alone decides: a copy that answers gets the hand-over. The socket lies in the user's
-// runtime folder, which another session may not share: a holder alive on this machine whose
-// socket is not there was started from elsewhere, and is named at once.
+// names without a word, so the first start holds a lock in the folder, and the folder's own
+// advisory lock (its guard), and listens on a local socket named after it; a later start finds
+// the lock, asks the holder to come to the front and ends once the holder answers. A lock whose
+// process is gone (a crash) is taken over, or, where it cannot be removed, ignored; one the
+// system still holds for a process is never gone, whatever number it names. Where no lock file
+// can be made (a read-only or full folder) the guard and the socket decide: a copy that answers
+// gets the hand-over. The socket lies in the user's runtime folder, which another session may not
+// share: a holder with no socket bound there was started from elsewhere, and is named at once.
 
 #include <QLockFile>
 #include <QObject>
@@ -22,7 +23,7 @@ public:
         First,       // this copy holds the folder: it runs
         HandedOver,  // another copy holds it and came to the front: this one ends
         Unreachable, // another copy holds it but never answered: this one ends all the same
-        Elsewhere    // a copy started from another session holds it, out of this one's reach
+        Elsewhere    // a copy out of this one's reach holds it: started from another session or a sandbox
     };
 
     // How long a later start waits for the holder to answer, and for a holder still starting
@@ -30,7 +31,7 @@ public:
     static constexpr int AnswerMs = 2000;
     static constexpr int StartingMs = 15000;
     // How long a holder's socket may be missing before it counts as another session's: a copy
-    // makes it as soon as it holds the lock.
+    // binds it as soon as it holds the folder.
     static constexpr int SocketMissingMs = 500;
 
     static inline const QString LockFileName = QStringLiteral("Kestrova.lock");
@@ -57,8 +58,9 @@ signals:
 
 private:
     enum class Guard { Taken, Held, Unavailable };
-    // NoSocket: nothing under the socket's name in this runtime folder; NoCopy: nobody takes the
-    // connection (a copy still starting, or one that crashed).
+    // NoCopy: nobody takes the connection, but a copy has the socket's name (one still starting,
+    // or ending); NoSocket: no copy has it in this runtime folder, whether or not a crashed copy
+    // left its socket there.
     enum class Reply { Answered, Silent, NoCopy, NoSocket };
 
     // Takes the socket's name, as the holder, so a later start of this session knows a copy is
@@ -70,12 +72,16 @@ private:
     void takeRequests();
     // Asks the copy listening on the socket to come to the front and waits for its answer.
     Reply handOver() const;
-    // The lock file names a process of this machine that has ended.
+    // Takes the lock and the guard when no live copy holds the folder.
+    bool holdFolder();
+    // The lock file names a process of this machine that has ended, and nobody holds the lock.
     bool holderGone() const;
-    // The lock file names a process of this machine that runs.
-    bool holderRunsHere() const;
-    // Without a lock file, the one copy that may listen on the socket's name is the one holding
-    // the folder's advisory lock, which the system drops with its process.
+    // The system holds the lock file's own advisory lock for a process: it drops it with the
+    // process, in whatever namespace that runs.
+    bool lockHeld() const;
+    static bool processGone(qint64 pid, const QString &host, const QString &application);
+    // Every copy holds the folder's advisory lock, which the system drops with its process: the
+    // one lock there is where no lock file can be made.
     Guard guardFolder();
 
     QString folder_;

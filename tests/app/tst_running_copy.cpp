@@ -1,8 +1,9 @@
 // One running copy per data folder: a second start hands over to the first, which comes to the
 // front, and ends, also where the folder can hold no lock file; a copy that crashed leaves no lock
 // that keeps the next start out, even where the lock cannot be removed, and one that does not
-// answer (stopped) or that another session started is reported in a box. The real program is started in its own processes for the
-// hand-over, the read-only folder, the crash and the stopped copy.
+// answer (stopped) or that another session or namespace started is reported in a box. The real
+// program is started in its own processes for the hand-over, the read-only folder, the crash, the
+// stopped copy and the copies out of reach.
 #include "app/running_copy.h"
 #include "fakes.h"
 #include "shared/activity_window.h"
@@ -12,13 +13,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <optional>
 #include <grp.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -143,6 +147,58 @@ qint64 lockHolder(const QString &lockPath)
     return lock.open(QIODevice::ReadOnly) ? lock.readLine().trimmed().toLongLong() : 0;
 }
 
+// A copy that crashed leaves its socket under `path`: nothing is bound to it any more.
+bool leaveCrashedSocket(const QString &path, uid_t owner = ::geteuid())
+{
+    sockaddr_un address{};
+    const QByteArray name = QFile::encodeName(path);
+    if (size_t(name.size()) >= sizeof(address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound && ::chown(name.constData(), owner, owner) == 0;
+}
+
+// A process number that no process of this machine has, as one from another namespace.
+qint64 absentProcess()
+{
+    for (pid_t pid = 30000;; ++pid)
+        if (::kill(pid, 0) != 0 && errno == ESRCH)
+            return pid;
+}
+
+// Makes the lock file at `lockPath` name `pid`, as a copy in another namespace writes it; the
+// lock itself, whoever holds it, stays as it was.
+bool nameInLock(const QString &lockPath, qint64 pid)
+{
+    QFile lock(lockPath);
+    if (!lock.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray text = lock.readAll();
+    text.replace(0, text.indexOf('\n'), QByteArray::number(pid));
+    return lock.seek(0) && lock.resize(0) && lock.write(text) == text.size();
+}
+
+// RunningCopy objects made while it lives look in `path` for the socket: another session's runtime
+// folder.
+class RuntimeFolder {
+public:
+    explicit RuntimeFolder(const QString &path) : was_(qgetenv("XDG_RUNTIME_DIR"))
+    {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(path));
+    }
+    ~RuntimeFolder() { was_.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", was_); }
+    RuntimeFolder(const RuntimeFolder &) = delete;
+    RuntimeFolder &operator=(const RuntimeFolder &) = delete;
+
+private:
+    QByteArray was_;
+};
+
 } // namespace
 
 class TestRunningCopy : public QObject {
@@ -213,16 +269,102 @@ private slots:
         QTemporaryDir folder, otherRuntime;
         RunningCopy first(folder.path());
         QCOMPARE(first.start(), RunningCopy::Start::First);
-        const QByteArray runtimeWas = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(otherRuntime.path()));
+        std::optional<RuntimeFolder> runtime(otherRuntime.path());
         RunningCopy second(folder.path());
-        const RunningCopy::Start seen = second.start();
-        runtimeWas.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", runtimeWas);
-        QCOMPARE(seen, RunningCopy::Start::Elsewhere);
+        runtime.reset();
+        QCOMPARE(second.start(), RunningCopy::Start::Elsewhere);
         QVERIFY2(env.clock->slept <= RunningCopy::SocketMissingMs + 100, qPrintable(QString::number(env.clock->slept)));
         env.dialogs->expectMessage(text.arg(folder.path()).arg(QCoreApplication::applicationPid()),
                                    QStringLiteral("Kestrova"), IconStop | SystemModal);
         ReportCopyNotReached(second, RunningCopy::Start(started));
+    }
+
+    // Who holds the folder decides how long a later start waits. A copy of this session binds the
+    // socket's name as soon as it holds the folder, and a later start waits for it to listen; a
+    // holder with nothing bound under that name in this start's runtime folder, a crashed copy's
+    // socket left there or not, was started from another session and is named at once, also
+    // where no lock file can be made and the folder's guard alone tells a holder.
+    void aHolderOutOfReachIsToldFromOneStarting_data()
+    {
+        QTest::addColumn<bool>("lockFile");
+        QTest::addColumn<bool>("otherSession");
+        QTest::addColumn<bool>("crashedSocket");
+        QTest::addColumn<int>("started");
+        const int elsewhere = int(RunningCopy::Start::Elsewhere);
+        const int unreachable = int(RunningCopy::Start::Unreachable);
+        QTest::newRow("another session") << true << true << false << elsewhere;
+        QTest::newRow("another session, a crashed copy's socket here") << true << true << true << elsewhere;
+        QTest::newRow("another session, no lock file") << false << true << false << elsewhere;
+        QTest::newRow("another session, no lock file, a crashed copy's socket here")
+            << false << true << true << elsewhere;
+        QTest::newRow("this session, starting") << true << false << false << unreachable;
+        QTest::newRow("this session, starting, no lock file") << false << false << false << unreachable;
+    }
+    void aHolderOutOfReachIsToldFromOneStarting()
+    {
+        QFETCH(bool, lockFile);
+        QFETCH(bool, otherSession);
+        QFETCH(bool, crashedSocket);
+        QFETCH(int, started);
+        TestEnvironment env;
+        QTemporaryDir folder, otherRuntime;
+        std::optional<NoRoomBeyond> full;
+        if (!lockFile)
+            full.emplace(0);
+        std::optional<RuntimeFolder> runtime;
+        if (otherSession)
+            runtime.emplace(otherRuntime.path());
+        if (crashedSocket)
+            QVERIFY(leaveCrashedSocket(RunningCopy::socketPath(folder.path())));
+        runtime.reset();
+        // Holding the folder and never listening: a copy still starting, or one hung before it
+        // could listen.
+        RunningCopy first(folder.path());
+        QCOMPARE(first.start(), RunningCopy::Start::First);
+        QCOMPARE(QFile::exists(folder.filePath(RunningCopy::LockFileName)), lockFile);
+        if (otherSession)
+            runtime.emplace(otherRuntime.path());
+        RunningCopy second(folder.path());
+        QCOMPARE(int(second.start()), started);
+        if (started == int(RunningCopy::Start::Elsewhere))
+            QVERIFY2(env.clock->slept <= RunningCopy::SocketMissingMs + 100, qPrintable(QString::number(env.clock->slept)));
+        else
+            QVERIFY(env.clock->slept >= RunningCopy::StartingMs);
+    }
+
+    // A copy started in another process namespace writes a process number that no process here
+    // has. Its lock is held all the same, and keeps a later start out; once nobody holds it, it
+    // is a dead copy's and is taken over.
+    void aLockHeldFromAnotherNamespaceKeepsALaterStartOut_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<int>("started");
+        QTest::newRow("held") << true << int(RunningCopy::Start::Elsewhere);
+        QTest::newRow("its holder gone") << false << int(RunningCopy::Start::First);
+    }
+    void aLockHeldFromAnotherNamespaceKeepsALaterStartOut()
+    {
+        QFETCH(bool, held);
+        QFETCH(int, started);
+        TestEnvironment env;
+        QTemporaryDir folder;
+        const QString lockPath = folder.filePath(RunningCopy::LockFileName);
+        // Another open file of the lock takes it as another process would.
+        QLockFile sandboxed(lockPath);
+        QVERIFY(sandboxed.tryLock(0));
+        QFile lockFile(lockPath);
+        QVERIFY(lockFile.open(QIODevice::ReadOnly));
+        const QByteArray text = lockFile.readAll();
+        lockFile.close();
+        if (!held) {
+            sandboxed.unlock();
+            QVERIFY(lockFile.open(QIODevice::WriteOnly));
+            QCOMPARE(lockFile.write(text), text.size());
+            lockFile.close();
+        }
+        QVERIFY(nameInLock(lockPath, absentProcess()));
+        RunningCopy later(folder.path());
+        QCOMPARE(int(later.start()), started);
     }
 
     // The window on show comes to the front, restored: the main window, or the window over the
@@ -330,6 +472,47 @@ private slots:
         QVERIFY(handsOver(home.home.path(), home.runtime.path()));
         QCOMPARE(next.state(), QProcess::Running);
         QCOMPARE(lockHolder(lockPath), crashed);
+    }
+
+    // The real program, a copy of another session holding the folder: one started in another
+    // process namespace (its lock names a process that does not run here), and one on a read-only
+    // folder with a crashed copy's socket in the later start's runtime folder. The later start
+    // says the folder is taken, and does not run.
+    void theProgramNamesACopyOutOfReach_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("started in another namespace") << false;
+        QTest::newRow("a read-only folder, a crashed copy's socket here") << true;
+    }
+    void theProgramNamesACopyOutOfReach()
+    {
+        QFETCH(bool, readOnly);
+        PlainUserHome home;
+        QTemporaryDir otherRuntime;
+        const QString otherSocket =
+            QDir(otherRuntime.path()).filePath(QFileInfo(RunningCopy::socketPath(home.data)).fileName());
+        if (::geteuid() == 0)
+            QVERIFY(::chown(QFile::encodeName(otherRuntime.path()).constData(), kPlainUser, kPlainUser) == 0);
+        home.setReadOnly(readOnly);
+        ProgramProcess first(home.home.path(), home.runtime.path());
+        QVERIFY(startAnswering(first, home.socket));
+        if (readOnly)
+            QVERIFY(leaveCrashedSocket(otherSocket, ::geteuid() == 0 ? kPlainUser : ::geteuid()));
+        else
+            QVERIFY(nameInLock(QDir(home.data).filePath(RunningCopy::LockFileName), absentProcess()));
+
+        ProgramProcess later(home.home.path(), otherRuntime.path());
+        later.setProcessChannelMode(QProcess::SeparateChannels);
+        later.start();
+        QVERIFY(later.waitForStarted());
+        Said said{later, {}};
+        bool runs = false;
+        QTRY_VERIFY_WITH_TIMEOUT(said.contains("Kestrova is already running") || (runs = answers(otherSocket, 100))
+                                     || later.state() != QProcess::Running,
+                                 60000);
+        QVERIFY2(!runs, "the later start runs beside the first");
+        QVERIFY2(said.contains("Kestrova is already running for this data folder"), said.text.constData());
+        QCOMPARE(first.state(), QProcess::Running);
     }
 
     // A copy that takes no request (stopped here) gets no hand-over: the system queues the
