@@ -271,6 +271,7 @@ void Form44::EndRound()
         if (game_.WrongCount > 0)
             Panel3D6->show();
         if (game_.EntryErrorCount > 0) {
+            placeViewErrors();
             Command19->show();
             FillErrorsView();
             Command19->raise();
