@@ -474,6 +474,25 @@ private slots:
         QVERIFY(!q.button("Command19")->isVisible());
     }
 
+    // The first key shows the focus frame from the first start, as it does after Next: typing
+    // goes there.
+    void theFirstStartShowsTheFocusOnTheKeyboard()
+    {
+        TestEnvironment env;
+        Quotes q(env);
+        q.action("mOOpt3A3")->trigger();
+        q.button("Command1")->click(); // Start
+        QPushButton *keyA = q.button("Command13_0");
+        QTRY_COMPARE(QApplication::focusWidget(), keyA);
+        const QImage focused = keyA->grab().toImage();
+        q.button("Command13_1")->setFocus();
+        QVERIFY(keyA->grab().toImage() != focused);
+        q.button("Command1")->click(); // End
+        q.button("Command1")->click(); // Next
+        QTRY_COMPARE(QApplication::focusWidget(), keyA);
+        QCOMPARE(keyA->grab().toImage(), focused);
+    }
+
     void optionsPopUp()
     {
         TestEnvironment env;
