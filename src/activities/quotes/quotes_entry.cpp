@@ -3,6 +3,7 @@
 #include "activities/quotes/quotes_window.h"
 
 #include "platform/grid/flex_grid.h"
+#include "platform/widgets/elastic_scaler.h"
 #include "platform/fonts.h"
 #include "platform/widgets/panel3d.h"
 #include "core/vb.h"
@@ -78,8 +79,12 @@ void Form44::buildKeyboard()
     Grid2->setRows(2);
     Command18 = make.button(Panel3D7, QStringLiteral("Command18"), QStringLiteral("&Close"), {7950, 500, 1150, 420}, bold);
     connect(Command18, &QPushButton::clicked, this, [this] { CloseErrors(); });
-    // Over the third row, in the place of its last key: End brings it to the front.
-    Command19 = editButton("Command19", QStringLiteral("&View Errors"), 4020, 1335);
+    // Over the keyboard's third row, in the place of its last key, but not part of the keyboard:
+    // End shows it whether the keyboard shows or not. It takes its place from that key, so the
+    // scaler leaves it alone.
+    Command19 =
+        make.button(Panel3D1, QStringLiteral("Command19"), QStringLiteral("&View Errors"), {0, 0, 1335, 400}, bold);
+    scaler()->exclude(Command19);
     Command19->hide();
     connect(Command19, &QPushButton::clicked, this, [this] { ViewErrors(); });
 }
@@ -193,6 +198,15 @@ void Form44::FillErrorsView()
             Grid2->setTextAt(r, c, cells.at(c));
     }
     Grid2->scrollFullyLeft();
+}
+
+void Form44::placeViewErrors()
+{
+    // A resize may come before the design is built.
+    if (!Command19)
+        return;
+    Command19->setGeometry(QRect(Command17->mapTo(Panel3D1, QPoint(0, 0)), Command17->size()));
+    Command19->setFont(Command17->font());
 }
 
 void Form44::ViewErrors()

@@ -155,6 +155,7 @@ void Form44::UncheckGameOptions()
     // The submenu's own mark only: the last Word Entry rule stays checked until another is chosen.
     mOOpt3->menuAction()->setChecked(false);
     Panel3D6->hide();
+    Command19->hide();
 }
 
 void Form44::ShowStartCommand()

@@ -219,6 +219,9 @@ void Form44::StartRound()
         Command19->hide();
         Panel3D6->show();
         Panel3D6->raise();
+        // Typing goes to the keyboard, so its first key shows the focus frame from the first
+        // start on, not only once a key of the user's has moved the focus in this window.
+        setAttribute(Qt::WA_KeyboardFocusChange);
         Command13[0]->setFocus();
     } else {
         Command3->setFocus();
@@ -271,6 +274,7 @@ void Form44::EndRound()
         if (game_.WrongCount > 0)
             Panel3D6->show();
         if (game_.EntryErrorCount > 0) {
+            placeViewErrors();
             Command19->show();
             FillErrorsView();
             Command19->raise();

@@ -439,6 +439,7 @@ void Form44::afterActivate()
 
 void Form44::afterResize()
 {
+    placeViewErrors();
     focusStartButton();
 }
 

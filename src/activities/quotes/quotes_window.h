@@ -184,6 +184,8 @@ private:
     void UncheckEntryFilters();
     void ShowEntryFilterPrompt(const QString &text);
     void FillErrorsView();
+    // View Errors over the keyboard's last key of the third row, as the keyboard stands now.
+    void placeViewErrors();
     bool entryKeyDown(int index, QKeyEvent *key);
     bool roundButtonKey(QKeyEvent *key);
 

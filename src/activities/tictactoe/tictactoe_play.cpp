@@ -89,6 +89,8 @@ void Form9::giveUpQuestion()
 {
     const int s = game_.CurrentSquare;
     SSPanel1[size_t(s)]->setBackColor(referenceColor());
+    // Nothing of the last question stays to be read or answered: the board waits for a square.
+    clearQuestionArea();
     game_.SettleSquare();
     settleQuestion();
     if (!loadingErrorShown_) {

@@ -489,16 +489,9 @@ void Form9::setScaledFont(QWidget *w, const QFont &font)
 void Form9::StartGame()
 {
     SSPanel2->setForeColor(Colors::QBColor(0));
-    for (int i = 0; i < TicTacToeBoard::SquareCount; ++i) {
-        SSPanel1[size_t(i)]->setCaption(QString());
-        if (i < 4) {
-            Panel3D4[size_t(i)]->setCaption(QString());
-            Panel3D4[size_t(i)]->setBackColor(referenceColor());
-        }
-    }
-    Panel3D3->setCaption(questionPanelHint());
-    Label2->hide();
-    Panel3D7->setCaption(QString());
+    for (TicTacToeSquare *square : SSPanel1)
+        square->setCaption(QString());
+    clearQuestionArea();
     game_.StartGame();
     showTurn();
     ShowTurnColour();
@@ -507,6 +500,17 @@ void Form9::StartGame()
     // down the tab chain as Start goes off, a stray Enter or Space would take a square or end
     // the game. The window takes the answer keys itself.
     setPhase(Phase::Choosing, this);
+}
+
+void Form9::clearQuestionArea()
+{
+    for (Panel3D *p : Panel3D4) {
+        p->setCaption(QString());
+        p->setBackColor(referenceColor());
+    }
+    Panel3D3->setCaption(questionPanelHint());
+    Label2->hide();
+    Panel3D7->setCaption(QString());
 }
 
 void Form9::showTurn()

@@ -77,6 +77,8 @@ private:
     void settleQuestion();
     void setAnswerPanelLook(int panel, quint32 back, quint32 fore, bool emphasis);
     void showQuestionText(const QString &text);
+    // No question on show: the question panel's hint, the answers and the answer area blank.
+    void clearQuestionArea();
     // A square whose question cannot be drawn: free again, the turn kept, the options open.
     void giveUpQuestion();
     void setScaledFont(QWidget *w, const QFont &font);

@@ -25,9 +25,9 @@
 namespace {
 
 struct Quotes : OpenedWindow<Form44, Panel3D> {
-    explicit Quotes(const TestEnvironment &env)
+    explicit Quotes(const TestEnvironment &env, int displayMode = 9)
     {
-        HINFO1::DisplayMode = 9;
+        HINFO1::DisplayMode = displayMode;
         if (openAt(3))
             holdTicks(find<QTimer>(QStringLiteral("Timer1")));
         scriptAnswerSounds(env);
@@ -87,6 +87,17 @@ void drag(QWidget *from, const QList<QWidget *> &over)
         QTest::mouseMove(w, w->rect().center());
     QWidget *to = over.last();
     QTest::mouseRelease(to, Qt::LeftButton, {}, to->rect().center());
+}
+
+// View Errors shows over the keyboard's third row, at its last key's place and size.
+void verifyOverThirdRow(const Quotes &q)
+{
+    QPushButton *view = q.button("Command19");
+    QPushButton *lastKey = q.button("Command17");
+    QVERIFY(view->isVisible());
+    QCOMPARE(QRect(view->mapTo(q.w, QPoint(0, 0)), view->size()),
+             QRect(lastKey->mapTo(q.w, QPoint(0, 0)), lastKey->size()));
+    QCOMPARE(view->font(), lastKey->font());
 }
 
 int sounds(const TestEnvironment &env, const char *name)
@@ -397,13 +408,11 @@ private slots:
         q.button("Command3")->click();
         q.button("Command3")->click(); // Continue
         q.button("Command1")->click(); // End
+        QVERIFY(q.find("Panel3D6")->isVisible());
         QPushButton *view = q.button("Command19");
-        QVERIFY(view->isVisible());
-        // Over the keyboard's third row, in front of the key it covers.
-        QWidget *keyboard = q.find("Panel3D6");
-        QCOMPARE(view->parentWidget(), keyboard);
-        QCOMPARE(view->geometry(), q.button("Command17")->geometry());
-        QCOMPARE(keyboard->childAt(view->geometry().center()), view);
+        verifyOverThirdRow(q);
+        // In front of the key it covers.
+        QCOMPARE(q.w->childAt(view->mapTo(q.w, view->rect().center())), view);
         view->click();
         QVERIFY(q.find("Panel3D7")->isVisible());
         auto *grid = q.find<FlexGrid>("Grid2");
@@ -425,6 +434,63 @@ private slots:
         q.action("mOOpt1")->trigger();
         QVERIFY(q.action("mOOpt3A3")->isChecked());
         QVERIFY(!q.find("Panel3D6")->isVisible());
+    }
+
+    // End shows View Errors for a round with entry errors also when the keyboard is hidden: a
+    // wrong entry cleared again leaves only blanks, so the last check hid the keyboard and End
+    // has no wrong box to show it for.
+    void viewErrorsWithoutTheKeyboard_data()
+    {
+        QTest::addColumn<int>("displayMode");
+        QTest::newRow("smaller") << 9;
+        QTest::newRow("full screen") << 0;
+    }
+    void viewErrorsWithoutTheKeyboard()
+    {
+        QFETCH(int, displayMode);
+        TestEnvironment env;
+        Quotes q(env, displayMode);
+        q.action("mOOpt3A3")->trigger();
+        q.button("Command1")->click(); // Start
+        QTest::keyClick(q.button("Command13_0"), Qt::Key_X);
+        q.button("Command3")->click(); // Check
+        q.button("Command3")->click(); // Continue
+        q.button("Command15")->click(); // Clear Word
+        q.button("Command3")->click(); // Check: only blanks
+        QVERIFY(!q.find("Panel3D6")->isVisible());
+        q.button("Command1")->click(); // End
+        QCOMPARE(q.caption("Panel3D15"), QStringLiteral("1"));
+        QVERIFY(!q.find("Panel3D6")->isVisible());
+        verifyOverThirdRow(q);
+        if (QTest::currentTestFailed())
+            return;
+        q.button("Command19")->click();
+        QVERIFY(q.find("Panel3D7")->isVisible());
+        q.button("Command18")->click();
+        QVERIFY(q.button("Command19")->isVisible());
+
+        // It goes with the round's game option.
+        q.action("mOOpt1")->trigger();
+        QVERIFY(!q.button("Command19")->isVisible());
+    }
+
+    // The first key shows the focus frame from the first start, as it does after Next: typing
+    // goes there.
+    void theFirstStartShowsTheFocusOnTheKeyboard()
+    {
+        TestEnvironment env;
+        Quotes q(env);
+        q.action("mOOpt3A3")->trigger();
+        q.button("Command1")->click(); // Start
+        QPushButton *keyA = q.button("Command13_0");
+        QTRY_COMPARE(QApplication::focusWidget(), keyA);
+        const QImage focused = keyA->grab().toImage();
+        q.button("Command13_1")->setFocus();
+        QVERIFY(keyA->grab().toImage() != focused);
+        q.button("Command1")->click(); // End
+        q.button("Command1")->click(); // Next
+        QTRY_COMPARE(QApplication::focusWidget(), keyA);
+        QCOMPARE(keyA->grab().toImage(), focused);
     }
 
     void optionsPopUp()

@@ -261,6 +261,73 @@ private slots:
         QCOMPARE(b.turn()->caption(), QStringLiteral("Player X Select A Topic"));
     }
 
+    // A refused question after one was asked leaves nothing of the old one: the question panel
+    // shows its hint, the answers are gone and take no answer, the square stays free and the
+    // turn shows. So does a second refusal, which comes without the box.
+    void aRefusedQuestionClearsThePanel_data()
+    {
+        QTest::addColumn<bool>("none");
+        QTest::newRow("Multiple Choice") << false;
+        QTest::newRow("None") << true;
+    }
+    void aRefusedQuestionClearsThePanel()
+    {
+        QFETCH(bool, none);
+        TestEnvironment env;
+        const QByteArray broken = "0*Rome*Oslo**Bern*";
+        Board b(env, {{3, historyWith({{"Which one?", broken}, {"Which two?", broken}, {"Which city?", "0*Rome*Oslo*Kiev*Bern*"}})}});
+        if (none)
+            b.action(QStringLiteral("mOQ1N"))->trigger();
+        startOnHistory(b);
+        // A question of another topic is asked and answered wrong, so the panel holds it.
+        auto askAndMiss = [&](int square) {
+            b.w->SquareClick(square);
+            QVERIFY(b.questionPanel()->caption().contains(QLatin1Char('?')));
+            if (none) {
+                b.w->AnswerKey(Qt::Key_D);
+                b.button(QStringLiteral("Command4_1"))->click();
+            } else {
+                QTest::mouseClick(b.answerPanel((b.correctPanel() + 1) % 4), Qt::LeftButton);
+            }
+        };
+        auto verifyCleared = [&](int square, const QString &turn) {
+            QCOMPARE(b.questionPanel()->caption(), QStringLiteral("Questions Will Be Displayed in This Panel"));
+            QVERIFY(!b.find<QLabel>(QStringLiteral("Label2"))->isVisible());
+            for (int i = 0; i < 4; ++i) {
+                QCOMPARE(b.answerPanel(i)->caption(), QString());
+                QVERIFY(!b.w->hasCorrectAnswerEmphasis(i));
+            }
+            QCOMPARE(b.answerArea()->caption(), QString());
+            QCOMPARE(b.info()->caption(), QString());
+            QCOMPARE(b.square(square)->caption(), QStringLiteral("History\rQuestions"));
+            QCOMPARE(b.square(square)->backColor(), Colors::kButtonFace);
+            QCOMPARE(b.turn()->caption(), turn);
+            // The old answers take no answer: the box asks for a square.
+            env.dialogs->expectMessage(kTopicDirections, kDirectionsTitle, IconWarning);
+            if (none)
+                QTest::mouseClick(b.answerArea(), Qt::LeftButton);
+            else
+                QTest::mouseClick(b.answerPanel(0), Qt::LeftButton);
+            env.dialogs->expectMessage(kTopicDirections, kDirectionsTitle, IconWarning);
+            b.w->AnswerKey(Qt::Key_D);
+            QVERIFY(env.dialogs->allUsed());
+        };
+
+        askAndMiss(2);
+        env.random->script = {0.1};
+        env.dialogs->expectMessage(kLoadingError, QStringLiteral("Loading Error"), IconStop);
+        b.w->SquareClick(0);
+        verifyCleared(0, QStringLiteral("Player O Select A Topic"));
+        if (QTest::currentTestFailed())
+            return;
+
+        askAndMiss(4);
+        env.random->script = {0.5};
+        b.w->SquareClick(1);
+        verifyCleared(1, QStringLiteral("Player X Select A Topic"));
+        QCOMPARE(env.dialogs->shown.count(), 5);
+    }
+
     void noneRevealsAndThePlayersJudge()
     {
         TestEnvironment env;
