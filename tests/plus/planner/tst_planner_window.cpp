@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -462,6 +463,62 @@ private slots:
         QCOMPARE(p.time(0)->text(), QStringLiteral("9:30 AM"));
         QCOMPARE(p.time(2)->text(), QString());
         QTRY_VERIFY(p.entry(0)->hasFocus());
+    }
+
+    // Clicks on a time box, the picker's arrow and a time in its list, as the user does. The list
+    // is a window of its own, which takes the focus from the picker the first time it drops down
+    // in an opening, and again the first time after the print preview (which disables the day
+    // page under it, and so clears the list's own focus).
+    void pickerListDropsDownBesideTheBoxClicked_data()
+    {
+        QTest::addColumn<bool>("afterPrint");
+        QTest::newRow("first drop-down of the opening") << false;
+        QTest::newRow("first drop-down after Print and Esc") << true;
+    }
+    void pickerListDropsDownBesideTheBoxClicked()
+    {
+        QFETCH(bool, afterPrint);
+        TestEnvironment env;
+        Planner p;
+        QVERIFY(p.openPlanner());
+        const auto pickFromList = [&p](int row, const QString &time) {
+            QTest::mouseClick(p.time(row), Qt::LeftButton);
+            QTRY_VERIFY(p.time(row)->hasFocus());
+            QTRY_VERIFY(p.picker()->isVisible());
+            QComboBox *picker = p.picker();
+            QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 4, picker->height() / 2));
+            QAbstractItemView *list = picker->view();
+            // Dropped down beside the box clicked; the focus stays in the picker's hands.
+            QTRY_VERIFY(list->isVisible());
+            QVERIFY(picker->isVisible());
+            QCOMPARE(picker->y(), p.time(row)->y());
+            QVERIFY(!p.time(0)->hasFocus());
+            const QModelIndex item = list->model()->index(picker->findText(time), 0);
+            // Chosen by key: the list takes a click this soon after it dropped down for the end of
+            // the click that opened it.
+            list->setCurrentIndex(item);
+            QTest::keyClick(list, Qt::Key_Return);
+            QTRY_COMPARE(p.time(row)->text(), time);
+            // The offscreen screen leaves the closed list the active window, where a window
+            // manager gives the activation back to the planner.
+            p.w->activateWindow();
+            QTRY_VERIFY(p.w->isActiveWindow());
+            QTRY_VERIFY(p.entry(row)->hasFocus());
+        };
+        if (afterPrint) {
+            pickFromList(1, QStringLiteral("8:00 AM"));
+            if (QTest::currentTestFailed())
+                return;
+            QTest::mouseClick(p.button("Command7"), Qt::LeftButton);
+            QTRY_VERIFY(p.panel("SSPanel80")->isVisible());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!p.panel("SSPanel80")->isVisible());
+        }
+        pickFromList(3, QStringLiteral("9:30 AM"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(p.time(0)->text(), QString());
+        QCOMPARE(p.w->entriesChanged(), 1);
     }
 
     void escapeRunsExitAndHelpShowsTheTopic()
