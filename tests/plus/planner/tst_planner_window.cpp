@@ -1,6 +1,7 @@
 // The Daily Planner opened as a user opens it: the day page, typing and the time picker, Save
 // and Clear, the date change, the ways out and a save that cannot be written.
 #include "planner_fixture.h"
+#include "platform/widgets/elastic_scaler.h"
 #include "platform/widgets/main_toolbar.h"
 #include "platform/widgets/month_view.h"
 #include "platform/widgets/panel3d.h"
@@ -114,6 +115,35 @@ private slots:
         // The clock follows the time.
         env.clock->set(QDateTime(QDate(2026, 3, 14), QTime(21, 5)));
         QTRY_COMPARE_WITH_TIMEOUT(p.caption("SSPanel5"), QStringLiteral("9:05 PM"), 3000);
+    }
+
+    // The window's own font is "MS Sans Serif" 12 bold; the column headings take 12, and the
+    // boxes and buttons, on the day page and on the panels over it, 8.25 and not bold.
+    void controlsTakeTheirDesignedFonts()
+    {
+        TestEnvironment env;
+        Planner p;
+        QVERIFY(p.openPlanner());
+        // As designed: the window scales its controls' fonts with its size.
+        const auto hasFont = [&p](QWidget *w, double points, bool bold) {
+            const QFont f = w == p.w ? w->font() : p.w->scaler()->designFont(w);
+            return f.family() == QLatin1String("MS Sans Serif") && f.pointSizeF() == points && f.bold() == bold;
+        };
+        QVERIFY(hasFont(p.w, 12, true));
+        QVERIFY(hasFont(p.find<QWidget>(QStringLiteral("Label3")), 12, true));
+        for (const char *name : {"Label1_0", "Label1_1"})
+            QVERIFY2(hasFont(p.find<QWidget>(QLatin1String(name)), 12, false), name);
+        QList<QWidget *> controls{p.picker(), p.calendar(), p.grid()};
+        for (int i = 0; i < DayBoxes::Rows; ++i)
+            controls << p.time(i) << p.entry(i);
+        for (const char *name : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
+                                 "Command8", "Command14"})
+            controls << p.button(name);
+        controls << p.option("SSOption2_0") << p.option("SSOption4_6");
+        for (QWidget *w : std::as_const(controls)) {
+            QVERIFY(w);
+            QVERIFY2(hasFont(w, 8.25, false), qPrintable(w->objectName()));
+        }
     }
 
     void savesTypedAndPickedEntries()
