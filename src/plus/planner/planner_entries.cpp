@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "shared/hinfo1.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -232,7 +233,10 @@ void Zcalandar1::HidePickerAwayFromFocus()
     // would write the time of a box nobody is in.
     const QWidget *focus = QApplication::focusWidget();
     const bool inHand = TimeBoxIndex >= 0 && TimeBoxIndex < DayBoxes::Rows && focus == Text1[TimeBoxIndex];
-    if (focus != Combo1 && !inHand)
+    // The picker's list is a window of its own; dropping down for the first time (and after the
+    // panels have moved the focus about) it takes the focus from the picker like any control.
+    const bool inPicker = focus && (focus == Combo1 || focus->window() == Combo1->view()->window());
+    if (!inPicker && !inHand)
         Combo1->hide();
 }
 

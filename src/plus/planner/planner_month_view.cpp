@@ -4,7 +4,6 @@
 
 #include "platform/clipboard_text.h"
 #include "platform/grid/flex_grid.h"
-#include "platform/fonts.h"
 #include "platform/grid/grid_background_selector.h"
 #include "platform/widgets/month_view.h"
 #include "platform/widgets/panel3d.h"
@@ -29,11 +28,6 @@ namespace {
 
 constexpr auto NoPopup = ControlFactory::NoPopup;
 constexpr double kGridWidth = 6100;
-
-QFont controlFont()
-{
-    return Fonts::sans(8.25, true);
-}
 
 enum OptionGroup { MonthsGroup, WeekNumbersGroup, FirstDayGroup, ShowTodayGroup };
 

@@ -31,12 +31,12 @@ constexpr std::array<double, DayBoxes::Rows> kRowTops{1108, 1438, 1766, 2091, 24
                                                        3408, 3736, 4066, 4389, 4719, 5048, 5378};
 constexpr int kTimeLimit = 8;
 
-QFont controlFont()
-{
-    return Fonts::sans(8.25, true);
-}
-
 } // namespace
+
+QFont Zcalandar1::controlFont()
+{
+    return Fonts::sans(8.25);
+}
 
 Zcalandar1::Zcalandar1(QWidget *parent) : ActivityWindow(QStringLiteral("Zcalandar1"), parent)
 {

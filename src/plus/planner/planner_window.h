@@ -125,6 +125,8 @@ protected:
     bool filterEvent(QObject *watched, QEvent *event) override;
 
 private:
+    // The boxes', buttons' and other controls' face; only the window's own 12-point font is bold.
+    static QFont controlFont();
     void buildDayPage();
     void buildMonthPanel();
     void buildOptionsPanel();

@@ -65,6 +65,41 @@ private slots:
         QTRY_VERIFY(p.w.isNull());
     }
 
+    // The first time box gives the print font its start: its "MS Sans Serif" 8.25, not bold,
+    // prints in the regular face of "Times New Roman", whatever face another window left.
+    void printFontStartsFromTheTimeBoxFace()
+    {
+        TestEnvironment env;
+        storeTimeOnly(4);
+        HINFO1::PrintFontBold = true;
+        HINFO1::PrintFontItalic = true;
+        Planner p;
+        QVERIFY(p.openPlanner());
+        for (const bool month : {false, true}) {
+            if (month) {
+                p.button("Command4")->click();
+                p.action("mOP")->trigger();
+            } else {
+                p.button("Command7")->click();
+            }
+            QVERIFY(p.w->previewPanel()->isVisible());
+            QVERIFY(!HINFO1::PrintFontBold.toBool() && !HINFO1::PrintFontItalic.toBool());
+            QCOMPARE(p.caption("Panel3D80_0"), QStringLiteral(" Times New Roman"));
+            const QFont sample = p.panel("Panel3d82")->font();
+            QVERIFY(!sample.bold() && !sample.italic());
+            int texts = 0;
+            for (const PrintItem &item : p.w->previewPanel()->preview()->document().page(1).items) {
+                if (item.kind != PrintItem::Text)
+                    continue;
+                ++texts;
+                QVERIFY2(!item.font.bold && !item.font.italic, qPrintable(item.text));
+            }
+            QVERIFY(texts > 3);
+            p.find<QPushButton>(QStringLiteral("SSCommand80_2"))->click();
+            QTRY_VERIFY(p.menusEnabled());
+        }
+    }
+
     void nothingToPrintLeavesTheMenus()
     {
         TestEnvironment env;
@@ -100,7 +135,7 @@ private slots:
     }
 
     // On a Letter page Auto Size fits the month's 76 "n" and the day's 114 across the whole
-    // width, in the bold face the entry boxes give the print font: the margins go to 0.
+    // width, in the regular face the time boxes give the print font: the margins go to 0.
     void autoSizeFitsTheReferenceOnLetter()
     {
         TestEnvironment env;
@@ -111,8 +146,8 @@ private slots:
         PrintDocument &doc = p.w->previewPanel()->preview()->document();
         QCOMPARE(doc.pageWidth(), 12240.0);
         p.find<QPushButton>(QStringLiteral("SSCommand2"))->click();
-        QVERIFY(HINFO1::PrintFontBold.toBool());
-        QCOMPARE(p.caption("Panel3D80_1"), QStringLiteral(" 9"));
+        QVERIFY(!HINFO1::PrintFontBold.toBool());
+        QCOMPARE(p.caption("Panel3D80_1"), QStringLiteral(" 10"));
         QCOMPARE(p.w->printLayout(), 2);
         QCOMPARE(doc.marginLeft() + doc.marginRight() + doc.marginTop() + doc.marginBottom(), 0.0);
         p.find<QPushButton>(QStringLiteral("SSCommand80_2"))->click();
@@ -122,7 +157,7 @@ private slots:
         p.action("mOP")->trigger();
         QCOMPARE(p.w->printLayout(), 0);
         p.find<QPushButton>(QStringLiteral("SSCommand2"))->click();
-        QCOMPARE(p.caption("Panel3D80_1"), QStringLiteral(" 14"));
+        QCOMPARE(p.caption("Panel3D80_1"), QStringLiteral(" 16"));
         QCOMPARE(doc.marginLeft() + doc.marginRight() + doc.marginTop() + doc.marginBottom(), 0.0);
         // Esc closes the preview that lies over the month view, not the month view under it.
         QTest::keyClick(p.w, Qt::Key_Escape);

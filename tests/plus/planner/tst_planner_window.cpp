@@ -1,6 +1,7 @@
 // The Daily Planner opened as a user opens it: the day page, typing and the time picker, Save
 // and Clear, the date change, the ways out and a save that cannot be written.
 #include "planner_fixture.h"
+#include "platform/widgets/elastic_scaler.h"
 #include "platform/widgets/main_toolbar.h"
 #include "platform/widgets/month_view.h"
 #include "platform/widgets/panel3d.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -113,6 +115,35 @@ private slots:
         // The clock follows the time.
         env.clock->set(QDateTime(QDate(2026, 3, 14), QTime(21, 5)));
         QTRY_COMPARE_WITH_TIMEOUT(p.caption("SSPanel5"), QStringLiteral("9:05 PM"), 3000);
+    }
+
+    // The window's own font is "MS Sans Serif" 12 bold; the column headings take 12, and the
+    // boxes and buttons, on the day page and on the panels over it, 8.25 and not bold.
+    void controlsTakeTheirDesignedFonts()
+    {
+        TestEnvironment env;
+        Planner p;
+        QVERIFY(p.openPlanner());
+        // As designed: the window scales its controls' fonts with its size.
+        const auto hasFont = [&p](QWidget *w, double points, bool bold) {
+            const QFont f = w == p.w ? w->font() : p.w->scaler()->designFont(w);
+            return f.family() == QLatin1String("MS Sans Serif") && f.pointSizeF() == points && f.bold() == bold;
+        };
+        QVERIFY(hasFont(p.w, 12, true));
+        QVERIFY(hasFont(p.find<QWidget>(QStringLiteral("Label3")), 12, true));
+        for (const char *name : {"Label1_0", "Label1_1"})
+            QVERIFY2(hasFont(p.find<QWidget>(QLatin1String(name)), 12, false), name);
+        QList<QWidget *> controls{p.picker(), p.calendar(), p.grid()};
+        for (int i = 0; i < DayBoxes::Rows; ++i)
+            controls << p.time(i) << p.entry(i);
+        for (const char *name : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
+                                 "Command8", "Command14"})
+            controls << p.button(name);
+        controls << p.option("SSOption2_0") << p.option("SSOption4_6");
+        for (QWidget *w : std::as_const(controls)) {
+            QVERIFY(w);
+            QVERIFY2(hasFont(w, 8.25, false), qPrintable(w->objectName()));
+        }
     }
 
     void savesTypedAndPickedEntries()
@@ -462,6 +493,62 @@ private slots:
         QCOMPARE(p.time(0)->text(), QStringLiteral("9:30 AM"));
         QCOMPARE(p.time(2)->text(), QString());
         QTRY_VERIFY(p.entry(0)->hasFocus());
+    }
+
+    // Clicks on a time box, the picker's arrow and a time in its list, as the user does. The list
+    // is a window of its own, which takes the focus from the picker the first time it drops down
+    // in an opening, and again the first time after the print preview (which disables the day
+    // page under it, and so clears the list's own focus).
+    void pickerListDropsDownBesideTheBoxClicked_data()
+    {
+        QTest::addColumn<bool>("afterPrint");
+        QTest::newRow("first drop-down of the opening") << false;
+        QTest::newRow("first drop-down after Print and Esc") << true;
+    }
+    void pickerListDropsDownBesideTheBoxClicked()
+    {
+        QFETCH(bool, afterPrint);
+        TestEnvironment env;
+        Planner p;
+        QVERIFY(p.openPlanner());
+        const auto pickFromList = [&p](int row, const QString &time) {
+            QTest::mouseClick(p.time(row), Qt::LeftButton);
+            QTRY_VERIFY(p.time(row)->hasFocus());
+            QTRY_VERIFY(p.picker()->isVisible());
+            QComboBox *picker = p.picker();
+            QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 4, picker->height() / 2));
+            QAbstractItemView *list = picker->view();
+            // Dropped down beside the box clicked; the focus stays in the picker's hands.
+            QTRY_VERIFY(list->isVisible());
+            QVERIFY(picker->isVisible());
+            QCOMPARE(picker->y(), p.time(row)->y());
+            QVERIFY(!p.time(0)->hasFocus());
+            const QModelIndex item = list->model()->index(picker->findText(time), 0);
+            // Chosen by key: the list takes a click this soon after it dropped down for the end of
+            // the click that opened it.
+            list->setCurrentIndex(item);
+            QTest::keyClick(list, Qt::Key_Return);
+            QTRY_COMPARE(p.time(row)->text(), time);
+            // The offscreen screen leaves the closed list the active window, where a window
+            // manager gives the activation back to the planner.
+            p.w->activateWindow();
+            QTRY_VERIFY(p.w->isActiveWindow());
+            QTRY_VERIFY(p.entry(row)->hasFocus());
+        };
+        if (afterPrint) {
+            pickFromList(1, QStringLiteral("8:00 AM"));
+            if (QTest::currentTestFailed())
+                return;
+            QTest::mouseClick(p.button("Command7"), Qt::LeftButton);
+            QTRY_VERIFY(p.panel("SSPanel80")->isVisible());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!p.panel("SSPanel80")->isVisible());
+        }
+        pickFromList(3, QStringLiteral("9:30 AM"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(p.time(0)->text(), QString());
+        QCOMPARE(p.w->entriesChanged(), 1);
     }
 
     void escapeRunsExitAndHelpShowsTheTopic()
