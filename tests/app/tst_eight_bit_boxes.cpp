@@ -1,6 +1,7 @@
 // Every text box whose text goes into an 8-bit file shows what the file will hold: a typed or
 // composed character the file lacks is refused, a pasted one shows at once as "?", and the To Do
-// boxes refuse the double quote as well (a pasted one becomes an apostrophe).
+// boxes refuse the double quote as well (a pasted one becomes an apostrophe). A pasted control
+// character shows as a blank, but for the line breaks of the one multi-line box.
 #include "fakes.h"
 #include "test_files.h"
 #include "window_helpers.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <functional>
 #include <memory>
@@ -83,9 +85,21 @@ QString shown()
     // An editable list keeps the focus itself and passes the keys to its text box.
     if (auto *list = qobject_cast<QComboBox *>(focus); list && list->lineEdit())
         return list->lineEdit()->text();
+    // What the document holds: its plain text would show a no-break space as a blank.
     if (auto *edit = qobject_cast<QTextEdit *>(focus))
-        return edit->toPlainText();
+        return edit->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
     return QStringLiteral("<no box has the focus>");
+}
+
+void selectAll()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (auto *line = qobject_cast<QLineEdit *>(focus))
+        line->selectAll();
+    else if (auto *list = qobject_cast<QComboBox *>(focus); list && list->lineEdit())
+        list->lineEdit()->selectAll();
+    else if (auto *edit = qobject_cast<QTextEdit *>(focus))
+        edit->selectAll();
 }
 
 } // namespace
@@ -161,6 +175,17 @@ private slots:
                                  + (noDoubleQuote ? QStringLiteral("'") : QStringLiteral("\"")) + QStringLiteral("?");
         QCOMPARE(shown(), expected);
         QVERIFY(Cp1252::canEncode(shown()));
+
+        // A control character pasted is a blank, so nothing after a zero is lost when the file is
+        // read again; the no-break space stays itself.
+        selectAll();
+        paste(QStringLiteral("N") + QChar(0) + QStringLiteral("b\tc") + QChar(0xA0) + QChar(0x1B));
+        QCOMPARE(shown(), QStringLiteral("N b c") + QChar(0xA0) + QStringLiteral(" "));
+        // A line break shows on a line of its own only in the multi-line box.
+        selectAll();
+        paste(QStringLiteral("x\r\ny") + QChar(0x7F));
+        const bool multiLine = qobject_cast<QTextEdit *>(QApplication::focusWidget());
+        QCOMPARE(shown(), multiLine ? QStringLiteral("x\ny ") : QStringLiteral("x  y "));
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
+#include <algorithm>
 
 namespace {
 
@@ -23,11 +24,20 @@ private:
     EightBitInput::Quotes quotes_;
 };
 
+bool isControl(QChar c)
+{
+    return c.category() == QChar::Other_Control;
+}
+
 } // namespace
 
-QString EightBitInput::held(const QString &text, Quotes quotes)
+QString EightBitInput::held(const QString &text, Quotes quotes, Lines lines)
 {
     QString out = Cp1252::asHeld(text);
+    for (QChar &c : out) {
+        if (isControl(c) && !(lines == LineBreaksKept && (c == u'\r' || c == u'\n')))
+            c = u' ';
+    }
     if (quotes == NoDoubleQuote)
         out.replace(u'"', u'\'');
     return out;
@@ -40,7 +50,10 @@ bool EightBitInput::refusesText(const QString &typed, Quotes quotes)
 
 bool EightBitInput::refuses(const QKeyEvent *key, Quotes quotes)
 {
-    return refusesText(key->text(), quotes);
+    const QString typed = key->text();
+    if (std::all_of(typed.begin(), typed.end(), isControl))
+        return false;
+    return refusesText(typed, quotes);
 }
 
 void EightBitInput::apply(QLineEdit *box, Quotes quotes)
