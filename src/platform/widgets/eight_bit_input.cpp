@@ -128,9 +128,14 @@ bool EightBitInput::takeWholeText(QLineEdit *box, QEvent *event)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     switch (event->type()) {
-    case QEvent::KeyPress:
-        insertWhole(box, clipboard->text());
+    case QEvent::KeyPress: {
+        // Where Ctrl+Shift+Insert is a paste at all, it pastes the selection, as the box does.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool selection =
+            key->key() == Qt::Key_Insert && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+        insertWhole(box, clipboard->text(selection ? QClipboard::Selection : QClipboard::Clipboard));
         return true;
+    }
     case QEvent::MouseButtonRelease: {
         const auto *click = static_cast<QMouseEvent *>(event);
         if (click->button() != Qt::MiddleButton || !clipboard->supportsSelection())
