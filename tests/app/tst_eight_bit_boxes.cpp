@@ -1,10 +1,13 @@
 // Every text box whose text goes into an 8-bit file shows what the file will hold: a typed or
 // composed character the file lacks is refused, a pasted one shows at once as "?", and the To Do
-// boxes refuse the double quote as well (a pasted one becomes an apostrophe).
+// boxes refuse the double quote as well (a pasted one becomes an apostrophe). A pasted control
+// character shows as a blank, but for the line breaks of the one multi-line box, and a box's
+// limit counts the characters the file will hold.
 #include "fakes.h"
 #include "test_files.h"
 #include "window_helpers.h"
 #include "core/cp1252.h"
+#include "plus/calendar/calendar_month.h"
 #include "platform/grid/flex_grid.h"
 #include "shared/activity_window.h"
 #include "shell/family_names.h"
@@ -17,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <functional>
 #include <memory>
@@ -83,9 +87,21 @@ QString shown()
     // An editable list keeps the focus itself and passes the keys to its text box.
     if (auto *list = qobject_cast<QComboBox *>(focus); list && list->lineEdit())
         return list->lineEdit()->text();
+    // What the document holds: its plain text would show a no-break space as a blank.
     if (auto *edit = qobject_cast<QTextEdit *>(focus))
-        return edit->toPlainText();
+        return edit->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
     return QStringLiteral("<no box has the focus>");
+}
+
+void selectAll()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (auto *line = qobject_cast<QLineEdit *>(focus))
+        line->selectAll();
+    else if (auto *list = qobject_cast<QComboBox *>(focus); list && list->lineEdit())
+        list->lineEdit()->selectAll();
+    else if (auto *edit = qobject_cast<QTextEdit *>(focus))
+        edit->selectAll();
 }
 
 } // namespace
@@ -97,13 +113,14 @@ private slots:
     {
         QTest::addColumn<Reach>("reach");
         QTest::addColumn<bool>("noDoubleQuote");
-        QTest::newRow("planner time box") << inWindow(12, "Text1_0") << false;
-        QTest::newRow("planner entry box") << inWindow(12, "Text2_5") << false;
-        QTest::newRow("to do entry box") << inWindow(13, "Text1_0") << true;
+        QTest::addColumn<int>("limit"); // 0: none
+        QTest::newRow("planner time box") << inWindow(12, "Text1_0") << false << 8;
+        QTest::newRow("planner entry box") << inWindow(12, "Text2_5") << false << 45;
+        QTest::newRow("to do entry box") << inWindow(13, "Text1_0") << true << 25;
         QTest::newRow("to do name list") << Reach([](Program &p, TestEnvironment &) -> QWidget * {
             ActivityWindow *w = p.open(13);
             return w ? focused(childNamed<QComboBox>(w, "Combo1")->lineEdit()) : nullptr;
-        }) << true;
+        }) << true << 0;
         // The cell editor opens with the first key the cell takes.
         QTest::newRow("to do cell editor") << Reach([](Program &p, TestEnvironment &) -> QWidget * {
             ActivityWindow *w = p.open(13);
@@ -113,8 +130,8 @@ private slots:
             const QPoint cell = grid->viewport()->mapFromGlobal(grid->cellScreenRect(3, 1).center());
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
             return grid->editMode() == FlexGrid::EditOnTyping ? focused(grid) : nullptr;
-        }) << true;
-        QTest::newRow("calendar page line") << inWindow(15, "Text1_3") << false;
+        }) << true << 25;
+        QTest::newRow("calendar page line") << inWindow(15, "Text1_3") << false << CalendarMonth::MaxLineLength;
         QTest::newRow("birthyear text") << Reach([](Program &p, TestEnvironment &env) -> QWidget * {
             QByteArray texts;
             for (int n = 1; n <= 126; ++n)
@@ -130,7 +147,7 @@ private slots:
             childNamed<QPushButton>(w, "Command6")->click();
             childNamed<QPushButton>(w, "Command2")->click();
             return focused(childNamed(w, "Text1"));
-        }) << false;
+        }) << false << 500;
         QTest::newRow("family name") << Reach([](Program &p, TestEnvironment &) -> QWidget * {
             p.dialog = std::make_unique<Form12>();
             p.dialog->show();
@@ -138,12 +155,13 @@ private slots:
             if (!QTest::qWaitForWindowActive(p.dialog.get()))
                 return nullptr;
             return focused(childNamed(p.dialog.get(), "Text1_4"));
-        }) << false;
+        }) << false << 8;
     }
     void typedRefusedPastedHeld()
     {
         QFETCH(Reach, reach);
         QFETCH(bool, noDoubleQuote);
+        QFETCH(int, limit);
         TestEnvironment env;
         Program p;
         QVERIFY(reach(p, env));
@@ -161,6 +179,25 @@ private slots:
                                  + (noDoubleQuote ? QStringLiteral("'") : QStringLiteral("\"")) + QStringLiteral("?");
         QCOMPARE(shown(), expected);
         QVERIFY(Cp1252::canEncode(shown()));
+
+        // A control character pasted is a blank, so nothing after a zero is lost when the file is
+        // read again; the no-break space stays itself.
+        selectAll();
+        paste(QStringLiteral("N") + QChar(0) + QStringLiteral("b\tc") + QChar(0xA0) + QChar(0x1B));
+        QCOMPARE(shown(), QStringLiteral("N b c") + QChar(0xA0) + QStringLiteral(" "));
+        // A line break shows on a line of its own only in the multi-line box.
+        selectAll();
+        paste(QStringLiteral("x\r\ny") + QChar(0x7F));
+        const bool multiLine = qobject_cast<QTextEdit *>(QApplication::focusWidget());
+        QCOMPARE(shown(), multiLine ? QStringLiteral("x\ny ") : QStringLiteral("x  y "));
+
+        // The limit counts what the file will hold: an emoji is one "?", and what follows it fits.
+        if (limit == 0)
+            return;
+        selectAll();
+        paste(QString(limit - 2, u'x'));
+        paste(QStringLiteral("😀yz"));
+        QCOMPARE(shown(), QString(limit - 2, u'x') + QStringLiteral("?y"));
     }
 };
 

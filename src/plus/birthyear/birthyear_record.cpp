@@ -31,7 +31,10 @@ std::optional<int> ParseYear(const QString &text)
 
 QString TextFromField(const QString &field)
 {
-    QString text = field.left(field.indexOf(QChar(0)));
+    // A zero, which no box lets in, reads as a blank: a never-written field reads empty, and the
+    // text after a zero an older save left stays.
+    QString text = field;
+    text.replace(QChar(0), u' ');
     text = Vb::RTrim(text);
     text.replace(QLatin1String("\r\n"), QLatin1String("\r"));
     return text;

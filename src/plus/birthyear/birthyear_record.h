@@ -26,8 +26,8 @@ struct YearTexts {
 // it ignored), rounded half to even, when that number lies from 1900 to 2025; none otherwise.
 std::optional<int> ParseYear(const QString &text);
 
-// A stored field as the program holds it: up to its first byte of 0, without its trailing
-// blanks, CR LF as CR.
+// A stored field as the program holds it: a byte of 0 as a blank, without its trailing blanks,
+// CR LF as CR.
 QString TextFromField(const QString &field);
 // A text as the file stores it: CR as CR LF (the caller pads and cuts it to its field).
 QString FieldFromText(const QString &text);

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 
 namespace {
 
@@ -17,6 +16,22 @@ QString programText(QString text)
     text.replace(QLatin1String("\r\n"), QLatin1String("\r"));
     text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     return text;
+}
+
+// The document's own characters with its paragraph ends as LF. Its plain text would make a
+// no-break space a blank, which the file would then keep.
+QString boxText(QString raw)
+{
+    for (QChar &c : raw) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    }
+    return raw;
+}
+
+QString held(const QString &text)
+{
+    return EightBitInput::held(text, EightBitInput::QuotesKept, EightBitInput::LineBreaksKept);
 }
 
 } // namespace
@@ -38,13 +53,13 @@ EditBox::EditBox(QWidget *parent, int maxLength) : QTextEdit(parent), maxLength_
 
 QString EditBox::text() const
 {
-    return programText(toPlainText());
+    return programText(boxText(document()->toRawText()));
 }
 
 void EditBox::setText(const QString &text)
 {
     settingText_ = true;
-    QString shown = text;
+    QString shown = held(text);
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     setPlainText(shown);
@@ -59,7 +74,7 @@ int EditBox::length() const
 
 int EditBox::room() const
 {
-    const QString selected = programText(textCursor().selection().toPlainText());
+    const QString selected = programText(boxText(textCursor().selectedText()));
     return maxLength_ - (length() - BirthyearRecord::StoredLength(selected));
 }
 
@@ -90,7 +105,7 @@ void EditBox::insertFromMimeData(const QMimeData *source)
 {
     if (!source || !source->hasText())
         return;
-    const QString pasted = EightBitInput::held(programText(source->text()), EightBitInput::QuotesKept);
+    const QString pasted = held(programText(source->text()));
     // As much as fits, a line break only whole.
     int room = this->room();
     qsizetype take = 0;
@@ -106,4 +121,12 @@ void EditBox::insertFromMimeData(const QMimeData *source)
     QTextCursor cursor = textCursor();
     cursor.insertText(shown);
     setTextCursor(cursor);
+}
+
+QMimeData *EditBox::createMimeDataFromSelection() const
+{
+    // What the box copies or drags out, and takes back in, keeps its no-break spaces.
+    auto *copied = new QMimeData;
+    copied->setText(boxText(textCursor().selectedText()));
+    return copied;
 }

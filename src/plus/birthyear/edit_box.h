@@ -5,7 +5,7 @@
 // The Birthyear edit box: plain text, centred, holding at most `maxLength` characters where a line
 // break counts two (as the file stores it). Typing past the limit is refused and a paste or a drop
 // is cut to what fits; text set by code is never cut. Its text uses the program's CR line breaks.
-// It takes only what the 8-bit file holds (EightBitInput).
+// It takes only what the 8-bit file holds (EightBitInput), line breaks included.
 class EditBox : public QTextEdit {
     Q_OBJECT
 public:
@@ -25,6 +25,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
+    QMimeData *createMimeDataFromSelection() const override;
 
 private:
     // The room left once the selection, which an insertion replaces, is gone.

@@ -70,7 +70,9 @@ private slots:
         QTest::addColumn<int>("stored"); // the text's length in the file
         QTest::newRow("padded") << QString("Gold rush").leftJustified(500) << "Gold rush" << 9;
         QTest::newRow("line break") << QString("One\r\nTwo").leftJustified(500) << "One\rTwo" << 8;
-        QTest::newRow("ends at a zero") << QString("Half") + QChar(0) + "rest" << "Half" << 4;
+        // A zero is no text: it reads as a blank, and zeros at the end of a field as none.
+        QTest::newRow("a zero inside") << QString("Half") + QChar(0) + "rest" << "Half rest" << 9;
+        QTest::newRow("zeros at the end") << QString("Half") + QString(496, QChar(0)) << "Half" << 4;
         QTest::newRow("never written") << QString(500, QChar(0)) << "" << 0;
         QTest::newRow("all 500") << QString(500, 'x') << QString(500, 'x') << 500;
         QTest::newRow("inner blanks kept") << QString(" a  b ").leftJustified(500) << " a  b" << 5;

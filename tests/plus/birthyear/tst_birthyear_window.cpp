@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -289,6 +290,39 @@ private slots:
         expected.replace(50 * kRecord, kRecord, record("S51 war", "L51 jazz"));
         QCOMPARE(saved, expected);
         QCOMPARE(ReadTestFile(env.contentDir() + QLatin1Char('/') + kFile), fileOf(126));
+    }
+
+    // A pasted control character is saved as the blank it shows, so the text after it comes back
+    // from the file; a zero an older save left inside a text reads back as a blank as well. A
+    // no-break space is saved as itself.
+    void nothingLostAfterAControlCharacter()
+    {
+        TestEnvironment env;
+        QByteArray bytes = fileOf(126);
+        bytes.replace((1960 - 1900) * kRecord, kRecord, record(QByteArray("Old", 4) + "rest", "L61"));
+        shipTexts(env, bytes);
+        Birthyear b(env);
+        QVERIFY(b.openWindow());
+        b.readYear(1950);
+        b.editSide("Command2");
+        QGuiApplication::clipboard()->setText(QStringLiteral("N<a") + QChar(0) + QStringLiteral("b>M\r\nx\ty"));
+        b.editBox()->paste();
+        QKeyEvent nbsp(QEvent::KeyPress, Qt::Key_nobreakspace, Qt::NoModifier, QString(QChar(0xA0)));
+        QApplication::sendEvent(b.editBox(), &nbsp);
+        b.type(QStringLiteral("z"));
+        const QString edited = QStringLiteral("S51N<a b>M\rx y") + QChar(0xA0) + QStringLiteral("z");
+        QCOMPARE(b.w->seriousText(), edited);
+        QCOMPARE(b.label("Label5")->text(), QString(edited).replace(u'\r', u'\n'));
+        env.dialogs->expectMessage(QStringLiteral("Save Input or Changes made to 1950?"), kEditTitle,
+                                   kYesNoCancelQuestion, AnswerYes);
+        b.button("Command5")->click();
+        QCOMPARE(recordOf(b.programFile(), 1950), record("S51N<a b>M\r\nx y\xA0z", "L51"));
+        b.readYear(1951);
+        b.readYear(1950);
+        QCOMPARE(b.w->seriousText(), edited);
+        b.readYear(1960);
+        QCOMPARE(b.w->seriousText(), QStringLiteral("Old rest"));
+        QCOMPARE(b.label("Label5")->text(), QStringLiteral("Old rest"));
     }
 
     void editingAsksForWhatItNeeds()
