@@ -1,21 +1,26 @@
 #pragma once
 // Texts that keep to their columns and titles that keep between the margins, at any print font:
 // a printout's rows, headings and titles wrap where their room ends instead of running into a
-// neighbour, over a rule or off the paper. No text starts closer than a quarter inch to the
-// paper's edge, and printouts that break their own pages carry their rows to new pages under
-// the page's title and headings.
+// neighbour, over a rule or off the paper. No text starts or ends closer than a quarter inch
+// to the paper's edge, and printouts that break their own pages carry their rows to new pages
+// under the page's title and headings.
 
 #include "platform/printing/print_document.h"
 
 #include <functional>
 #include <optional>
 
-// The least distance of a printed text from the paper's left and top edges: a quarter inch.
-// A column that would start nearer moves right just enough; its rules stay where they are.
+// The least distance of a printed text from the paper's edges: a quarter inch. A column that
+// would start nearer moves right just enough, one whose words would end nearer wraps them
+// before it; its rules stay where they are.
 inline constexpr double kPaperEdgeClearance = 360;
 
-// A text kept to its column, from `left` to `right`: it wraps there, a word wider than the
-// column breaking inside it. Each line starts at `left` or, with a `centre`, is centred on it as
+// The part of the paper a printout's texts keep to: a quarter inch inside its edges, or up to
+// the margin on a side where the user made that smaller (Auto Size, the preview's margins).
+QRectF textArea(const PrintDocument &doc);
+
+// A text kept to its column, from `left` to `right` (and to the textArea): it wraps there, a
+// word wider than the column breaking inside it. Each line starts at `left` or, with a `centre`, is centred on it as
 // far as the column lets it. The cells of a row with the same `entry` belong to one entry (a
 // time and its appointment); a row is one entry unless its cells say otherwise.
 struct ColumnCell {

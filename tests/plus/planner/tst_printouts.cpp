@@ -80,6 +80,9 @@ qsizetype inkOf(const QStringList &texts)
     return n;
 }
 
+// A word as long as a planner entry may be (45 characters).
+const QString kLongestWord = QStringLiteral("Pneumonoultramicroscopicsilicovolcanoconiosis");
+
 QList<MonthListRow> monthRows(int count)
 {
     QList<MonthListRow> rows;
@@ -371,12 +374,15 @@ private slots:
             boxes.times[n] = QStringLiteral("%1:30 PM").arg(n % 12 + 1);
             boxes.entries[n] = entries[n % entries.size()];
         }
-        // Fifteen days of ten entries each.
+        // Fifteen days of ten entries each; one a day a word as long as an entry may be, which
+        // breaks where its column ends.
         QList<MonthListRow> monthList;
         for (int day = 1; day <= 15; ++day)
-            for (int k = 0; k < 10; ++k)
-                monthList.append({k ? QString() : DayLabel(day), QStringLiteral("10:30 AM"),
-                                  QStringLiteral("Call Ann about the school trip #%1").arg(monthList.size() + 1)});
+            for (int k = 0; k < 10; ++k) {
+                const QString call = QStringLiteral("Call Ann about the school trip #%1").arg(monthList.size() + 1);
+                monthList.append(
+                    {k ? QString() : DayLabel(day), QStringLiteral("10:30 AM"), k == 4 ? kLongestWord : call});
+            }
 
         // The entry columns, from where their entries start, with the entries each must hold.
         struct EntryColumn {
