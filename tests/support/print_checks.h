@@ -8,12 +8,10 @@
 #include <algorithm>
 
 // Every pair of texts on the page whose boxes overlap, as "first | second"; empty when none do.
-// Boxes that only touch do not overlap, nor do boxes that meet within half a twip: the To Do list
-// starts its rows on whole twips, as its Part keeps them, which may close a row that much onto
-// the one above.
+// Boxes that only touch do not overlap.
 inline QStringList OverlappingTexts(const PrintPage &page)
 {
-    constexpr double tolerance = 0.5;
+    constexpr double tolerance = 0.01;
     QList<PrintItem> texts;
     for (const PrintItem &item : page.items)
         if (item.kind == PrintItem::Text)

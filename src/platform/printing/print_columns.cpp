@@ -1,7 +1,5 @@
 #include "platform/printing/print_columns.h"
 
-#include "core/vb.h"
-
 #include <cmath>
 
 namespace {
@@ -191,8 +189,9 @@ void PagedRows::openPage()
 
 void PagedRows::alignTop()
 {
+    // Up, not to the nearest: a row moved up would print over the one above.
     if (options_.wholeTwipTops)
-        doc_.setCurrentY(double(Vb::Round(doc_.currentY())));
+        doc_.setCurrentY(std::ceil(doc_.currentY() - kTolerance));
 }
 
 bool PagedRows::fitsHere(qsizetype lines) const

@@ -79,7 +79,7 @@ public:
         // How far above the bottom margin a row must start: 0, or twice the width of "P" in the
         // rows' font.
         bool letterReserve = false;
-        // Rows start on whole twips.
+        // Rows start on whole twips, never above where the row before ended.
         bool wholeTwipTops = false;
     };
     // The rows print in the document's font of the moment (S).
