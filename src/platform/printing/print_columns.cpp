@@ -155,6 +155,14 @@ double pageHeaderSize(const PrintDocument &doc, const PageHeader &header, double
     return size;
 }
 
+qsizetype linesUnderAnyHeader(const PrintDocument &doc)
+{
+    const double page = doc.pageHeight() - doc.marginBottom() - doc.marginTop();
+    // A twip less for a row top moved down to a whole twip.
+    const double room = page * (1 - kPageHeaderShare) - 1;
+    return qMax<qsizetype>(1, qsizetype(std::floor(room / doc.lineHeight() + kTolerance)));
+}
+
 // ---- PagedRows ---------------------------------------------------------------------------------
 
 PagedRows::PagedRows(PrintDocument &doc, PageHeader header, Options options)

@@ -63,6 +63,11 @@ inline constexpr double kPageHeaderShare = 1.0 / 3;
 // the document's paper.
 double pageHeaderSize(const PrintDocument &doc, const PageHeader &header, double top, double bottom);
 
+// The lines of the document's font that every page of PagedRows holds under its header at the
+// least, the header taking no more than its share: a cell of at most that many lines never has
+// to be split between pages. At least one.
+qsizetype linesUnderAnyHeader(const PrintDocument &doc);
+
 // The rows of a printout that breaks its own pages, each page under its title and headings.
 // The first row opens the first page with the header; a row that does not fit where it is
 // (starting above the bottom reserve, ending above the bottom margin) moves whole to a new page
