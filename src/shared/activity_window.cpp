@@ -591,7 +591,7 @@ void ActivityWindow::resizeEvent(QResizeEvent *e)
 
 void ActivityWindow::runResizeSteps()
 {
-    if (loaded_ && frameValues().restoresOnResize && !restoringToolbar_ && !isClosing()) {
+    if (loaded_ && !restoringToolbar_ && !isClosing()) {
         restoringToolbar_ = true;
         RestoreMainToolbar();
         if (!yieldEvents())

@@ -159,8 +159,7 @@ protected:
         // stands to the left of the middle.
         double bottomReserve = 255;
         double leftOffset = 30;
-        // The main toolbar is laid out again after a resize, and at every Activate.
-        bool restoresOnResize = true;
+        // The main toolbar is laid out again at every Activate, as it is after every resize.
         bool restoresOnActivate = true;
         bool keepsPrintFontEffects = false; // PrintFontUnderline and PrintFontStrikethru stay
         // The colours (panel colour and colour records) load at every Activate, not at Load.

@@ -8,12 +8,10 @@
 #include <algorithm>
 
 // Every pair of texts on the page whose boxes overlap, as "first | second"; empty when none do.
-// Boxes that only touch do not overlap, nor do boxes that meet within half a twip: the To Do list
-// starts its rows on whole twips, as its Part keeps them, which may close a row that much onto
-// the one above.
+// Boxes that only touch do not overlap.
 inline QStringList OverlappingTexts(const PrintPage &page)
 {
-    constexpr double tolerance = 0.5;
+    constexpr double tolerance = 0.01;
     QList<PrintItem> texts;
     for (const PrintItem &item : page.items)
         if (item.kind == PrintItem::Text)
@@ -74,15 +72,15 @@ inline QStringList TextsOutside(const PrintPage &page, const QRectF &area)
     return found;
 }
 
-// Every text on the page that starts (its top left corner) nearer than a quarter inch to the
-// paper's edge, with where it stands.
-inline QStringList TextsStartingNearTheEdge(const PrintDocument &doc, const PrintPage &page)
+// Every text on the page that starts or ends nearer than a quarter inch to the paper's edge,
+// with where it stands.
+inline QStringList TextsNearTheEdge(const PrintDocument &doc, const PrintPage &page)
 {
     constexpr double clearance = 360 - 0.01;
     const QRectF inset = PaperArea(doc).adjusted(clearance, clearance, -clearance, -clearance);
     QStringList found;
     for (const PrintItem &item : page.items)
-        if (item.kind == PrintItem::Text && !inset.contains(item.box.topLeft()))
+        if (item.kind == PrintItem::Text && !inset.contains(item.box))
             found << TextPlace(item);
     return found;
 }
@@ -177,8 +175,8 @@ inline QList<QRectF> ColumnsBetween(const QList<double> &across, double top, dou
 
 // What spoils page `number` of a printout whose title stands above `headingsTop` and whose
 // headings and rows stand below it in `cells`: a title line outside the page's margins or not
-// centred on the page, a heading or row text outside its cell, a text off the paper, starting
-// within a quarter inch of its edge or over another. Empty when the page is sound.
+// centred on the page, a heading or row text outside its cell, a text off the paper, starting or
+// ending within a quarter inch of its edge, or over another. Empty when the page is sound.
 inline QStringList PageLayoutFaults(const PrintDocument &doc, int number, double headingsTop,
                                     const QList<QRectF> &cells)
 {
@@ -192,7 +190,7 @@ inline QStringList PageLayoutFaults(const PrintDocument &doc, int number, double
     faults << TextsOutsideTheirCells(TextsBetween(page, headingsTop, doc.pageHeight() + 1), cells);
     for (const QString &text : TextsOutside(page, PaperArea(doc)))
         faults << QStringLiteral("off the paper: ") + text;
-    for (const QString &text : TextsStartingNearTheEdge(doc, page))
+    for (const QString &text : TextsNearTheEdge(doc, page))
         faults << QStringLiteral("near the paper's edge: ") + text;
     for (const QString &pair : OverlappingTexts(page))
         faults << QStringLiteral("over each other: ") + pair;

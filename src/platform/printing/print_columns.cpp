@@ -1,7 +1,5 @@
 #include "platform/printing/print_columns.h"
 
-#include "core/vb.h"
-
 #include <cmath>
 
 namespace {
@@ -44,9 +42,11 @@ struct LaidRow {
 
 LaidRow layRow(const PrintDocument &doc, const QList<ColumnCell> &cells)
 {
+    const QRectF area = textArea(doc);
     LaidRow row;
     for (ColumnCell cell : cells) {
-        cell.left = qMax(cell.left, kPaperEdgeClearance);
+        cell.left = qMax(cell.left, area.left());
+        cell.right = qMin(cell.right, area.right());
         row.lines << doc.columnLines(cell.text, cell.right - cell.left);
         row.count = qMax(row.count, row.lines.last().size());
         row.cells << cell;
@@ -70,11 +70,12 @@ void printRowLines(PrintDocument &doc, const LaidRow &row, qsizetype from, qsize
 {
     const double lh = doc.lineHeight();
     const double bottom = doc.pageHeight() - doc.marginBottom();
-    double y = qMax(doc.currentY(), kPaperEdgeClearance);
+    const double top = textArea(doc).top();
+    double y = qMax(doc.currentY(), top);
     for (qsizetype i = 0; i < count; ++i) {
         if (doc.autoPageBreak() && y > doc.marginTop() + kTolerance && y + lh > bottom + kTolerance) {
             doc.newPage();
-            y = qMax(doc.currentY(), kPaperEdgeClearance);
+            y = qMax(doc.currentY(), top);
         }
         for (qsizetype c = 0; c < row.cells.size(); ++c) {
             const QStringList &lines = row.lines[c];
@@ -96,6 +97,15 @@ void printRowLines(PrintDocument &doc, const LaidRow &row, qsizetype from, qsize
 }
 
 } // namespace
+
+QRectF textArea(const PrintDocument &doc)
+{
+    const double left = qMin(kPaperEdgeClearance, doc.marginLeft());
+    const double top = qMin(kPaperEdgeClearance, doc.marginTop());
+    const double right = qMin(kPaperEdgeClearance, doc.marginRight());
+    const double bottom = qMin(kPaperEdgeClearance, doc.marginBottom());
+    return QRectF(QPointF(left, top), QPointF(doc.pageWidth() - right, doc.pageHeight() - bottom));
+}
 
 ColumnCell cellBetweenRules(const QString &text, double leftRule, double rightRule, std::optional<double> centre)
 {
@@ -145,6 +155,14 @@ double pageHeaderSize(const PrintDocument &doc, const PageHeader &header, double
     return size;
 }
 
+qsizetype linesUnderAnyHeader(const PrintDocument &doc)
+{
+    const double page = doc.pageHeight() - doc.marginBottom() - doc.marginTop();
+    // A twip less for a row top moved down to a whole twip.
+    const double room = page * (1 - kPageHeaderShare) - 1;
+    return qMax<qsizetype>(1, qsizetype(std::floor(room / doc.lineHeight() + kTolerance)));
+}
+
 // ---- PagedRows ---------------------------------------------------------------------------------
 
 PagedRows::PagedRows(PrintDocument &doc, PageHeader header, Options options)
@@ -179,8 +197,9 @@ void PagedRows::openPage()
 
 void PagedRows::alignTop()
 {
+    // Up, not to the nearest: a row moved up would print over the one above.
     if (options_.wholeTwipTops)
-        doc_.setCurrentY(double(Vb::Round(doc_.currentY())));
+        doc_.setCurrentY(std::ceil(doc_.currentY() - kTolerance));
 }
 
 bool PagedRows::fitsHere(qsizetype lines) const

@@ -1,21 +1,26 @@
 #pragma once
 // Texts that keep to their columns and titles that keep between the margins, at any print font:
 // a printout's rows, headings and titles wrap where their room ends instead of running into a
-// neighbour, over a rule or off the paper. No text starts closer than a quarter inch to the
-// paper's edge, and printouts that break their own pages carry their rows to new pages under
-// the page's title and headings.
+// neighbour, over a rule or off the paper. No text starts or ends closer than a quarter inch
+// to the paper's edge, and printouts that break their own pages carry their rows to new pages
+// under the page's title and headings.
 
 #include "platform/printing/print_document.h"
 
 #include <functional>
 #include <optional>
 
-// The least distance of a printed text from the paper's left and top edges: a quarter inch.
-// A column that would start nearer moves right just enough; its rules stay where they are.
+// The least distance of a printed text from the paper's edges: a quarter inch. A column that
+// would start nearer moves right just enough, one whose words would end nearer wraps them
+// before it; its rules stay where they are.
 inline constexpr double kPaperEdgeClearance = 360;
 
-// A text kept to its column, from `left` to `right`: it wraps there, a word wider than the
-// column breaking inside it. Each line starts at `left` or, with a `centre`, is centred on it as
+// The part of the paper a printout's texts keep to: a quarter inch inside its edges, or up to
+// the margin on a side where the user made that smaller (Auto Size, the preview's margins).
+QRectF textArea(const PrintDocument &doc);
+
+// A text kept to its column, from `left` to `right` (and to the textArea): it wraps there, a
+// word wider than the column breaking inside it. Each line starts at `left` or, with a `centre`, is centred on it as
 // far as the column lets it. The cells of a row with the same `entry` belong to one entry (a
 // time and its appointment); a row is one entry unless its cells say otherwise.
 struct ColumnCell {
@@ -58,6 +63,11 @@ inline constexpr double kPageHeaderShare = 1.0 / 3;
 // the document's paper.
 double pageHeaderSize(const PrintDocument &doc, const PageHeader &header, double top, double bottom);
 
+// The lines of the document's font that every page of PagedRows holds under its header at the
+// least, the header taking no more than its share: a cell of at most that many lines never has
+// to be split between pages. At least one.
+qsizetype linesUnderAnyHeader(const PrintDocument &doc);
+
 // The rows of a printout that breaks its own pages, each page under its title and headings.
 // The first row opens the first page with the header; a row that does not fit where it is
 // (starting above the bottom reserve, ending above the bottom margin) moves whole to a new page
@@ -74,7 +84,7 @@ public:
         // How far above the bottom margin a row must start: 0, or twice the width of "P" in the
         // rows' font.
         bool letterReserve = false;
-        // Rows start on whole twips.
+        // Rows start on whole twips, never above where the row before ended.
         bool wholeTwipTops = false;
     };
     // The rows print in the document's font of the moment (S).

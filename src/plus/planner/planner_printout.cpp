@@ -4,28 +4,53 @@
 #include "platform/printing/print_columns.h"
 #include "shared/hinfo1.h"
 
+#include <algorithm>
+
 namespace {
 
-// The day's columns: a time centred on its place in a cell that ends where its entry starts and
-// reaches as far left as it reaches right of its place, but no nearer than a quarter inch to the
-// paper's edge; the entry from its place to `entryRight`. Where the quarter inch leaves the time
-// less room than an "M" of the print font, the entries start right of that room and a cell's
-// padding. The two sides of the two-column day are two entries (`side`), so a row split over
-// pages never prints a side that ended again beside the other.
+// The day's columns: a time centred on its place in a cell from as far left of that place as the
+// entries' place lies right of it (no nearer than a quarter inch to the paper's edge) to a blank's
+// width before its entry, so the two never read as one word; the entry from its place to
+// `entryRight`. Where that leaves the time less room than an "M" of the print font, or too little
+// for a page to hold one of the day's `times` whole beside a row that goes on over pages, the
+// entries start further right, just enough. The two sides of the two-column day are two entries
+// (`side`), so a row split over pages never prints a side that ended again beside the other.
 struct DayColumn {
     double timeCentre = 0;
     double timeLeft = 0;
+    double timeRight = 0;
     double entryLeft = 0;
     double entryRight = 0;
     int side = 0;
 
-    DayColumn(const PrintDocument &doc, double centre, double entryPlace, double right, int entryNumber = 0)
-        : timeCentre(centre), timeLeft(qMax(kPaperEdgeClearance, 2 * centre - entryPlace)),
-          entryLeft(qMax(entryPlace, timeLeft + doc.textWidth(QStringLiteral("M")) + PrintDocument::kCellPadding)),
-          entryRight(right), side(entryNumber)
+    DayColumn(const PrintDocument &doc, double centre, double entryPlace, double right, const QStringList &times,
+              int entryNumber = 0)
+        : timeCentre(centre), timeLeft(qMax(textArea(doc).left(), 2 * centre - entryPlace)), entryRight(right),
+          side(entryNumber)
     {
+        const double gap = blank(doc);
+        const double letter = doc.textWidth(QStringLiteral("M"));
+        entryLeft = qMax(entryPlace, timeLeft + letter + gap);
+        const qsizetype pageLines = linesUnderAnyHeader(doc);
+        const auto timesFit = [&](double left) {
+            return std::all_of(times.begin(), times.end(), [&](const QString &time) {
+                return doc.columnLines(time, left - gap - timeLeft).size() <= pageLines;
+            });
+        };
+        // The entries keep an "M" of room; a time that no width there would fit stays as it is.
+        double fits = entryRight - letter;
+        if (fits > entryLeft && !timesFit(entryLeft) && timesFit(fits)) {
+            double tooNarrow = entryLeft;
+            while (fits - tooNarrow > 1) {
+                const double middle = (tooNarrow + fits) / 2;
+                (timesFit(middle) ? fits : tooNarrow) = middle;
+            }
+            entryLeft = fits;
+        }
+        timeRight = entryLeft - gap;
     }
-    ColumnCell time(const QString &text) const { return {text, timeLeft, entryLeft, timeCentre, side}; }
+    static double blank(const PrintDocument &doc) { return doc.textWidth(QStringLiteral(" ")); }
+    ColumnCell time(const QString &text) const { return {text, timeLeft, timeRight, timeCentre, side}; }
     ColumnCell entry(const QString &text) const { return {text, entryLeft, entryRight, std::nullopt, side}; }
     // The headings: "Time" as a time, the entries' heading centred on `entryHeadingCentre`.
     QList<ColumnCell> headings(double entryHeadingCentre) const
@@ -62,6 +87,11 @@ PageHeader dayHeading(QDate date, const QList<ColumnCell> &headings)
         doc.setCurrentY(doc.currentY() + 10);
         doc.setFontUnderline(underline);
     };
+}
+
+QStringList timesOf(const DayBoxes &boxes)
+{
+    return QStringList(boxes.times.begin(), boxes.times.end());
 }
 
 bool slotEmpty(const DayBoxes &boxes, int n)
@@ -138,7 +168,7 @@ void BuildDayPrintoutOneColumn(PrintDocument &document, const PlannerPrintGroup 
 {
     beginDocument(document, group);
     const double w = document.pageWidth();
-    const DayColumn column(document, w / 10, w / 6, w - document.marginRight());
+    const DayColumn column(document, w / 10, w / 6, w - document.marginRight(), timesOf(boxes));
     {
         PagedRows rows(document, dayHeading(date, column.headings(w / 3)));
         for (int n = 0; n < DayBoxes::Rows; ++n) {
@@ -154,13 +184,14 @@ void BuildDayPrintoutTwoColumns(PrintDocument &document, const PlannerPrintGroup
 {
     beginDocument(document, group);
     const double w = document.pageWidth();
-    // Each side keeps to its own width: the left entries end where the right-hand time's cell
-    // begins, the right ones at the right margin.
-    const DayColumn right(document, w / 1.85, w / 1.65, w - document.marginRight(), 1);
-    const DayColumn left(document, w / 20, w / 9, right.timeLeft);
+    // Each side keeps to its own width: the left entries end a blank before the right-hand
+    // time's cell begins, the right ones at the right margin.
+    constexpr int kRight = DayBoxes::Rows / 2;
+    const QStringList times = timesOf(boxes);
+    const DayColumn right(document, w / 1.85, w / 1.65, w - document.marginRight(), times.mid(kRight), 1);
+    const DayColumn left(document, w / 20, w / 9, right.timeLeft - DayColumn::blank(document), times.first(kRight));
     {
         PagedRows rows(document, dayHeading(date, left.headings(w / 3.55) + right.headings(w / 1.3)));
-        constexpr int kRight = DayBoxes::Rows / 2;
         for (int n = 0; n < kRight; ++n) {
             if (slotEmpty(boxes, n) && slotEmpty(boxes, n + kRight))
                 continue;

@@ -24,10 +24,12 @@ QString AsOfLine(QDate today);
 // slot that has any text, time centred on W / 10 and entry from W / 6. In every printout each
 // text wraps within its own column, a word wider than the column breaking inside it, and a
 // heading keeps to its column too; a title wraps between the page's margins, each line centred.
-// No text starts nearer than a quarter inch to the paper's edge: a time column that would moves
-// right. Rows break onto pages as PagedRows says: every page opens with the title and headings,
-// a row moves whole to the next page when it can, and one taller than a page goes on under the
-// next page's title and headings, its time beside it again.
+// No text starts or ends nearer than a quarter inch to the paper's edge: a time column that would
+// start nearer moves right. A time and its entry keep a blank's width apart. Rows break onto pages
+// as PagedRows says: every page opens with the title and headings, a row moves whole to the next
+// page when it can, and one taller than a page goes on under the next page's title and headings,
+// its time whole beside it again (the entries start right of W / 6 where a page could not hold a
+// time whole in its column).
 void BuildDayPrintoutOneColumn(PrintDocument &document, const PlannerPrintGroup &group, QDate date,
                                const DayBoxes &boxes);
 // As one column, with boxes 0 to 6 on the left beside 7 to 13 on the right; a line is left out

@@ -139,11 +139,6 @@ PageHeader worksheetHeading(const ToDoPrintSettings &settings, double &headingTo
 
 } // namespace
 
-void PrintAsOfLine(PrintDocument &doc, const ToDoPrintSettings &settings)
-{
-    printAsOf(doc, settings, settings.font.size);
-}
-
 void BuildListPrintout(PrintDocument &doc, const ToDoRows &rows, const ToDoPrintSettings &settings)
 {
     Build build(doc, settings);

@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(page.pageCount(), 1);
         QCOMPARE(TextsOutsideTheirCells(page.page(1), MonthPageCells(date)).join(QLatin1Char('\n')), QString());
         QCOMPARE(OverlappingTexts(page.page(1)), QStringList());
-        QCOMPARE(TextsStartingNearTheEdge(page, page.page(1)), QStringList());
+        QCOMPARE(TextsNearTheEdge(page, page.page(1)), QStringList());
 
         // The lines shown are the day's first ones, in order, each as much of its start as fits.
         const QList<PrintItem> shownLines = linesOfDay(page.page(1), date, days.first());

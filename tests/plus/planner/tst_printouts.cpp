@@ -4,6 +4,7 @@
 #include "plus/planner/planner_printout.h"
 #include "print_checks.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -78,6 +79,19 @@ qsizetype inkOf(const QStringList &texts)
     for (const QString &t : texts)
         n += QString(t).remove(QLatin1Char(' ')).size();
     return n;
+}
+
+// A word as long as a planner entry may be (45 characters).
+const QString kLongestWord = QStringLiteral("Pneumonoultramicroscopicsilicovolcanoconiosis");
+
+// Where the first printed line of `text` starts across the page.
+double firstLeftOf(const PrintDocument &doc, const QString &text)
+{
+    for (int p = 1; p <= doc.pageCount(); ++p)
+        for (const PrintItem &item : doc.page(p).items)
+            if (item.kind == PrintItem::Text && item.text.size() > 1 && text.startsWith(item.text))
+                return item.box.left();
+    return -1;
 }
 
 QList<MonthListRow> monthRows(int count)
@@ -285,7 +299,7 @@ private slots:
         QCOMPARE(TextsOutsideTheirCells(doc.page(1), cells).join(QLatin1Char('\n')), QString());
         QCOMPARE(OverlappingTexts(doc.page(1)), QStringList());
         const QList<PrintItem> rows = texts.mid(heading + 1);
-        QCOMPARE(rows[0].text, QStringLiteral("10:00 PM"));
+        QVERIFY(QStringLiteral("10:00 PM").startsWith(rows[0].text)); // it may wrap in its column
         QCOMPARE(rows[1].box.topLeft(), QPointF(W / 6, rows[0].box.top()));
         QStringList printed;
         for (const PrintItem &t : rows)
@@ -371,12 +385,15 @@ private slots:
             boxes.times[n] = QStringLiteral("%1:30 PM").arg(n % 12 + 1);
             boxes.entries[n] = entries[n % entries.size()];
         }
-        // Fifteen days of ten entries each.
+        // Fifteen days of ten entries each; one a day a word as long as an entry may be, which
+        // breaks where its column ends.
         QList<MonthListRow> monthList;
         for (int day = 1; day <= 15; ++day)
-            for (int k = 0; k < 10; ++k)
-                monthList.append({k ? QString() : DayLabel(day), QStringLiteral("10:30 AM"),
-                                  QStringLiteral("Call Ann about the school trip #%1").arg(monthList.size() + 1)});
+            for (int k = 0; k < 10; ++k) {
+                const QString call = QStringLiteral("Call Ann about the school trip #%1").arg(monthList.size() + 1);
+                monthList.append(
+                    {k ? QString() : DayLabel(day), QStringLiteral("10:30 AM"), k == 4 ? kLongestWord : call});
+            }
 
         // The entry columns, from where their entries start, with the entries each must hold.
         struct EntryColumn {
@@ -392,11 +409,14 @@ private slots:
             columns = {{W / 6, W, entriesOf(boxes, 0, 14), {}}};
         } else if (layout == TwoColumns) {
             BuildDayPrintoutTwoColumns(doc, times(size), date, boxes);
-            // The left entries start a letter "M" and a cell's padding right of the quarter inch
-            // at the least.
-            const double leftEntries = qMax(W / 9, 360 + widthAt(size, QStringLiteral("M")) + 60);
-            across = {0, leftEntries, 2 * W / 1.85 - W / 1.65, W / 1.65, W - 1440};
-            columns = {{leftEntries, across[2], entriesOf(boxes, 0, 7), {}}, {W / 1.65, W, entriesOf(boxes, 7, 7), {}}};
+            // Each side's entries start at their place, or right of it where their time needs
+            // the room; the left ones end before the right-hand time's cell.
+            const double leftEntries = firstLeftOf(doc, entries[0]);
+            const double rightEntries = firstLeftOf(doc, entries[1]);
+            QVERIFY(leftEntries >= W / 9 && rightEntries >= W / 1.65);
+            across = {0, leftEntries, 2 * W / 1.85 - W / 1.65, rightEntries, W - 1440};
+            columns = {{leftEntries, across[2], entriesOf(boxes, 0, 7), {}},
+                       {rightEntries, W, entriesOf(boxes, 7, 7), {}}};
         } else {
             BuildMonthPrintout(doc, times(size), date, QDate(2026, 9, 1), monthList, false);
             title = QStringList{QStringLiteral("Monthly Calendar For September, 2026"),
@@ -492,27 +512,34 @@ private slots:
     }
 
     // At 72 points an entry taller than the room under a page's headings goes on under the next
-    // page's title and headings, its time beside each part; the other side of a two-column row,
-    // a slot of its own, is not printed again. No letter is lost, nothing passes the bottom
-    // margin.
+    // page's title and headings, its time whole beside each part, also a time that wraps in its
+    // column; the other side of a two-column row, a slot of its own, is not printed again. No
+    // letter is lost, nothing passes the bottom margin.
     void aRowTallerThanAPageGoesOnUnderTheNextHeadings_data()
     {
         QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("entry");
-        QTest::newRow("one column") << int(OneColumn) << QStringLiteral("WWWWW WWWWW WWWWW WWWWW WWWWW WWWWW WWWWW WW");
-        QTest::newRow("two columns") << int(TwoColumns) << QStringLiteral("WWWWW WWWWW WWWWW");
+        const QString longEntry = QStringLiteral("WWWWW WWWWW WWWWW WWWWW WWWWW WWWWW WWWWW WW");
+        QTest::newRow("one column") << int(OneColumn) << QStringLiteral("9") << longEntry;
+        QTest::newRow("two columns") << int(TwoColumns) << QStringLiteral("9") << QStringLiteral("WWWWW WWWWW WWWWW");
+        QTest::newRow("one column, a time that wraps") << int(OneColumn) << QStringLiteral("12:00 PM") << longEntry;
+        QTest::newRow("two columns, a time that wraps") << int(TwoColumns) << QStringLiteral("12:00 PM") << longEntry;
     }
     void aRowTallerThanAPageGoesOnUnderTheNextHeadings()
     {
         QFETCH(int, layout);
+        QFETCH(QString, time);
         QFETCH(QString, entry);
         PrintDocument doc;
+        const QDate date(2026, 3, 14);
         if (layout == OneColumn)
-            BuildDayPrintoutOneColumn(doc, times(72), QDate(2026, 3, 14), slotsFilled({{0, "9", entry}, {1, "10", "Gym"}}));
+            BuildDayPrintoutOneColumn(doc, times(72), date, slotsFilled({{0, time, entry}, {1, "8", "Gym"}}));
         else
-            BuildDayPrintoutTwoColumns(doc, times(72), QDate(2026, 3, 14), slotsFilled({{0, "9", entry}, {7, "10", "Gym"}}));
-        QCOMPARE(doc.pageCount(), 2);
+            BuildDayPrintoutTwoColumns(doc, times(72), date, slotsFilled({{0, time, entry}, {7, "8", "Gym"}}));
+        QVERIFY(doc.pageCount() >= 2);
         QStringList printed;
+        int parts = 0;
         for (int p = 1; p <= doc.pageCount(); ++p) {
             const QList<PrintItem> texts = itemsOf(doc, p).texts;
             QVERIFY(texts.first().text.startsWith(QLatin1String("Appointments/")));
@@ -521,16 +548,78 @@ private slots:
             });
             QVERIFY(heading != texts.rend());
             const QList<PrintItem> rows = texts.mid(texts.rend() - heading);
-            QCOMPARE(rows.first().text, QStringLiteral("9"));
+            // The part of the entry on this page, and the time texts beside it, down to the
+            // next slot in the same column.
+            double entryLeft = W;
             for (const PrintItem &t : rows) {
                 QVERIFY(t.box.bottom() <= H - 1440 + 0.01);
                 printed << t.text;
+                if (t.text.startsWith(QLatin1Char('W')))
+                    entryLeft = qMin(entryLeft, t.box.left());
+            }
+            if (entryLeft == W)
+                continue;
+            ++parts;
+            double nextSlot = H;
+            for (const PrintItem &t : rows)
+                if (t.text == QLatin1String("Gym") && qAbs(t.box.left() - entryLeft) < 0.01)
+                    nextSlot = t.box.top();
+            QStringList beside;
+            for (const PrintItem &t : rows)
+                if (t.box.right() <= entryLeft && t.box.top() < nextSlot - 0.01)
+                    beside << t.text;
+            QCOMPARE(beside.join(QString()).remove(QLatin1Char(' ')), QString(time).remove(QLatin1Char(' ')));
+        }
+        QVERIFY(parts >= 2);
+        QCOMPARE(printed.count(QStringLiteral("8")), 1);
+        QCOMPARE(printed.count(QStringLiteral("Gym")), 1);
+        const QStringList ws = printed.filter(QRegularExpression(QStringLiteral("^W+$")));
+        QCOMPARE(ws.join(QString()), QString(entry).remove(QLatin1Char(' ')));
+    }
+
+    // The day's times and entries, and their headings, keep a blank's width apart, so that they
+    // never read as one word; at 72 points the headings print smaller, and how much smaller
+    // depends on the length of the date in the title.
+    void timesAndEntriesKeepABlankApart_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<QDate>("date");
+        for (const QDate date : {QDate(2026, 5, 1), QDate(2026, 3, 14), QDate(2026, 9, 16)}) {
+            const QByteArray day = date.toString(Qt::ISODate).toLatin1();
+            QTest::newRow("one column, 72 pt, " + day) << int(OneColumn) << 72.0 << date;
+            QTest::newRow("two columns, 72 pt, " + day) << int(TwoColumns) << 72.0 << date;
+        }
+        QTest::newRow("one column, 40 pt") << int(OneColumn) << 40.0 << QDate(2026, 5, 1);
+        QTest::newRow("two columns, 28 pt") << int(TwoColumns) << 28.0 << QDate(2026, 5, 1);
+    }
+    void timesAndEntriesKeepABlankApart()
+    {
+        QFETCH(int, layout);
+        QFETCH(double, size);
+        QFETCH(QDate, date);
+        DayBoxes boxes;
+        for (int n = 0; n < DayBoxes::Rows; ++n) {
+            boxes.times[n] = n % 2 ? QStringLiteral("12:00 PM") : QStringLiteral("WWWWWWWW");
+            boxes.entries[n] = QStringLiteral("Meet the whole team at the office");
+        }
+        PrintDocument doc;
+        if (layout == OneColumn)
+            BuildDayPrintoutOneColumn(doc, times(size), date, boxes);
+        else
+            BuildDayPrintoutTwoColumns(doc, times(size), date, boxes);
+        QStringList touching;
+        for (int p = 1; p <= doc.pageCount(); ++p) {
+            const QList<PrintItem> texts = itemsOf(doc, p).texts;
+            for (const PrintItem &a : texts) {
+                const double blank = widthAt(a.font.size, QStringLiteral(" "));
+                for (const PrintItem &b : texts)
+                    if (qAbs(a.box.top() - b.box.top()) < 0.01 && b.box.left() >= a.box.right() - 0.01
+                        && b.box.left() < a.box.right() + blank - 0.01)
+                        touching << QStringLiteral("page %1: %2 | %3").arg(p).arg(TextPlace(a), TextPlace(b));
             }
         }
-        QCOMPARE(printed.count(QStringLiteral("9")), 2);
-        QCOMPARE(printed.count(QStringLiteral("10")), 1);
-        QCOMPARE(printed.count(QStringLiteral("Gym")), 1);
-        QCOMPARE(printed.filter(QStringLiteral("W")).join(QString()), QString(entry).remove(QLatin1Char(' ')));
+        QCOMPARE(touching.join(QLatin1Char('\n')), QString());
     }
 
     // December 2012 printed on January 28, 2013: 60 rows over several pages, each page with the

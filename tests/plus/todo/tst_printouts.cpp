@@ -5,6 +5,7 @@
 #include "print_checks.h"
 
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -46,6 +47,13 @@ bool hasLine(const PrintDocument &doc, int page, QLineF wanted)
             && qAbs(line.line.x2() - wanted.x2()) < 0.5 && qAbs(line.line.y2() - wanted.y2()) < 0.5)
             return true;
     return false;
+}
+
+// A row's top: a whole twip, at most a twip below where the row above ended.
+void verifyWholeTwipBelow(double top, double above)
+{
+    QVERIFY2(top == std::floor(top) && top >= above - 0.01 && top < above + 1,
+             qPrintable(QStringLiteral("a row at %1 under one ending at %2").arg(top).arg(above)));
 }
 
 QString padded(const QString &item) { return item.leftJustified(25, u' '); }
@@ -96,8 +104,8 @@ private slots:
         const PrintItem *second = textItem(runs, "Twenty-five characters");
         QCOMPARE(dentist->box.left(), 1440 + 360.0);
         QCOMPARE(second->box.left(), 1440 + 360.0);
-        // Each row starts on a whole twip.
-        QVERIFY(qAbs(second->box.top() - (dentist->box.top() + doc.lineHeight())) <= 0.5);
+        // Each row starts on a whole twip, not above where the row before ended.
+        verifyWholeTwipBelow(second->box.top(), dentist->box.bottom());
         const double w = doc.pageWidth();
         QVERIFY(qAbs(textItem(runs, "Monday - Mar 3, 25")->box.center().x() - w / 1.9) < 0.5);
         QCOMPARE(textItem(runs, "Monday - Mar 3, 25")->box.top(), dentist->box.top());
@@ -337,9 +345,9 @@ private slots:
         const double top = runs[0].box.top();
         QCOMPARE(runs[1].box.top(), top);
         QCOMPARE(runs[2].box.topLeft(), QPointF(1440 + 360, top + doc.lineHeight()));
-        // The next row starts on a whole twip.
+        // The next row starts on a whole twip, below the last line of the one before.
         QCOMPARE(runs[3].box.left(), 1440 + 360.0);
-        QVERIFY(qAbs(runs[3].box.top() - (top + 2 * doc.lineHeight())) <= 0.5);
+        verifyWholeTwipBelow(runs[3].box.top(), runs[2].box.bottom());
         QCOMPARE(runs[4].box.top(), runs[3].box.top());
     }
 
