@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace WindowPlacement {
@@ -139,6 +140,154 @@ void placeAgainOnceFramed(QWidget *window, std::function<void()> place)
     new PlaceOnceFramed(window, std::move(place));
 }
 
+// Holds a window at a frame: its place until the window manager has put it there, its size for as
+// long as the frame is held. It goes by what the window manager reports, never by time: a window
+// the window manager still holds maximised (a switch out of full screen, answered late on a busy
+// machine) is left alone until it reports the window back in its normal state, as a frame set
+// before then is lost to the place it restores the window to.
+class FrameHolder : public QObject {
+public:
+    static FrameHolder *of(QWidget *window)
+    {
+        auto *holder =
+            window->findChild<FrameHolder *>(QStringLiteral("kestrovaFrameHolder"), Qt::FindDirectChildrenOnly);
+        return holder ? holder : new FrameHolder(window);
+    }
+
+    void hold(const QRect &frame, bool fixedSize)
+    {
+        frame_ = frame;
+        fixedSize_ = fixedSize;
+        placed_ = false;
+        triesLeft_ = kTries;
+        if (window_->isVisible())
+            apply();
+        else
+            setInner(frame.marginsRemoved(frameless(window_) ? QMargins() : borrowedFrameMargins(fixedSize)), true);
+    }
+
+    void release()
+    {
+        frame_.reset();
+        window_->setMinimumSize(0, 0);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window_) {
+            if (event->type() == QEvent::Show) {
+                watchNativeWindow();
+                applyLater();
+            }
+            return false;
+        }
+        if (watched != native_ || !event->spontaneous())
+            return false;
+        switch (event->type()) {
+        case QEvent::WindowStateChange:
+            reported_ = native_->windowStates();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Expose:
+            break;
+        default:
+            return false;
+        }
+        // The place and borders the window manager gives the window it holds maximised, as the
+        // window asked: its answer to a request of the normal state may come in either order.
+        if ((reported_ & kScreenSized) && (window_->windowState() & kScreenSized)) {
+            screenSizedPlace_ = native_->geometry();
+            screenSizedMargins_ = native_->frameMargins();
+        }
+        applyLater();
+        return false;
+    }
+
+private:
+    // Requests of a place that the window manager answers with another are not made for ever.
+    static constexpr int kTries = 12;
+    static constexpr Qt::WindowStates kScreenSized = Qt::WindowMaximized | Qt::WindowFullScreen;
+    static constexpr Qt::WindowStates kNotNormal = kScreenSized | Qt::WindowMinimized;
+
+    explicit FrameHolder(QWidget *window) : QObject(window), window_(window)
+    {
+        setObjectName(QStringLiteral("kestrovaFrameHolder"));
+        window->installEventFilter(this);
+        watchNativeWindow();
+    }
+
+    void watchNativeWindow()
+    {
+        QWindow *native = window_->windowHandle();
+        if (!native || native == native_)
+            return;
+        if (native_)
+            native_->removeEventFilter(this);
+        native_ = native;
+        native->installEventFilter(this);
+        reported_ = native->windowStates();
+        screenSizedPlace_ = QRect();
+    }
+
+    // After the event that asks has reached the window: the window's own idea of its place is then
+    // the window manager's, and a request for the place it thinks it has already is not dropped.
+    void applyLater()
+    {
+        if (!frame_ || applyPending_)
+            return;
+        applyPending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                applyPending_ = false;
+                apply();
+            },
+            Qt::QueuedConnection);
+    }
+
+    void apply()
+    {
+        if (!frame_ || !window_->isVisible() || !native_ || ((window_->windowState() | reported_) & kNotNormal))
+            return;
+        // Reported back in its normal state, the window keeps the place and borders of the
+        // maximised state until the window manager's next answer of its place.
+        if (screenSizedPlace_.isValid()) {
+            if (native_->geometry() == screenSizedPlace_ && native_->frameMargins() == screenSizedMargins_)
+                return;
+            screenSizedPlace_ = QRect();
+        }
+        // The borders the window manager gives it now; guessed until it has framed the window.
+        const QMargins own = frameless(window_) ? QMargins() : native_->frameMargins();
+        const bool framed = frameless(window_) || !own.isNull();
+        // Placed once: from then on the user may move it where the user likes.
+        if (!placed_ && framed && native_->frameGeometry() == *frame_)
+            placed_ = true;
+        setInner(frame_->marginsRemoved(framed ? own : borrowedFrameMargins(fixedSize_)), !placed_);
+    }
+
+    void setInner(const QRect &inner, bool place)
+    {
+        if (fixedSize_ && (window_->minimumSize() != inner.size() || window_->maximumSize() != inner.size()))
+            window_->setFixedSize(inner.size());
+        if (place && triesLeft_-- > 0)
+            window_->setGeometry(inner);
+    }
+
+    QWidget *window_;
+    QPointer<QWindow> native_;
+    Qt::WindowStates reported_;
+    std::optional<QRect> frame_;
+    bool fixedSize_ = false;
+    bool placed_ = false;
+    QRect screenSizedPlace_;
+    QMargins screenSizedMargins_;
+    bool applyPending_ = false;
+    int triesLeft_ = 0;
+};
+
 // The free area of the screen the frame falls on, or of the screen nearest to it.
 QRect screenArea(const QRect &frame)
 {
@@ -193,16 +342,12 @@ QRect expectedFrame(const QWidget *window)
 
 void setFrame(QWidget *window, const QRect &frame, bool fixedSize)
 {
-    const QMargins own = frameless(window) ? QMargins() : ownMargins(window);
-    const bool guessed = !frameless(window) && own.isNull();
-    const QRect inner = frame.marginsRemoved(guessed ? borrowedFrameMargins(fixedSize) : own);
-    const bool resized = window->isVisible() && inner.size() != window->size();
-    if (fixedSize)
-        window->setFixedSize(inner.size());
-    window->setGeometry(inner);
-    // Borders known may still be those of the window's last state, until the window manager answers.
-    if (guessed || resized)
-        placeAgainOnceFramed(window, [window, frame, fixedSize] { setFrame(window, frame, fixedSize); });
+    FrameHolder::of(window)->hold(frame, fixedSize);
+}
+
+void releaseFrame(QWidget *window)
+{
+    FrameHolder::of(window)->release();
 }
 
 void placeWhole(QWidget *window, const QRect &frame)

@@ -23,8 +23,11 @@ QRect centredOn(const QSize &frameSize, const QRect &over, int down = 0);
 // is its own frame.
 QRect expectedFrame(const QWidget *window);
 // Gives `window` the frame `frame`: its inner area is the frame less its borders. With `fixedSize`
-// that inner size is its only size.
+// that inner size is its only size. The window is placed there once the window manager has it in
+// its normal state and has framed it, and keeps that frame's size until released.
 void setFrame(QWidget *window, const QRect &frame, bool fixedSize = false);
+// Lets go of the frame `window` was given: it takes any size again (before it is maximised).
+void releaseFrame(QWidget *window);
 // Moves `window` so its frame stands at `frame`, or at the nearest place where it is whole on the
 // screen it falls on.
 void placeWhole(QWidget *window, const QRect &frame);

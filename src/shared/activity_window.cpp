@@ -237,17 +237,17 @@ void ActivityWindow::PlaceActivityWindow()
     vsElasticLight1->setEnabled(HINFO1::DisplayMode != 9);
     // The placement decides the size and the window takes no other, so a window manager offers no
     // maximise or restore that would change it. Full screen fixes the maximised main window's size.
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (HINFO1::DisplayMode != 0) {
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-        // Frame on frame: the window manager may give this fixed-size window other borders than
-        // the main window's.
-        QRect main = MainWindow::mainWindowFrame();
-        if (main.isEmpty())
-            main = QRect(WindowPlacement::expectedFrame(this).topLeft(), QSize(Twips::toPx(12000), Twips::toPx(9000)));
-        WindowPlacement::setFrame(this, main, true);
+        // Frame on frame, at the main window's corner: the smaller display's windows have one
+        // size, and the window manager may give this fixed-size window other borders than the
+        // main window's.
+        const QSize whole(Twips::toPx(12000), Twips::toPx(9000));
+        const QRect main = MainWindow::mainWindowFrame();
+        const QPoint corner = main.isEmpty() ? WindowPlacement::expectedFrame(this).topLeft() : main.topLeft();
+        WindowPlacement::setFrame(this, QRect(corner, whole), true);
     } else {
+        WindowPlacement::releaseFrame(this);
         if (const QRect main = MainWindow::mainWindowGeometry(); !main.isEmpty() && !isVisible())
             setGeometry(main);
         setFixedSize(size());

@@ -103,6 +103,8 @@ void Startfrm::StartupSequence()
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     } else {
         HINFO1::DisplayMode = 0;
+        // Full screen takes the screen's size, whatever the smaller display held it at.
+        WindowPlacement::releaseFrame(this);
         // A sensible size to come back to when the user restores the window.
         if (!isVisible())
             resize(ControlFactory::pixelsOf(12000), ControlFactory::pixelsOf(9000));
@@ -147,9 +149,10 @@ void Startfrm::CheckScreenSize()
         });
         FullScreenDisplay();
     } else if (HINFO1::DisplayMode == 9) {
-        // The window as a whole, title bar and borders included, centred by its frame.
+        // The window as a whole, title bar and borders included, centred by its frame; its fixed
+        // border takes no other size.
         const QSize whole(ControlFactory::pixelsOf(12000), ControlFactory::pixelsOf(9000));
-        WindowPlacement::setFrame(this, WindowPlacement::centredOn(whole, QRect(QPoint(), screen)));
+        WindowPlacement::setFrame(this, WindowPlacement::centredOn(whole, QRect(QPoint(), screen)), true);
     }
 }
 

@@ -67,6 +67,17 @@ bool clickLink(const QString &href)
     return false;
 }
 
+// Counts the times a window is hidden.
+struct HideCounter : QObject {
+    HideCounter(QWidget *w, int *count) : count_(count) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        *count_ += e->type() == QEvent::Hide;
+        return false;
+    }
+    int *count_;
+};
+
 } // namespace
 
 class TestHelpViewer : public QObject {
@@ -193,12 +204,21 @@ private slots:
         HelpViewer::showTopic(1000, nullptr);
         QWidget *w = HelpViewer::window();
 
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QRect frame = w->frameGeometry();
+        int hidden = 0;
+        HideCounter counter(w, &hidden);
+
         QDialog dialog;
         dialog.setModal(true);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         HelpViewer::showTopic(1010, &dialog);
         QCOMPARE(HelpViewer::window(), w);
+        // The open window stays on the screen where it stood: one taken down and put up again is
+        // placed anew by the window manager, which puts it where its frame stood.
+        QCOMPARE(hidden, 0);
+        QCOMPARE(w->frameGeometry(), frame);
         QCOMPARE(shownPage(), QStringLiteral("1010.html"));
         QVERIFY(clickLink(QStringLiteral("1000.html")));
         QCOMPARE(shownPage(), QStringLiteral("1000.html"));
@@ -208,6 +228,8 @@ private slots:
         QCOMPARE(HelpViewer::window(), w);
         QVERIFY(w->isVisible());
         QVERIFY(!w->parentWidget());
+        QCOMPARE(hidden, 0);
+        QCOMPARE(w->frameGeometry(), frame);
         QVERIFY(clickLink(QStringLiteral("2002.html")));
         QCOMPARE(shownPage(), QStringLiteral("2002.html"));
     }

@@ -338,6 +338,31 @@ private slots:
         QVERIFY(sizeIsFixed(w));
     }
 
+    // The smaller display's windows are 800 by 600 with their frames, also after a switch while
+    // the program runs and a drag at the main window's border.
+    void smallerDisplayWindowsHaveOneSize()
+    {
+        TestEnvironment env;
+        Program p;
+        p.main->SmallerScreenDisplay();
+        QTRY_COMPARE(p.main->frameGeometry().size(), QSize(800, 600));
+        // Two drags at the border, as a user tries again.
+        for (int drag = 0; drag < 2; ++drag) {
+            p.main->resize(p.main->size() + QSize(200, 150));
+            runPostedEvents();
+        }
+        for (int button : {3, 9}) {
+            ProbeWindow *w = p.open(button);
+            QVERIFY(w);
+            QTRY_COMPARE(w->frameGeometry().size(), QSize(800, 600));
+            QCOMPARE(w->minimumSize(), w->size());
+            QCOMPARE(w->maximumSize(), w->size());
+            w->close();
+            QTRY_VERIFY(p.main->isVisible());
+            QCOMPARE(p.main->frameGeometry().size(), QSize(800, 600));
+        }
+    }
+
     // Hidden, a maximised main window may be handed back its restored place by the window manager
     // (openbox does): the next window still stands where the user last saw the main window, at its
     // size.

@@ -190,6 +190,49 @@ private slots:
         QCOMPARE(readText(Settings::DisplayModeSetting), QStringLiteral("Yes"));
     }
 
+    // The smaller window is 800 by 600 with its frame, however the mode was chosen, and takes no
+    // other size: a drag of its border leaves it so. Full screen takes any size again.
+    void smallerWindowHasOneSize_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("chosenAtStart");
+        QTest::newRow("large screen, at start") << QSize(1280, 1024) << true;
+        QTest::newRow("large screen, while running") << QSize(1280, 1024) << false;
+        QTest::newRow("800 by 600 screen, at start") << QSize(800, 600) << true;
+        QTest::newRow("800 by 600 screen, while running") << QSize(800, 600) << false;
+    }
+    void smallerWindowHasOneSize()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, chosenAtStart);
+        TestEnvironment env;
+        env.screen->screenSize = screen;
+        if (chosenAtStart)
+            WriteTextSetting(Settings::DisplayModeSetting, QStringLiteral("Yes"));
+        MainWindowFixture fx;
+        Startfrm *w = fx.start();
+        const QRect frame((screen.width() - 800) / 2, (screen.height() - 600) / 2, 800, 600);
+        const auto heldAtOneSize = [w] {
+            return w->minimumSize() == w->size() && w->maximumSize() == w->size();
+        };
+        for (int round = 0; round < 2; ++round) {
+            if (!chosenAtStart || round > 0)
+                w->SmallerScreenDisplay();
+            QTRY_COMPARE(w->frameGeometry(), frame);
+            QVERIFY(!w->isMaximized());
+            QVERIFY(heldAtOneSize());
+            const QSize size = w->size();
+            w->resize(size + QSize(200, 150)); // a drag of the border
+            runPostedEvents();
+            QCOMPARE(w->size(), size);
+
+            w->FullScreenDisplay();
+            QTRY_VERIFY(w->isMaximized());
+            QVERIFY(!heldAtOneSize());
+            QCOMPARE(w->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        }
+    }
+
     // The size the dialogs centre on is the main window's as the user sees it: maximised in
     // full screen, and unchanged while the window is hidden and handed back its restored place.
     void mainSizeIsTheShownSize()

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QWindow>
 
 namespace HelpViewer {
 namespace {
@@ -123,28 +124,29 @@ private:
 QPointer<HelpWindow> g_window;
 
 // A window opened while a modal dialog runs would take no input until the dialog closes, so
-// the help window rides on the dialog meanwhile and goes back to being on its own afterwards.
+// the help window rides on the dialog meanwhile (the dialog stands as its transient parent) and
+// goes back to being on its own afterwards. Only its native window changes hands: a window given
+// a new parent widget is taken down and put up again, and the window manager then puts it where
+// its frame stood, a title strip higher.
 void attachToModalDialog(HelpWindow *w)
 {
     QWidget *modal = QApplication::activeModalWidget();
-    if (modal == w || w->parentWidget() == modal)
+    if (!modal || modal == w)
         return;
-    const QRect frame = w->geometry();
-    const bool wasShown = w->isVisible();
-    w->setParent(modal, Qt::Window);
-    if (wasShown)
-        w->setGeometry(frame);
+    w->winId();
+    modal->winId();
+    QWindow *over = modal->windowHandle();
+    if (!w->windowHandle() || !over || w->windowHandle()->transientParent() == over)
+        return;
+    w->windowHandle()->setTransientParent(over);
     if (auto *dialog = qobject_cast<QDialog *>(modal)) {
-        QObject::connect(dialog, &QDialog::finished, w, [w, dialog] {
-            if (w->parentWidget() != dialog)
-                return;
-            const QRect at = w->geometry();
-            const bool shown = w->isVisible();
-            w->setParent(nullptr, Qt::Window);
-            w->setGeometry(at);
-            if (shown)
-                w->show();
-        });
+        QObject::connect(
+            dialog, &QDialog::finished, w,
+            [w, over = QPointer<QWindow>(over)] {
+                if (QWindow *native = w->windowHandle(); native && native->transientParent() == over)
+                    native->setTransientParent(nullptr);
+            },
+            Qt::SingleShotConnection);
     }
 }
 
