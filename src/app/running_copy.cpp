@@ -139,9 +139,14 @@ bool RunningCopy::holdFolder()
         lock_.unlock();
         return false;
     }
-    // A dead copy's lock that cannot be removed (a read-only folder) keeps nobody out.
-    const bool noLock = lock_.error() != QLockFile::LockFailedError || holderGone();
-    return noLock && guardFolder() != Guard::Held;
+    const bool stale = lock_.error() == QLockFile::LockFailedError && holderGone();
+    if ((lock_.error() == QLockFile::LockFailedError && !stale) || guardFolder() == Guard::Held)
+        return false;
+    // Holding the guard, a stale lock is replaced by this copy's own where the folder lets it be;
+    // where it does not (a read-only folder) it keeps nobody out all the same.
+    if (stale && lock_.removeStaleLockFile())
+        (void)lock_.tryLock(0);
+    return true;
 }
 
 RunningCopy::Start RunningCopy::takeFolder()
@@ -182,25 +187,40 @@ qint64 RunningCopy::holderProcess() const
     return lock_.getLockInfo(&pid, &host, &application) && !processGone(pid, host, application) ? pid : 0;
 }
 
-// As the lock file itself judges a lock it may remove: nobody holds the lock any more, and the
-// process it names is not there, or its number now belongs to another program. A copy in another
-// process namespace writes a number that means nothing here, but holds the lock all the same.
+// Nobody holds the lock file's own lock, so whatever it names (a number from another namespace,
+// garbage, or nothing at all: a crash between its creation and its first write leaves it empty)
+// no copy holds it, unless it names another machine (a shared folder), whose locks are not seen
+// here. Where its lock cannot be looked at, the process it names decides, as the lock file
+// itself would judge it.
 bool RunningCopy::holderGone() const
 {
     qint64 pid = 0;
     QString host, application;
-    return lock_.getLockInfo(&pid, &host, &application) && processGone(pid, host, application) && !lockHeld();
+    const bool named = lock_.getLockInfo(&pid, &host, &application);
+    if (named && !host.isEmpty() && host != QSysInfo::machineHostName())
+        return false;
+    switch (nativeLock()) {
+    case NativeLock::Free:
+        return true;
+    case NativeLock::Held:
+        return false;
+    case NativeLock::Unknown:
+        break;
+    }
+    return named && processGone(pid, host, application);
 }
 
-bool RunningCopy::lockHeld() const
+RunningCopy::NativeLock RunningCopy::nativeLock() const
 {
     const int fd = ::open(QFile::encodeName(lock_.fileName()).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return false;
+        return NativeLock::Unknown;
     // A shared lock keeps two later starts that look at once from seeing each other.
-    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    NativeLock state = NativeLock::Free;
+    if (::flock(fd, LOCK_SH | LOCK_NB) != 0)
+        state = errno == EWOULDBLOCK ? NativeLock::Held : NativeLock::Unknown;
     ::close(fd);
-    return held;
+    return state;
 }
 
 // A process of another machine (a shared folder) is never gone.

@@ -2,9 +2,10 @@
 // One running copy per data folder. Two copies would each save over the other's To Do list and
 // names without a word, so the first start holds a lock in the folder, and the folder's own
 // advisory lock (its guard), and listens on a local socket named after it; a later start finds
-// the lock, asks the holder to come to the front and ends once the holder answers. A lock whose
-// process is gone (a crash) is taken over, or, where it cannot be removed, ignored; one the
-// system still holds for a process is never gone, whatever number it names. Where no lock file
+// the lock, asks the holder to come to the front and ends once the holder answers. A lock that the
+// system holds for no process (a crash, even one that left the lock file empty) is taken over, or,
+// where it cannot be removed, ignored; one the system still holds for a process is never gone,
+// whatever number it names. Where no lock file
 // can be made (a read-only or full folder) the guard and the socket decide: a copy that answers
 // gets the hand-over. The socket lies in the user's runtime folder, which another session may not
 // share: a holder with no socket bound there was started from elsewhere, and is named at once.
@@ -74,11 +75,12 @@ private:
     Reply handOver() const;
     // Takes the lock and the guard when no live copy holds the folder.
     bool holdFolder();
-    // The lock file names a process of this machine that has ended, and nobody holds the lock.
+    // The lock file is stale: nobody holds its lock, and it names no other machine.
     bool holderGone() const;
-    // The system holds the lock file's own advisory lock for a process: it drops it with the
-    // process, in whatever namespace that runs.
-    bool lockHeld() const;
+    // Whether the system holds the lock file's own advisory lock for a process: it drops it with
+    // the process, in whatever namespace that runs. Unknown where the file cannot be locked.
+    enum class NativeLock { Free, Held, Unknown };
+    NativeLock nativeLock() const;
     static bool processGone(qint64 pid, const QString &host, const QString &application);
     // Every copy holds the folder's advisory lock, which the system drops with its process: the
     // one lock there is where no lock file can be made.

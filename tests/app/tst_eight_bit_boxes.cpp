@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -185,6 +186,13 @@ private slots:
         selectAll();
         paste(QStringLiteral("N") + QChar(0) + QStringLiteral("b\tc") + QChar(0xA0) + QChar(0x1B));
         QCOMPARE(shown(), QStringLiteral("N b c") + QChar(0xA0) + QStringLiteral(" "));
+        // So is every C1 control, though the 8-bit set gives most of their numbers a character.
+        selectAll();
+        QString c1;
+        for (char16_t u = 0x80; u <= 0x9F; ++u)
+            c1 += QChar(u);
+        paste(c1);
+        QCOMPARE(shown(), QString(limit > 0 ? std::min<int>(limit, c1.size()) : c1.size(), u' '));
         // A line break shows on a line of its own only in the multi-line box.
         selectAll();
         paste(QStringLiteral("x\r\ny") + QChar(0x7F));

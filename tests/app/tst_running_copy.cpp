@@ -18,6 +18,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QSysInfo>
 #include <QTest>
 #include <cerrno>
 #include <csignal>
@@ -365,6 +366,48 @@ private slots:
         QVERIFY(nameInLock(lockPath, absentProcess()));
         RunningCopy later(folder.path());
         QCOMPARE(int(later.start()), started);
+    }
+
+    // A lock file that nobody holds keeps nobody out, whatever it holds: a crash between its
+    // creation and its first write leaves it empty. The start takes it over. Another machine's
+    // lock (a shared folder) is not seen here and stays.
+    void aLockNobodyHoldsIsStaleWhateverItHolds_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("started");
+        const int first = int(RunningCopy::Start::First);
+        QTest::newRow("empty") << QByteArray() << first;
+        QTest::newRow("garbage") << QByteArray("\x01\xff not a lock\n\n") << first;
+        QTest::newRow("a number alone") << QByteArray("12") << first;
+        // A copy of an older build, say, that took no lock of the system's.
+        QTest::newRow("a live copy of this machine")
+            << QByteArray::number(::getpid()) + '\n' + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8()
+                   + '\n' + QSysInfo::machineHostName().toUtf8() + '\n'
+            << first;
+        QTest::newRow("another machine's")
+            << QByteArray::number(::getpid()) + "\nkestrova\nanother-machine.example\n" << int(RunningCopy::Start::Elsewhere);
+    }
+    void aLockNobodyHoldsIsStaleWhateverItHolds()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, started);
+        TestEnvironment env;
+        QTemporaryDir folder;
+        const QString lockPath = folder.filePath(RunningCopy::LockFileName);
+        QFile lockFile(lockPath);
+        QVERIFY(lockFile.open(QIODevice::WriteOnly));
+        QCOMPARE(lockFile.write(text), text.size());
+        lockFile.close();
+
+        RunningCopy later(folder.path());
+        QCOMPARE(int(later.start()), started);
+        if (started == int(RunningCopy::Start::First)) {
+            QCOMPARE(lockHolder(lockPath), qint64(::getpid()));
+            // The copy holds the lock it took over: the next start finds it held.
+            QVERIFY(RunningCopy(folder.path()).start() != RunningCopy::Start::First);
+        } else {
+            QCOMPARE(QFile(lockPath).size(), qint64(text.size()));
+        }
     }
 
     // The window on show comes to the front, restored: the main window, or the window over the

@@ -50,11 +50,14 @@ QLineEdit *lineEditOf(QObject *watched)
 
 QString EightBitInput::held(const QString &text, Quotes quotes, Lines lines)
 {
-    QString out = Cp1252::asHeld(text);
+    // Control characters first: the 8-bit set would give most of U+0080..U+009F a printable
+    // character of its own (or a "?"), not the blank every control character becomes.
+    QString out = text;
     for (QChar &c : out) {
         if (isControl(c) && !(lines == LineBreaksKept && (c == u'\r' || c == u'\n')))
             c = u' ';
     }
+    out = Cp1252::asHeld(out);
     if (quotes == NoDoubleQuote)
         out.replace(u'"', u'\'');
     return out;

@@ -31,8 +31,9 @@ std::optional<int> ParseYear(const QString &text)
 
 QString TextFromField(const QString &field)
 {
-    // A zero, which no box lets in, reads as a blank: a never-written field reads empty, and the
-    // text after a zero an older save left stays.
+    // A zero does not end the text here, though trailing ones are none: it reads as a blank. A
+    // never-written field still reads empty, and the text after a zero an older save left (no box
+    // lets one in now) stays, so the next save does not lose it.
     QString text = field;
     text.replace(QChar(0), u' ');
     text = Vb::RTrim(text);
