@@ -205,7 +205,8 @@ void QuotesGame::AddReportRow()
             ReportRows[size_t(ReportRowCount)][size_t(c)] = cells[c];
     }
     CheckButton = ReportCaption;
-    TimeLabel.clear();
+    // The clock's text goes; the time label keeps the round's last time until the next start.
+    timer.TimeText.clear();
 }
 
 ReportGrid QuotesGame::BuildPerformanceReport() const

@@ -257,11 +257,7 @@ void Form44::keyPressEvent(QKeyEvent *event)
 
 void Form44::RoundButtonGotFocus()
 {
-    if (Panel3D12->isVisible()) {
-        Panel3D12->hide();
-        mORep->setChecked(false);
-        CloseOnEscape(Command2);
-    }
+    HideReport();
     if (game_.RoundButton == QuotesGame::NextCaption && game_.GameOption == WordEntry && game_.EntryErrorCount > 0)
         Panel3D6->show();
 }

@@ -213,13 +213,15 @@ void Form44::ViewErrors()
 {
     Panel3D7->show();
     Panel3D7->raise();
+    // Esc closes the view as its Close does, as it closes the report and the display options
+    // laid over the window, rather than closing the window under it.
     CloseOnEscape(Command18);
-    Command18->setFocus();
+    showCommands(Command18);
 }
 
 void Form44::CloseErrors()
 {
     Panel3D7->hide();
     CloseOnEscape(Command2);
-    Command1->setFocus();
+    showCommands(Command1);
 }

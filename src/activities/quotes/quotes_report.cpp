@@ -118,8 +118,9 @@ void Form44::OpenReport()
     BuildPerformanceReport();
     Panel3D12->show();
     Panel3D12->raise();
-    Command4->setFocus();
     Command9->setVisible(game_.GameOption == TwoPanels);
+    // Close has the focus before what the report covers goes out of reach.
+    showCommands(Command4);
 }
 
 void Form44::CloseReport()
@@ -128,10 +129,19 @@ void Form44::CloseReport()
         WarnCloseErrors();
         return;
     }
-    mORep->setChecked(false);
-    CloseOnEscape(Command2);
-    Panel3D12->hide();
+    HideReport();
     FocusRoundButton();
+}
+
+void Form44::HideReport()
+{
+    if (Panel3D12->isHidden())
+        return;
+    Panel3D12->hide();
+    mORep->setChecked(false);
+    if (escapeButton() == Command4)
+        CloseOnEscape(Command2);
+    showCommands();
 }
 
 void Form44::BuildPerformanceReport()

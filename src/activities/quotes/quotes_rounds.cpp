@@ -67,6 +67,11 @@ void Form44::showCommands(QWidget *focus)
     const bool selecting = game_.choice.DisplayOption == 2;
     const bool words = settingUp && !entry && !options_.holdsWords();
     const bool timer = settingUp && !options_.holdsTimer();
+    // What stands in front takes the mouse and the keys, access keys included, from what it
+    // covers: the report both panels, the errors view the keyboard and View Errors, and View
+    // Errors the keyboard's next-word key.
+    const bool report = !Panel3D12->isHidden();
+    const bool errorsView = !Panel3D7->isHidden();
     // The round button and the timer's Off never go off. Off lies in the timer frame, which a
     // running round holds off, so the incomplete check that turns Off on changes nothing there.
     const std::pair<QWidget *, bool> buttons[] = {{Command1, true},
@@ -80,7 +85,12 @@ void Form44::showCommands(QWidget *focus)
                                                   {Frame3D3, !entry && !(g == TwoPanels && options_.holdsMode())},
                                                   {Option3D1[0], true},
                                                   {Option3D3[0], !entry},
-                                                  {Option3D3[1], !entry}};
+                                                  {Option3D3[1], !entry},
+                                                  {Panel3D1, !report},
+                                                  {Panel3D2, !report},
+                                                  {Panel3D6, !errorsView},
+                                                  {Command19, !errorsView},
+                                                  {Command17, Command19->isHidden()}};
     const std::pair<QAction *, bool> items[] = {{mOOpt->menuAction(), !running},
                                                 {mOW->menuAction(), words},
                                                 {mOM->menuAction(), !entry && !options_.holdsMode()},
@@ -160,11 +170,7 @@ void Form44::RoundButtonClick()
     }
     CloseRoundPanels();
     game_.PressCommon();
-    if (Panel3D12->isVisible()) {
-        Panel3D12->hide();
-        mORep->setChecked(false);
-        CloseOnEscape(Command2);
-    }
+    HideReport();
     if (game_.RoundButton == QuotesGame::EndCaption)
         EndRound();
     else
@@ -278,6 +284,7 @@ void Form44::EndRound()
             Command19->show();
             FillErrorsView();
             Command19->raise();
+            showCommands();
         } else {
             Panel3D6->hide();
         }
@@ -355,9 +362,8 @@ void Form44::OpenDisplayOptions()
     directionsSteppedAside_ = directions->isVisible() && text.intersects(Panel3D25->geometry());
     if (directionsSteppedAside_)
         directions->hide();
+    HideReport();
     CloseOnEscape(Command6);
-    Panel3D12->hide();
-    mORep->setChecked(false);
     EnableOptionControls(false);
     showCommands(Command6);
 }

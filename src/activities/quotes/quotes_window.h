@@ -160,7 +160,8 @@ private:
     };
     // Sets every command's enabled state, the round's buttons' tab stops and the menu items shown
     // from the phase, the display options, the game option, the choice of quote, the check's
-    // caption and whether Sound is offered; `focus` takes the focus before any command goes off.
+    // caption, whether Sound is offered and what the report and the errors view cover; `focus`
+    // takes the focus before any command goes off.
     void showCommands(QWidget *focus = nullptr);
     // The one way the phase changes: the commands follow at once.
     void setPhase(Phase phase, QWidget *focus = nullptr);
@@ -174,6 +175,8 @@ private:
     void RunTimeUp();
     void FinishWonRound(); // the window's part of a check that completed the quote
     void OpenReport();
+    // The report put away, its mark off and Esc back with Exit; what it covered is in reach again.
+    void HideReport();
     void BuildPerformanceReport();
     void ShowHallOfFame();
     void OfferHallOfFame();

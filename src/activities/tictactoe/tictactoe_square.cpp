@@ -1,9 +1,9 @@
 #include "activities/tictactoe/tictactoe_square.h"
 
+#include "platform/widgets/focus_frame.h"
+
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 TicTacToeSquare::TicTacToeSquare(QWidget *parent) : Panel3D(parent)
 {
@@ -24,13 +24,8 @@ void TicTacToeSquare::keyPressEvent(QKeyEvent *event)
 void TicTacToeSquare::paintEvent(QPaintEvent *event)
 {
     Panel3D::paintEvent(event);
-    if (!hasFocus())
-        return;
     QPainter p(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = innerRect().adjusted(2, 2, -2, -2);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+    DrawFocusFrame(p, this, innerRect().adjusted(2, 2, -2, -2));
 }
 
 void TicTacToeSquare::focusInEvent(QFocusEvent *event)

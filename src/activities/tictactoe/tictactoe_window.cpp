@@ -3,6 +3,7 @@
 #include "activities/tictactoe/tictactoe_square.h"
 #include "platform/colors.h"
 #include "platform/widgets/elastic_scaler.h"
+#include "platform/widgets/focus_frame.h"
 #include "platform/fonts.h"
 #include "platform/widgets/main_toolbar.h"
 #include "platform/widgets/panel3d.h"
@@ -58,6 +59,16 @@ void Form9::buildControls()
     buildQuestionArea();
     buildOptions();
     buildMenus();
+}
+
+// The board's buttons show the keyboard focus inside their face, as the squares do: their own
+// edge would hardly show against the board's colour.
+QPushButton *Form9::boardButton(const QString &name, const QString &caption, const TwipsRect &r, const QFont &font)
+{
+    auto *b = controls().make<FocusFrameButton>(Panel3D1, name, r);
+    b->setText(caption);
+    b->setFont(font);
+    return b;
 }
 
 void Form9::buildBoard()
@@ -116,10 +127,10 @@ void Form9::buildBoard()
         Label1[size_t(i)] = count;
     }
 
-    Command2 = make.button(Panel3D1, QStringLiteral("Command2"), QStringLiteral("&Start"), {7760, 2859, 790, 716},
+    Command2 = boardButton(QStringLiteral("Command2"), QStringLiteral("&Start"), {7760, 2859, 790, 716},
                            Fonts::sans(8.25, true));
     connect(Command2, &QPushButton::clicked, this, [this] { StartGame(); });
-    Command1 = make.button(Panel3D1, QStringLiteral("Command1"), QStringLiteral("E&xit"), {8690, 2859, 790, 716},
+    Command1 = boardButton(QStringLiteral("Command1"), QStringLiteral("E&xit"), {8690, 2859, 790, 716},
                            Fonts::sans(8.25, true));
     connect(Command1, &QPushButton::clicked, this, [this] { ExitCommand(); });
     CloseOnEscape(Command1);
@@ -166,7 +177,7 @@ void Form9::buildQuestionArea()
 
     const QStringList judging{"&Yes", "&No"};
     for (int j = 0; j < 2; ++j) {
-        QPushButton *b = make.button(Panel3D1, ControlFactory::indexed(QStringLiteral("Command4"), j), judging.at(j),
+        QPushButton *b = boardButton(ControlFactory::indexed(QStringLiteral("Command4"), j), judging.at(j),
                                      {7680 + 660.0 * j, 5254, 540, 540}, Fonts::sans(9.75, true));
         connect(b, &QPushButton::clicked, this, [this, j] { JudgeAnswer(j); });
         b->setAutoDefault(true);

@@ -8,6 +8,7 @@
 #include "shared/hinfo1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -66,6 +67,15 @@ QString commands(const Quotes &q)
 }
 
 using Step = WalkStep<Quotes>;
+
+// A key where the focus stands. A button's access key, or Esc, presses it a moment later, as a
+// click shown on screen: that press has come once no button is held down.
+void press(const Quotes &q, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::AltModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    for (const QAbstractButton *b : q.w->findChildren<QAbstractButton *>())
+        QTRY_VERIFY(!b->isDown());
+}
 
 void walk(const QList<Step> &steps)
 {
@@ -291,6 +301,50 @@ private slots:
              [](Quotes &q, TestEnvironment &) { q.trigger("mOOpt1"); }},
         };
         walk(steps);
+    }
+
+    // What the report or the errors view covers takes no click and no key, its access key
+    // included, and View Errors covers the keyboard's next-word key: a row names the controls in
+    // reach (on show and on) and the one with the focus.
+    void coveredControlsAreOutOfReach()
+    {
+        auto alt = [](Qt::Key key) { return [key](Quotes &q, TestEnvironment &) { press(q, key); }; };
+        const QList<Step> steps{
+            {"ended with an entry error", "Command13_0 Command14 Command15 Command16 Command19 | Command13_23",
+             [](Quotes &q, TestEnvironment &) {
+                 q.trigger("mOOpt3A3");
+                 q.click("Command1");
+                 QTest::keyClicks(q.button("Command13_0"), QStringLiteral("xx"));
+                 q.click("Command1");
+             }},
+            {"report shown", "| Command4", [](Quotes &q, TestEnvironment &) { q.click("Command3"); }},
+            {"Alt+V under the report", "| Command4", alt(Qt::Key_V)},
+            {"report closed", "Command13_0 Command14 Command15 Command16 Command19 | Command1",
+             [](Quotes &q, TestEnvironment &) { q.click("Command4"); }},
+            {"Alt+V", "| Command18", alt(Qt::Key_V)},
+            {"Alt+R is Perf&Rp's, refused while the errors show", "| Command3",
+             [](Quotes &q, TestEnvironment &env) {
+                 env.dialogs->expectMessage(QStringLiteral("Please Close View Errors to Resume Activity"),
+                                            QStringLiteral("Activity Directions"), 48);
+                 press(q, Qt::Key_R);
+             }},
+            {"Esc closes them", "Command13_0 Command14 Command15 Command16 Command19 | Command1",
+             [](Quotes &q, TestEnvironment &) { press(q, Qt::Key_Escape, Qt::NoModifier); }},
+            {"Alt+R opens the report", "| Command4", alt(Qt::Key_R)},
+        };
+        TestEnvironment env;
+        Quotes quotes(env);
+        QVERIFY(quotes.w);
+        walkCommands<Quotes>(quotes, env, steps, [&] {
+            // Command4 and Command18 each stand with their panel: the focus row says which shows.
+            const QStringList inReach = namesWhere(
+                {"Command13_0", "Command14", "Command15", "Command16", "Command17", "Command19"},
+                [&](const QString &name) {
+                    const QWidget *c = quotes.find(name);
+                    return c->isVisible() && c->isEnabled();
+                });
+            return commandRow({inReach, {focusName()}});
+        });
     }
 
     // A countdown that runs out ends the round; a cancelled question leaves no quote on the board,

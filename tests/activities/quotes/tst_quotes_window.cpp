@@ -205,6 +205,51 @@ private slots:
         QVERIFY(!q.w->toolbar()->isButtonEnabled(QStringLiteral("17")));
     }
 
+    // The round's last time stays on the timer however the round ends, until the next start.
+    void lastTimeStaysShown_data()
+    {
+        QTest::addColumn<QString>("seconds");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("End, counting up") << "0" << 3 << "end" << "0:03";
+        QTest::newRow("won, counting up") << "0" << 2 << "win" << "0:02";
+        QTest::newRow("won, counting down") << "30" << 2 << "win" << "0:29";
+        QTest::newRow("time out") << "10" << 11 << "" << "0:00";
+    }
+    void lastTimeStaysShown()
+    {
+        QFETCH(QString, seconds);
+        QFETCH(int, ticks);
+        QFETCH(QString, ending);
+        QFETCH(QString, shown);
+        TestEnvironment env;
+        Quotes q;
+        q.find<QRadioButton>("Option3D1_1")->click();
+        env.dialogs->expectInput(seconds);
+        QPushButton *round = q.button("Command1");
+        round->click();
+        for (int i = 0; i < ticks; ++i)
+            q.w->TickRoundTimer();
+        if (ending == QLatin1String("end")) {
+            round->click();
+        } else if (ending == QLatin1String("win")) {
+            QuotesGame &g = q.w->gameForTesting();
+            for (int i = 0; i < g.BoxCount; ++i)
+                g.upper[size_t(i)].caption = g.BoxWords[size_t(i)];
+            q.button("Command3")->click();
+        }
+        QTRY_COMPARE(round->text(), QStringLiteral("&Next"));
+        QCOMPARE(q.w->game().RoundState, 9);
+        auto *time = q.find<QLabel>("Label7");
+        QCOMPARE(time->text(), shown);
+        q.button("Command3")->click(); // the report, over and away
+        q.button("Command4")->click();
+        QCOMPARE(time->text(), shown);
+        round->click();
+        QCOMPARE(time->text(), QString());
+    }
+
     // Enter presses the focused button, and Start when the focus is on no button (an option, or
     // nothing once the display options' OK went away).
     void enterPressesTheFocusedOrTheDefaultButton()
