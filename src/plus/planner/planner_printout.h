@@ -40,7 +40,8 @@ void BuildDayPrintoutTwoColumns(PrintDocument &document, const PlannerPrintGroup
 // "Monthly Calendar For " the selected month, the As-of line, the headings "Day", "Time" and
 // "Appointment/Activity" and the grid's rows (rows 1 onward; an empty list prints as the grid
 // shows an empty month, one empty row). Every page repeats the header; a frame and column
-// lines are drawn unless `gridLinesOff`, and the texts keep clear of them. A row that would
+// lines are drawn unless `gridLinesOff`, and the texts keep clear of them. A day label breaks
+// only where it is wider than its column, its leading blank giving way first. A row that would
 // start within twice the width of "P" of the bottom rule, or end below it, begins a new page;
 // one that does not fit even right under a fresh page's header is split there (PagedRows).
 void BuildMonthPrintout(PrintDocument &document, const PlannerPrintGroup &group, QDate selectedDate,

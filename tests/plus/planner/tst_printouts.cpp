@@ -4,6 +4,7 @@
 #include "plus/planner/planner_printout.h"
 #include "print_checks.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -92,6 +93,20 @@ double firstLeftOf(const PrintDocument &doc, const QString &text)
             if (item.kind == PrintItem::Text && item.text.size() > 1 && text.startsWith(item.text))
                 return item.box.left();
     return -1;
+}
+
+// With KESTROVA_PRINT_SHOTS naming a folder, the printout is also written there as a PDF named
+// after the test and its row, to be looked at.
+void keepForLooking(const PrintDocument &doc)
+{
+    const QString folder = qEnvironmentVariable("KESTROVA_PRINT_SHOTS");
+    if (folder.isEmpty())
+        return;
+    static const QRegularExpression apart(QStringLiteral("[^A-Za-z0-9]+"));
+    const QString name = QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('-')
+                         + QString::fromLatin1(QTest::currentDataTag()).replace(apart, QStringLiteral("-"));
+    QString error;
+    QVERIFY2(doc.writePdf(QDir(folder).filePath(name + QStringLiteral(".pdf")), &error), qPrintable(error));
 }
 
 QList<MonthListRow> monthRows(int count)
@@ -355,6 +370,47 @@ private slots:
         for (const MonthListRow &row : rows)
             given << row.day << row.time << row.entry;
         QCOMPARE(inkOf(printed), inkOf(given));
+    }
+
+    // Month: a day label breaks only where it is wider than its column, its leading blank taking
+    // no line of its own; a time only at its blank, unless its words are wider than their column
+    // (whose rules keep their places): then "12:00" breaks after its colon.
+    void monthLabelsAndTimesPrintWhole_data()
+    {
+        QTest::addColumn<double>("size");
+        QTest::addColumn<QString>("label");
+        for (const double size : {4.0, 10.0, 14.0, 20.0, 28.0, 72.0})
+            QTest::newRow(QByteArray::number(size) + " pt") << size << DayLabel(2);
+        QTest::newRow("28 pt, a label wider than its column") << 28.0 << DayLabel(22);
+    }
+    void monthLabelsAndTimesPrintWhole()
+    {
+        QFETCH(double, size);
+        QFETCH(QString, label);
+        PrintDocument doc;
+        BuildMonthPrintout(doc, times(size), QDate(2026, 12, 2), QDate(2026, 12, 1),
+                           {{label, QStringLiteral("12:00 AM"), QStringLiteral("lunch")}}, false);
+        keepForLooking(doc);
+        QCOMPARE(doc.pageCount(), 1);
+        const double w = doc.pageWidth();
+        const double headRule = RulesAcross(doc.page(1)).value(2);
+        QStringList day, time;
+        for (const PrintItem &t : TextsBetween(doc.page(1), headRule, H).items) {
+            if (t.box.left() < w / 8.5)
+                day << t.text;
+            else if (t.box.left() < w / 3.5)
+                time << t.text;
+        }
+        const QString labelText = label.trimmed();
+        QCOMPARE(day.join(QString()).remove(QLatin1Char(' ')), labelText);
+        if (widthAt(size, labelText) <= w / 8.5 - PrintDocument::kCellPadding - w / 30)
+            QCOMPARE(day.size(), 1);
+        else
+            QVERIFY(day.size() > 1);
+        if (widthAt(size, QStringLiteral("12:00")) <= w / 3.5 - w / 8.5 - 2 * PrintDocument::kCellPadding)
+            QVERIFY2(time == QStringList{"12:00 AM"} || time == (QStringList{"12:00", "AM"}), qPrintable(time.join('|')));
+        else // at 72 points both words are wider than the column
+            QCOMPARE(time, (QStringList{"12:", "00", "A", "M"}));
     }
 
     // At every print font from the smallest to the largest, in every printout: each page opens
