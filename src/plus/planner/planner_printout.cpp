@@ -4,41 +4,118 @@
 #include "platform/printing/print_columns.h"
 #include "shared/hinfo1.h"
 
+#include <QSet>
+
 #include <algorithm>
+#include <functional>
 
 namespace {
 
-// The day's columns: a time centred on its place in a cell from as far left of that place as the
-// entries' place lies right of it (no nearer than a quarter inch to the paper's edge) to a blank's
-// width before its entry, so the two never read as one word; the entry from its place to
-// `entryRight`. Where that leaves the time less room than an "M" of the print font, or too little
-// for a page to hold one of the day's `times` whole beside a row that goes on over pages, the
-// entries start further right, just enough. The two sides of the two-column day are two entries
-// (`side`), so a row split over pages never prints a side that ended again beside the other.
+constexpr double kTolerance = 0.01;
+
+// One side of the day: its slots' times and entries, and the width of its heading "Time" as the
+// page's header prints it (0 where that is not known yet).
+struct DaySide {
+    QStringList times;
+    QStringList entries;
+    double timeHeadingWidth = 0;
+};
+
+QString timeHeading()
+{
+    return QStringLiteral("Time");
+}
+
+QString entryHeading()
+{
+    return QStringLiteral("Appointment/Activity");
+}
+
+// The least room an entry column needs: its widest character, so that a word wider than the
+// column breaks inside it without a letter running past its edge.
+double entriesLeastRoom(const PrintDocument &doc, const QStringList &entries)
+{
+    QSet<QChar> measured;
+    double widest = 0;
+    for (const QString &text : entries + QStringList{entryHeading()}) {
+        for (const QChar c : text) {
+            if (!measured.contains(c)) {
+                measured.insert(c);
+                widest = qMax(widest, doc.textWidth(QString(c)));
+            }
+        }
+    }
+    return widest;
+}
+
+// The widest word of the side's times, and its heading, no wider than `room`, and never less
+// than an "M": what a time column must hold for its times to break only at their blanks. A word
+// wider than the room breaks all the same.
+double widestTimeWord(const PrintDocument &doc, const DaySide &side, double room)
+{
+    double widest = doc.textWidth(QStringLiteral("M"));
+    const auto take = [&](double width) {
+        if (width <= room)
+            widest = qMax(widest, width);
+    };
+    take(side.timeHeadingWidth);
+    for (const QString &time : side.times)
+        for (const QString &word : time.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            take(doc.textWidth(word));
+    return widest;
+}
+
+double blank(const PrintDocument &doc)
+{
+    return doc.textWidth(QStringLiteral(" "));
+}
+
+// Where a side's texts stand: its times centred on `centre`, its entries at `entries` and their
+// heading centred on `heading`.
+struct DayPlaces {
+    double centre = 0;
+    double entries = 0;
+    double heading = 0;
+
+    // A time column as far left of the centre as the entries lie right of it, no nearer than a
+    // quarter inch to the paper's edge.
+    double timeLeft(const PrintDocument &doc) const { return qMax(textArea(doc).left(), 2 * centre - entries); }
+};
+
+// A side of the day: its times centred on their place in a column from `timeLeft` to a blank's
+// width before its entries, so the two never read as one word; its entries from their place to
+// `entryRight`. The time column holds whole every word of its times and of "Time" that it can
+// while the entries keep room for their widest character, and where a page could not hold a time
+// whole beside a row that goes on over pages, room for that too: the entries start further right,
+// just enough. The two sides of the two-column day are two entries (`side`), so a row split over
+// pages never prints a side that ended again beside the other.
 struct DayColumn {
     double timeCentre = 0;
     double timeLeft = 0;
     double timeRight = 0;
     double entryLeft = 0;
     double entryRight = 0;
+    double entryHeadingCentre = 0;
     int side = 0;
 
-    DayColumn(const PrintDocument &doc, double centre, double entryPlace, double right, const QStringList &times,
+    DayColumn(const PrintDocument &doc, const DayPlaces &places, double left, double right, const DaySide &texts,
               int entryNumber = 0)
-        : timeCentre(centre), timeLeft(qMax(textArea(doc).left(), 2 * centre - entryPlace)), entryRight(right),
+        : timeCentre(places.centre), timeLeft(left), entryRight(right), entryHeadingCentre(places.heading),
           side(entryNumber)
     {
         const double gap = blank(doc);
-        const double letter = doc.textWidth(QStringLiteral("M"));
-        entryLeft = qMax(entryPlace, timeLeft + letter + gap);
+        const double lastEntryLeft = entryRight - entriesLeastRoom(doc, texts.entries);
+        const double word = widestTimeWord(doc, texts, lastEntryLeft - gap - timeLeft);
+        // A hair over the word, so that the column measured back from its edges still holds it.
+        entryLeft = qMax(places.entries, timeLeft + word + gap + kTolerance);
         const qsizetype pageLines = linesUnderAnyHeader(doc);
-        const auto timesFit = [&](double left) {
-            return std::all_of(times.begin(), times.end(), [&](const QString &time) {
-                return doc.columnLines(time, left - gap - timeLeft).size() <= pageLines;
+        const auto timesFit = [&](double entries) {
+            return std::all_of(texts.times.begin(), texts.times.end(), [&](const QString &time) {
+                return doc.columnLines(time, entries - gap - timeLeft).size() <= pageLines;
             });
         };
-        // The entries keep an "M" of room; a time that no width there would fit stays as it is.
-        double fits = entryRight - letter;
+        // A time that no width there would fit stays as it is.
+        double fits = lastEntryLeft;
         if (fits > entryLeft && !timesFit(entryLeft) && timesFit(fits)) {
             double tooNarrow = entryLeft;
             while (fits - tooNarrow > 1) {
@@ -49,14 +126,23 @@ struct DayColumn {
         }
         timeRight = entryLeft - gap;
     }
-    static double blank(const PrintDocument &doc) { return doc.textWidth(QStringLiteral(" ")); }
+
+    // Where the right-hand side's time column starts: at its place, or further left, down to
+    // `lowest`, where its entries could not otherwise keep their room beside its widest word.
+    static double leftOfRightSide(const PrintDocument &doc, const DayPlaces &places, double lowest, double right,
+                                  const DaySide &texts)
+    {
+        const double atPlace = places.timeLeft(doc);
+        const double lastTimeRight = right - entriesLeastRoom(doc, texts.entries) - blank(doc);
+        const double word = widestTimeWord(doc, texts, lastTimeRight - qMin(lowest, atPlace));
+        return qMin(atPlace, qMax(lowest, lastTimeRight - word - kTolerance));
+    }
+
     ColumnCell time(const QString &text) const { return {text, timeLeft, timeRight, timeCentre, side}; }
     ColumnCell entry(const QString &text) const { return {text, entryLeft, entryRight, std::nullopt, side}; }
-    // The headings: "Time" as a time, the entries' heading centred on `entryHeadingCentre`.
-    QList<ColumnCell> headings(double entryHeadingCentre) const
+    QList<ColumnCell> headings() const
     {
-        return {time(QStringLiteral("Time")),
-                {QStringLiteral("Appointment/Activity"), entryLeft, entryRight, entryHeadingCentre, side}};
+        return {time(timeHeading()), {entryHeading(), entryLeft, entryRight, entryHeadingCentre, side}};
     }
 };
 
@@ -89,14 +175,59 @@ PageHeader dayHeading(QDate date, const QList<ColumnCell> &headings)
     };
 }
 
-QStringList timesOf(const DayBoxes &boxes)
+// The times and entries of `count` slots from slot `first`.
+DaySide sideOf(const DayBoxes &boxes, int first, int count)
 {
-    return QStringList(boxes.times.begin(), boxes.times.end());
+    return {QStringList(boxes.times.begin() + first, boxes.times.begin() + first + count),
+            QStringList(boxes.entries.begin() + first, boxes.entries.begin() + first + count)};
 }
 
 bool slotEmpty(const DayBoxes &boxes, int n)
 {
     return boxes.times[n].isEmpty() && boxes.entries[n].isEmpty();
+}
+
+// The width of a text in the document's font at another size.
+double widthAtSize(const PrintDocument &doc, const QString &text, double size)
+{
+    PrintDocument measure;
+    PrintFont font = doc.font();
+    font.size = size;
+    measure.setFont(font);
+    return measure.textWidth(text);
+}
+
+// The day's rows under its title and headings, in the columns that `columnsFor` makes for a
+// width of the heading "Time": each column takes its share of the slots in order, side by side,
+// and a row whose slots are all empty is left out. "Time" is held whole at the size the page's
+// header prints at, which the headings themselves help decide: that size is found with columns
+// that leave "Time" out and so give the entries' heading the most room; the columns then made
+// for it leave the header no larger.
+void printDay(PrintDocument &doc, QDate date, const DayBoxes &boxes,
+              const std::function<QList<DayColumn>(double timeHeadingWidth)> &columnsFor)
+{
+    const auto headerOf = [&](const QList<DayColumn> &columns) {
+        QList<ColumnCell> headings;
+        for (const DayColumn &column : columns)
+            headings << column.headings();
+        return dayHeading(date, headings);
+    };
+    const double headerSize = pageHeaderSize(doc, headerOf(columnsFor(0)), doc.marginTop(),
+                                             doc.pageHeight() - doc.marginBottom());
+    const QList<DayColumn> columns = columnsFor(widthAtSize(doc, timeHeading(), headerSize));
+    const int perColumn = DayBoxes::Rows / int(columns.size());
+    PagedRows rows(doc, headerOf(columns));
+    for (int n = 0; n < perColumn; ++n) {
+        QList<ColumnCell> cells;
+        bool empty = true;
+        for (int c = 0; c < columns.size(); ++c) {
+            const int slot = c * perColumn + n;
+            empty = empty && slotEmpty(boxes, slot);
+            cells << columns[c].time(boxes.times[slot]) << columns[c].entry(boxes.entries[slot]);
+        }
+        if (!empty)
+            rows.print(cells);
+    }
 }
 
 // The month's columns lie between its rules: the frame at 100 and W - 100, the column lines at
@@ -168,14 +299,13 @@ void BuildDayPrintoutOneColumn(PrintDocument &document, const PlannerPrintGroup 
 {
     beginDocument(document, group);
     const double w = document.pageWidth();
-    const DayColumn column(document, w / 10, w / 6, w - document.marginRight(), timesOf(boxes));
-    {
-        PagedRows rows(document, dayHeading(date, column.headings(w / 3)));
-        for (int n = 0; n < DayBoxes::Rows; ++n) {
-            if (!slotEmpty(boxes, n))
-                rows.print({column.time(boxes.times[n]), column.entry(boxes.entries[n])});
-        }
-    }
+    const DayPlaces places{w / 10, w / 6, w / 3};
+    printDay(document, date, boxes, [&](double timeHeadingWidth) {
+        DaySide texts = sideOf(boxes, 0, DayBoxes::Rows);
+        texts.timeHeadingWidth = timeHeadingWidth;
+        return QList<DayColumn>{
+            DayColumn(document, places, places.timeLeft(document), w - document.marginRight(), texts)};
+    });
     document.endDoc();
 }
 
@@ -184,21 +314,27 @@ void BuildDayPrintoutTwoColumns(PrintDocument &document, const PlannerPrintGroup
 {
     beginDocument(document, group);
     const double w = document.pageWidth();
+    const DayPlaces leftPlaces{w / 20, w / 9, w / 3.55};
+    const DayPlaces rightPlaces{w / 1.85, w / 1.65, w / 1.3};
+    const double gap = blank(document);
+    const double end = w - document.marginRight();
     // Each side keeps to its own width: the left entries end a blank before the right-hand
-    // time's cell begins, the right ones at the right margin.
-    constexpr int kRight = DayBoxes::Rows / 2;
-    const QStringList times = timesOf(boxes);
-    const DayColumn right(document, w / 1.85, w / 1.65, w - document.marginRight(), times.mid(kRight), 1);
-    const DayColumn left(document, w / 20, w / 9, right.timeLeft - DayColumn::blank(document), times.first(kRight));
-    {
-        PagedRows rows(document, dayHeading(date, left.headings(w / 3.55) + right.headings(w / 1.3)));
-        for (int n = 0; n < kRight; ++n) {
-            if (slotEmpty(boxes, n) && slotEmpty(boxes, n + kRight))
-                continue;
-            rows.print({left.time(boxes.times[n]), left.entry(boxes.entries[n]), right.time(boxes.times[n + kRight]),
-                        right.entry(boxes.entries[n + kRight])});
-        }
-    }
+    // time's cell begins, the right ones at the right margin. That cell reaches left into what
+    // the left side can spare where its own side has too little room for its times.
+    printDay(document, date, boxes, [&](double timeHeadingWidth) {
+        constexpr int kRight = DayBoxes::Rows / 2;
+        DaySide leftTexts = sideOf(boxes, 0, kRight);
+        DaySide rightTexts = sideOf(boxes, kRight, kRight);
+        leftTexts.timeHeadingWidth = rightTexts.timeHeadingWidth = timeHeadingWidth;
+        const DayColumn leftAlone(document, leftPlaces, leftPlaces.timeLeft(document),
+                                  rightPlaces.timeLeft(document) - gap, leftTexts);
+        const double spare = leftAlone.entryLeft + entriesLeastRoom(document, leftTexts.entries) + gap;
+        const DayColumn right(document, rightPlaces,
+                              DayColumn::leftOfRightSide(document, rightPlaces, spare, end, rightTexts), end,
+                              rightTexts, 1);
+        const DayColumn left(document, leftPlaces, leftPlaces.timeLeft(document), right.timeLeft - gap, leftTexts);
+        return QList<DayColumn>{left, right};
+    });
     document.endDoc();
 }
 

@@ -90,7 +90,7 @@ double firstLeftOf(const PrintDocument &doc, const QString &text)
 {
     for (int p = 1; p <= doc.pageCount(); ++p)
         for (const PrintItem &item : doc.page(p).items)
-            if (item.kind == PrintItem::Text && item.text.size() > 1 && text.startsWith(item.text))
+            if (item.kind == PrintItem::Text && !item.text.isEmpty() && text.startsWith(item.text))
                 return item.box.left();
     return -1;
 }
@@ -221,9 +221,9 @@ private slots:
         QVERIFY(!page.texts[7].font.underline);
     }
 
-    // Long texts in every slot: each entry wraps within its own column, from its entry place to
-    // the column's edge (the left one ends where the right-hand time's cell begins), and no text
-    // prints over another; nothing is lost on the way.
+    // Long texts in every slot: each entry wraps within its own column, from its entry place (or
+    // right of it, where its time needs the room) to the column's edge (the left one ends where
+    // the right-hand time's cell begins), and no text prints over another; nothing is lost.
     void twoColumnsKeepToTheirColumns_data()
     {
         QTest::addColumn<double>("size");
@@ -253,6 +253,9 @@ private slots:
         BuildDayPrintoutTwoColumns(doc, times(size), QDate(2026, 3, 14), boxes);
         const double w = doc.pageWidth();
         const double columnEnd = 2 * w / 1.85 - w / 1.65;
+        // The left entries start right of their place where their time needs the room.
+        const double leftEntries = firstLeftOf(doc, entry);
+        QVERIFY(leftEntries >= w / 9);
         qsizetype printed = 0;
         double rowsTop = H;
         for (int p = 1; p <= doc.pageCount(); ++p) {
@@ -265,7 +268,7 @@ private slots:
                     continue; // the title and the headings
                 // Entries from their places to their column's edge, times centred in theirs.
                 const double x = t.box.left();
-                if (qAbs(x - w / 9) < 0.01)
+                if (qAbs(x - leftEntries) < 0.01)
                     QVERIFY2(t.box.right() <= columnEnd + 0.01, qPrintable(t.text));
                 else if (qAbs(x - w / 1.65) < 0.01)
                     QVERIFY2(t.box.right() <= w - doc.marginRight() + 0.01, qPrintable(t.text));
@@ -422,17 +425,24 @@ private slots:
     {
         QTest::addColumn<int>("layout");
         QTest::addColumn<double>("size");
-        for (const double size : {4.0, 10.0, 14.0, 28.0, 72.0}) {
+        QTest::addColumn<bool>("bold");
+        for (const double size : {4.0, 10.0, 14.0, 20.0, 28.0, 72.0}) {
             const QByteArray points = " " + QByteArray::number(size) + " pt";
-            QTest::newRow("day, one column" + points) << int(OneColumn) << size;
-            QTest::newRow("day, two columns" + points) << int(TwoColumns) << size;
-            QTest::newRow("month" + points) << int(MonthLayout) << size;
+            QTest::newRow("day, one column" + points) << int(OneColumn) << size << false;
+            QTest::newRow("day, two columns" + points) << int(TwoColumns) << size << false;
+            QTest::newRow("month" + points) << int(MonthLayout) << size << false;
         }
+        // Too narrow for a time whole on both sides and a "W" beside each: the right-hand
+        // times break where they must, and still keep to their column.
+        QTest::newRow("day, two columns 72 pt bold") << int(TwoColumns) << 72.0 << true;
     }
     void everyTextKeepsToItsColumnAndThePage()
     {
         QFETCH(int, layout);
         QFETCH(double, size);
+        QFETCH(bool, bold);
+        PlannerPrintGroup group = times(size);
+        group.font.bold = bold;
         const QDate date(2026, 9, 16);
         DayBoxes boxes;
         const QStringList entries{"Pick up dry cleaning and groceries on the way", "Dentist",
@@ -459,22 +469,39 @@ private slots:
         QList<EntryColumn> columns;
         PrintDocument doc;
         QStringList title{QStringLiteral("Appointments/Activities For Wednesday, September 16, 2026")};
-        QList<double> across{0, W / 6, W - 1440};
+        QList<double> across;
         if (layout == OneColumn) {
-            BuildDayPrintoutOneColumn(doc, times(size), date, boxes);
-            columns = {{W / 6, W, entriesOf(boxes, 0, 14), {}}};
+            BuildDayPrintoutOneColumn(doc, group, date, boxes);
+            // The entries start at their place, or right of it where their times need the room.
+            const double entriesLeft = firstLeftOf(doc, entries[0]);
+            QVERIFY(entriesLeft >= W / 6);
+            across = {0, entriesLeft, W - 1440};
+            columns = {{entriesLeft, W, entriesOf(boxes, 0, 14), {}}};
         } else if (layout == TwoColumns) {
-            BuildDayPrintoutTwoColumns(doc, times(size), date, boxes);
+            BuildDayPrintoutTwoColumns(doc, group, date, boxes);
             // Each side's entries start at their place, or right of it where their time needs
-            // the room; the left ones end before the right-hand time's cell.
+            // the room; the left ones end before the right-hand time's cell, which starts as far
+            // left of its centre as its entries' place lies right of it, or further left where
+            // its side has too little room for its times.
             const double leftEntries = firstLeftOf(doc, entries[0]);
             const double rightEntries = firstLeftOf(doc, entries[1]);
             QVERIFY(leftEntries >= W / 9 && rightEntries >= W / 1.65);
-            across = {0, leftEntries, 2 * W / 1.85 - W / 1.65, rightEntries, W - 1440};
+            double rightTimes = 2 * W / 1.85 - W / 1.65;
+            static const QRegularExpression timePiece(QStringLiteral("[0-9:]|^PM$"));
+            for (int p = 1; p <= doc.pageCount(); ++p) {
+                double rowsTop = 0; // below the title, which holds digits too
+                for (const PrintItem &item : itemsOf(doc, p).texts)
+                    if (item.font.underline)
+                        rowsTop = qMax(rowsTop, item.box.bottom());
+                for (const PrintItem &item : TextsBetween(doc.page(p), rowsTop, H).items)
+                    if (item.text.contains(timePiece) && item.box.left() > leftEntries)
+                        rightTimes = qMin(rightTimes, item.box.left());
+            }
+            across = {0, leftEntries, rightTimes, rightEntries, W - 1440};
             columns = {{leftEntries, across[2], entriesOf(boxes, 0, 7), {}},
                        {rightEntries, W, entriesOf(boxes, 7, 7), {}}};
         } else {
-            BuildMonthPrintout(doc, times(size), date, QDate(2026, 9, 1), monthList, false);
+            BuildMonthPrintout(doc, group, date, QDate(2026, 9, 1), monthList, false);
             title = QStringList{QStringLiteral("Monthly Calendar For September, 2026"),
                                 QStringLiteral("As of  September 01, 2026")};
             across = {100, W / 8.5, W / 3.5, W - 100};
@@ -483,6 +510,7 @@ private slots:
                 monthEntries << row.entry;
             columns = {{W / 3.3, W, monthEntries, {}}};
         }
+        keepForLooking(doc);
         for (int p = 1; p <= doc.pageCount(); ++p) {
             const PrintPage &page = doc.page(p);
             double headingsTop = 0;
@@ -629,8 +657,8 @@ private slots:
         QVERIFY(parts >= 2);
         QCOMPARE(printed.count(QStringLiteral("8")), 1);
         QCOMPARE(printed.count(QStringLiteral("Gym")), 1);
-        const QStringList ws = printed.filter(QRegularExpression(QStringLiteral("^W+$")));
-        QCOMPARE(ws.join(QString()), QString(entry).remove(QLatin1Char(' ')));
+        const QStringList ws = printed.filter(QRegularExpression(QStringLiteral("^[W ]+$")));
+        QCOMPARE(ws.join(QString()).remove(QLatin1Char(' ')), QString(entry).remove(QLatin1Char(' ')));
     }
 
     // The day's times and entries, and their headings, keep a blank's width apart, so that they
@@ -676,6 +704,87 @@ private slots:
             }
         }
         QCOMPARE(touching.join(QLatin1Char('\n')), QString());
+    }
+
+    // A time breaks only at its blank ("12:00" over "AM"), the heading "Time" not at all, at
+    // every print font: where the time column cannot hold "12:00", the entries start further
+    // right, just enough, and still stand beside their times. With a "W" in every entry, the
+    // right-hand entries at 72 points keep room for it only where their time column reaches left
+    // into what the left side spares. No entry holds an A, M or P, so that every printed piece
+    // with one of them, a digit or a colon belongs to a time.
+    void dayTimesPrintWhole_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QStringList>("entries");
+        const QStringList entries{"dentist", "call ann about the school trip", "gym"};
+        for (const double size : {4.0, 10.0, 14.0, 20.0, 28.0, 72.0}) {
+            const QByteArray points = ", " + QByteArray::number(size) + " pt";
+            QTest::newRow("one column" + points) << int(OneColumn) << size << false << entries;
+            QTest::newRow("two columns" + points) << int(TwoColumns) << size << false << entries;
+        }
+        QTest::newRow("one column, 72 pt bold") << int(OneColumn) << 72.0 << true << entries;
+        QTest::newRow("two columns, 72 pt bold") << int(TwoColumns) << 72.0 << true << entries;
+        QTest::newRow("two columns, 72 pt, a W in every entry")
+            << int(TwoColumns) << 72.0 << false << QStringList{"Wed dentist", "call Will", "Wed gym"};
+    }
+    void dayTimesPrintWhole()
+    {
+        QFETCH(int, layout);
+        QFETCH(double, size);
+        QFETCH(bool, bold);
+        QFETCH(QStringList, entries);
+        DayBoxes boxes;
+        for (int n = 0; n < DayBoxes::Rows; ++n) {
+            boxes.times[n] = n % 2 ? QStringLiteral("12:00 AM") : QStringLiteral("10:30 PM");
+            boxes.entries[n] = entries[n % entries.size()];
+        }
+        PlannerPrintGroup group = times(size);
+        group.font.bold = bold;
+        PrintDocument doc;
+        if (layout == OneColumn)
+            BuildDayPrintoutOneColumn(doc, group, QDate(2026, 9, 16), boxes);
+        else
+            BuildDayPrintoutTwoColumns(doc, group, QDate(2026, 9, 16), boxes);
+        keepForLooking(doc);
+        static const QRegularExpression timePiece(QStringLiteral("[0-9:AMP]"));
+        static const QRegularExpression wholeWords(QStringLiteral("^(1[02]:[03]0( [AP]M)?|[AP]M)$"));
+        static const QRegularExpression firstWord(QStringLiteral("^1[02]:[03]0"));
+        QStringList faults;
+        int timesSeen = 0;
+        for (int p = 1; p <= doc.pageCount(); ++p) {
+            const QList<PrintItem> texts = itemsOf(doc, p).texts;
+            double rowsTop = 0;
+            int timeHeadings = 0;
+            for (const PrintItem &t : texts) {
+                if (t.font.underline) {
+                    rowsTop = qMax(rowsTop, t.box.bottom());
+                    timeHeadings += t.text == QLatin1String("Time");
+                }
+            }
+            if (timeHeadings != (layout == OneColumn ? 1 : 2))
+                faults << QStringLiteral("page %1: \"Time\" split").arg(p);
+            for (const PrintItem &t : texts) {
+                if (t.box.top() < rowsTop || !t.text.contains(timePiece))
+                    continue;
+                if (!t.text.contains(wholeWords))
+                    faults << QStringLiteral("page %1: broken time %2").arg(p).arg(TextPlace(t));
+                if (!t.text.contains(firstWord))
+                    continue;
+                ++timesSeen; // again beside each part of an entry that goes on over pages
+                // Its entry is the next text to its right on its line.
+                const PrintItem *next = nullptr;
+                for (const PrintItem &u : texts)
+                    if (qAbs(u.box.top() - t.box.top()) < 0.01 && u.box.left() >= t.box.right()
+                        && (!next || u.box.left() < next->box.left()))
+                        next = &u;
+                if (!next || next->text.contains(timePiece))
+                    faults << QStringLiteral("page %1: no entry beside %2").arg(p).arg(TextPlace(t));
+            }
+        }
+        QCOMPARE(faults.join(QLatin1Char('\n')), QString());
+        QVERIFY(timesSeen >= DayBoxes::Rows);
     }
 
     // December 2012 printed on January 28, 2013: 60 rows over several pages, each page with the
