@@ -3,8 +3,11 @@
 
 #include "platform/printing/print_document.h"
 
+#include <QDir>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QTest>
 #include <algorithm>
 
 // Every pair of texts on the page whose boxes overlap, as "first | second"; empty when none do.
@@ -195,4 +198,18 @@ inline QStringList PageLayoutFaults(const PrintDocument &doc, int number, double
     for (const QString &pair : OverlappingTexts(page))
         faults << QStringLiteral("over each other: ") + pair;
     return faults;
+}
+
+// With KESTROVA_PRINT_SHOTS naming a folder, the printout is also written there as a PDF named
+// after the test and its row, to be looked at.
+inline void KeepForLooking(const PrintDocument &doc)
+{
+    const QString folder = qEnvironmentVariable("KESTROVA_PRINT_SHOTS");
+    if (folder.isEmpty())
+        return;
+    static const QRegularExpression apart(QStringLiteral("[^A-Za-z0-9]+"));
+    const QString name = QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('-')
+                         + QString::fromLatin1(QTest::currentDataTag()).replace(apart, QStringLiteral("-"));
+    QString error;
+    QVERIFY2(doc.writePdf(QDir(folder).filePath(name + QStringLiteral(".pdf")), &error), qPrintable(error));
 }

@@ -4,7 +4,6 @@
 #include "plus/planner/planner_printout.h"
 #include "print_checks.h"
 
-#include <QDir>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -93,20 +92,6 @@ double firstLeftOf(const PrintDocument &doc, const QString &text)
             if (item.kind == PrintItem::Text && !item.text.isEmpty() && text.startsWith(item.text))
                 return item.box.left();
     return -1;
-}
-
-// With KESTROVA_PRINT_SHOTS naming a folder, the printout is also written there as a PDF named
-// after the test and its row, to be looked at.
-void keepForLooking(const PrintDocument &doc)
-{
-    const QString folder = qEnvironmentVariable("KESTROVA_PRINT_SHOTS");
-    if (folder.isEmpty())
-        return;
-    static const QRegularExpression apart(QStringLiteral("[^A-Za-z0-9]+"));
-    const QString name = QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('-')
-                         + QString::fromLatin1(QTest::currentDataTag()).replace(apart, QStringLiteral("-"));
-    QString error;
-    QVERIFY2(doc.writePdf(QDir(folder).filePath(name + QStringLiteral(".pdf")), &error), qPrintable(error));
 }
 
 QList<MonthListRow> monthRows(int count)
@@ -393,7 +378,7 @@ private slots:
         PrintDocument doc;
         BuildMonthPrintout(doc, times(size), QDate(2026, 12, 2), QDate(2026, 12, 1),
                            {{label, QStringLiteral("12:00 AM"), QStringLiteral("lunch")}}, false);
-        keepForLooking(doc);
+        KeepForLooking(doc);
         QCOMPARE(doc.pageCount(), 1);
         const double w = doc.pageWidth();
         const double headRule = RulesAcross(doc.page(1)).value(2);
@@ -510,7 +495,7 @@ private slots:
                 monthEntries << row.entry;
             columns = {{W / 3.3, W, monthEntries, {}}};
         }
-        keepForLooking(doc);
+        KeepForLooking(doc);
         for (int p = 1; p <= doc.pageCount(); ++p) {
             const PrintPage &page = doc.page(p);
             double headingsTop = 0;
@@ -747,7 +732,7 @@ private slots:
             BuildDayPrintoutOneColumn(doc, group, QDate(2026, 9, 16), boxes);
         else
             BuildDayPrintoutTwoColumns(doc, group, QDate(2026, 9, 16), boxes);
-        keepForLooking(doc);
+        KeepForLooking(doc);
         static const QRegularExpression timePiece(QStringLiteral("[0-9:AMP]"));
         static const QRegularExpression wholeWords(QStringLiteral("^(1[02]:[03]0( [AP]M)?|[AP]M)$"));
         static const QRegularExpression firstWord(QStringLiteral("^1[02]:[03]0"));
