@@ -44,8 +44,12 @@ void BuildDayPrintoutTwoColumns(PrintDocument &document, const PlannerPrintGroup
 // "Appointment/Activity" and the grid's rows (rows 1 onward; an empty list prints as the grid
 // shows an empty month, one empty row). Every page repeats the header; a frame and column
 // lines are drawn unless `gridLinesOff`, and the texts keep clear of them. A day label breaks
-// only where it is wider than its column, its leading blank giving way first. A row that would
-// start within twice the width of "P" of the bottom rule, or end below it, begins a new page;
-// one that does not fit even right under a fresh page's header is split there (PagedRows).
+// only where it is wider than its column, its leading blank giving way first; a time only at
+// its blanks: where the Time column (W / 8.5 to W / 3.5) cannot hold the widest word of the
+// month's times, or "12:00", its right-hand rule and the entries move right just enough (the
+// entries keeping room for their widest letter), the times and the entries' heading centred
+// between their rules. The Day column keeps its place. A row that would start within twice the
+// width of "P" of the bottom rule, or end below it, begins a new page; one that does not fit
+// even right under a fresh page's header is split there (PagedRows).
 void BuildMonthPrintout(PrintDocument &document, const PlannerPrintGroup &group, QDate selectedDate,
                         QDate today, const QList<MonthListRow> &gridRows, bool gridLinesOff);

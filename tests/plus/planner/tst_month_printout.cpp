@@ -59,44 +59,88 @@ private slots:
     }
 
     // Month: a day label breaks only where it is wider than its column, its leading blank taking
-    // no line of its own; a time only at its blank, unless its words are wider than their column
-    // (whose rules keep their places): then "12:00" breaks after its colon.
+    // no line of its own; a time only at its blank, at every print font. Where the time column
+    // cannot hold the widest word of the month's times, and "12:00" at the least, its rule moves
+    // right just enough and the entries with it, the times and "Time" centred in the wider
+    // column and "Appointment/Activity" in what is left; the Day column keeps its place. A time
+    // word wider than any column the page could give breaks inside its column. Nothing leaves
+    // its cell.
     void monthLabelsAndTimesPrintWhole_data()
     {
         QTest::addColumn<double>("size");
         QTest::addColumn<QString>("label");
-        for (const double size : {4.0, 10.0, 14.0, 20.0, 28.0, 72.0})
-            QTest::newRow(QByteArray::number(size) + " pt") << size << DayLabel(2);
-        QTest::newRow("28 pt, a label wider than its column") << 28.0 << DayLabel(22);
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("widest"); // the word the time column must hold whole
+        QTest::addColumn<bool>("whole");
+        for (const double size : {4.0, 10.0, 14.0, 20.0, 28.0, 44.0, 72.0})
+            QTest::newRow(QByteArray::number(size) + " pt") << size << DayLabel(2) << "12:00 AM" << "12:00" << true;
+        QTest::newRow("28 pt, a label wider than its column") << 28.0 << DayLabel(22) << "12:00 AM" << "12:00" << true;
+        QTest::newRow("72 pt, a time wider than 12:00") << 72.0 << DayLabel(2) << "WWWW PM" << "WWWW" << true;
+        QTest::newRow("72 pt, only shorter times") << 72.0 << DayLabel(2) << "9:00 AM" << "12:00" << true;
+        QTest::newRow("72 pt, a time wider than any column") << 72.0 << DayLabel(2) << "WWWWWWWW" << "12:00" << false;
     }
     void monthLabelsAndTimesPrintWhole()
     {
         QFETCH(double, size);
         QFETCH(QString, label);
+        QFETCH(QString, time);
+        QFETCH(QString, widest);
+        QFETCH(bool, whole);
         PrintDocument doc;
         BuildMonthPrintout(doc, times(size), QDate(2026, 12, 2), QDate(2026, 12, 1),
-                           {{label, QStringLiteral("12:00 AM"), QStringLiteral("lunch")}}, false);
+                           {{label, time, QStringLiteral("lunch")}}, false);
         KeepForLooking(doc);
         QCOMPARE(doc.pageCount(), 1);
         const double w = doc.pageWidth();
-        const double headRule = RulesAcross(doc.page(1)).value(2);
-        QStringList day, time;
-        for (const PrintItem &t : TextsBetween(doc.page(1), headRule, H).items) {
-            if (t.box.left() < w / 8.5)
+        const double pad = PrintDocument::kCellPadding;
+        const QList<double> rules = RulesAcross(doc.page(1));
+        const QList<double> across = RulesDown(doc.page(1));
+        QCOMPARE(rules.size(), 4);
+        QCOMPARE(across.size(), 4);
+        QCOMPARE(across[1], w / 8.5);
+        const double rule = across[2];
+        const double need = widthAt(size, widest);
+        if (need <= w / 3.5 - w / 8.5 - 2 * pad)
+            QCOMPARE(rule, w / 3.5);
+        else // just enough
+            QVERIFY2(qAbs(rule - (w / 8.5 + 2 * pad + need)) < 0.5, qPrintable(QString::number(rule)));
+        const double centre = rule == w / 3.5 ? w / 5 : (w / 8.5 + rule) / 2;
+        const QList<QRectF> cells = ColumnsBetween(across, rules[1], rules[2])
+            + CellsBetweenRules(across, {rules[2], rules[3]});
+        QCOMPARE(PageLayoutFaults(doc, 1, rules[1], cells).join(QLatin1Char('\n')), QString());
+
+        QStringList headings;
+        for (const PrintItem &t : TextsBetween(doc.page(1), rules[1], rules[2]).items) {
+            headings << t.text;
+            if (t.text == QLatin1String("Time"))
+                verifyCentred(t, centre);
+            else if (t.box.left() > rule)
+                verifyCentred(t, rule == w / 3.5 ? w / 1.6 : (rule + w - 100) / 2);
+        }
+        QVERIFY2(headings.contains(QStringLiteral("Time")), qPrintable(headings.join('|')));
+        QStringList day, timeTexts, entries;
+        for (const PrintItem &t : TextsBetween(doc.page(1), rules[2], H).items) {
+            if (t.box.left() < w / 8.5) {
                 day << t.text;
-            else if (t.box.left() < w / 3.5)
-                time << t.text;
+            } else if (t.box.left() < rule) {
+                timeTexts << t.text;
+                verifyCentred(t, centre);
+            } else {
+                entries << t.text;
+                QCOMPARE(t.box.left(), rule + w / 3.3 - w / 3.5);
+            }
         }
         const QString labelText = label.trimmed();
         QCOMPARE(day.join(QString()).remove(QLatin1Char(' ')), labelText);
-        if (widthAt(size, labelText) <= w / 8.5 - PrintDocument::kCellPadding - w / 30)
+        if (widthAt(size, labelText) <= w / 8.5 - pad - w / 30)
             QCOMPARE(day.size(), 1);
         else
             QVERIFY(day.size() > 1);
-        if (widthAt(size, QStringLiteral("12:00")) <= w / 3.5 - w / 8.5 - 2 * PrintDocument::kCellPadding)
-            QVERIFY2(time == QStringList{"12:00 AM"} || time == (QStringList{"12:00", "AM"}), qPrintable(time.join('|')));
-        else // at 72 points both words are wider than the column
-            QCOMPARE(time, (QStringList{"12:", "00", "A", "M"}));
+        if (whole)
+            QCOMPARE(timeTexts.join(QLatin1Char(' ')), time);
+        else
+            QCOMPARE(timeTexts.join(QString()), time);
+        QCOMPARE(entries, QStringList{"lunch"});
     }
 
     // December 2012 printed on January 28, 2013: 60 rows over several pages, each page with the

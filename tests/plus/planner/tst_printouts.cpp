@@ -335,11 +335,15 @@ private slots:
             BuildMonthPrintout(doc, group, date, QDate(2026, 9, 1), monthList, false);
             title = QStringList{QStringLiteral("Monthly Calendar For September, 2026"),
                                 QStringLiteral("As of  September 01, 2026")};
-            across = {100, W / 8.5, W / 3.5, W - 100};
+            // The Day column keeps its place; the time rule stands at W / 3.5, or right of it
+            // where the times need the room, the entries as far right of it as W / 3.3 lies.
+            across = RulesDown(doc.page(1));
+            QCOMPARE(across.size(), 4);
+            QVERIFY(across[1] == W / 8.5 && across[2] >= W / 3.5);
             QStringList monthEntries;
             for (const MonthListRow &row : monthList)
                 monthEntries << row.entry;
-            columns = {{W / 3.3, W, monthEntries, {}}};
+            columns = {{across[2] + W / 3.3 - W / 3.5, W, monthEntries, {}}};
         }
         KeepForLooking(doc);
         for (int p = 1; p <= doc.pageCount(); ++p) {
@@ -351,6 +355,7 @@ private slots:
                 // The frame's top, the rules under the As-of line and under the headings, the bottom.
                 const QList<double> rules = RulesAcross(page);
                 QCOMPARE(rules.size(), 4);
+                QCOMPARE(RulesDown(page), across);
                 headingsTop = rules[1];
                 rowsTop = rules[2];
                 cells = ColumnsBetween(across, rules[1], rules[2]) + CellsBetweenRules(across, {rules[2], rules[3]});
