@@ -143,14 +143,18 @@ private slots:
         QVERIFY(cut.size() >= 2);
         for (const PrintItem &l : cut)
             QVERIFY(l.box.right() <= 12240 - 1440);
-        // One with a slash or a hyphen is cut after it; one that only starts with a hyphen, where
-        // it reaches the margin.
+        // One with a slash, a hyphen or a colon is cut after it; one that only starts with a
+        // hyphen, where it reaches the margin. Blanks before a word that does not fit give way,
+        // taking no line of their own.
         const struct {
             QString word;
             QStringList cutInto;
         } cuts[] = {{"Appointment/Activity", {"Appointment/", "Activity"}},
                     {"Parent-teacher", {"Parent-", "teacher"}},
-                    {"-mmmmmm", {"-mmmmm", "m"}}};
+                    {"12:00", {"12:", "00"}},
+                    {"-mmmmmm", {"-mmmmm", "m"}},
+                    {" 2nd", {"2nd"}},
+                    {"  2nd", {"2nd"}}};
         for (const auto &[word, cutInto] : cuts) {
             const double width = doc.textWidth(word);
             QCOMPARE(doc.columnLines(word, width - 1), cutInto);

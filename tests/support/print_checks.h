@@ -3,8 +3,11 @@
 
 #include "platform/printing/print_document.h"
 
+#include <QDir>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QTest>
 #include <algorithm>
 
 // Every pair of texts on the page whose boxes overlap, as "first | second"; empty when none do.
@@ -150,15 +153,29 @@ inline QStringList TextsNotCentredOn(const PrintPage &page, double centre)
     return found;
 }
 
-// The heights of the rules drawn across the page (horizontal lines), from the top down, each once.
+// Where the rules drawn one way on the page stand, each once and in order: the heights of the
+// rules across it (horizontal lines) from the top, or the places across of the rules down it
+// (vertical lines) from the left.
+inline QList<double> RulesOneWay(const PrintPage &page, Qt::Orientation way)
+{
+    QList<double> places;
+    for (const PrintItem &item : page.items) {
+        const QLineF &l = item.line;
+        const bool thatWay = way == Qt::Horizontal ? l.y1() == l.y2() : l.x1() == l.x2();
+        const double place = way == Qt::Horizontal ? l.y1() : l.x1();
+        if (item.kind == PrintItem::Line && thatWay && !places.contains(place))
+            places << place;
+    }
+    std::sort(places.begin(), places.end());
+    return places;
+}
 inline QList<double> RulesAcross(const PrintPage &page)
 {
-    QList<double> ys;
-    for (const PrintItem &item : page.items)
-        if (item.kind == PrintItem::Line && item.line.y1() == item.line.y2() && !ys.contains(item.line.y1()))
-            ys << item.line.y1();
-    std::sort(ys.begin(), ys.end());
-    return ys;
+    return RulesOneWay(page, Qt::Horizontal);
+}
+inline QList<double> RulesDown(const PrintPage &page)
+{
+    return RulesOneWay(page, Qt::Vertical);
 }
 
 // The columns between the places across, each from `top` to `bottom` and kept `clear` of its two
@@ -195,4 +212,18 @@ inline QStringList PageLayoutFaults(const PrintDocument &doc, int number, double
     for (const QString &pair : OverlappingTexts(page))
         faults << QStringLiteral("over each other: ") + pair;
     return faults;
+}
+
+// With KESTROVA_PRINT_SHOTS naming a folder, the printout is also written there as a PDF named
+// after the test and its row, to be looked at.
+inline void KeepForLooking(const PrintDocument &doc)
+{
+    const QString folder = qEnvironmentVariable("KESTROVA_PRINT_SHOTS");
+    if (folder.isEmpty())
+        return;
+    static const QRegularExpression apart(QStringLiteral("[^A-Za-z0-9]+"));
+    const QString name = QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('-')
+                         + QString::fromLatin1(QTest::currentDataTag()).replace(apart, QStringLiteral("-"));
+    QString error;
+    QVERIFY2(doc.writePdf(QDir(folder).filePath(name + QStringLiteral(".pdf")), &error), qPrintable(error));
 }

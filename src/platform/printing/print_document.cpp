@@ -346,8 +346,12 @@ QStringList PrintDocument::wrap(const QString &text, double firstRoom, double fu
             out << rest;
             break;
         }
+        // Blanks before the first word are no place to break: they would make a line of their own.
+        qsizetype firstWord = 0;
+        while (firstWord < rest.size() && rest.at(firstWord) == QLatin1Char(' '))
+            ++firstWord;
         qsizetype cut = -1;
-        for (qsizetype i = rest.lastIndexOf(QChar(' ')); i > 0; i = rest.lastIndexOf(QChar(' '), i - 1)) {
+        for (qsizetype i = rest.lastIndexOf(QChar(' ')); i > firstWord; i = rest.lastIndexOf(QChar(' '), i - 1)) {
             if (fm.horizontalAdvance(rest.left(i)) <= room) {
                 cut = i;
                 break;
@@ -362,14 +366,20 @@ QStringList PrintDocument::wrap(const QString &text, double firstRoom, double fu
                    && fm.horizontalAdvance(rest.section(QChar(' '), 0, 0)) <= fullRoom) {
             // An indented start with no room for the first word: the word goes to the next line.
             out << QString();
+        } else if (firstWord > 0) {
+            // Blanks before a word that does not fit give way, as blanks do where a line breaks,
+            // rather than split the word (" 2nd" prints "2nd").
+            rest = rest.mid(firstWord);
+            continue;
         } else {
             // A word wider than a whole line is cut where it reaches the margin, after at least
-            // one character; after its last slash or hyphen there, when it has one
-            // ("Appointment/", "Parent-").
+            // one character; after its last slash, hyphen or colon there, when it has one
+            // ("Appointment/", "Parent-", "12:").
             const QString fits = fittingStart(rest, room);
             qsizetype n = qMax<qsizetype>(1, fits.size());
             for (qsizetype i = fits.size() - 1; i > 0; --i) {
-                if (fits.at(i) == QLatin1Char('/') || fits.at(i) == QLatin1Char('-')) {
+                const QChar c = fits.at(i);
+                if (c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char(':')) {
                     n = i + 1;
                     break;
                 }

@@ -7,8 +7,8 @@
 // - A new document starts at the left and top margins of page 1.
 // - printLine() prints at the print position; a text wider than the room to the right margin
 //   wraps at blanks, its further lines at the left margin; a word wider than a whole line is cut
-//   at the margin, after its last slash or hyphen there when it has one. CR, LF or CR LF start a
-//   new line.
+//   at the margin, after its last slash, hyphen or colon there when it has one. Blanks before a
+//   word that does not fit are dropped, as at a break. CR, LF or CR LF start a new line.
 //   Afterwards x is the left margin and y one line lower. An empty text only moves down.
 // - A line whose bottom would pass the bottom margin begins a new page first (y at the top
 //   margin), unless it starts at or above the top margin or the automatic page break is off.

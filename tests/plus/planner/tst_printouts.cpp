@@ -1,60 +1,15 @@
-// The planner's printouts, read from the document's display list: what is printed, where, in
-// which font, and which lines are drawn.
+// The planner's day printouts, and what all three printouts keep to at every print font, read
+// from the document's display list: what is printed, where, in which font, and which lines are
+// drawn. The month's own tests are in tst_month_printout.cpp.
 #include "platform/fonts.h"
-#include "plus/planner/planner_printout.h"
-#include "print_checks.h"
+#include "printout_fixtures.h"
 
 #include <QRegularExpression>
 #include <QTest>
 
 namespace {
 
-constexpr double W = 12240; // Letter portrait
-constexpr double H = 15840;
-
 enum Layout { OneColumn, TwoColumns, MonthLayout };
-
-struct Page {
-    QList<PrintItem> texts;
-    QList<QLineF> lines;
-};
-
-Page itemsOf(const PrintDocument &doc, int page)
-{
-    Page out;
-    for (const PrintItem &item : doc.page(page).items) {
-        if (item.kind == PrintItem::Text)
-            out.texts << item;
-        else if (item.kind == PrintItem::Line)
-            out.lines << item.line;
-    }
-    return out;
-}
-
-PlannerPrintGroup times(double size, const TaggedValue &color = TaggedValue())
-{
-    return {PrintFont{QStringLiteral("Times New Roman"), size}, color};
-}
-
-double lineHeightAt(double size)
-{
-    PrintDocument doc;
-    doc.setFont(PrintFont{QStringLiteral("Times New Roman"), size});
-    return doc.lineHeight();
-}
-
-double widthAt(double size, const QString &text)
-{
-    PrintDocument doc;
-    doc.setFont(PrintFont{QStringLiteral("Times New Roman"), size});
-    return doc.textWidth(text);
-}
-
-void verifyCentred(const PrintItem &item, double centre)
-{
-    QVERIFY2(qAbs(item.box.center().x() - centre) < 0.5,
-             qPrintable(QStringLiteral("%1 centred at %2, not %3").arg(item.text).arg(item.box.center().x()).arg(centre)));
-}
 
 DayBoxes slotsFilled(const QList<std::tuple<int, QString, QString>> &filled)
 {
@@ -72,15 +27,6 @@ QStringList entriesOf(const DayBoxes &boxes, int first, int count)
     return QStringList(boxes.entries.begin() + first, boxes.entries.begin() + first + count);
 }
 
-// Letters and marks of the texts, blanks left out: what a page must not lose on the way.
-qsizetype inkOf(const QStringList &texts)
-{
-    qsizetype n = 0;
-    for (const QString &t : texts)
-        n += QString(t).remove(QLatin1Char(' ')).size();
-    return n;
-}
-
 // A word as long as a planner entry may be (45 characters).
 const QString kLongestWord = QStringLiteral("Pneumonoultramicroscopicsilicovolcanoconiosis");
 
@@ -89,18 +35,9 @@ double firstLeftOf(const PrintDocument &doc, const QString &text)
 {
     for (int p = 1; p <= doc.pageCount(); ++p)
         for (const PrintItem &item : doc.page(p).items)
-            if (item.kind == PrintItem::Text && item.text.size() > 1 && text.startsWith(item.text))
+            if (item.kind == PrintItem::Text && !item.text.isEmpty() && text.startsWith(item.text))
                 return item.box.left();
     return -1;
-}
-
-QList<MonthListRow> monthRows(int count)
-{
-    QList<MonthListRow> rows;
-    for (int i = 0; i < count; ++i)
-        rows.append({i % 2 ? QString() : DayLabel(i / 2 + 1), QStringLiteral("%1:00 AM").arg(i % 12 + 1),
-                     QStringLiteral("Entry %1").arg(i + 1)});
-    return rows;
 }
 
 } // namespace
@@ -206,9 +143,9 @@ private slots:
         QVERIFY(!page.texts[7].font.underline);
     }
 
-    // Long texts in every slot: each entry wraps within its own column, from its entry place to
-    // the column's edge (the left one ends where the right-hand time's cell begins), and no text
-    // prints over another; nothing is lost on the way.
+    // Long texts in every slot: each entry wraps within its own column, from its entry place (or
+    // right of it, where its time needs the room) to the column's edge (the left one ends where
+    // the right-hand time's cell begins), and no text prints over another; nothing is lost.
     void twoColumnsKeepToTheirColumns_data()
     {
         QTest::addColumn<double>("size");
@@ -238,6 +175,9 @@ private slots:
         BuildDayPrintoutTwoColumns(doc, times(size), QDate(2026, 3, 14), boxes);
         const double w = doc.pageWidth();
         const double columnEnd = 2 * w / 1.85 - w / 1.65;
+        // The left entries start right of their place where their time needs the room.
+        const double leftEntries = firstLeftOf(doc, entry);
+        QVERIFY(leftEntries >= w / 9);
         qsizetype printed = 0;
         double rowsTop = H;
         for (int p = 1; p <= doc.pageCount(); ++p) {
@@ -250,7 +190,7 @@ private slots:
                     continue; // the title and the headings
                 // Entries from their places to their column's edge, times centred in theirs.
                 const double x = t.box.left();
-                if (qAbs(x - w / 9) < 0.01)
+                if (qAbs(x - leftEntries) < 0.01)
                     QVERIFY2(t.box.right() <= columnEnd + 0.01, qPrintable(t.text));
                 else if (qAbs(x - w / 1.65) < 0.01)
                     QVERIFY2(t.box.right() <= w - doc.marginRight() + 0.01, qPrintable(t.text));
@@ -307,56 +247,6 @@ private slots:
         QCOMPARE(inkOf(printed), inkOf({"10:00 PM", entry, "10:30 PM", "Call Ann"}));
     }
 
-    // Month: entries too wide for the room right of their place wrap within the Appointment
-    // column, from W / 3.3, a word wider than the column breaking inside it; nothing prints over
-    // a rule, a time or another entry, and no letter is lost.
-    void monthEntriesKeepToTheirColumn_data()
-    {
-        QTest::addColumn<double>("size");
-        QTest::addColumn<bool>("landscape");
-        QTest::newRow("14 points") << 14.0 << false;
-        QTest::newRow("28 points") << 28.0 << false;
-        QTest::newRow("10 points, landscape") << 10.0 << true;
-    }
-    void monthEntriesKeepToTheirColumn()
-    {
-        QFETCH(double, size);
-        QFETCH(bool, landscape);
-        const QList<MonthListRow> rows{
-            {DayLabel(2), QStringLiteral("9:00 AM"), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrs")},
-            {DayLabel(22), QStringLiteral("7:00 PM"), QStringLiteral("Wrap presents W W W W W W W W W W W W W W W W W W")},
-            {QString(), QStringLiteral("11:00 PM"), QStringLiteral("Bed")}};
-        PrintDocument doc;
-        if (landscape)
-            doc.setOrientation(PageOrientation::Landscape);
-        BuildMonthPrintout(doc, times(size), QDate(2026, 12, 2), QDate(2026, 12, 1), rows, false);
-        const double w = doc.pageWidth();
-        QStringList printed;
-        for (int p = 1; p <= doc.pageCount(); ++p) {
-            QList<double> rules; // across the page: the frame's top, under the As-of line and the
-            for (const QLineF &l : itemsOf(doc, p).lines) // headings, the bottom
-                if (l.y1() == l.y2())
-                    rules << l.y1();
-            std::sort(rules.begin(), rules.end());
-            QCOMPARE(rules.size(), 4);
-            const QList<QRectF> cells = QList<QRectF>{QRectF(QPointF(100, rules[0]), QPointF(w - 100, rules[2]))}
-                + CellsBetweenRules({100, w / 8.5, w / 3.5, w - 100}, {rules[2], rules[3]});
-            QCOMPARE(TextsOutsideTheirCells(doc.page(p), cells).join(QLatin1Char('\n')), QString());
-            QCOMPARE(OverlappingTexts(doc.page(p)), QStringList());
-            for (const PrintItem &t : itemsOf(doc, p).texts) {
-                if (t.box.top() < rules[2])
-                    continue; // the header
-                printed << t.text;
-                if (t.box.left() > w / 3.5)
-                    QCOMPARE(t.box.left(), w / 3.3);
-            }
-        }
-        QStringList given;
-        for (const MonthListRow &row : rows)
-            given << row.day << row.time << row.entry;
-        QCOMPARE(inkOf(printed), inkOf(given));
-    }
-
     // At every print font from the smallest to the largest, in every printout: each page opens
     // with the title and headings, the title between the page's margins, each of its lines
     // centred on the page; headings and rows keep to their columns, above the bottom margin;
@@ -366,17 +256,24 @@ private slots:
     {
         QTest::addColumn<int>("layout");
         QTest::addColumn<double>("size");
-        for (const double size : {4.0, 10.0, 14.0, 28.0, 72.0}) {
+        QTest::addColumn<bool>("bold");
+        for (const double size : {4.0, 10.0, 14.0, 20.0, 28.0, 72.0}) {
             const QByteArray points = " " + QByteArray::number(size) + " pt";
-            QTest::newRow("day, one column" + points) << int(OneColumn) << size;
-            QTest::newRow("day, two columns" + points) << int(TwoColumns) << size;
-            QTest::newRow("month" + points) << int(MonthLayout) << size;
+            QTest::newRow("day, one column" + points) << int(OneColumn) << size << false;
+            QTest::newRow("day, two columns" + points) << int(TwoColumns) << size << false;
+            QTest::newRow("month" + points) << int(MonthLayout) << size << false;
         }
+        // Too narrow for a time whole on both sides and a "W" beside each: the right-hand
+        // times break where they must, and still keep to their column.
+        QTest::newRow("day, two columns 72 pt bold") << int(TwoColumns) << 72.0 << true;
     }
     void everyTextKeepsToItsColumnAndThePage()
     {
         QFETCH(int, layout);
         QFETCH(double, size);
+        QFETCH(bool, bold);
+        PlannerPrintGroup group = times(size);
+        group.font.bold = bold;
         const QDate date(2026, 9, 16);
         DayBoxes boxes;
         const QStringList entries{"Pick up dry cleaning and groceries on the way", "Dentist",
@@ -403,30 +300,52 @@ private slots:
         QList<EntryColumn> columns;
         PrintDocument doc;
         QStringList title{QStringLiteral("Appointments/Activities For Wednesday, September 16, 2026")};
-        QList<double> across{0, W / 6, W - 1440};
+        QList<double> across;
         if (layout == OneColumn) {
-            BuildDayPrintoutOneColumn(doc, times(size), date, boxes);
-            columns = {{W / 6, W, entriesOf(boxes, 0, 14), {}}};
+            BuildDayPrintoutOneColumn(doc, group, date, boxes);
+            // The entries start at their place, or right of it where their times need the room.
+            const double entriesLeft = firstLeftOf(doc, entries[0]);
+            QVERIFY(entriesLeft >= W / 6);
+            across = {0, entriesLeft, W - 1440};
+            columns = {{entriesLeft, W, entriesOf(boxes, 0, 14), {}}};
         } else if (layout == TwoColumns) {
-            BuildDayPrintoutTwoColumns(doc, times(size), date, boxes);
+            BuildDayPrintoutTwoColumns(doc, group, date, boxes);
             // Each side's entries start at their place, or right of it where their time needs
-            // the room; the left ones end before the right-hand time's cell.
+            // the room; the left ones end before the right-hand time's cell, which starts as far
+            // left of its centre as its entries' place lies right of it, or further left where
+            // its side has too little room for its times.
             const double leftEntries = firstLeftOf(doc, entries[0]);
             const double rightEntries = firstLeftOf(doc, entries[1]);
             QVERIFY(leftEntries >= W / 9 && rightEntries >= W / 1.65);
-            across = {0, leftEntries, 2 * W / 1.85 - W / 1.65, rightEntries, W - 1440};
+            double rightTimes = 2 * W / 1.85 - W / 1.65;
+            static const QRegularExpression timePiece(QStringLiteral("[0-9:]|^PM$"));
+            for (int p = 1; p <= doc.pageCount(); ++p) {
+                double rowsTop = 0; // below the title, which holds digits too
+                for (const PrintItem &item : itemsOf(doc, p).texts)
+                    if (item.font.underline)
+                        rowsTop = qMax(rowsTop, item.box.bottom());
+                for (const PrintItem &item : TextsBetween(doc.page(p), rowsTop, H).items)
+                    if (item.text.contains(timePiece) && item.box.left() > leftEntries)
+                        rightTimes = qMin(rightTimes, item.box.left());
+            }
+            across = {0, leftEntries, rightTimes, rightEntries, W - 1440};
             columns = {{leftEntries, across[2], entriesOf(boxes, 0, 7), {}},
                        {rightEntries, W, entriesOf(boxes, 7, 7), {}}};
         } else {
-            BuildMonthPrintout(doc, times(size), date, QDate(2026, 9, 1), monthList, false);
+            BuildMonthPrintout(doc, group, date, QDate(2026, 9, 1), monthList, false);
             title = QStringList{QStringLiteral("Monthly Calendar For September, 2026"),
                                 QStringLiteral("As of  September 01, 2026")};
-            across = {100, W / 8.5, W / 3.5, W - 100};
+            // The Day column keeps its place; the time rule stands at W / 3.5, or right of it
+            // where the times need the room, the entries as far right of it as W / 3.3 lies.
+            across = RulesDown(doc.page(1));
+            QCOMPARE(across.size(), 4);
+            QVERIFY(across[1] == W / 8.5 && across[2] >= W / 3.5);
             QStringList monthEntries;
             for (const MonthListRow &row : monthList)
                 monthEntries << row.entry;
-            columns = {{W / 3.3, W, monthEntries, {}}};
+            columns = {{across[2] + W / 3.3 - W / 3.5, W, monthEntries, {}}};
         }
+        KeepForLooking(doc);
         for (int p = 1; p <= doc.pageCount(); ++p) {
             const PrintPage &page = doc.page(p);
             double headingsTop = 0;
@@ -436,6 +355,7 @@ private slots:
                 // The frame's top, the rules under the As-of line and under the headings, the bottom.
                 const QList<double> rules = RulesAcross(page);
                 QCOMPARE(rules.size(), 4);
+                QCOMPARE(RulesDown(page), across);
                 headingsTop = rules[1];
                 rowsTop = rules[2];
                 cells = ColumnsBetween(across, rules[1], rules[2]) + CellsBetweenRules(across, {rules[2], rules[3]});
@@ -573,8 +493,8 @@ private slots:
         QVERIFY(parts >= 2);
         QCOMPARE(printed.count(QStringLiteral("8")), 1);
         QCOMPARE(printed.count(QStringLiteral("Gym")), 1);
-        const QStringList ws = printed.filter(QRegularExpression(QStringLiteral("^W+$")));
-        QCOMPARE(ws.join(QString()), QString(entry).remove(QLatin1Char(' ')));
+        const QStringList ws = printed.filter(QRegularExpression(QStringLiteral("^[W ]+$")));
+        QCOMPARE(ws.join(QString()).remove(QLatin1Char(' ')), QString(entry).remove(QLatin1Char(' ')));
     }
 
     // The day's times and entries, and their headings, keep a blank's width apart, so that they
@@ -622,108 +542,85 @@ private slots:
         QCOMPARE(touching.join(QLatin1Char('\n')), QString());
     }
 
-    // December 2012 printed on January 28, 2013: 60 rows over several pages, each page with the
-    // header, the frame and the column lines; rows start above the bottom reserve.
-    void monthOverPages()
+    // A time breaks only at its blank ("12:00" over "AM"), the heading "Time" not at all, at
+    // every print font: where the time column cannot hold "12:00", the entries start further
+    // right, just enough, and still stand beside their times. With a "W" in every entry, the
+    // right-hand entries at 72 points keep room for it only where their time column reaches left
+    // into what the left side spares. No entry holds an A, M or P, so that every printed piece
+    // with one of them, a digit or a colon belongs to a time.
+    void dayTimesPrintWhole_data()
     {
-        PrintDocument doc;
-        const QList<MonthListRow> rows = monthRows(60);
-        BuildMonthPrintout(doc, times(14), QDate(2012, 12, 5), QDate(2013, 1, 28), rows, false);
-        QVERIFY(doc.pageCount() >= 2);
-        QVERIFY(doc.autoPageBreak());
-        const double top = 1440 + 300;
-        const double bottom = H - 1440;
-        const double lowestStart = bottom - 2 * widthAt(14, QStringLiteral("P"));
-        qsizetype next = 0;
-        for (int p = 1; p <= doc.pageCount(); ++p) {
-            const Page page = itemsOf(doc, p);
-            const PrintItem &title = page.texts[0];
-            QCOMPARE(title.text, QStringLiteral("Monthly Calendar For December, 2012"));
-            QCOMPARE(title.font.size, 16.0);
-            QCOMPARE(title.box.top(), top);
-            verifyCentred(title, W / 2);
-            const PrintItem &asOf = page.texts[1];
-            QCOMPARE(asOf.text, QStringLiteral("As of  January 28, 2013"));
-            QCOMPARE(asOf.font.size, 12.0);
-            verifyCentred(asOf, W / 2);
-            const double ruleY = asOf.box.top() + lineHeightAt(12);
-            const QList<std::pair<QString, double>> headings{{"Day", W / 17}, {"Time", W / 5}, {"Appointment/Activity", W / 1.6}};
-            for (int i = 0; i < 3; ++i) {
-                const PrintItem &h = page.texts[2 + i];
-                QCOMPARE(h.text, headings[i].first);
-                QCOMPARE(h.font, (PrintFont{QStringLiteral("Times New Roman"), 14}));
-                QCOMPARE(h.box.top(), ruleY + 10);
-                verifyCentred(h, headings[i].second);
-            }
-            const double headRule = ruleY + 10 + lineHeightAt(14);
-            QCOMPARE(page.lines, (QList<QLineF>{{100, top, W - 100, top},
-                                                {100, top, 100, bottom},
-                                                {W - 100, top, W - 100, bottom},
-                                                {100, ruleY, W - 100, ruleY},
-                                                {W / 8.5, ruleY, W / 8.5, bottom},
-                                                {W / 3.5, ruleY, W / 3.5, bottom},
-                                                {100, headRule, W - 100, headRule},
-                                                {100, bottom, W - 100, bottom}}));
-            const QList<PrintItem> cells = page.texts.mid(5);
-            double rowTop = headRule + 10;
-            for (qsizetype i = 0; i < cells.size(); ++next, rowTop += lineHeightAt(14)) {
-                const MonthListRow &row = rows.at(next);
-                if (!row.day.isEmpty()) { // a day's further rows have an empty Day cell
-                    QCOMPARE(cells[i].text, row.day);
-                    QCOMPARE(cells[i++].box.topLeft(), QPointF(W / 30, rowTop));
-                }
-                QCOMPARE(cells[i].text, row.time);
-                verifyCentred(cells[i++], W / 5);
-                QCOMPARE(cells[i].text, row.entry);
-                QCOMPARE(cells[i++].box.topLeft(), QPointF(W / 3.3, rowTop));
-                QVERIFY(rowTop < lowestStart);
-                QVERIFY(rowTop + lineHeightAt(14) <= bottom);
-            }
-            // The next row would have started too low, or ended below the bottom rule.
-            if (p < doc.pageCount())
-                QVERIFY(rowTop >= lowestStart || rowTop + lineHeightAt(14) > bottom);
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QStringList>("entries");
+        const QStringList entries{"dentist", "call ann about the school trip", "gym"};
+        for (const double size : {4.0, 10.0, 14.0, 20.0, 28.0, 72.0}) {
+            const QByteArray points = ", " + QByteArray::number(size) + " pt";
+            QTest::newRow("one column" + points) << int(OneColumn) << size << false << entries;
+            QTest::newRow("two columns" + points) << int(TwoColumns) << size << false << entries;
         }
-        QCOMPARE(next, rows.size());
-
-        // Without grid lines nothing is drawn and every text stands where it stood.
-        PrintDocument plain;
-        BuildMonthPrintout(plain, times(14), QDate(2012, 12, 5), QDate(2013, 1, 28), rows, true);
-        QCOMPARE(plain.pageCount(), doc.pageCount());
-        for (int p = 1; p <= doc.pageCount(); ++p) {
-            QVERIFY(itemsOf(plain, p).lines.isEmpty());
-            const QList<PrintItem> a = itemsOf(doc, p).texts, b = itemsOf(plain, p).texts;
-            QCOMPARE(a.size(), b.size());
-            for (qsizetype i = 0; i < a.size(); ++i)
-                QVERIFY(a[i].text == b[i].text && a[i].box == b[i].box);
+        QTest::newRow("one column, 72 pt bold") << int(OneColumn) << 72.0 << true << entries;
+        QTest::newRow("two columns, 72 pt bold") << int(TwoColumns) << 72.0 << true << entries;
+        QTest::newRow("two columns, 72 pt, a W in every entry")
+            << int(TwoColumns) << 72.0 << false << QStringList{"Wed dentist", "call Will", "Wed gym"};
+    }
+    void dayTimesPrintWhole()
+    {
+        QFETCH(int, layout);
+        QFETCH(double, size);
+        QFETCH(bool, bold);
+        QFETCH(QStringList, entries);
+        DayBoxes boxes;
+        for (int n = 0; n < DayBoxes::Rows; ++n) {
+            boxes.times[n] = n % 2 ? QStringLiteral("12:00 AM") : QStringLiteral("10:30 PM");
+            boxes.entries[n] = entries[n % entries.size()];
         }
-    }
-
-    // A month without entries prints the grid's one empty row under one header.
-    void emptyMonth()
-    {
+        PlannerPrintGroup group = times(size);
+        group.font.bold = bold;
         PrintDocument doc;
-        BuildMonthPrintout(doc, times(14), QDate(2026, 2, 1), QDate(2026, 3, 14), {}, false);
-        QCOMPARE(doc.pageCount(), 1);
-        const Page page = itemsOf(doc, 1);
-        QCOMPARE(page.lines.size(), 8);
-        QCOMPARE(page.texts.size(), 5); // the empty row shows nothing
-        QCOMPARE(page.texts[0].text, QStringLiteral("Monthly Calendar For February, 2026"));
-        QCOMPARE(page.texts[1].text, QStringLiteral("As of  March 14, 2026"));
-    }
-
-    // A page with no room for the header and a row still prints every row, one a page.
-    void pageTooShortEnds()
-    {
-        PrintDocument doc;
-        doc.setMarginTop(7500);
-        doc.setMarginBottom(7500);
-        BuildMonthPrintout(doc, times(14), QDate(2026, 1, 1), QDate(2026, 1, 2), monthRows(5), false);
-        QCOMPARE(doc.pageCount(), 5);
-        for (int p = 1; p <= 5; ++p) {
+        if (layout == OneColumn)
+            BuildDayPrintoutOneColumn(doc, group, QDate(2026, 9, 16), boxes);
+        else
+            BuildDayPrintoutTwoColumns(doc, group, QDate(2026, 9, 16), boxes);
+        KeepForLooking(doc);
+        static const QRegularExpression timePiece(QStringLiteral("[0-9:AMP]"));
+        static const QRegularExpression wholeWords(QStringLiteral("^(1[02]:[03]0( [AP]M)?|[AP]M)$"));
+        static const QRegularExpression firstWord(QStringLiteral("^1[02]:[03]0"));
+        QStringList faults;
+        int timesSeen = 0;
+        for (int p = 1; p <= doc.pageCount(); ++p) {
             const QList<PrintItem> texts = itemsOf(doc, p).texts;
-            QCOMPARE(texts.size(), p % 2 ? 8 : 7); // every second row has no day label
-            QCOMPARE(texts.last().text, QStringLiteral("Entry %1").arg(p));
+            double rowsTop = 0;
+            int timeHeadings = 0;
+            for (const PrintItem &t : texts) {
+                if (t.font.underline) {
+                    rowsTop = qMax(rowsTop, t.box.bottom());
+                    timeHeadings += t.text == QLatin1String("Time");
+                }
+            }
+            if (timeHeadings != (layout == OneColumn ? 1 : 2))
+                faults << QStringLiteral("page %1: \"Time\" split").arg(p);
+            for (const PrintItem &t : texts) {
+                if (t.box.top() < rowsTop || !t.text.contains(timePiece))
+                    continue;
+                if (!t.text.contains(wholeWords))
+                    faults << QStringLiteral("page %1: broken time %2").arg(p).arg(TextPlace(t));
+                if (!t.text.contains(firstWord))
+                    continue;
+                ++timesSeen; // again beside each part of an entry that goes on over pages
+                // Its entry is the next text to its right on its line.
+                const PrintItem *next = nullptr;
+                for (const PrintItem &u : texts)
+                    if (qAbs(u.box.top() - t.box.top()) < 0.01 && u.box.left() >= t.box.right()
+                        && (!next || u.box.left() < next->box.left()))
+                        next = &u;
+                if (!next || next->text.contains(timePiece))
+                    faults << QStringLiteral("page %1: no entry beside %2").arg(p).arg(TextPlace(t));
+            }
         }
+        QCOMPARE(faults.join(QLatin1Char('\n')), QString());
+        QVERIFY(timesSeen >= DayBoxes::Rows);
     }
 
     // PrintColor colours texts and lines when it holds a number; anything else prints black.
