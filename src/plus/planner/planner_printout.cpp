@@ -49,7 +49,8 @@ double entriesLeastRoom(const PrintDocument &doc, const QStringList &entries)
 }
 
 // The widest word of the times, and of their heading, no wider than `room`, and never less than
-// an "M": what a time column must hold for its times to break only at their blanks. A word wider
+// an "M", nor than "12:00", so that every day and month prints alike at a font whatever times it
+// holds: what a time column must hold for its times to break only at their blanks. A word wider
 // than the room breaks all the same.
 double widestTimeWord(const PrintDocument &doc, const TimesAndEntries &side, double room)
 {
@@ -59,6 +60,7 @@ double widestTimeWord(const PrintDocument &doc, const TimesAndEntries &side, dou
             widest = qMax(widest, width);
     };
     take(side.timeHeadingWidth);
+    take(doc.textWidth(QStringLiteral("12:00")));
     for (const QString &time : side.times)
         for (const QString &word : time.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             take(doc.textWidth(word));
@@ -257,15 +259,14 @@ struct MonthColumns {
     double entryHeadingCentre = 0;
 
     // The Day column keeps its place. The time rule stands at W / 3.5, or right of it just
-    // enough for the time column to hold whole the month's times (entriesBesideTimes), and
-    // "12:00" at the least, so that every month prints alike at a font. Where it moves, the
-    // times, and the entries' heading over what is left, are centred between their rules: kept
-    // on W / 1.6, the heading would soon be pushed against the rule, its lines flush left.
-    MonthColumns(const PrintDocument &doc, TimesAndEntries texts) : w(doc.pageWidth())
+    // enough for the time column to hold whole the month's times (entriesBesideTimes). Where it
+    // moves, the times, and the entries' heading over what is left, are centred between their
+    // rules: kept on W / 1.6, the heading would soon be pushed against the rule, its lines flush
+    // left.
+    MonthColumns(const PrintDocument &doc, const TimesAndEntries &texts) : w(doc.pageWidth())
     {
         constexpr double pad = PrintDocument::kCellPadding;
         const double inset = w / 3.3 - w / 3.5;
-        texts.times << QStringLiteral("12:00");
         const double entryRight = qMin(w - 100 - pad, textArea(doc).right());
         entryLeft = entriesBesideTimes(doc, texts, w / 8.5 + pad, pad + inset, w / 3.3, entryRight);
         const bool wider = entryLeft > w / 3.3;

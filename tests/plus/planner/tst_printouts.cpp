@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -454,9 +455,9 @@ private slots:
         PrintDocument doc;
         const QDate date(2026, 3, 14);
         if (layout == OneColumn)
-            BuildDayPrintoutOneColumn(doc, times(72), date, slotsFilled({{0, time, entry}, {1, "8", "Gym"}}));
+            BuildDayPrintoutOneColumn(doc, times(72), date, slotsFilled({{0, time, entry}, {1, "8", "I"}}));
         else
-            BuildDayPrintoutTwoColumns(doc, times(72), date, slotsFilled({{0, time, entry}, {7, "8", "Gym"}}));
+            BuildDayPrintoutTwoColumns(doc, times(72), date, slotsFilled({{0, time, entry}, {7, "8", "I"}}));
         QVERIFY(doc.pageCount() >= 2);
         QStringList printed;
         int parts = 0;
@@ -482,7 +483,7 @@ private slots:
             ++parts;
             double nextSlot = H;
             for (const PrintItem &t : rows)
-                if (t.text == QLatin1String("Gym") && qAbs(t.box.left() - entryLeft) < 0.01)
+                if (t.text == QLatin1String("I") && qAbs(t.box.left() - entryLeft) < 0.01)
                     nextSlot = t.box.top();
             QStringList beside;
             for (const PrintItem &t : rows)
@@ -492,7 +493,7 @@ private slots:
         }
         QVERIFY(parts >= 2);
         QCOMPARE(printed.count(QStringLiteral("8")), 1);
-        QCOMPARE(printed.count(QStringLiteral("Gym")), 1);
+        QCOMPARE(printed.count(QStringLiteral("I")), 1);
         const QStringList ws = printed.filter(QRegularExpression(QStringLiteral("^[W ]+$")));
         QCOMPARE(ws.join(QString()).remove(QLatin1Char(' ')), QString(entry).remove(QLatin1Char(' ')));
     }
@@ -621,6 +622,47 @@ private slots:
         }
         QCOMPARE(faults.join(QLatin1Char('\n')), QString());
         QVERIFY(timesSeen >= DayBoxes::Rows);
+    }
+
+    // The time column holds "12:00" whatever times the day has: a day of short times puts its
+    // entries where a day of "12:00"s does. (At 72 points two columns leave "gym" too little room
+    // to print whole beside either.)
+    void shortTimesGetTheRoomOf1200_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<double>("size");
+        for (const double size : {28.0, 44.0, 72.0}) {
+            const QByteArray points = ", " + QByteArray::number(size) + " pt";
+            QTest::newRow("one column" + points) << int(OneColumn) << size;
+            if (size < 72)
+                QTest::newRow("two columns" + points) << int(TwoColumns) << size;
+        }
+    }
+    void shortTimesGetTheRoomOf1200()
+    {
+        QFETCH(int, layout);
+        QFETCH(double, size);
+        const auto entryLefts = [&](const QString &time) {
+            DayBoxes boxes;
+            for (int n = 0; n < DayBoxes::Rows; ++n) {
+                boxes.times[n] = time;
+                boxes.entries[n] = QStringLiteral("gym");
+            }
+            PrintDocument doc;
+            if (layout == OneColumn)
+                BuildDayPrintoutOneColumn(doc, times(size), QDate(2026, 9, 16), boxes);
+            else
+                BuildDayPrintoutTwoColumns(doc, times(size), QDate(2026, 9, 16), boxes);
+            QList<double> lefts;
+            for (const PrintItem &t : itemsOf(doc, 1).texts)
+                if (t.text == QLatin1String("gym") && !lefts.contains(t.box.left()))
+                    lefts << t.box.left();
+            std::sort(lefts.begin(), lefts.end());
+            return lefts;
+        };
+        const QList<double> shortTimes = entryLefts(QStringLiteral("8:00 AM"));
+        QVERIFY(!shortTimes.isEmpty());
+        QCOMPARE(shortTimes, entryLefts(QStringLiteral("12:00 AM")));
     }
 
     // PrintColor colours texts and lines when it holds a number; anything else prints black.
