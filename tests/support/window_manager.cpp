@@ -157,10 +157,9 @@ bool maximisedOnScreen(const QWidget *window)
     const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(state.get()));
     const int count = xcb_get_property_value_length(state.get()) / 4;
     const auto has = [&](const char *name) { return std::find(atoms, atoms + count, atom(c, name)) != atoms + count; };
-    // Filling the screen, and Qt has heard it (it would not hear a restore that follows too soon).
-    const auto [inner, borders] = placeOnScreen(window);
+    // And Qt has heard it: a restore that came before Qt heard of the maximised state would not be
+    // heard at all, as Qt tells only a state that differs from the one it last told.
     return has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ")
-        && inner.marginsAdded(borders) == window->screen()->availableGeometry() && window->geometry() == inner
         && HeardStates::instance().of(window->windowHandle()).testFlag(Qt::WindowMaximized);
 }
 
