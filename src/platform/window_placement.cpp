@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -11,6 +13,9 @@
 #include <limits>
 #include <optional>
 #include <utility>
+
+// What the window manager said and what was asked of it: QT_LOGGING_RULES="kestrova.placement.debug=true".
+Q_LOGGING_CATEGORY(lcPlacement, "kestrova.placement", QtWarningMsg)
 
 namespace WindowPlacement {
 namespace {
@@ -31,12 +36,6 @@ bool fixedSized(const QWidget *w)
     return w->minimumSize() == w->maximumSize();
 }
 
-QMargins marginsBetween(const QRect &frame, const QRect &inner)
-{
-    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-            frame.bottom() - inner.bottom()};
-}
-
 // The borders last seen on a framed window of each kind: a window manager may give a fixed-size
 // window no handle to resize it by, so its frame is lower than a sizable one's.
 QMargins &seenMargins(bool fixedSize)
@@ -45,13 +44,19 @@ QMargins &seenMargins(bool fixedSize)
     return seen[fixedSize ? 1 : 0];
 }
 
-// The window's own borders, once the window manager has framed it; null before.
+bool waitingForWindowManager(const QWidget *w);
+
+// The window's own borders, once the window manager has framed it; null before. The window
+// system's, not the widget's: a widget keeps the borders it last saw until it next moves or
+// resizes, and leaving the maximised state changes them with neither. Those of a window still
+// being placed may be those of the state it leaves: they are not kept for others.
 QMargins ownMargins(const QWidget *w)
 {
-    if (!w->isVisible())
+    const QWindow *native = w->windowHandle();
+    if (!w->isVisible() || !native)
         return {};
-    const QMargins m = marginsBetween(w->frameGeometry(), w->geometry());
-    if (!m.isNull() && !w->isMaximized() && !w->isFullScreen())
+    const QMargins m = native->frameMargins();
+    if (!m.isNull() && !w->isMaximized() && !w->isFullScreen() && !waitingForWindowManager(w))
         seenMargins(fixedSized(w)) = m;
     return m;
 }
@@ -81,96 +86,70 @@ QMargins borrowedFrameMargins(bool fixedSize)
     return {};
 }
 
-bool placingAgain = false;
+// Where a window is to stand: its inner place for the borders the window manager gives it.
+using InnerPlace = std::function<QRect(const QMargins &)>;
 
-// Runs a window's placement again at its next exposure, when the window manager has framed it, or
-// has answered a change of its size with borders it may have changed meanwhile (leaving the
-// maximised state, say). A window whose size stayed may see no exposure: two seconds after it is
-// shown the placement is dropped, so a later exposure never takes back where the user put it. One
-// placement waits per window, the latest.
-class PlaceOnceFramed : public QObject {
+// Places a window and, where asked, holds it at one size, then waits until the window manager
+// agrees. Every word the window manager sends about the window (a state, a place, a size, an
+// exposure) is answered by asking again where the window does not stand as asked: the window
+// manager answers late and in any order (a window leaving the maximised state is handed back the
+// place it had before, a request made earlier lands after a later one), and the borders Qt knows
+// change with no event at all. A window the window manager still holds maximised is not asked
+// while it does: a place asked then is lost to the place it restores.
+//
+// One stopping rule: the wait ends at the first quiet spell (kQuietMs without a word from the
+// window manager or a request of ours) that finds the window in its normal state where it was
+// asked, or after kRequests requests. A window manager that never answers leaves Qt's place the
+// one asked, so the first quiet spell ends the wait: the window stays as asked, at its one size.
+// From then on the user may move it anywhere. A window that has not come on screen by then (a
+// window manager too busy to map it), or that is hidden meanwhile, is waited for again once it
+// comes.
+class FramePlacer : public QObject {
 public:
-    PlaceOnceFramed(QWidget *window, std::function<void()> place)
-        : QObject(window), window_(window), place_(std::move(place))
+    static FramePlacer *find(const QWidget *window)
     {
-        setObjectName(QStringLiteral("kestrovaPlaceOnceFramed"));
-        window->installEventFilter(this);
-        if (window->isVisible())
-            watchShownWindow();
+        return window->findChild<FramePlacer *>(QStringLiteral("kestrovaFramePlacer"), Qt::FindDirectChildrenOnly);
+    }
+    static FramePlacer *of(QWidget *window)
+    {
+        FramePlacer *placer = find(window);
+        return placer ? placer : new FramePlacer(window);
     }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    // A window not shown yet is placed at once with the borders of a framed window of its kind.
+    void place(InnerPlace inner, bool fixedSize)
     {
-        if (watched == window_) {
-            if (event->type() == QEvent::Show)
-                watchShownWindow();
-            return false;
-        }
-        if (place_ && event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
-            const std::function<void()> place = std::exchange(place_, {});
-            deleteLater();
-            placingAgain = true;
-            place();
-            placingAgain = false;
-        }
-        return false;
-    }
-
-private:
-    void watchShownWindow()
-    {
-        if (QWindow *native = window_->windowHandle(); native && native != watched_) {
-            native->installEventFilter(this);
-            watched_ = native;
-        }
-        QTimer::singleShot(2000, this, [this] { deleteLater(); });
-    }
-
-    QWidget *window_;
-    QPointer<QWindow> watched_;
-    std::function<void()> place_;
-};
-
-void placeAgainOnceFramed(QWidget *window, std::function<void()> place)
-{
-    if (placingAgain || frameless(window))
-        return;
-    delete window->findChild<PlaceOnceFramed *>(QStringLiteral("kestrovaPlaceOnceFramed"), Qt::FindDirectChildrenOnly);
-    new PlaceOnceFramed(window, std::move(place));
-}
-
-// Holds a window at a frame: its place until the window manager has put it there, its size for as
-// long as the frame is held. It goes by what the window manager reports, never by time: a window
-// the window manager still holds maximised (a switch out of full screen, answered late on a busy
-// machine) is left alone until it reports the window back in its normal state, as a frame set
-// before then is lost to the place it restores the window to.
-class FrameHolder : public QObject {
-public:
-    static FrameHolder *of(QWidget *window)
-    {
-        auto *holder =
-            window->findChild<FrameHolder *>(QStringLiteral("kestrovaFrameHolder"), Qt::FindDirectChildrenOnly);
-        return holder ? holder : new FrameHolder(window);
-    }
-
-    void hold(const QRect &frame, bool fixedSize)
-    {
-        frame_ = frame;
+        inner_ = std::move(inner);
         fixedSize_ = fixedSize;
-        placed_ = false;
-        triesLeft_ = kTries;
-        if (window_->isVisible())
-            apply();
-        else
-            setInner(frame.marginsRemoved(frameless(window_) ? QMargins() : borrowedFrameMargins(fixedSize)), true);
+        if (window_->isVisible()) {
+            startWait();
+            ask();
+        } else {
+            quiet_.stop();
+            resume_ = Resume::OnShow;
+            setInnerPlace(inner_(currentMargins()));
+        }
     }
 
     void release()
     {
-        frame_.reset();
+        inner_ = {};
+        fixedSize_ = false;
+        resume_ = Resume::No;
+        quiet_.stop();
         window_->setMinimumSize(0, 0);
         window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+
+    bool waiting() const { return quiet_.isActive() || resume_ == Resume::OnShow; }
+
+    // The frame being asked for, while the wait lasts.
+    std::optional<QRect> frameAsked() const
+    {
+        if (!inner_ || !waiting())
+            return std::nullopt;
+        const QMargins m = currentMargins();
+        return inner_(m).marginsAdded(m);
     }
 
 protected:
@@ -179,7 +158,15 @@ protected:
         if (watched == window_) {
             if (event->type() == QEvent::Show) {
                 watchNativeWindow();
-                applyLater();
+                if (resume_ == Resume::OnShow)
+                    startWait();
+            } else if (event->type() == QEvent::Hide && quiet_.isActive()) {
+                quiet_.stop();
+                resume_ = Resume::OnShow;
+            } else if (event->type() == QEvent::Move && !event->spontaneous() && !requesting_ && quiet_.isActive()) {
+                // Moved by the program meanwhile: that place is the one it is to have.
+                quiet_.stop();
+                resume_ = Resume::No;
             }
             return false;
         }
@@ -189,32 +176,37 @@ protected:
         case QEvent::WindowStateChange:
             reported_ = native_->windowStates();
             break;
+        case QEvent::Expose:
+            if (resume_ == Resume::OnExposure && native_->isExposed())
+                startWait();
+            break;
         case QEvent::Move:
         case QEvent::Resize:
-        case QEvent::Expose:
             break;
         default:
             return false;
         }
-        // The place and borders the window manager gives the window it holds maximised, as the
-        // window asked: its answer to a request of the normal state may come in either order.
-        if ((reported_ & kScreenSized) && (window_->windowState() & kScreenSized)) {
-            screenSizedPlace_ = native_->geometry();
-            screenSizedMargins_ = native_->frameMargins();
+        qCDebug(lcPlacement) << window_ << event->type() << reported_ << window_->geometry() << native_->frameMargins()
+                             << "waiting" << quiet_.isActive();
+        if (quiet_.isActive()) {
+            quiet_.start();
+            askLater();
         }
-        applyLater();
         return false;
     }
 
 private:
-    // Requests of a place that the window manager answers with another are not made for ever.
-    static constexpr int kTries = 12;
-    static constexpr Qt::WindowStates kScreenSized = Qt::WindowMaximized | Qt::WindowFullScreen;
-    static constexpr Qt::WindowStates kNotNormal = kScreenSized | Qt::WindowMinimized;
+    static constexpr int kQuietMs = 400;
+    static constexpr int kRequests = 12;
+    static constexpr Qt::WindowStates kNotNormal = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+    enum class Resume { No, OnShow, OnExposure };
 
-    explicit FrameHolder(QWidget *window) : QObject(window), window_(window)
+    explicit FramePlacer(QWidget *window) : QObject(window), window_(window)
     {
-        setObjectName(QStringLiteral("kestrovaFrameHolder"));
+        setObjectName(QStringLiteral("kestrovaFramePlacer"));
+        quiet_.setSingleShot(true);
+        quiet_.setInterval(kQuietMs);
+        connect(&quiet_, &QTimer::timeout, this, [this] { quietSpell(); });
         window->installEventFilter(this);
         watchNativeWindow();
     }
@@ -229,64 +221,113 @@ private:
         native_ = native;
         native->installEventFilter(this);
         reported_ = native->windowStates();
-        screenSizedPlace_ = QRect();
     }
 
-    // After the event that asks has reached the window: the window's own idea of its place is then
-    // the window manager's, and a request for the place it thinks it has already is not dropped.
-    void applyLater()
+    void startWait()
     {
-        if (!frame_ || applyPending_)
+        resume_ = Resume::No;
+        requests_ = 0;
+        quiet_.start();
+        askLater();
+    }
+
+    QMargins currentMargins() const
+    {
+        if (frameless(window_))
+            return {};
+        const QMargins own = ownMargins(window_);
+        return own.isNull() ? borrowedFrameMargins(fixedSize_ || fixedSized(window_)) : own;
+    }
+
+    // Once the event in hand has reached the window: Qt's idea of its place is then the window
+    // manager's.
+    void askLater()
+    {
+        if (askPending_)
             return;
-        applyPending_ = true;
+        askPending_ = true;
         QMetaObject::invokeMethod(
             this,
             [this] {
-                applyPending_ = false;
-                apply();
+                askPending_ = false;
+                ask();
             },
             Qt::QueuedConnection);
     }
 
-    void apply()
+    bool normalReported() const { return !((window_->windowState() | reported_) & kNotNormal); }
+
+    void ask()
     {
-        if (!frame_ || !window_->isVisible() || !native_ || ((window_->windowState() | reported_) & kNotNormal))
-            return;
-        // Reported back in its normal state, the window keeps the place and borders of the
-        // maximised state until the window manager's next answer of its place.
-        if (screenSizedPlace_.isValid()) {
-            if (native_->geometry() == screenSizedPlace_ && native_->frameMargins() == screenSizedMargins_)
-                return;
-            screenSizedPlace_ = QRect();
-        }
-        // The borders the window manager gives it now; guessed until it has framed the window.
-        const QMargins own = frameless(window_) ? QMargins() : native_->frameMargins();
-        const bool framed = frameless(window_) || !own.isNull();
-        // Placed once: from then on the user may move it where the user likes.
-        if (!placed_ && framed && native_->frameGeometry() == *frame_)
-            placed_ = true;
-        setInner(frame_->marginsRemoved(framed ? own : borrowedFrameMargins(fixedSize_)), !placed_);
+        if (inner_ && quiet_.isActive() && window_->isVisible() && normalReported())
+            (void)request();
     }
 
-    void setInner(const QRect &inner, bool place)
+    void quietSpell()
     {
-        if (fixedSize_ && (window_->minimumSize() != inner.size() || window_->maximumSize() != inner.size()))
+        qCDebug(lcPlacement) << window_ << "quiet at" << window_->geometry() << ownMargins(window_);
+        // Put in another state meanwhile (maximised, minimised by the user): nothing to place.
+        if (!inner_ || !window_->isVisible() || (window_->windowState() & kNotNormal) || request())
+            return;
+        if (native_ && !native_->isExposed())
+            resume_ = Resume::OnExposure;
+    }
+
+    // Asks for the place where the window does not stand there yet, while requests remain; tells
+    // whether it asked.
+    bool request()
+    {
+        const QRect inner = inner_(currentMargins());
+        const bool there = normalReported() && window_->geometry() == inner
+            && (!fixedSize_ || (window_->minimumSize() == inner.size() && window_->maximumSize() == inner.size()));
+        if (there || requests_ >= kRequests)
+            return false;
+        ++requests_;
+        qCDebug(lcPlacement) << window_ << "asks" << inner << "at" << window_->geometry() << reported_ << requests_;
+        // Still held maximised after a quiet spell: the normal state is asked again.
+        if (native_ && !normalReported())
+            native_->setWindowStates(window_->windowState());
+        setInnerPlace(inner);
+        quiet_.start();
+        return true;
+    }
+
+    void setInnerPlace(const QRect &inner)
+    {
+        // The one size first, then the place: a window manager may give a window of one size other
+        // borders, and does so only when it next places it. Setting the size may resize the window
+        // where Qt last heard it stood; the place asked next follows that request.
+        if (fixedSize_ && (window_->minimumSize() != inner.size() || window_->maximumSize() != inner.size())) {
+            const QScopedValueRollback<bool> requesting(requesting_, true);
             window_->setFixedSize(inner.size());
-        if (place && triesLeft_-- > 0)
+        }
+        if (window_->geometry() != inner) {
+            const QScopedValueRollback<bool> requesting(requesting_, true);
             window_->setGeometry(inner);
+        }
+        // Where the widget had the place already, a size asked alone went to where Qt's window last
+        // was: the whole place is asked of the window system.
+        if (QWindow *native = window_->windowHandle(); native && native->geometry() != inner)
+            native->setGeometry(inner);
     }
 
     QWidget *window_;
     QPointer<QWindow> native_;
     Qt::WindowStates reported_;
-    std::optional<QRect> frame_;
+    InnerPlace inner_;
     bool fixedSize_ = false;
-    bool placed_ = false;
-    QRect screenSizedPlace_;
-    QMargins screenSizedMargins_;
-    bool applyPending_ = false;
-    int triesLeft_ = 0;
+    Resume resume_ = Resume::No;
+    bool askPending_ = false;
+    bool requesting_ = false;
+    int requests_ = 0;
+    QTimer quiet_;
 };
+
+bool waitingForWindowManager(const QWidget *w)
+{
+    const FramePlacer *placer = FramePlacer::find(w);
+    return placer && placer->waiting();
+}
 
 // The free area of the screen the frame falls on, or of the screen nearest to it.
 QRect screenArea(const QRect &frame)
@@ -342,28 +383,52 @@ QRect expectedFrame(const QWidget *window)
 
 void setFrame(QWidget *window, const QRect &frame, bool fixedSize)
 {
-    FrameHolder::of(window)->hold(frame, fixedSize);
+    FramePlacer::of(window)->place([frame](const QMargins &m) { return frame.marginsRemoved(m); }, fixedSize);
 }
 
 void releaseFrame(QWidget *window)
 {
-    FrameHolder::of(window)->release();
+    FramePlacer::of(window)->release();
+}
+
+void moveFrameTo(QWidget *window, const QPoint &corner)
+{
+    FramePlacer::of(window)->place(
+        [window, corner](const QMargins &m) { return QRect(corner + QPoint(m.left(), m.top()), window->size()); },
+        false);
 }
 
 void placeWhole(QWidget *window, const QRect &frame)
 {
-    // A window's position is its frame's corner.
-    window->move(wholeWithin(frame, screenArea(frame)).topLeft());
-    if (ownMargins(window).isNull())
-        placeAgainOnceFramed(
-            window, [window, frame] { placeWhole(window, QRect(frame.topLeft(), expectedFrame(window).size())); });
+    // The window's size as it is when placed: a box may take its size as it shows.
+    FramePlacer::of(window)->place(
+        [window, corner = frame.topLeft()](const QMargins &m) {
+            const QRect whole(corner, window->size().grownBy(m));
+            return wholeWithin(whole, screenArea(whole)).marginsRemoved(m);
+        },
+        false);
 }
 
 void centreWhole(QWidget *window, const QRect &over, int down)
 {
-    placeWhole(window, centredOn(expectedFrame(window).size(), over, down));
-    if (ownMargins(window).isNull())
-        placeAgainOnceFramed(window, [window, over, down] { centreWhole(window, over, down); });
+    FramePlacer::of(window)->place(
+        [window, over, down](const QMargins &m) {
+            const QRect centred = centredOn(window->size().grownBy(m), over, down);
+            return wholeWithin(centred, screenArea(centred)).marginsRemoved(m);
+        },
+        false);
+}
+
+bool placing(const QWidget *window)
+{
+    return waitingForWindowManager(window);
+}
+
+QRect frameInPlace(const QWidget *window)
+{
+    const FramePlacer *placer = FramePlacer::find(window);
+    const std::optional<QRect> asked = placer ? placer->frameAsked() : std::nullopt;
+    return asked ? *asked : expectedFrame(window);
 }
 
 void setCentreFrame(std::function<QRect()> frame)

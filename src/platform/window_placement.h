@@ -9,7 +9,7 @@ class QWidget;
 // Where the program's windows stand when one is put on another: every box, dialog and help window
 // placed over a window goes through here, so each lies whole on the screen. Places are frames, as
 // the user sees a window: its title bar and border included. The borders of a window not yet
-// framed are a guess until the window manager frames it: it is placed again then.
+// framed are a guess until the window manager frames it.
 namespace WindowPlacement {
 
 // The nearest place for `frame` where it lies whole within `area`; one larger than the area keeps
@@ -22,17 +22,28 @@ QRect centredOn(const QSize &frameSize, const QRect &over, int down = 0);
 // framed takes the borders of a framed window of its kind (fixed-size or not). A frameless window
 // is its own frame.
 QRect expectedFrame(const QWidget *window);
+
+// The calls that place a window wait for the window manager to agree and ask again until it does,
+// or until it has stayed silent a while; one wait per window, the latest call's. A window not
+// shown yet is placed as it will be framed, and waits from when it is shown.
+//
 // Gives `window` the frame `frame`: its inner area is the frame less its borders. With `fixedSize`
-// that inner size is its only size. The window is placed there once the window manager has it in
-// its normal state and has framed it, and keeps that frame's size until released.
+// that inner size is its only size, until released.
 void setFrame(QWidget *window, const QRect &frame, bool fixedSize = false);
-// Lets go of the frame `window` was given: it takes any size again (before it is maximised).
-void releaseFrame(QWidget *window);
-// Moves `window` so its frame stands at `frame`, or at the nearest place where it is whole on the
-// screen it falls on.
+// Moves `window` so its frame's corner stands at `corner`, at its size.
+void moveFrameTo(QWidget *window, const QPoint &corner);
+// Moves `window` so its frame's corner stands at `frame`'s, or at the nearest place where the
+// window is whole on the screen that frame falls on.
 void placeWhole(QWidget *window, const QRect &frame);
 // Centres `window`'s frame on `over`, `down` pixels lower, whole on the screen.
 void centreWhole(QWidget *window, const QRect &over, int down = 0);
+// Whether the window manager has still to agree to where `window` was placed.
+bool placing(const QWidget *window);
+// The frame `window` stands at, or the one it is being given while it is placed.
+QRect frameInPlace(const QWidget *window);
+// Lets go of the frame `window` was given, and of its placing: it takes any size again (before it
+// is maximised).
+void releaseFrame(QWidget *window);
 
 // What boxes centre on: the program's main window as the user sees it (an empty rectangle while
 // there is none).

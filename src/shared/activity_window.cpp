@@ -415,7 +415,7 @@ void ActivityWindow::ReturnToMainWindow()
     QWidget *main = MainWindow::mainWindow();
     if (!main)
         return;
-    MainWindow::moveMainWindowTo(geometry().topLeft());
+    MainWindow::moveMainWindowTo(WindowPlacement::frameInPlace(this).topLeft());
     // A switch to another window opens it from the hidden main window: shown in between, the
     // main window would only flash up (mapped and painted, then maximised) and hide again.
     auto *hub = qobject_cast<ProgramWindow *>(main);

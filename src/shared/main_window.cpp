@@ -40,7 +40,8 @@ QRect mainWindowGeometry()
 
 QRect mainWindowFrame()
 {
-    return shownPlace(kShownFrame, [](const QWidget &w) { return w.frameGeometry(); });
+    // Just switched to the smaller display, the window manager may not have put it there yet.
+    return shownPlace(kShownFrame, [](const QWidget &w) { return WindowPlacement::frameInPlace(&w); });
 }
 
 QRect mainWindowFrameSeen()
@@ -63,7 +64,7 @@ void HideMainWindow()
         // window another one (openbox gives a maximised window its restored place, and puts a
         // restored one where its frame stood, a title bar higher).
         main->setProperty(kShownGeometry, main->geometry());
-        main->setProperty(kShownFrame, main->frameGeometry());
+        main->setProperty(kShownFrame, WindowPlacement::frameInPlace(main));
         // The hidden window keeps its picture, a screen's worth of memory, for its return, as a bare
         // Qt window does. Given up, it needed a new one there, and each page of a new picture is slow
         // to write first on a virtual machine (some 10 microseconds, 15 to 40 ms a picture): the
@@ -79,15 +80,12 @@ void moveMainWindowTo(const QPoint &corner)
     // its title-bar restore would then leave it in the corner with the display mode unchanged.
     if (!main || main->isMaximized())
         return;
-    // Inner place to inner place: the two windows carry the same title bar, so their frames meet
-    // too. A move by the frame's corner misses on the hidden window, whose frame the window
-    // system no longer knows: every switch brought it back a title bar higher.
-    main->setGeometry(QRect(corner, main->size()));
+    WindowPlacement::moveFrameTo(main, corner);
     // Hidden, it stands there as the user last saw it.
-    if (const QRect kept = main->property(kShownGeometry).toRect(); !main->isVisible() && kept.isValid()) {
+    if (const QRect kept = main->property(kShownFrame).toRect(); !main->isVisible() && kept.isValid()) {
         const QPoint shift = corner - kept.topLeft();
-        main->setProperty(kShownGeometry, kept.translated(shift));
-        main->setProperty(kShownFrame, main->property(kShownFrame).toRect().translated(shift));
+        main->setProperty(kShownFrame, kept.translated(shift));
+        main->setProperty(kShownGeometry, main->property(kShownGeometry).toRect().translated(shift));
     }
 }
 

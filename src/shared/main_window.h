@@ -26,8 +26,8 @@ QRect keptGeometry();
 
 // Hides the main window, keeping the place the user saw.
 void HideMainWindow();
-// Moves the main window's inner corner to `corner`, unless it is maximised; hidden, the place
-// it is shown at again moves with it.
+// Moves the main window's frame to `corner`, unless it is maximised; hidden, the place it is
+// shown at again moves with it.
 void moveMainWindowTo(const QPoint &corner);
 // Centres a dialog on the main window, `offset` twips lower; the dialog has its size already.
 void CentreOnMainWindow(QWidget *dialog, double offset);

@@ -149,8 +149,11 @@ void Startfrm::CheckScreenSize()
         });
         FullScreenDisplay();
     } else if (HINFO1::DisplayMode == 9) {
-        // The window as a whole, title bar and borders included, centred by its frame; its fixed
-        // border takes no other size.
+        // The window as a whole, title bar and borders included, centred by its frame. Its size is
+        // its only one (minimum and maximum alike), not just a border a drag cannot move: the
+        // windows' designs fit no other size. Window managers then give it no maximise button, so
+        // full screen is reached through Program Display; restoring the full-screen window from
+        // its title bar still comes here.
         const QSize whole(ControlFactory::pixelsOf(12000), ControlFactory::pixelsOf(9000));
         WindowPlacement::setFrame(this, WindowPlacement::centredOn(whole, QRect(QPoint(), screen)), true);
     }
@@ -194,8 +197,9 @@ void Startfrm::storeMainSize()
     // does, for a maximised one): the dialogs opened meanwhile still centre on the shown size.
     if (!isVisible() || isMinimized())
         return;
-    HINFO1::MainWidth = toTwips(frameGeometry().width());
-    HINFO1::MainHeight = toTwips(frameGeometry().height());
+    const QSize shown = WindowPlacement::expectedFrame(this).size();
+    HINFO1::MainWidth = toTwips(shown.width());
+    HINFO1::MainHeight = toTwips(shown.height());
 }
 
 bool Startfrm::otherWindowVisible() const

@@ -1,16 +1,38 @@
 // Windows put on other windows: the nearest whole place on the screen, and the program's boxes
-// centred on the window they are told to centre on, whole on the screen.
+// centred on the window they are told to centre on, whole on the screen; a window held at a frame
+// by what the window manager does.
 #include "event_helpers.h"
+#include "window_manager.h"
 #include "platform/real_services.h"
 #include "platform/window_placement.h"
 
 #include <QDialog>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
 
 namespace {
+
+// A frame that lies on every screen the tests run on.
+const QRect kFrame(100, 80, 500, 400);
+
+// A window with a title bar and a menu bar, as the program's windows have.
+struct FramedWindow : QMainWindow {
+    FramedWindow()
+    {
+        menuBar()->addMenu(QStringLiteral("&Options"));
+        setCentralWidget(new QWidget);
+        resize(300, 200);
+    }
+};
+
+bool heldAtOneSize(const QWidget &w)
+{
+    return w.minimumSize() == w.size() && w.maximumSize() == w.size();
+}
 
 QRect screenArea()
 {
@@ -93,6 +115,73 @@ private slots:
             QVERIFY2(qAbs(box.center().x() - over.center().x()) <= 1, qPrintable(QString::number(box.center().x())));
             QVERIFY2(qAbs(box.center().y() - over.center().y()) <= 1, qPrintable(QString::number(box.center().y())));
         }
+    }
+
+    // A window held at a frame stands there at one size once the window manager has framed it,
+    // whether it was held before it was shown or after, or while the window manager still held it
+    // maximised; and the placing ends.
+    void heldAtItsFrame_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("held, then shown") << "before showing";
+        QTest::newRow("shown, then held") << "after showing";
+        QTest::newRow("held on leaving maximised") << "leaving maximised";
+    }
+    void heldAtItsFrame()
+    {
+        QFETCH(QString, when);
+        FramedWindow w;
+        if (when == QLatin1String("before showing")) {
+            WindowPlacement::setFrame(&w, kFrame, true);
+            w.show();
+        } else if (when == QLatin1String("after showing")) {
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            WindowPlacement::setFrame(&w, kFrame, true);
+        } else {
+            w.showMaximized();
+            QTRY_VERIFY(maximisedOnScreen(&w));
+            w.setWindowState(Qt::WindowNoState);
+            WindowPlacement::setFrame(&w, kFrame, true);
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(placedOnScreen(&w), placeReport(&w).constData(), 10000);
+        QCOMPARE(frameOnScreen(&w), kFrame);
+        QVERIFY(heldAtOneSize(w));
+    }
+
+    // Once the window manager has agreed, the place is the user's: a window moved by the user stays
+    // where it was put, at its one size.
+    void aPlacedWindowStaysWhereTheUserMovesIt()
+    {
+        FramedWindow w;
+        WindowPlacement::setFrame(&w, kFrame, true);
+        w.show();
+        QTRY_VERIFY2_WITH_TIMEOUT(placedOnScreen(&w), placeReport(&w).constData(), 10000);
+        moveByWindowManager(&w, QPoint(30, 40));
+        QTRY_COMPARE(frameOnScreen(&w), QRect(QPoint(30, 40), kFrame.size()));
+        QVERIFY(!WindowPlacement::placing(&w));
+        QTRY_COMPARE(w.frameGeometry(), frameOnScreen(&w));
+        QCOMPARE(frameOnScreen(&w).topLeft(), QPoint(30, 40));
+        QVERIFY(heldAtOneSize(w));
+    }
+
+    // A window manager that answers nothing (a hung one) keeps no window waiting: the window stays
+    // where it was asked, at its one size. Once the window manager answers, it puts it there.
+    void aWindowManagerThatNeverAnswers()
+    {
+        FramedWindow w;
+        {
+            const WindowManagerPaused paused;
+            WindowPlacement::setFrame(&w, kFrame, true);
+            w.show();
+            QTRY_VERIFY_WITH_TIMEOUT(!WindowPlacement::placing(&w), 10000);
+            QVERIFY(heldAtOneSize(w));
+            QCOMPARE(WindowPlacement::expectedFrame(&w).size(), kFrame.size());
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY2_WITH_TIMEOUT(placedOnScreen(&w), placeReport(&w).constData(), 10000);
+        QCOMPARE(frameOnScreen(&w), kFrame);
+        QVERIFY(heldAtOneSize(w));
     }
 
     // An input box given a place keeps it, unless part of it would leave the screen.

@@ -6,6 +6,7 @@
 #include "fakes.h"
 #include "probe_window.h"
 #include "window_helpers.h"
+#include "window_manager.h"
 #include "platform/colors.h"
 #include "platform/widgets/elastic_scaler.h"
 #include "platform/widgets/main_toolbar.h"
@@ -14,7 +15,6 @@
 #include "shared/activity_window.h"
 #include "shared/dialog_frame.h"
 #include "shared/hinfo1.h"
-#include "shared/main_window.h"
 #include "core/record_file.h"
 #include "shared/setting_records.h"
 #include "shared/window_catalogue.h"
@@ -317,7 +317,8 @@ private slots:
         WriteTextSetting(Settings::DisplayModeSetting, QStringLiteral("Yes"));
         Program p;
         ProbeWindow *w = p.open(3);
-        QCOMPARE(w->geometry(), p.main->geometry());
+        QTRY_VERIFY2_WITH_TIMEOUT(placedOnScreen(w), placeReport(w).constData(), 10000);
+        QCOMPARE(frameOnScreen(w), QRect(240, 212, 800, 600));
         QVERIFY(!w->isMaximized());
         QVERIFY(!w->scaler()->isEnabled());
         // The placement decides the size in both modes: no maximise button, no other size.
@@ -336,83 +337,6 @@ private slots:
         QVERIFY(w->scaler()->isEnabled());
         QCOMPARE(w->geometry(), p.main->geometry());
         QVERIFY(sizeIsFixed(w));
-    }
-
-    // The smaller display's windows are 800 by 600 with their frames, also after a switch while
-    // the program runs and a drag at the main window's border.
-    void smallerDisplayWindowsHaveOneSize()
-    {
-        TestEnvironment env;
-        Program p;
-        p.main->SmallerScreenDisplay();
-        QTRY_COMPARE(p.main->frameGeometry().size(), QSize(800, 600));
-        // Two drags at the border, as a user tries again.
-        for (int drag = 0; drag < 2; ++drag) {
-            p.main->resize(p.main->size() + QSize(200, 150));
-            runPostedEvents();
-        }
-        for (int button : {3, 9}) {
-            ProbeWindow *w = p.open(button);
-            QVERIFY(w);
-            QTRY_COMPARE(w->frameGeometry().size(), QSize(800, 600));
-            QCOMPARE(w->minimumSize(), w->size());
-            QCOMPARE(w->maximumSize(), w->size());
-            w->close();
-            QTRY_VERIFY(p.main->isVisible());
-            QCOMPARE(p.main->frameGeometry().size(), QSize(800, 600));
-        }
-    }
-
-    // Hidden, a maximised main window may be handed back its restored place by the window manager
-    // (openbox does): the next window still stands where the user last saw the main window, at its
-    // size.
-    void nextWindowTakesTheMainWindowsShownPlace()
-    {
-        TestEnvironment env;
-        Program p;
-        ProbeWindow *scrambler = p.open(8);
-        scrambler->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(scrambler));
-        QVERIFY(!p.main->isVisible());
-        const QRect shown = scrambler->geometry();
-        p.main->setGeometry(shown.x() + 40, shown.y() + 30, shown.width() / 2, shown.height() / 2);
-        scrambler->toolbar()->button(QStringLiteral("4"))->trigger();
-        ProbeWindow *hangman = nullptr;
-        QTRY_VERIFY((hangman = qobject_cast<ProbeWindow *>(WindowRegistry::find(QStringLiteral("Hangman"))))
-                    && hangman->isVisible());
-        QCOMPARE(hangman->size(), shown.size());
-        QCOMPARE(hangman->minimumSize(), shown.size());
-    }
-
-    // In the smaller display the hidden main window may be handed another place too (openbox puts
-    // it where its frame stood, a title bar higher). Every switch and the return keep the place the
-    // user saw, and a dialog meanwhile centres on it.
-    void smallerDisplayKeepsThePlaceAcrossSwitches()
-    {
-        TestEnvironment env;
-        WriteTextSetting(Settings::DisplayModeSetting, QStringLiteral("Yes"));
-        Program p;
-        const QRect shown = p.main->geometry();
-        const QRect shownFrame = p.main->frameGeometry();
-        QCOMPARE(shownFrame.size(), QSize(800, 600));
-        ProbeWindow *w = p.open(15);
-        for (const char *next : {"DateF", "Calendar", "DateF"}) {
-            QCOMPARE(w->frameGeometry(), shownFrame);
-            QCOMPARE(w->geometry(), shown);
-            w->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(w));
-            QTRY_VERIFY(!p.main->isVisible());
-            p.main->setGeometry(QRect(shownFrame.topLeft(), shown.size()));
-            QCOMPARE(MainWindow::mainWindowGeometry(), shown);
-            QCOMPARE(MainWindow::mainWindowFrame(), shownFrame);
-            w->toolbar()->button(QString::number(WindowCatalogue::find(QLatin1String(next))->buttons.first().index))
-                ->trigger();
-            QTRY_VERIFY((w = p.visibleWindow()) && w->objectName() == QLatin1String(next));
-        }
-        QCOMPARE(w->geometry(), shown);
-        w->close();
-        QTRY_VERIFY(p.main->isVisible());
-        QCOMPARE(p.main->geometry(), shown);
     }
 
     void warmUpDrawsTheDesignOffScreenAndLeavesNoTrace()

@@ -2,6 +2,7 @@
 // requests, the colour, display and toolbar commands, Exit, help and the appointment notice.
 #include "fakes.h"
 #include "event_helpers.h"
+#include "window_manager.h"
 #include "platform/widgets/main_toolbar.h"
 #include "platform/services.h"
 #include "shared/hinfo1.h"
@@ -124,6 +125,24 @@ QPointer<QWidget> showSplashFirst()
     return nullptr;
 }
 
+// Chooses a menu item with the mouse: a click on its menu in the menu bar, then on each item of the
+// path in turn (a submenu opens where its item is clicked).
+void clickMenuPath(Startfrm *w, std::initializer_list<const char *> path)
+{
+    QWidget *in = w->menuBar();
+    for (const char *name : path) {
+        QAction *item = w->menuItem(QString::fromLatin1(name));
+        QVERIFY(item);
+        auto *menu = qobject_cast<QMenu *>(in);
+        const QRect at = menu ? menu->actionGeometry(item) : w->menuBar()->actionGeometry(item);
+        QTest::mouseClick(in, Qt::LeftButton, {}, at.center());
+        if (QMenu *sub = item->menu()) {
+            QTRY_VERIFY(sub->isVisible());
+            in = sub;
+        }
+    }
+}
+
 } // namespace
 
 class TestStartfrm : public QObject {
@@ -177,8 +196,8 @@ private slots:
         Startfrm *w = fx.start();
         QCOMPARE(HINFO1::DisplayMode, 9);
         QVERIFY(!w->isMaximized());
-        // The window as a whole, title bar and borders included, centred by its frame.
-        QTRY_COMPARE(w->frameGeometry(), QRect(640 - 400, 512 - 300, 800, 600));
+        // The size the dialogs centre on is the window's with its frame.
+        QTRY_VERIFY2_WITH_TIMEOUT(placedOnScreen(w), placeReport(w).constData(), 10000);
         QVERIFY(w->geometry() != w->frameGeometry());
         QCOMPARE(QSize(HINFO1::MainWidth, HINFO1::MainHeight), QSize(12000, 9000));
 
@@ -190,46 +209,57 @@ private slots:
         QCOMPARE(readText(Settings::DisplayModeSetting), QStringLiteral("Yes"));
     }
 
-    // The smaller window is 800 by 600 with its frame, however the mode was chosen, and takes no
+    // The smaller window is 800 by 600 with its frame, centred by its frame (at the corner of an
+    // 800 by 600 screen), however the mode is chosen, the first time and the second; it takes no
     // other size: a drag of its border leaves it so. Full screen takes any size again.
     void smallerWindowHasOneSize_data()
     {
         QTest::addColumn<QSize>("screen");
-        QTest::addColumn<bool>("chosenAtStart");
-        QTest::newRow("large screen, at start") << QSize(1280, 1024) << true;
-        QTest::newRow("large screen, while running") << QSize(1280, 1024) << false;
-        QTest::newRow("800 by 600 screen, at start") << QSize(800, 600) << true;
-        QTest::newRow("800 by 600 screen, while running") << QSize(800, 600) << false;
+        QTest::addColumn<QString>("route");
+        for (const QSize screen : {QSize(1280, 1024), QSize(800, 600)})
+            for (const char *route : {"at start", "by the mouse in the menu", "title-bar restore"})
+                QTest::addRow("%dx%d, %s", screen.width(), screen.height(), route)
+                    << screen << QString::fromLatin1(route);
     }
     void smallerWindowHasOneSize()
     {
         QFETCH(QSize, screen);
-        QFETCH(bool, chosenAtStart);
+        QFETCH(QString, route);
+        if (!screenIs(screen))
+            QSKIP("a row for another screen");
         TestEnvironment env;
         env.screen->screenSize = screen;
-        if (chosenAtStart)
-            WriteTextSetting(Settings::DisplayModeSetting, QStringLiteral("Yes"));
-        MainWindowFixture fx;
-        Startfrm *w = fx.start();
+        const bool atStart = route == QLatin1String("at start");
         const QRect frame((screen.width() - 800) / 2, (screen.height() - 600) / 2, 800, 600);
-        const auto heldAtOneSize = [w] {
-            return w->minimumSize() == w->size() && w->maximumSize() == w->size();
-        };
-        for (int round = 0; round < 2; ++round) {
-            if (!chosenAtStart || round > 0)
-                w->SmallerScreenDisplay();
-            QTRY_COMPARE(w->frameGeometry(), frame);
-            QVERIFY(!w->isMaximized());
-            QVERIFY(heldAtOneSize());
-            const QSize size = w->size();
-            w->resize(size + QSize(200, 150)); // a drag of the border
-            runPostedEvents();
-            QCOMPARE(w->size(), size);
+        // Two runs of the program, the first a new user's; while it runs, the mode is chosen twice.
+        for (int run = 0; run < 2; ++run) {
+            WriteTextSetting(Settings::DisplayModeSetting, QLatin1String(atStart ? "Yes" : "No"));
+            MainWindowFixture fx;
+            Startfrm *w = fx.start();
+            QVERIFY(w);
+            for (int time = 0; time < (atStart ? 1 : 2); ++time) {
+                if (!atStart) {
+                    QTRY_VERIFY(maximisedOnScreen(w));
+                    if (route == QLatin1String("title-bar restore"))
+                        restoreFromTitleBar(w);
+                    else
+                        clickMenuPath(w, {"mO", "mOP", "mOPS"});
+                }
+                QTRY_COMPARE(HINFO1::DisplayMode, 9);
+                QTRY_VERIFY2_WITH_TIMEOUT(placedOnScreen(w), placeReport(w).constData(), 10000);
+                QCOMPARE(frameOnScreen(w), frame);
+                QVERIFY(!w->isMaximized());
+                QVERIFY(w->minimumSize() == w->size() && w->maximumSize() == w->size());
+                const QSize size = w->size();
+                w->resize(size + QSize(200, 150)); // a drag of the border
+                runPostedEvents();
+                QCOMPARE(w->size(), size);
 
-            w->FullScreenDisplay();
-            QTRY_VERIFY(w->isMaximized());
-            QVERIFY(!heldAtOneSize());
-            QCOMPARE(w->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+                w->FullScreenDisplay();
+                QTRY_VERIFY(w->isMaximized());
+                QCOMPARE(w->minimumSize(), QSize(0, 0));
+                QCOMPARE(w->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+            }
         }
     }
 
