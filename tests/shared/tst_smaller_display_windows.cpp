@@ -83,7 +83,7 @@ private slots:
         env.screen->screenSize = screen;
         WindowFixture p;
         p.main->SmallerScreenDisplay();
-        const QRect frame((screen.width() - 800) / 2, (screen.height() - 600) / 2, 800, 600);
+        const QRect frame = smallerDisplayFrame(screen);
         QTRY_VERIFY2_WITH_TIMEOUT(placedOnScreen(p.main), placeReport(p.main).constData(), 10000);
         QCOMPARE(frameOnScreen(p.main), frame);
         for (int round = 0; round < 2; ++round) {

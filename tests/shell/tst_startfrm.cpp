@@ -230,7 +230,7 @@ private slots:
         TestEnvironment env;
         env.screen->screenSize = screen;
         const bool atStart = route == QLatin1String("at start");
-        const QRect frame((screen.width() - 800) / 2, (screen.height() - 600) / 2, 800, 600);
+        const QRect frame = smallerDisplayFrame(screen);
         // Two runs of the program, the first a new user's; while it runs, the mode is chosen twice.
         for (int run = 0; run < 2; ++run) {
             WriteTextSetting(Settings::DisplayModeSetting, QLatin1String(atStart ? "Yes" : "No"));

@@ -53,6 +53,12 @@ bool screenIs(const QSize &size)
     return !onXServer() || QGuiApplication::primaryScreen()->size() == size;
 }
 
+QRect smallerDisplayFrame(const QSize &screen)
+{
+    const QSize frame(800, 600);
+    return {QPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2), frame};
+}
+
 namespace {
 
 // The window states Qt has heard from the window manager, for each window: installed as the

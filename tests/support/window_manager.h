@@ -13,6 +13,9 @@ class QWidget;
 bool onXServer();
 // Whether the screen is `size`; offscreen always, where the tests' fake screen stands for it.
 bool screenIs(const QSize &size);
+// The smaller display's frame on a screen of `screen`: 800 by 600, centred, at (0,0) on an 800 by
+// 600 screen.
+QRect smallerDisplayFrame(const QSize &screen);
 // `window`'s frame as the X server holds it: its place with the borders the window manager gives
 // it. Offscreen, Qt's.
 QRect frameOnScreen(const QWidget *window);
