@@ -208,15 +208,6 @@ Panel3D *ControlFactory::panel(QWidget *parent, const QString &name, const Twips
     return make<Panel3D>(parent, name, r, popup);
 }
 
-QPushButton *ControlFactory::button(QWidget *parent, const QString &name, const QString &caption,
-                                    const TwipsRect &r, const QFont &font, Popup popup)
-{
-    auto *b = make<QPushButton>(parent, name, r, popup);
-    b->setText(caption);
-    b->setFont(font);
-    return b;
-}
-
 QGroupBox *ControlFactory::frame(QWidget *parent, const QString &name, const QString &caption, const TwipsRect &r,
                                  const QFont &font, Popup popup)
 {

@@ -9,6 +9,7 @@
 // It is also the one place where a window's code turns twips into pixels and back.
 
 #include <QFont>
+#include <QPushButton>
 #include <QString>
 #include <functional>
 
@@ -19,7 +20,6 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QMenuBar;
-class QPushButton;
 class QRadioButton;
 class QRect;
 class QRectF;
@@ -51,8 +51,16 @@ public:
         return w;
     }
     Panel3D *panel(QWidget *parent, const QString &name, const TwipsRect &r, Popup popup = WithPopup);
-    QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const TwipsRect &r,
-                        const QFont &font, Popup popup = WithPopup);
+    // A command button, or one of a kind of its own (`Button`).
+    template <class Button = QPushButton>
+    Button *button(QWidget *parent, const QString &name, const QString &caption, const TwipsRect &r,
+                   const QFont &font, Popup popup = WithPopup)
+    {
+        auto *b = make<Button>(parent, name, r, popup);
+        b->setText(caption);
+        b->setFont(font);
+        return b;
+    }
     QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, const TwipsRect &r,
                      const QFont &font, Popup popup = WithPopup);
     QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, const TwipsRect &r,

@@ -61,16 +61,6 @@ void Form9::buildControls()
     buildMenus();
 }
 
-// The board's buttons show the keyboard focus inside their face, as the squares do: their own
-// edge would hardly show against the board's colour.
-QPushButton *Form9::boardButton(const QString &name, const QString &caption, const TwipsRect &r, const QFont &font)
-{
-    auto *b = controls().make<FocusFrameButton>(Panel3D1, name, r);
-    b->setText(caption);
-    b->setFont(font);
-    return b;
-}
-
 void Form9::buildBoard()
 {
     ControlFactory &make = controls();
@@ -127,11 +117,13 @@ void Form9::buildBoard()
         Label1[size_t(i)] = count;
     }
 
-    Command2 = boardButton(QStringLiteral("Command2"), QStringLiteral("&Start"), {7760, 2859, 790, 716},
-                           Fonts::sans(8.25, true));
+    // The board's buttons show the keyboard focus inside their face, as the squares do: their own
+    // edge would hardly show against the board's colour.
+    Command2 = make.button<FocusFrameButton>(Panel3D1, QStringLiteral("Command2"), QStringLiteral("&Start"),
+                                             {7760, 2859, 790, 716}, Fonts::sans(8.25, true));
     connect(Command2, &QPushButton::clicked, this, [this] { StartGame(); });
-    Command1 = boardButton(QStringLiteral("Command1"), QStringLiteral("E&xit"), {8690, 2859, 790, 716},
-                           Fonts::sans(8.25, true));
+    Command1 = make.button<FocusFrameButton>(Panel3D1, QStringLiteral("Command1"), QStringLiteral("E&xit"),
+                                             {8690, 2859, 790, 716}, Fonts::sans(8.25, true));
     connect(Command1, &QPushButton::clicked, this, [this] { ExitCommand(); });
     CloseOnEscape(Command1);
     // Enter clicks the focused button as Space does.
@@ -177,8 +169,9 @@ void Form9::buildQuestionArea()
 
     const QStringList judging{"&Yes", "&No"};
     for (int j = 0; j < 2; ++j) {
-        QPushButton *b = boardButton(ControlFactory::indexed(QStringLiteral("Command4"), j), judging.at(j),
-                                     {7680 + 660.0 * j, 5254, 540, 540}, Fonts::sans(9.75, true));
+        const QString name = ControlFactory::indexed(QStringLiteral("Command4"), j);
+        QPushButton *b = make.button<FocusFrameButton>(Panel3D1, name, judging.at(j),
+                                                       {7680 + 660.0 * j, 5254, 540, 540}, Fonts::sans(9.75, true));
         connect(b, &QPushButton::clicked, this, [this, j] { JudgeAnswer(j); });
         b->setAutoDefault(true);
         b->hide();

@@ -56,7 +56,6 @@ private:
     static QString questionPanelHint() { return QStringLiteral("Questions Will Be Displayed in This Panel"); }
 
     void buildBoard();
-    QPushButton *boardButton(const QString &name, const QString &caption, const TwipsRect &r, const QFont &font);
     void buildQuestionArea();
     void buildOptions();
     void buildMenus();
