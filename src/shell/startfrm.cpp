@@ -151,9 +151,9 @@ void Startfrm::CheckScreenSize()
     } else if (HINFO1::DisplayMode == 9) {
         // The window as a whole, title bar and borders included, centred by its frame. Its size is
         // its only one (minimum and maximum alike), not just a border a drag cannot move: the
-        // windows' designs fit no other size. Window managers then give it no maximise button, so
-        // full screen is reached through Program Display; restoring the full-screen window from
-        // its title bar still comes here.
+        // windows' designs fit no other size. Window managers then do not maximise it, so full
+        // screen is reached through Program Display; restoring the full-screen window from its
+        // title bar still comes here.
         const QSize whole(ControlFactory::pixelsOf(12000), ControlFactory::pixelsOf(9000));
         WindowPlacement::setFrame(this, WindowPlacement::centredOn(whole, QRect(QPoint(), screen)), true);
     }
