@@ -1,6 +1,7 @@
 #include "app/running_copy.h"
 
 #include "platform/services.h"
+#include "platform/window_placement.h"
 #include "shared/window_registry.h"
 
 #include <QApplication>
@@ -12,15 +13,12 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QStandardPaths>
-#include <QSysInfo>
 #include <QTimer>
 #include <QWidget>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <limits>
 #include <optional>
 #include <vector>
 #include <sys/file.h>
@@ -50,17 +48,25 @@ const sockaddr *asSockaddr(const sockaddr_un &address)
     return reinterpret_cast<const sockaddr *>(&address);
 }
 
-// Whether a copy has bound `address`, listening or not: the system refuses a datagram socket's
-// connection to a copy's socket as one of another type, and to a crashed copy's left-over file as
-// one nobody listens on.
-bool socketBound(const sockaddr_un &address)
+// Who has the socket's name: the system refuses a datagram socket's connection to a copy's
+// stream socket as one of another type, and to a crashed copy's left-over file as one nobody
+// listens on.
+enum class SocketName { Free, Left, Bound };
+
+SocketName socketName(const sockaddr_un &address)
 {
     const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return true;
-    const bool bound = ::connect(fd, asSockaddr(address), sizeof(address)) == 0 || errno != ECONNREFUSED;
+        return SocketName::Bound;
+    SocketName name = SocketName::Bound;
+    if (::connect(fd, asSockaddr(address), sizeof(address)) != 0) {
+        if (errno == ECONNREFUSED)
+            name = SocketName::Left;
+        else if (errno == ENOENT)
+            name = SocketName::Free;
+    }
     ::close(fd);
-    return bound;
+    return name;
 }
 
 } // namespace
@@ -81,15 +87,12 @@ QString RunningCopy::socketPath(const QString &dataFolder)
 RunningCopy::RunningCopy(const QString &dataFolder)
     : folder_(dataFolder), socketPath_(socketPath(dataFolder)), lock_(QDir(dataFolder).filePath(LockFileName))
 {
-    // Age never makes a lock stale: a copy may run for days. Only a holder that is gone does.
-    lock_.setStaleLockTime(0);
 }
 
 RunningCopy::~RunningCopy()
 {
     stopListening();
-    if (guard_ >= 0)
-        ::close(guard_);
+    releaseFolder();
 }
 
 RunningCopy::Start RunningCopy::start()
@@ -112,8 +115,8 @@ RunningCopy::Start RunningCopy::start()
         case Reply::NoSocket:
             break;
         }
-        if (holdFolder())
-            return takeFolder();
+        if (holdFolder() && takeFolder())
+            return Start::First;
         // A copy of this session binds the socket's name as soon as it holds the folder, so one
         // starting is waited for; waiting would not bring the socket of a copy started from
         // another session or namespace.
@@ -132,28 +135,65 @@ RunningCopy::Start RunningCopy::start()
 
 bool RunningCopy::holdFolder()
 {
-    if (lock_.tryLock(0)) {
-        // A copy started while the folder could hold no lock file holds it by its guard alone.
-        if (guardFolder() != Guard::Held)
-            return true;
-        lock_.unlock();
+    switch (guardFolder()) {
+    case Guard::Held:
+        return false;
+    case Guard::Unavailable:
+        return holdByLockFile();
+    case Guard::Taken:
+        break;
+    }
+    // No copy of this machine holds the folder: whatever lies under the lock's name is a crashed
+    // copy's, unless another machine's, or one whose lock the system still holds for a process
+    // that took no guard.
+    const LockFile::Seen seen = lock_.look();
+    if (seen.otherMachine() || seen.native == LockFile::NativeLock::Held) {
+        releaseFolder();
         return false;
     }
-    const bool stale = lock_.error() == QLockFile::LockFailedError && holderGone();
-    if ((lock_.error() == QLockFile::LockFailedError && !stale) || guardFolder() == Guard::Held)
-        return false;
-    // Holding the guard, a stale lock is replaced by this copy's own where the folder lets it be;
-    // where it does not (a read-only folder) it keeps nobody out all the same.
-    if (stale && lock_.removeStaleLockFile())
-        (void)lock_.tryLock(0);
+    // Where the folder takes no lock file (read-only, or full), the guard alone holds it.
+    if (!seen.exists || lock_.remove(seen))
+        (void)lock_.create();
     return true;
 }
 
-RunningCopy::Start RunningCopy::takeFolder()
+bool RunningCopy::holdByLockFile()
 {
-    // One that fails is tried again, and reported, when the copy is to listen.
-    (void)bindSocket();
-    return Start::First;
+    // Another start may put its own lock there between any two steps: a few rounds settle it.
+    for (int round = 0; round < 3; ++round) {
+        if (lock_.create())
+            return true;
+        const int error = errno;
+        const LockFile::Seen seen = lock_.look();
+        if (seen.live())
+            return false;
+        if (!seen.exists) {
+            if (error == EEXIST)
+                continue;
+            return true; // no lock file can be made here: the socket alone decides
+        }
+        if (!lock_.remove(seen) && errno != EAGAIN)
+            return true; // a crashed copy's lock that cannot be removed keeps nobody out
+    }
+    return false;
+}
+
+void RunningCopy::releaseFolder()
+{
+    // The lock file goes first, so a start that takes the guard meanwhile finds no lock held.
+    lock_.release();
+    if (guard_ >= 0)
+        ::close(guard_);
+    guard_ = -1;
+}
+
+bool RunningCopy::takeFolder()
+{
+    // One that fails otherwise is tried again, and reported, when the copy is to listen.
+    if (bindSocket() || errno != EADDRINUSE)
+        return true;
+    releaseFolder();
+    return false;
 }
 
 void RunningCopy::listenForLaterStarts()
@@ -182,58 +222,8 @@ RunningCopy::Guard RunningCopy::guardFolder()
 
 qint64 RunningCopy::holderProcess() const
 {
-    qint64 pid = 0;
-    QString host, application;
-    return lock_.getLockInfo(&pid, &host, &application) && !processGone(pid, host, application) ? pid : 0;
-}
-
-// Nobody holds the lock file's own lock, so whatever it names (a number from another namespace,
-// garbage, or nothing at all: a crash between its creation and its first write leaves it empty)
-// no copy holds it, unless it names another machine (a shared folder), whose locks are not seen
-// here. Where its lock cannot be looked at, the process it names decides, as the lock file
-// itself would judge it.
-bool RunningCopy::holderGone() const
-{
-    qint64 pid = 0;
-    QString host, application;
-    const bool named = lock_.getLockInfo(&pid, &host, &application);
-    if (named && !host.isEmpty() && host != QSysInfo::machineHostName())
-        return false;
-    switch (nativeLock()) {
-    case NativeLock::Free:
-        return true;
-    case NativeLock::Held:
-        return false;
-    case NativeLock::Unknown:
-        break;
-    }
-    return named && processGone(pid, host, application);
-}
-
-RunningCopy::NativeLock RunningCopy::nativeLock() const
-{
-    const int fd = ::open(QFile::encodeName(lock_.fileName()).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return NativeLock::Unknown;
-    // A shared lock keeps two later starts that look at once from seeing each other.
-    NativeLock state = NativeLock::Free;
-    if (::flock(fd, LOCK_SH | LOCK_NB) != 0)
-        state = errno == EWOULDBLOCK ? NativeLock::Held : NativeLock::Unknown;
-    ::close(fd);
-    return state;
-}
-
-// A process of another machine (a shared folder) is never gone.
-bool RunningCopy::processGone(qint64 pid, const QString &host, const QString &application)
-{
-    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max() || (!host.isEmpty() && host != QSysInfo::machineHostName()))
-        return false;
-    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
-        return true;
-    QString running = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
-    if (const QLatin1String replaced(" (deleted)"); running.endsWith(replaced))
-        running.chop(replaced.size());
-    return !running.isEmpty() && !application.isEmpty() && QFileInfo(running).fileName() != application;
+    const LockFile::Seen seen = lock_.look();
+    return seen.named && !LockFile::processGone(seen.pid, seen.host, seen.application) ? seen.pid : 0;
 }
 
 bool RunningCopy::bindSocket()
@@ -243,8 +233,18 @@ bool RunningCopy::bindSocket()
         errno = ENAMETOOLONG;
         return false;
     }
-    // Holding the folder, a socket left under the name is a crashed copy's.
-    ::unlink(address->sun_path);
+    // Holding the folder, a socket left under the name is a crashed copy's; one that a copy has
+    // bound is never taken from it.
+    switch (socketName(*address)) {
+    case SocketName::Bound:
+        errno = EADDRINUSE;
+        return false;
+    case SocketName::Left:
+        ::unlink(address->sun_path);
+        break;
+    case SocketName::Free:
+        break;
+    }
     listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (listener_ < 0)
         return false;
@@ -323,7 +323,7 @@ RunningCopy::Reply RunningCopy::handOver() const
         if (error == EAGAIN)
             return Reply::Silent;
         if (error == ECONNREFUSED)
-            return socketBound(*address) ? Reply::NoCopy : Reply::NoSocket;
+            return socketName(*address) == SocketName::Bound ? Reply::NoCopy : Reply::NoSocket;
         return error == ENOENT ? Reply::NoSocket : Reply::NoCopy;
     }
     // The system queues the connection whether or not the copy ever takes it: only its answer
@@ -380,10 +380,9 @@ void BringProgramToFront()
     QWidget *front = windowOnShow();
     if (!front)
         return;
-    // A dialog over a minimised window comes back with the window.
+    // A dialog over a minimised window comes back with the window, which comes back as it was.
     for (QWidget *w = front; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
-        if (w->isMinimized())
-            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        WindowPlacement::restoreFromMinimised(w);
     front->raise();
     front->activateWindow();
 }

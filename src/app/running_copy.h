@@ -1,16 +1,20 @@
 #pragma once
 // One running copy per data folder. Two copies would each save over the other's To Do list and
-// names without a word, so the first start holds a lock in the folder, and the folder's own
-// advisory lock (its guard), and listens on a local socket named after it; a later start finds
-// the lock, asks the holder to come to the front and ends once the holder answers. A lock that the
-// system holds for no process (a crash, even one that left the lock file empty) is taken over, or,
-// where it cannot be removed, ignored; one the system still holds for a process is never gone,
-// whatever number it names. Where no lock file
-// can be made (a read-only or full folder) the guard and the socket decide: a copy that answers
-// gets the hand-over. The socket lies in the user's runtime folder, which another session may not
-// share: a holder with no socket bound there was started from elsewhere, and is named at once.
+// names without a word, so the first start holds the folder's own advisory lock (its guard) and a
+// lock file in it, and listens on a local socket named after it; a later start finds the folder
+// held, asks the holder to come to the front and ends once the holder answers.
+//
+// The guard decides first: the system drops it with its process, so a start that takes it holds
+// the folder, and whatever lies under the lock file's name is a crashed copy's and is replaced
+// (one naming another machine, a shared folder whose copies the guard does not see, aside). Where
+// the folder's locks fail, the lock file decides: a start holds the folder once it has made the
+// file itself, a stale one (its process gone) removed first, so of two racing starts one wins.
+// Only where neither can be had (a read-only folder without locks) does the socket alone decide.
+// The socket lies in the user's runtime folder, which another session may not share: a holder
+// with no socket bound there was started from elsewhere, and is named at once.
 
-#include <QLockFile>
+#include "app/lock_file.h"
+
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -65,30 +69,25 @@ private:
     enum class Reply { Answered, Silent, NoCopy, NoSocket };
 
     // Takes the socket's name, as the holder, so a later start of this session knows a copy is
-    // starting; it listens from listenForLaterStarts on.
-    Start takeFolder();
+    // starting; it listens from listenForLaterStarts on. False, the folder let go again, where a
+    // live copy has the name: that copy is the one to hand over to.
+    bool takeFolder();
     bool bindSocket();
     bool listen();
     void stopListening();
     void takeRequests();
     // Asks the copy listening on the socket to come to the front and waits for its answer.
     Reply handOver() const;
-    // Takes the lock and the guard when no live copy holds the folder.
+    // Takes the guard, else the lock file, when no live copy holds the folder.
     bool holdFolder();
-    // The lock file is stale: nobody holds its lock, and it names no other machine.
-    bool holderGone() const;
-    // Whether the system holds the lock file's own advisory lock for a process: it drops it with
-    // the process, in whatever namespace that runs. Unknown where the file cannot be locked.
-    enum class NativeLock { Free, Held, Unknown };
-    NativeLock nativeLock() const;
-    static bool processGone(qint64 pid, const QString &host, const QString &application);
-    // Every copy holds the folder's advisory lock, which the system drops with its process: the
-    // one lock there is where no lock file can be made.
+    bool holdByLockFile();
+    void releaseFolder();
+    // Every copy holds the folder's advisory lock, which the system drops with its process.
     Guard guardFolder();
 
     QString folder_;
     QString socketPath_;
-    QLockFile lock_;
+    LockFile lock_;
     int guard_ = -1;
     int listener_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;

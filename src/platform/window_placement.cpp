@@ -9,10 +9,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <utility>
+#include <xcb/xcb.h>
 
 // What the window manager said and what was asked of it: QT_LOGGING_RULES="kestrova.placement.debug=true".
 Q_LOGGING_CATEGORY(lcPlacement, "kestrova.placement", QtWarningMsg)
@@ -444,6 +446,24 @@ void centreOnProgram(QWidget *box)
     if (over.isEmpty())
         over = screenArea(expectedFrame(box));
     centreWhole(box, over);
+}
+
+void restoreFromMinimised(QWidget *window)
+{
+    if (!window->isMinimized())
+        return;
+    // Asked for its state without the minimising, Qt would also have the window manager take the
+    // maximised state away and give it back, and the window can come back at its restored size.
+    // Mapping the window again is the window manager's own restore.
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection =
+        x11 && QGuiApplication::platformName() == QLatin1String("xcb") ? x11->connection() : nullptr;
+    if (connection && window->windowHandle()) {
+        xcb_map_window(connection, xcb_window_t(window->winId()));
+        xcb_flush(connection);
+        return;
+    }
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
 }
 
 } // namespace WindowPlacement

@@ -45,6 +45,10 @@ QRect frameInPlace(const QWidget *window);
 // is maximised).
 void releaseFrame(QWidget *window);
 
+// Brings the minimised `window` back as the window manager's own restore does: as it stood before,
+// maximised or not.
+void restoreFromMinimised(QWidget *window);
+
 // What boxes centre on: the program's main window as the user sees it (an empty rectangle while
 // there is none).
 void setCentreFrame(std::function<QRect()> frame);

@@ -1,14 +1,19 @@
 // One running copy per data folder: a second start hands over to the first, which comes to the
-// front, and ends, also where the folder can hold no lock file; a copy that crashed leaves no lock
-// that keeps the next start out, even where the lock cannot be removed, and one that does not
-// answer (stopped) or that another session or namespace started is reported in a box. The real
-// program is started in its own processes for the hand-over, the read-only folder, the crash, the
-// stopped copy and the copies out of reach.
+// front, and ends, also where the folder can hold no lock file or its locks fail; a copy that
+// crashed leaves no lock that keeps the next start out, even where the lock cannot be removed,
+// nor does anything else found under the lock's name; and one that does not answer (stopped) or
+// that another session or namespace started is reported in a box. The real program is started in
+// its own processes for the hand-over, the read-only folder, the crash, the stopped copy and the
+// copies out of reach.
 #include "app/running_copy.h"
+#include "core/settings_store.h"
 #include "fakes.h"
+#include "shared/hinfo1.h"
+#include "shared/setting_records.h"
 #include "shared/activity_window.h"
 #include "shell/startfrm.h"
 #include "window_helpers.h"
+#include "window_manager.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,10 +32,31 @@
 #include <grp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+// From the flock_fails library linked in.
+extern "C" void kestrova_flock_fails(bool on);
+
 namespace {
+
+// flock fails with ENOLCK while it lives, as on a folder whose locks are not served: the folder's
+// guard cannot be had, nor the lock file's own lock.
+class LocksFail {
+public:
+    explicit LocksFail(bool on = true) : on_(on) { kestrova_flock_fails(on_); }
+    ~LocksFail()
+    {
+        if (on_)
+            kestrova_flock_fails(false);
+    }
+    LocksFail(const LocksFail &) = delete;
+    LocksFail &operator=(const LocksFail &) = delete;
+
+private:
+    bool on_;
+};
 
 constexpr uid_t kPlainUser = 65534;
 
@@ -57,6 +83,18 @@ public:
         setProgram(QStringLiteral(KESTROVA_PROGRAM));
         setProcessChannelMode(QProcess::ForwardedErrorChannel);
     }
+    // Started with flock failing, as on a folder whose locks are not served.
+    ProgramProcess &withLocksFailing()
+    {
+        QProcessEnvironment env = processEnvironment();
+        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KESTROVA_FLOCK_FAILS));
+        env.insert(QStringLiteral("KESTROVA_FLOCK_FAILS"), QStringLiteral("1"));
+        // A sanitized program's runtime would refuse a library loaded before it.
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+        setProcessEnvironment(env);
+        return *this;
+    }
     ~ProgramProcess() override
     {
         if (state() != NotRunning) {
@@ -67,9 +105,11 @@ public:
 };
 
 // A later start on `home` ended at once, having handed over.
-bool handsOver(const QString &home, const QString &runtime = {})
+bool handsOver(const QString &home, const QString &runtime = {}, bool locksFail = false)
 {
     ProgramProcess later(home, runtime);
+    if (locksFail)
+        later.withLocksFailing();
     later.start();
     return later.waitForFinished(60000) && later.exitStatus() == QProcess::NormalExit && later.exitCode() == 0;
 }
@@ -162,6 +202,20 @@ bool leaveCrashedSocket(const QString &path, uid_t owner = ::geteuid())
     if (fd >= 0)
         ::close(fd);
     return bound && ::chown(name.constData(), owner, owner) == 0;
+}
+
+// The lock file a copy of this program on this machine writes, naming `pid`.
+QByteArray lockNaming(qint64 pid)
+{
+    return QByteArray::number(pid) + '\n' + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8()
+           + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+}
+
+// Puts `text` under the lock's name as a plain file.
+bool leaveLockFile(const QString &lockPath, const QByteArray &text)
+{
+    QFile lock(lockPath);
+    return lock.open(QIODevice::WriteOnly) && lock.write(text) == text.size();
 }
 
 // A process number that no process of this machine has, as one from another namespace.
@@ -380,10 +434,7 @@ private slots:
         QTest::newRow("garbage") << QByteArray("\x01\xff not a lock\n\n") << first;
         QTest::newRow("a number alone") << QByteArray("12") << first;
         // A copy of an older build, say, that took no lock of the system's.
-        QTest::newRow("a live copy of this machine")
-            << QByteArray::number(::getpid()) + '\n' + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8()
-                   + '\n' + QSysInfo::machineHostName().toUtf8() + '\n'
-            << first;
+        QTest::newRow("a live copy of this machine") << lockNaming(::getpid()) << first;
         QTest::newRow("another machine's")
             << QByteArray::number(::getpid()) + "\nkestrova\nanother-machine.example\n" << int(RunningCopy::Start::Elsewhere);
     }
@@ -408,6 +459,84 @@ private slots:
         } else {
             QCOMPARE(QFile(lockPath).size(), qint64(text.size()));
         }
+    }
+
+    // Where the folder's locks fail (a network home whose lock service does not answer), the lock
+    // file decides: a start holds the folder only once it has made the file itself, a crashed
+    // copy's, or one no copy wrote, removed first. The next start finds it held, and never takes
+    // the socket of the copy that holds it.
+    void whereLocksFailTheLockFileDecides_data()
+    {
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("no lock file") << false << QByteArray() << true;
+        QTest::newRow("a crashed copy's") << true << lockNaming(absentProcess()) << true;
+        QTest::newRow("empty") << true << QByteArray() << true;
+        QTest::newRow("garbage") << true << QByteArray("\x01\xff not a lock\n\n") << true;
+        QTest::newRow("a live copy's") << true << lockNaming(::getpid()) << false;
+        QTest::newRow("another machine's") << true << QByteArray("1\nkestrova\nanother-machine.example\n") << false;
+    }
+    void whereLocksFailTheLockFileDecides()
+    {
+        QFETCH(bool, left);
+        QFETCH(QByteArray, text);
+        QFETCH(bool, runs);
+        TestEnvironment env;
+        QTemporaryDir folder;
+        const QString lockPath = folder.filePath(RunningCopy::LockFileName);
+        if (left)
+            QVERIFY(leaveLockFile(lockPath, text));
+        const LocksFail locksFail;
+        RunningCopy first(folder.path());
+        QCOMPARE(first.start() == RunningCopy::Start::First, runs);
+        if (!runs) {
+            QCOMPARE(QFile(lockPath).size(), qint64(text.size()));
+            return;
+        }
+        QCOMPARE(lockHolder(lockPath), qint64(::getpid()));
+        // Still starting: its socket is bound, and nobody answers on it yet.
+        QVERIFY(RunningCopy(folder.path()).start() != RunningCopy::Start::First);
+        first.listenForLaterStarts();
+        QSignalSpy asked(&first, &RunningCopy::showRequested);
+        QCOMPARE(RunningCopy(folder.path()).start(), RunningCopy::Start::HandedOver);
+        QCOMPARE(asked.count(), 1);
+    }
+
+    // Whatever else lies under the lock's name is no copy's: a FIFO, a link to an endless file or
+    // to nothing, a folder. A start looks at it without blocking or reading on, and takes its place,
+    // with the folder's locks or where they fail.
+    void aLockFileOfAnyFormIsStale_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("locksFail");
+        for (const bool locksFail : {false, true})
+            for (const char *form : {"fifo", "link to /dev/zero", "dangling link", "empty folder"})
+                QTest::addRow("%s%s", form, locksFail ? ", locks failing" : "") << QString::fromLatin1(form) << locksFail;
+    }
+    void aLockFileOfAnyFormIsStale()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, locksFail);
+        TestEnvironment env;
+        QTemporaryDir folder;
+        const QString lockPath = folder.filePath(RunningCopy::LockFileName);
+        const QByteArray name = QFile::encodeName(lockPath);
+        if (form == QLatin1String("fifo"))
+            QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+        else if (form == QLatin1String("link to /dev/zero"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), lockPath));
+        else if (form == QLatin1String("dangling link"))
+            QVERIFY(QFile::link(folder.filePath(QStringLiteral("gone")), lockPath));
+        else
+            QVERIFY(QDir(folder.path()).mkdir(RunningCopy::LockFileName));
+        const LocksFail failing(locksFail);
+        RunningCopy later(folder.path());
+        QCOMPARE(later.start(), RunningCopy::Start::First);
+        const QFileInfo lock(lockPath);
+        QVERIFY(lock.isFile() && !lock.isSymLink());
+        QCOMPARE(lockHolder(lockPath), qint64(::getpid()));
+        QVERIFY(RunningCopy(folder.path()).start() != RunningCopy::Start::First);
     }
 
     // The window on show comes to the front, restored: the main window, or the window over the
@@ -441,6 +570,32 @@ private slots:
         QVERIFY(!shown->isMinimized());
     }
 
+    // A hand-over brings the minimised full-screen window back maximised, as the window manager's
+    // own restore does, time after time: the display stays full screen, and so does its record.
+    void aHandOverLeavesTheDisplayAsItWas()
+    {
+        TestEnvironment env;
+        WindowFixture program;
+        Startfrm *main = program.main.data();
+        QTRY_VERIFY(maximisedOnScreen(main));
+        RunningCopy first(env.programDir());
+        QCOMPARE(first.start(), RunningCopy::Start::First);
+        first.listenForLaterStarts();
+        connect(&first, &RunningCopy::showRequested, &BringProgramToFront);
+        for (int handOver = 0; handOver < 20; ++handOver) {
+            QCOMPARE(HINFO1::DisplayMode, 0);
+            minimiseByWindowManager(main);
+            QTRY_VERIFY(main->isMinimized());
+            QCOMPARE(RunningCopy(env.programDir()).start(), RunningCopy::Start::HandedOver);
+            QTRY_VERIFY(!main->isMinimized() && main->isActiveWindow());
+            QTRY_VERIFY(maximisedOnScreen(main));
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(placedOnScreen(main), placeReport(main).constData(), 10000);
+        QVERIFY(main->isMaximized());
+        QCOMPARE(HINFO1::DisplayMode, 0);
+        QVERIFY(ReadTextSetting(Settings::DisplayModeSetting).value_or(QString()) != QLatin1String("Yes"));
+    }
+
     // The real program: a second start ends at once, the first runs on; killed, it leaves its
     // lock behind, and the next start takes it over and is the one a later start hands over to.
     void theProgramRunsOnceAndACrashBlocksNothing()
@@ -469,6 +624,61 @@ private slots:
         next.kill();
         QVERIFY(next.waitForFinished());
         QFile::remove(socket);
+    }
+
+    // The real program where the folder's locks fail, as a plain user: a copy killed leaves its
+    // lock file and socket behind; the next start takes the folder, and a later start of the same
+    // session hands over to it, while one of another session (another runtime folder) is refused
+    // and leaves the copy's socket as it was.
+    void whereLocksFailACrashLetsOneCopyIn()
+    {
+        PlainUserHome home;
+        QTemporaryDir otherRuntime;
+        if (::geteuid() == 0)
+            QVERIFY(::chown(QFile::encodeName(otherRuntime.path()).constData(), kPlainUser, kPlainUser) == 0);
+        const QString lockPath = QDir(home.data).filePath(RunningCopy::LockFileName);
+        {
+            ProgramProcess crashed(home.home.path(), home.runtime.path());
+            QVERIFY(startAnswering(crashed.withLocksFailing(), home.socket));
+            QCOMPARE(lockHolder(lockPath), crashed.processId());
+        }
+        ProgramProcess next(home.home.path(), home.runtime.path());
+        QVERIFY(startAnswering(next.withLocksFailing(), home.socket));
+        QCOMPARE(lockHolder(lockPath), next.processId());
+        QVERIFY2(handsOver(home.home.path(), home.runtime.path(), true), "a later start runs beside the copy");
+
+        ProgramProcess elsewhere(home.home.path(), otherRuntime.path());
+        elsewhere.withLocksFailing().setProcessChannelMode(QProcess::SeparateChannels);
+        elsewhere.start();
+        QVERIFY(elsewhere.waitForStarted());
+        Said said{elsewhere, {}};
+        const QString otherSocket =
+            QDir(otherRuntime.path()).filePath(QFileInfo(RunningCopy::socketPath(home.data)).fileName());
+        bool runs = false;
+        QTRY_VERIFY_WITH_TIMEOUT(said.contains("Kestrova is already running") || (runs = answers(otherSocket, 100))
+                                     || elsewhere.state() != QProcess::Running,
+                                 60000);
+        QVERIFY2(!runs, "a start of another session runs beside the copy");
+        QVERIFY2(said.contains("Kestrova is already running for this data folder"), said.text.constData());
+        QVERIFY2(answers(home.socket, 5000), "the copy's socket was taken from it");
+        QCOMPARE(next.state(), QProcess::Running);
+        QCOMPARE(lockHolder(lockPath), next.processId());
+    }
+
+    // The real program, as a plain user, over a lock file that user may not read: no copy's, it
+    // keeps nobody out.
+    void anUnreadableLockFileKeepsNobodyOut()
+    {
+        PlainUserHome home;
+        const QString lockPath = QDir(home.data).filePath(RunningCopy::LockFileName);
+        QVERIFY(leaveLockFile(lockPath, lockNaming(absentProcess())));
+        QVERIFY(QFile::setPermissions(lockPath, {}));
+        if (::geteuid() == 0)
+            QVERIFY(::chown(QFile::encodeName(lockPath).constData(), kPlainUser, kPlainUser) == 0);
+        ProgramProcess copy(home.home.path(), home.runtime.path());
+        QVERIFY2(startAnswering(copy, home.socket), "a start over an unreadable lock file did not run");
+        QVERIFY(handsOver(home.home.path(), home.runtime.path()));
+        QCOMPARE(copy.state(), QProcess::Running);
     }
 
     // The real program on a read-only data folder, as a plain user: no lock file can be made

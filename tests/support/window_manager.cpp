@@ -199,6 +199,14 @@ void restoreFromTitleBar(QWidget *window)
     }
 }
 
+void minimiseByWindowManager(QWidget *window)
+{
+    if (xcb_connection_t *c = onXServer() ? xcbConnection() : nullptr)
+        askWindowManager(c, window, "WM_CHANGE_STATE", {3 /* iconic */, 0, 0, 0});
+    else
+        window->showMinimized();
+}
+
 void moveByWindowManager(QWidget *window, const QPoint &corner)
 {
     if (xcb_connection_t *c = onXServer() ? xcbConnection() : nullptr) {

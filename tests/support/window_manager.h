@@ -29,6 +29,8 @@ bool maximisedOnScreen(const QWidget *window);
 // Restores the maximised `window` as its title bar's button does: on an X server the window
 // manager is asked, as the button asks it, and the program hears it from the window manager.
 void restoreFromTitleBar(QWidget *window);
+// Minimises `window` as its title bar's button does: on an X server the window manager is asked.
+void minimiseByWindowManager(QWidget *window);
 // Moves `window`'s frame to `corner` as a drag of its title bar does: on an X server the window
 // manager moves it.
 void moveByWindowManager(QWidget *window, const QPoint &corner);
