@@ -59,7 +59,8 @@ bool Form44::boxMouse(QLabel *label, QEvent *event)
         return false;
     bool upper = false;
     const int i = boxIndex(label, &upper);
-    if (i < 0)
+    // A box under the report is out of reach, also where it shows beside it.
+    if (i < 0 || !label->isEnabled())
         return false;
     auto *mouse = static_cast<QMouseEvent *>(event);
 

@@ -319,6 +319,15 @@ private slots:
              }},
             {"report shown", "| Command4", [](Quotes &q, TestEnvironment &) { q.click("Command3"); }},
             {"Alt+V under the report", "| Command4", alt(Qt::Key_V)},
+            {"a click on the edge of box 0 beside the report", "| Command4",
+             [](Quotes &q, TestEnvironment &) {
+                 QWidget *box = q.find("Label1_0");
+                 const QWidget *report = q.find("Panel3D12");
+                 const QPoint spot = box->mapTo(q.w, QPoint(1, box->height() / 2));
+                 QVERIFY(spot.x() < report->mapTo(q.w, QPoint(0, 0)).x());
+                 QCOMPARE(q.w->childAt(spot), box);
+                 QTest::mouseClick(box, Qt::LeftButton, {}, box->mapFrom(q.w, spot));
+             }},
             {"report closed", "Command13_0 Command14 Command15 Command16 Command19 | Command1",
              [](Quotes &q, TestEnvironment &) { q.click("Command4"); }},
             {"Alt+V", "| Command18", alt(Qt::Key_V)},
