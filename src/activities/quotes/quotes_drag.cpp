@@ -59,7 +59,8 @@ bool Form44::boxMouse(QLabel *label, QEvent *event)
         return false;
     bool upper = false;
     const int i = boxIndex(label, &upper);
-    if (i < 0)
+    // A box under the report is out of reach, also where it shows beside it.
+    if (i < 0 || !label->isEnabled())
         return false;
     auto *mouse = static_cast<QMouseEvent *>(event);
 
@@ -264,11 +265,8 @@ void Form44::RoundButtonGotFocus()
 
 bool Form44::roundButtonKey(QKeyEvent *key)
 {
-    if (key->key() == Qt::Key_Escape && Panel3D27->isVisible()) {
+    if (key->key() == Qt::Key_Escape)
         Panel3D27->hide();
-        CloseOnEscape(Command2);
-        return false;
-    }
     // The Word Entry warning stands only while the Check button reads "&Cont."; otherwise the
     // key acts as usual, so Enter starts a round.
     if (game_.GameOption == WordEntry && !Panel3D6->isVisible() && key->modifiers() != Qt::AltModifier

@@ -211,17 +211,10 @@ void Form44::placeViewErrors()
 
 void Form44::ViewErrors()
 {
-    Panel3D7->show();
-    Panel3D7->raise();
-    // Esc closes the view as its Close does, as it closes the report and the display options
-    // laid over the window, rather than closing the window under it.
-    CloseOnEscape(Command18);
-    showCommands(Command18);
+    openOverlay(Overlay::Errors, Command18);
 }
 
 void Form44::CloseErrors()
 {
-    Panel3D7->hide();
-    CloseOnEscape(Command2);
-    showCommands(Command1);
+    closeOverlay(Overlay::Errors, Command1);
 }

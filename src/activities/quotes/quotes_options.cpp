@@ -70,11 +70,9 @@ void Form44::RestartGameOption()
     HINFO1::ScratchText.clear();
     HINFO1::PrintColor = TaggedValue();
     setOptionSilently(Option3D4[0]);
-    Panel3D12->hide();
+    HideReport();
     Panel3D26->setCaption(QStringLiteral("1"));
-    Panel3D7->hide();
-    if (escapeButton() == Command18 || escapeButton() == Command4)
-        CloseOnEscape(Command2);
+    closeOverlay(Overlay::Errors);
 }
 
 void Form44::ApplyGameOption(int option)
@@ -83,14 +81,11 @@ void Form44::ApplyGameOption(int option)
     HINFO1::ScratchInteger = option;
     const int g = option;
     // A new game gives back part of what display options left without their OK hold off.
-    Panel3D25->hide();
+    leaveDisplayOptions();
     options_.gameOptionChosen();
     Panel3D15->setBevelInner(g == TwoPanels ? Panel3D::BevelInset : Panel3D::BevelNone);
     Panel3D5->setFloodPercent(0);
-    if (Panel3D27->isVisible()) {
-        Panel3D27->hide();
-        CloseOnEscape(Command2);
-    }
+    Panel3D27->hide();
     UncheckGameOptions();
     setOption(Option3D1[0], [this] { SetTimerOption(0); });
     if (g == WordEntry) {

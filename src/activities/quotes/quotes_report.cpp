@@ -71,7 +71,7 @@ void Form44::fitReportColumns()
 
 void Form44::CheckCommand()
 {
-    if (Panel3D7->isVisible()) {
+    if (shows(Overlay::Errors)) {
         WarnCloseErrors();
         return;
     }
@@ -87,7 +87,7 @@ void Form44::CheckCommand()
         return;
     }
     if (game_.CheckButton == QuotesGame::ReportCaption) {
-        if (Panel3D12->isVisible())
+        if (shows(Overlay::Report))
             CloseReport();
         else
             OpenReport();
@@ -111,21 +111,17 @@ void Form44::CheckCommand()
 
 void Form44::OpenReport()
 {
-    mORep->setChecked(true);
-    CloseOnEscape(Command4);
     if (game_.GameOption == WordEntry)
         Panel3D6->hide();
     BuildPerformanceReport();
-    Panel3D12->show();
-    Panel3D12->raise();
     Command9->setVisible(game_.GameOption == TwoPanels);
     // Close has the focus before what the report covers goes out of reach.
-    showCommands(Command4);
+    openOverlay(Overlay::Report, Command4);
 }
 
 void Form44::CloseReport()
 {
-    if (Panel3D7->isVisible()) {
+    if (shows(Overlay::Errors)) {
         WarnCloseErrors();
         return;
     }
@@ -135,13 +131,7 @@ void Form44::CloseReport()
 
 void Form44::HideReport()
 {
-    if (Panel3D12->isHidden())
-        return;
-    Panel3D12->hide();
-    mORep->setChecked(false);
-    if (escapeButton() == Command4)
-        CloseOnEscape(Command2);
-    showCommands();
+    closeOverlay(Overlay::Report);
 }
 
 void Form44::BuildPerformanceReport()

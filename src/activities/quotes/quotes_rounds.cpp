@@ -59,19 +59,25 @@ void Form44::showCommands(QWidget *focus)
     const int g = game_.GameOption;
     const bool entry = g == WordEntry;
     const bool running = phase_ == Phase::Running;
+    const bool optionsOpen = shows(Overlay::Options);
     // Between rounds with the display options closed, the next round can be set up.
-    const bool settingUp = !running && !options_.open();
+    const bool settingUp = !running && !optionsOpen;
     // A start given up at the timer question leaves no quote on the board: nothing to check, as
     // a check of no boxes would make a perfect round of it.
-    const bool over = phase_ == Phase::Over && !options_.open();
+    const bool over = phase_ == Phase::Over && !optionsOpen;
     const bool selecting = game_.choice.DisplayOption == 2;
     const bool words = settingUp && !entry && !options_.holdsWords();
     const bool timer = settingUp && !options_.holdsTimer();
     // What stands in front takes the mouse and the keys, access keys included, from what it
     // covers: the report both panels, the errors view the keyboard and View Errors, and View
     // Errors the keyboard's next-word key.
-    const bool report = !Panel3D12->isHidden();
-    const bool errorsView = !Panel3D7->isHidden();
+    const bool report = shows(Overlay::Report);
+    const bool errorsView = shows(Overlay::Errors);
+    for (Overlay overlay : {Overlay::Report, Overlay::Errors, Overlay::Options})
+        overlayPanel(overlay)->setVisible(shows(overlay));
+    mORep->setChecked(report);
+    mODOpt->setChecked(optionsOpen);
+    CloseOnEscape(overlays_.isEmpty() ? Command2 : overlayClose(overlays_.last()));
     // The round button and the timer's Off never go off. Off lies in the timer frame, which a
     // running round holds off, so the incomplete check that turns Off on changes nothing there.
     const std::pair<QWidget *, bool> buttons[] = {{Command1, true},
@@ -108,7 +114,7 @@ void Form44::showCommands(QWidget *focus)
     Toolbar1->setButtonEnabled(QStringLiteral("17"), soundOffered_);
     // The round's buttons leave the tab order with the panel's opening, and come back with its OK.
     for (QPushButton *b : {Command1, Command2, Command3, Command5})
-        b->setFocusPolicy(options_.panel == DisplayOptions::Panel::Closed ? Qt::StrongFocus : Qt::NoFocus);
+        b->setFocusPolicy(options_.outOfTabOrder ? Qt::NoFocus : Qt::StrongFocus);
     mOS->setVisible(phase_ == Phase::Ready);
     mON->setVisible(phase_ == Phase::Cancelled || phase_ == Phase::Over);
     mOE->setVisible(running);
@@ -116,6 +122,33 @@ void Form44::showCommands(QWidget *focus)
     mOChk->setVisible(!cont);
     mOCon->setVisible(cont);
     mOEr->setVisible(g == OnePanel);
+}
+
+QWidget *Form44::overlayPanel(Overlay overlay) const
+{
+    const std::array<QWidget *, 3> panels{Panel3D12, Panel3D7, Panel3D25};
+    return panels[size_t(overlay)];
+}
+
+QPushButton *Form44::overlayClose(Overlay overlay) const
+{
+    const std::array<QPushButton *, 3> closes{Command4, Command18, Command6};
+    return closes[size_t(overlay)];
+}
+
+void Form44::openOverlay(Overlay overlay, QWidget *focus)
+{
+    overlays_.removeOne(overlay);
+    overlays_.append(overlay);
+    overlayPanel(overlay)->raise();
+    showCommands(focus);
+}
+
+void Form44::closeOverlay(Overlay overlay, QWidget *focus)
+{
+    if (!overlays_.removeOne(overlay))
+        return;
+    showCommands(overlays_.isEmpty() ? focus : overlayClose(overlays_.last()));
 }
 
 // A round ended or won: everything a round holds off comes back, Sound included.
@@ -139,10 +172,7 @@ void Form44::CloseRoundPanels()
     Label2[66]->hide();
     if (game_.GameOption == WordEntry)
         Command19->hide();
-    if (Panel3D27->isVisible()) {
-        Panel3D27->hide();
-        CloseOnEscape(Command2);
-    }
+    Panel3D27->hide();
     Panel3D27->setCaption(QString());
 }
 
@@ -164,7 +194,7 @@ void Form44::applyEffect(const QuotesEffect &effect)
 void Form44::RoundButtonClick()
 {
     setSoundOffered(false);
-    if (Panel3D7->isVisible()) {
+    if (shows(Overlay::Errors)) {
         WarnCloseErrors();
         return;
     }
@@ -348,13 +378,10 @@ void Form44::RunTimeUp()
 
 void Form44::OpenDisplayOptions()
 {
-    if (Panel3D25->isVisible()) {
+    if (shows(Overlay::Options)) {
         CloseDisplayOptions();
         return;
     }
-    mODOpt->setChecked(true);
-    Panel3D25->show();
-    Panel3D25->raise();
     // Where the panel would cut through the upper directions (Two Panels), they step aside while
     // it is open rather than show half a line.
     QLabel *directions = Label1[66];
@@ -363,27 +390,22 @@ void Form44::OpenDisplayOptions()
     if (directionsSteppedAside_)
         directions->hide();
     HideReport();
-    CloseOnEscape(Command6);
     EnableOptionControls(false);
-    showCommands(Command6);
+    openOverlay(Overlay::Options, Command6);
 }
 
-// The display options hidden by a start or a game option, not by their OK.
+// The display options put away by a start or a game option, not by their OK.
 void Form44::leaveDisplayOptions()
 {
-    Panel3D25->hide();
-    options_.left();
+    closeOverlay(Overlay::Options);
 }
 
 void Form44::CloseDisplayOptions()
 {
-    mODOpt->setChecked(false);
-    CloseOnEscape(Command2);
-    Panel3D25->hide();
     if (std::exchange(directionsSteppedAside_, false))
         Label1[66]->show();
     EnableOptionControls(true);
-    showCommands();
+    closeOverlay(Overlay::Options);
 }
 
 // The state of the controls round the display options: what they hold off while open, and

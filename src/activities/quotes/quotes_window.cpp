@@ -143,7 +143,6 @@ void Form44::buildStrip()
     connect(Command2, &QPushButton::clicked, this, [this] { ExitCommand(); });
     connect(Command5, &QPushButton::clicked, this, [this] { OpenDisplayOptions(); });
     connect(Command3, &QPushButton::clicked, this, [this] { CheckCommand(); });
-    CloseOnEscape(Command2);
 
     Panel3D10 = make.panel(Panel3D3, QStringLiteral("Panel3D10"), {1900, 75, 3000, 860});
     Panel3D10->setBevelOuter(Panel3D::BevelInset);

@@ -6,6 +6,8 @@
 #include "activities/quotes/quotes_game.h"
 #include "shared/activity_window.h"
 
+#include <QList>
+
 #include <array>
 
 class FlexGrid;
@@ -109,17 +111,15 @@ private:
     enum class Phase { Ready, Running, Cancelled, Over };
     // What the display options hold off. Opened, they hold off the D. Opt. button, the timer, the
     // words and the Mode menu, and the round's buttons leave the tab order; their OK gives all
-    // back but, outside Two Panels, the Mode menu. Left without their OK (hidden by a start or a
+    // back but, outside Two Panels, the Mode menu. Put away without their OK (by a start or a
     // game option), what they hold stays off until something gives it back: a cancelled start
     // the button, a game option the words and the Mode menu, the end of a round all but the Mode
     // menu; the tab order only their OK.
     struct DisplayOptions {
-        enum class Panel { Closed, Open, Left };
         enum class Hold { Nothing, Mode, ButtonTimerWordsMode, TimerWordsMode, ButtonTimer, Timer };
-        Panel panel = Panel::Closed;
         Hold hold = Hold::Nothing;
+        bool outOfTabOrder = false;
 
-        bool open() const { return panel == Panel::Open; }
         bool holdsButton() const { return hold == Hold::ButtonTimerWordsMode || hold == Hold::ButtonTimer; }
         bool holdsTimer() const { return hold != Hold::Nothing && hold != Hold::Mode; }
         bool holdsWords() const { return hold == Hold::ButtonTimerWordsMode || hold == Hold::TimerWordsMode; }
@@ -129,20 +129,13 @@ private:
         }
         void opened()
         {
-            panel = Panel::Open;
+            outOfTabOrder = true;
             hold = Hold::ButtonTimerWordsMode;
         }
         void closedByOK(bool twoPanels)
         {
-            panel = Panel::Closed;
+            outOfTabOrder = false;
             hold = twoPanels ? Hold::Nothing : Hold::Mode;
-        }
-        void left()
-        {
-            if (panel == Panel::Open) {
-                panel = Panel::Left;
-                hold = Hold::ButtonTimerWordsMode;
-            }
         }
         void startCancelled()
         {
@@ -153,15 +146,24 @@ private:
         }
         void gameOptionChosen()
         {
-            left();
             hold = holdsButton() ? Hold::ButtonTimer : holdsTimer() ? Hold::Timer : Hold::Nothing;
         }
         void roundOver() { hold = holdsMode() ? Hold::Mode : Hold::Nothing; }
     };
-    // Sets every command's enabled state, the round's buttons' tab stops and the menu items shown
-    // from the phase, the display options, the game option, the choice of quote, the check's
-    // caption, whether Sound is offered and what the report and the errors view cover; `focus`
-    // takes the focus before any command goes off.
+    // The panels laid over the window. They may stand over one another: the one opened last is on
+    // top, and Esc closes it; with none open Esc is Exit's.
+    enum class Overlay { Report, Errors, Options };
+    bool shows(Overlay overlay) const { return overlays_.contains(overlay); }
+    QWidget *overlayPanel(Overlay overlay) const;
+    QPushButton *overlayClose(Overlay overlay) const;
+    // Puts the panel on top and gives `focus` the focus.
+    void openOverlay(Overlay overlay, QWidget *focus);
+    // The focus goes to the Close or OK of the panel now on top, if any, else to `focus`.
+    void closeOverlay(Overlay overlay, QWidget *focus = nullptr);
+    // Sets every command's enabled state, the round's buttons' tab stops, the menu items shown and
+    // checked, the panels laid over the window and Esc's button from the phase, the panels open,
+    // what the display options hold, the game option, the choice of quote, the check's caption and
+    // whether Sound is offered; `focus` takes the focus before any command goes off.
     void showCommands(QWidget *focus = nullptr);
     // The one way the phase changes: the commands follow at once.
     void setPhase(Phase phase, QWidget *focus = nullptr);
@@ -219,6 +221,7 @@ private:
     bool timeUpPending_ = false; // a countdown ran out while a dialog or sound had the window
     Phase phase_ = Phase::Ready;
     DisplayOptions options_;
+    QList<Overlay> overlays_; // in the order they opened
     bool soundOffered_ = true;
 
     // Controls, by their design names.

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -94,6 +95,214 @@ QList<Step> displayOptions(const char *opened, const char *selecting, const char
             {"a quote selected", selecting, [](Quotes &q, TestEnvironment &) { q.click("Option3D4_2"); }},
             {"display options closed", closed, [](Quotes &q, TestEnvironment &) { q.click("Command6"); }}};
 }
+
+// The panels laid over the window, as the walk expects them.
+enum Overlay { Report, Errors, Options };
+constexpr const char *OverlayPanel[3] = {"Panel3D12", "Panel3D7", "Panel3D25"};
+constexpr const char *OverlayOpener[3] = {"Command3", "Command19", "Command5"};
+constexpr Qt::Key OpenerKey[3] = {Qt::Key_R, Qt::Key_V, Qt::Key_D};
+constexpr const char *OverlayClose[3] = {"Command4", "Command18", "Command6"};
+
+struct PanelModel {
+    QList<Overlay> shown; // in the order they opened: the last is on top
+    bool newGame = false; // a game option since the round: no report and no errors to show
+    bool optionsHeld = false; // it came while the display options showed: D. Opt. stays off
+
+    // Not QList's ==: for two empty lists it hands memcmp a null pointer.
+    bool operator==(const PanelModel &other) const
+    {
+        return newGame == other.newGame && optionsHeld == other.optionsHeld
+            && std::equal(shown.begin(), shown.end(), other.shown.begin(), other.shown.end());
+    }
+    bool shows(Overlay o) const { return shown.contains(o); }
+    // Perf&Rp, View Errors and D. Opt.: on show and on.
+    bool openerInReach(Overlay o) const
+    {
+        switch (o) {
+        case Report: return !newGame && !shows(Options);
+        case Errors: return !newGame && !shows(Errors) && !shows(Report);
+        case Options: return !optionsHeld && !shows(Options);
+        }
+        return false;
+    }
+    // The opener pressed, if it is in reach; true when the press is refused with a message.
+    bool open(Overlay o)
+    {
+        if (!openerInReach(o))
+            return false;
+        if (o == Report && shows(Errors))
+            return true;
+        if (o == Report && shows(Report)) { // Perf&Rp closes the report it opened
+            shown.removeOne(Report);
+            return false;
+        }
+        if (o == Options)
+            shown.removeOne(Report);
+        shown.append(o);
+        return false;
+    }
+    QString row() const
+    {
+        QStringList panels, reach, marks;
+        for (Overlay o : {Report, Errors, Options}) {
+            if (shows(o))
+                panels << QLatin1String(OverlayPanel[o]);
+            if (openerInReach(o))
+                reach << QLatin1String(OverlayOpener[o]);
+            if (shows(o))
+                reach << QLatin1String(OverlayClose[o]);
+        }
+        if (shows(Report))
+            marks << QStringLiteral("mORep");
+        if (shows(Options))
+            marks << QStringLiteral("mODOpt");
+        const QString esc = QLatin1String(shown.isEmpty() ? "Command2" : OverlayClose[shown.last()]);
+        return commandRow({panels, reach, {esc}, marks});
+    }
+};
+
+// The same row read from the window: the panels on show, the openers and closes in reach, the
+// button Esc presses ("-" for none that would take it) and the menu items' marks.
+QString panelRow(const Quotes &q)
+{
+    auto inReach = [&](const QString &name) {
+        const QWidget *b = q.find(name);
+        return b->isVisible() && b->isEnabled();
+    };
+    QStringList panels, reach, marks;
+    for (Overlay o : {Report, Errors, Options}) {
+        if (q.find(QLatin1String(OverlayPanel[o]))->isVisible())
+            panels << QLatin1String(OverlayPanel[o]);
+        for (const char *name : {OverlayOpener[o], OverlayClose[o]})
+            if (inReach(QLatin1String(name)))
+                reach << QLatin1String(name);
+    }
+    for (const char *item : {"mORep", "mODOpt"})
+        if (q.action(QLatin1String(item))->isChecked())
+            marks << QLatin1String(item);
+    const QPushButton *esc = q.w->escapeButton();
+    const QString pressed = esc && inReach(esc->objectName()) ? esc->objectName() : QStringLiteral("-");
+    return commandRow({panels, reach, {pressed}, marks});
+}
+
+// A step of the walk: offered where a user could take it, acting on the window as a user does
+// and on the model as the window should.
+struct PanelMove {
+    QString what;
+    std::function<bool(const PanelModel &)> offered;
+    std::function<bool(PanelModel &)> expect; // true when a refusal's message comes
+    std::function<void(Quotes &)> act;
+};
+
+QList<PanelMove> panelMoves()
+{
+    QList<PanelMove> moves;
+    for (Overlay o : {Report, Errors, Options}) {
+        const QString opener = QLatin1String(OverlayOpener[o]);
+        const QString close = QLatin1String(OverlayClose[o]);
+        auto open = [o](PanelModel &m) { return m.open(o); };
+        // The access key is always there to type, whether it presses anything or not.
+        moves << PanelMove{QStringLiteral("Alt+%1").arg(QChar(int(OpenerKey[o]))),
+                           [](const PanelModel &) { return true; }, open,
+                           [o](Quotes &q) { press(q, OpenerKey[o]); }};
+        moves << PanelMove{opener, [o](const PanelModel &m) { return m.openerInReach(o); }, open,
+                           [opener](Quotes &q) { q.button(opener)->click(); }};
+        moves << PanelMove{close, [o](const PanelModel &m) { return m.shows(o); },
+                           [o](PanelModel &m) { return !m.shown.removeOne(o); },
+                           [close](Quotes &q) { q.button(close)->click(); }};
+    }
+    // With nothing open Esc would close the window: the row's Esc column covers that.
+    moves << PanelMove{QStringLiteral("Esc"), [](const PanelModel &m) { return !m.shown.isEmpty(); },
+                       [](PanelModel &m) {
+                           m.shown.removeLast();
+                           return false;
+                       },
+                       [](Quotes &q) { press(q, Qt::Key_Escape, Qt::NoModifier); }};
+    moves << PanelMove{QStringLiteral("One Panel"), [](const PanelModel &) { return true; },
+                       [](PanelModel &m) {
+                           m.optionsHeld = m.optionsHeld || m.shows(Options);
+                           m.shown.clear();
+                           m.newGame = true;
+                           return false;
+                       },
+                       [](Quotes &q) { q.trigger("mOOpt1"); }};
+    return moves;
+}
+
+// Every sequence of moves up to three deep, depth first. Before a move the window is brought to
+// the state its sequence had reached, by the quickest way that does not depend on the panels'
+// Esc: a round played again (after a game option) and the panels closed and opened by mouse.
+struct PanelWalk {
+    PanelWalk(Quotes &quotes, TestEnvironment &environment) : q(quotes), env(environment) {}
+    Quotes &q;
+    TestEnvironment &env;
+    const QList<PanelMove> moves = panelMoves();
+    PanelModel now;
+    QStringList path;
+    bool played = false;
+
+    void playRoundWithAnError()
+    {
+        q.trigger("mOOpt3A3");
+        q.click("Command1");
+        QTest::keyClicks(q.button("Command13_0"), QStringLiteral("xx"));
+        q.click("Command1");
+        now = PanelModel{};
+        played = true;
+    }
+
+    void bringTo(const PanelModel &target)
+    {
+        if (played && now == target)
+            return;
+        if (!played || now.newGame || now.optionsHeld || target.newGame) {
+            playRoundWithAnError();
+        } else {
+            while (!now.shown.isEmpty())
+                q.click(OverlayClose[now.shown.takeLast()]);
+        }
+        if (target.newGame) {
+            if (target.optionsHeld)
+                q.click("Command5");
+            q.trigger("mOOpt1");
+        }
+        for (Overlay o : target.shown)
+            q.click(OverlayOpener[o]);
+        now = target;
+        const QString shown = panelRow(q);
+        QVERIFY2(shown == now.row(),
+                 qPrintable(path.join(QStringLiteral(", ")) + QStringLiteral(" (set up): ") + shown));
+    }
+
+    void from(const PanelModel &state, int depth)
+    {
+        if (depth == 3)
+            return;
+        for (const PanelMove &move : moves) {
+            if (!move.offered(state))
+                continue;
+            bringTo(state);
+            if (QTest::currentTestFailed())
+                return;
+            PanelModel next = state;
+            if (move.expect(next))
+                env.dialogs->expectMessage(QStringLiteral("Please Close View Errors to Resume Activity"),
+                                           QStringLiteral("Activity Directions"), 48);
+            path << move.what;
+            move.act(q);
+            now = next;
+            const QString where = path.join(QStringLiteral(", "));
+            QVERIFY2(env.dialogs->allUsed(), qPrintable(where));
+            const QString shown = panelRow(q);
+            QVERIFY2(shown == next.row(),
+                     qPrintable(where + QStringLiteral(": ") + shown + QStringLiteral(", expected ") + next.row()));
+            from(next, depth + 1);
+            if (QTest::currentTestFailed())
+                return;
+            path.removeLast();
+        }
+    }
+};
 
 } // namespace
 
@@ -319,6 +528,15 @@ private slots:
              }},
             {"report shown", "| Command4", [](Quotes &q, TestEnvironment &) { q.click("Command3"); }},
             {"Alt+V under the report", "| Command4", alt(Qt::Key_V)},
+            {"a click on the edge of box 0 beside the report", "| Command4",
+             [](Quotes &q, TestEnvironment &) {
+                 QWidget *box = q.find("Label1_0");
+                 const QWidget *report = q.find("Panel3D12");
+                 const QPoint spot = box->mapTo(q.w, QPoint(1, box->height() / 2));
+                 QVERIFY(spot.x() < report->mapTo(q.w, QPoint(0, 0)).x());
+                 QCOMPARE(q.w->childAt(spot), box);
+                 QTest::mouseClick(box, Qt::LeftButton, {}, box->mapFrom(q.w, spot));
+             }},
             {"report closed", "Command13_0 Command14 Command15 Command16 Command19 | Command1",
              [](Quotes &q, TestEnvironment &) { q.click("Command4"); }},
             {"Alt+V", "| Command18", alt(Qt::Key_V)},
@@ -345,6 +563,20 @@ private slots:
                 });
             return commandRow({inReach, {focusName()}});
         });
+    }
+
+    // The report, View Errors and the display options in every order of opening and closing, up
+    // to three steps deep from a Word Entry round ended with an entry error: each opened by its
+    // access key and by its button, closed by Esc and by its own Close or OK, with another game
+    // option chosen between. After each step the row says which panels show, which of their
+    // buttons are in reach and which button Esc presses.
+    void panelsOverTheWindow()
+    {
+        TestEnvironment env;
+        Quotes q(env);
+        QVERIFY(q.w);
+        PanelWalk walk(q, env);
+        walk.from(PanelModel{}, 0);
     }
 
     // A countdown that runs out ends the round; a cancelled question leaves no quote on the board,
