@@ -160,7 +160,7 @@ qsizetype linesUnderAnyHeader(const PrintDocument &doc)
     const double page = doc.pageHeight() - doc.marginBottom() - doc.marginTop();
     // A twip less for a row top moved down to a whole twip.
     const double room = page * (1 - kPageHeaderShare) - 1;
-    return qMax<qsizetype>(1, qsizetype(std::floor(room / doc.lineHeight() + kTolerance)));
+    return qMax<qsizetype>(1, qsizetype(std::floor((room + kTolerance) / doc.lineHeight())));
 }
 
 // ---- PagedRows ---------------------------------------------------------------------------------
@@ -211,8 +211,10 @@ bool PagedRows::fitsHere(qsizetype lines) const
 
 qsizetype PagedRows::linesWithRoom() const
 {
-    const double room = (bottom() - doc_.currentY()) / doc_.lineHeight();
-    return qMax<qsizetype>(1, qsizetype(std::floor(room + kTolerance)));
+    // The tolerance is in twips: a hundredth of a line at a large font lets the last line pass
+    // the bottom rule.
+    const double room = bottom() - doc_.currentY() + kTolerance;
+    return qMax<qsizetype>(1, qsizetype(std::floor(room / doc_.lineHeight())));
 }
 
 void PagedRows::print(const QList<ColumnCell> &cells)

@@ -277,13 +277,27 @@ struct MonthColumns {
 
     ColumnCell time(const QString &text) const { return cellBetweenRules(text, w / 8.5, timeRule, timeCentre); }
 
-    QList<ColumnCell> row(const MonthListRow &row) const
+    // The day label at W / 30, or left of it just enough to print whole where it fits its
+    // column only from further left: a label breaks only where it is wider than the whole
+    // column, from its left rule (or a quarter inch from the paper's edge) to its right one.
+    ColumnCell day(const PrintDocument &doc, const QString &label) const
     {
-        ColumnCell day = cellBetweenRules(row.day, 100, w / 8.5);
+        ColumnCell cell = cellBetweenRules(label, 100, w / 8.5);
+        const double columnLeft = qMax(cell.left, textArea(doc).left());
+        // Blanks before the label give way where it does not fit with them.
+        qsizetype first = 0;
+        while (first < label.size() && label.at(first) == QLatin1Char(' '))
+            ++first;
+        const double width = doc.textWidth(label.mid(first));
+        cell.left = qMax(columnLeft, qMin(w / 30, cell.right - width - kTolerance));
+        return cell;
+    }
+
+    QList<ColumnCell> row(const PrintDocument &doc, const MonthListRow &row) const
+    {
         ColumnCell entry = cellBetweenRules(row.entry, timeRule, w - 100);
-        day.left = w / 30;
         entry.left = entryLeft;
-        return {day, time(row.time), entry};
+        return {day(doc, row.day), time(row.time), entry};
     }
 
     QList<ColumnCell> headings() const
@@ -407,7 +421,7 @@ void BuildMonthPrintout(PrintDocument &document, const PlannerPrintGroup &group,
     {
         PagedRows paged(document, headerOf(columns), {.letterReserve = true});
         for (const MonthListRow &row : rows)
-            paged.print(columns.row(row));
+            paged.print(columns.row(document, row));
     }
     document.endDoc();
 }

@@ -48,8 +48,9 @@ void BuildDayPrintoutTwoColumns(PrintDocument &document, const PlannerPrintGroup
 // its blanks: where the Time column (W / 8.5 to W / 3.5) cannot hold the widest word of the
 // month's times, or "12:00", its right-hand rule and the entries move right just enough (the
 // entries keeping room for their widest letter), the times and the entries' heading centred
-// between their rules. The Day column keeps its place. A row that would start within twice the
-// width of "P" of the bottom rule, or end below it, begins a new page; one that does not fit
-// even right under a fresh page's header is split there (PagedRows).
+// between their rules. The Day column keeps its place; a label starts at W / 30, or left of it
+// just enough where only that lets it print whole within the column. A row that would start
+// within twice the width of "P" of the bottom rule, or end below it, begins a new page; one
+// that does not fit even right under a fresh page's header is split there (PagedRows).
 void BuildMonthPrintout(PrintDocument &document, const PlannerPrintGroup &group, QDate selectedDate,
                         QDate today, const QList<MonthListRow> &gridRows, bool gridLinesOff);

@@ -1,6 +1,8 @@
 #pragma once
 // The printout of a thought: its lines, each centred between the margins (never left of the
-// left margin), the block centred between the top and bottom margins.
+// left margin), the block centred between the top and bottom margins. A block that would then
+// come nearer than a quarter inch to the paper's top or bottom starts at the top margin instead
+// and runs on to as many pages as it needs.
 
 #include <QString>
 

@@ -132,7 +132,7 @@ private slots:
         }
         const QString labelText = label.trimmed();
         QCOMPARE(day.join(QString()).remove(QLatin1Char(' ')), labelText);
-        if (widthAt(size, labelText) <= w / 8.5 - pad - w / 30)
+        if (widthAt(size, labelText) <= w / 8.5 - pad - 360)
             QCOMPARE(day.size(), 1);
         else
             QVERIFY(day.size() > 1);
@@ -141,6 +141,70 @@ private slots:
         else
             QCOMPARE(timeTexts.join(QString()), time);
         QCOMPARE(entries, QStringList{"lunch"});
+    }
+
+    // Month: every day label, 1st to 31st, and every weekday name prints whole wherever it is no
+    // wider than its Day column, from a quarter inch off the paper's edge to the column's right
+    // rule (less a cell's padding), on Letter and A4 at each size the font dialog takes; a wider
+    // one breaks inside the column, no letter lost. No row passes the bottom rule.
+    void monthDayLabelsBreakOnlyWhereWiderThanTheirColumn_data()
+    {
+        QTest::addColumn<bool>("a4");
+        QTest::addColumn<double>("size");
+        for (const bool a4 : {false, true})
+            for (int size = 4; size <= 72; ++size)
+                QTest::addRow("%s, %d pt", a4 ? "A4" : "Letter", size) << a4 << double(size);
+    }
+    void monthDayLabelsBreakOnlyWhereWiderThanTheirColumn()
+    {
+        QFETCH(bool, a4);
+        QFETCH(double, size);
+        QStringList labels;
+        for (int day = 1; day <= 31; ++day)
+            labels << DayLabel(day);
+        labels << QStringList{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+        QList<MonthListRow> rows;
+        for (const QString &label : std::as_const(labels))
+            rows.append({label, QStringLiteral("9:00 AM"), QStringLiteral("x")});
+        PrintDocument doc;
+        if (a4)
+            doc.setPaper(QPageSize(QPageSize::A4));
+        BuildMonthPrintout(doc, times(size), QDate(2026, 12, 2), QDate(2026, 12, 1), rows, false);
+        KeepForLooking(doc);
+        const double w = doc.pageWidth();
+        const double left = 360;
+        const double right = w / 8.5 - PrintDocument::kCellPadding;
+        const double bottom = doc.pageHeight() - doc.marginBottom();
+        QList<PrintItem> day;
+        for (int p = 1; p <= doc.pageCount(); ++p) {
+            const QList<double> rules = RulesAcross(doc.page(p));
+            QCOMPARE(rules.size(), 4);
+            QCOMPARE(rules[3], bottom);
+            for (const PrintItem &t : TextsBetween(doc.page(p), rules[2], H).items) {
+                QVERIFY2(t.box.bottom() <= bottom + 0.01, qPrintable(TextPlace(t)));
+                if (t.box.left() < w / 8.5)
+                    day << t;
+            }
+        }
+        for (const QString &label : std::as_const(labels)) {
+            const QString whole = label.trimmed();
+            QString joined;
+            qsizetype pieces = 0;
+            while (joined.size() < whole.size() && !day.isEmpty()) {
+                const PrintItem piece = day.takeFirst();
+                joined += QString(piece.text).remove(QLatin1Char(' '));
+                ++pieces;
+                // Only a lone letter wider than the whole column can pass its right rule.
+                QVERIFY2(piece.box.left() >= left - 0.01
+                             && (piece.box.right() <= right + 0.01 || piece.text.trimmed().size() == 1),
+                         qPrintable(TextPlace(piece)));
+            }
+            QCOMPARE(joined, whole);
+            const double width = widthAt(size, whole);
+            QVERIFY2((pieces == 1) == (width <= right - left),
+                     qPrintable(QStringLiteral("%1, %2 wide, in %3 pieces in a column %4 wide")
+                                    .arg(whole).arg(width).arg(pieces).arg(right - left)));
+        }
     }
 
     // December 2012 printed on January 28, 2013: 60 rows over several pages, each page with the
