@@ -136,6 +136,7 @@ private:
 class FakeHelp : public Help {
 public:
     void showTopic(int topic, QWidget *) override { topics << topic; }
+    void showTopicBeside(int topic, QWidget *) override { topics << topic; }
     QList<int> topics;
 };
 
