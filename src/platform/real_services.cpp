@@ -293,6 +293,11 @@ void QtHelp::showTopic(int topic, QWidget *caller)
     HelpViewer::showTopic(topic, caller);
 }
 
+void QtHelp::showTopicBeside(int topic, QWidget *control)
+{
+    HelpViewer::showTopicBeside(topic, control);
+}
+
 void QtWeb::open(const QUrl &address)
 {
     QDesktopServices::openUrl(address);

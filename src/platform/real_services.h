@@ -58,6 +58,7 @@ private:
 class QtHelp : public Help {
 public:
     void showTopic(int topic, QWidget *caller) override;
+    void showTopicBeside(int topic, QWidget *control) override;
 };
 
 class QtWeb : public Web {

@@ -130,6 +130,8 @@ class Help {
 public:
     virtual ~Help() = default;
     virtual void showTopic(int topic, QWidget *caller) = 0;
+    // The topic, with the keys left to `control`, which the help window leaves in sight.
+    virtual void showTopicBeside(int topic, QWidget *control) = 0;
 };
 
 class Web {

@@ -331,26 +331,6 @@ bool waitingForWindowManager(const QWidget *w)
     return placer && placer->waiting();
 }
 
-// The free area of the screen the frame falls on, or of the screen nearest to it.
-QRect screenArea(const QRect &frame)
-{
-    const QPoint centre = frame.center();
-    QScreen *best = QGuiApplication::screenAt(centre);
-    if (!best) {
-        qint64 nearest = std::numeric_limits<qint64>::max();
-        for (QScreen *s : QGuiApplication::screens()) {
-            const QRect g = s->geometry();
-            const qint64 dx = qMax(0, qMax(g.left() - centre.x(), centre.x() - g.right()));
-            const qint64 dy = qMax(0, qMax(g.top() - centre.y(), centre.y() - g.bottom()));
-            if (dx * dx + dy * dy < nearest) {
-                nearest = dx * dx + dy * dy;
-                best = s;
-            }
-        }
-    }
-    return best ? best->availableGeometry() : QRect();
-}
-
 int clampStart(int start, int length, int areaStart, int areaLength)
 {
     return qMax(areaStart, qMin(start, areaStart + areaLength - length));
@@ -373,6 +353,50 @@ QRect centredOn(const QSize &frameSize, const QRect &over, int down)
     };
     return {start(over.left(), over.width(), frameSize.width()),
             start(over.top(), over.height(), frameSize.height()) + down, frameSize.width(), frameSize.height()};
+}
+
+QRect wholeClearOf(const QRect &frame, const QRect &keep, const QRect &area, const QSize &least)
+{
+    const QRect whole = wholeWithin(frame, area);
+    if (!whole.intersects(keep))
+        return whole;
+    const QRect beside[] = {QRect(area.topLeft(), QPoint(keep.left() - 1, area.bottom())),
+                            QRect(QPoint(keep.right() + 1, area.top()), area.bottomRight()),
+                            QRect(area.topLeft(), QPoint(area.right(), keep.top() - 1)),
+                            QRect(QPoint(area.left(), keep.bottom() + 1), area.bottomRight())};
+    const auto distance = [&whole](const QRect &r) { return (r.topLeft() - whole.topLeft()).manhattanLength(); };
+    QRect best = whole;
+    qint64 bestSize = 0;
+    for (const QRect &part : beside) {
+        if (part.width() < least.width() || part.height() < least.height())
+            continue;
+        const QRect fitted = wholeWithin(QRect(whole.topLeft(), whole.size().boundedTo(part.size())), part);
+        const qint64 size = qint64(fitted.width()) * fitted.height();
+        if (size > bestSize || (size == bestSize && distance(fitted) < distance(best))) {
+            best = fitted;
+            bestSize = size;
+        }
+    }
+    return best;
+}
+
+QRect screenArea(const QRect &frame)
+{
+    const QPoint centre = frame.center();
+    QScreen *best = QGuiApplication::screenAt(centre);
+    if (!best) {
+        qint64 nearest = std::numeric_limits<qint64>::max();
+        for (QScreen *s : QGuiApplication::screens()) {
+            const QRect g = s->geometry();
+            const qint64 dx = qMax(0, qMax(g.left() - centre.x(), centre.x() - g.right()));
+            const qint64 dy = qMax(0, qMax(g.top() - centre.y(), centre.y() - g.bottom()));
+            if (dx * dx + dy * dy < nearest) {
+                nearest = dx * dx + dy * dy;
+                best = s;
+            }
+        }
+    }
+    return best ? best->availableGeometry() : QRect();
 }
 
 QRect expectedFrame(const QWidget *window)

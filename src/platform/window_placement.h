@@ -17,6 +17,12 @@ namespace WindowPlacement {
 QRect wholeWithin(const QRect &frame, const QRect &area);
 // `frameSize` centred on `over`, `down` pixels lower.
 QRect centredOn(const QSize &frameSize, const QRect &over, int down = 0);
+// `frame` whole within `area`, and where it would cover `keep`, moved into the largest part of
+// `area` left of, right of, above or below `keep` and made smaller to fit, as near its place as
+// it goes; it covers `keep` all the same where no such part holds `least`.
+QRect wholeClearOf(const QRect &frame, const QRect &keep, const QRect &area, const QSize &least);
+// The free area of the screen `frame` falls on, or of the screen nearest to it.
+QRect screenArea(const QRect &frame);
 
 // The frame `window` has, or will have once the window manager has framed it: a window not yet
 // framed takes the borders of a framed window of its kind (fixed-size or not). A frameless window

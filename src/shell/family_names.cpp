@@ -187,11 +187,10 @@ void Form12::ExitCommand()
 
 void Form12::HelpCommand()
 {
-    Services::help().showTopic(WindowCatalogue::helpTopic(objectName()), this);
-    if (highlighted_ < NameCount)
-        Text1[highlighted_]->setFocus(Qt::OtherFocusReason);
-    else
-        Command1->setFocus(Qt::OtherFocusReason);
+    // The keys go back to the box the user was typing in, which the help window leaves in sight.
+    QWidget *back = highlighted_ < NameCount ? static_cast<QWidget *>(Text1[highlighted_]) : Command1;
+    Services::help().showTopicBeside(WindowCatalogue::helpTopic(objectName()), back);
+    back->setFocus(Qt::OtherFocusReason);
 }
 
 void Form12::Unload()

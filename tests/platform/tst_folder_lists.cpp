@@ -45,7 +45,7 @@ private slots:
         DriveList drives;
         QCOMPARE(drives.count(), 3);
         QCOMPARE(drives.itemText(1), stick.path() + QStringLiteral("  [STICK]"));
-        QCOMPARE(drives.homeDrive(), home.path());
+        QCOMPARE(drives.fallbackDrive(), home.path());
         QCOMPARE(drives.drive(), home.path());
 
         FolderList folders;
@@ -79,14 +79,40 @@ private slots:
         QCOMPARE(driveChanged.count(), 4);
     }
 
+    // The volume the list falls back to is listed, and chosen, also where the system offers it
+    // not or offers none at all.
+    void theFallbackVolumeIsAlwaysListed()
+    {
+        TestEnvironment env;
+        QTemporaryDir home, stick, program;
+        auto volumes = std::make_shared<FakeVolumes>();
+        volumes->home = home.path();
+        volumes->unoffered = {program.path()};
+        DriveList::setProvider(volumes);
+        const auto roots = [](const DriveList &list) {
+            QStringList out;
+            for (int i = 0; i < list.count(); ++i)
+                out << list.itemData(i).toString();
+            return out;
+        };
+        DriveList drives;
+        QCOMPARE(roots(drives), QStringList{home.path()});
+        drives.setFallbackFolder(program.path() + QStringLiteral("/sub"));
+        QCOMPARE(roots(drives), QStringList{program.path()});
+        QCOMPARE(drives.drive(), program.path());
+        volumes->list = {{stick.path(), QStringLiteral("STICK")}};
+        drives.refresh();
+        QCOMPARE(roots(drives), (QStringList{program.path(), stick.path()}));
+        QCOMPARE(drives.drive(), program.path());
+    }
+
     void systemVolumes()
     {
         const SystemVolumes system;
         QStringList roots;
         for (const Volume &v : system.volumes())
             roots << v.root;
-        QVERIFY(roots.contains(system.homeRoot()));
-        QVERIFY(QDir::homePath().startsWith(system.homeRoot()));
+        QVERIFY(QDir::homePath().startsWith(system.rootOf(QDir::homePath())));
         QVERIFY(!roots.contains(QStringLiteral("/proc")));
         QVERIFY(!roots.contains(QStringLiteral("/sys")));
     }

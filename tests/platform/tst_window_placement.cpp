@@ -80,6 +80,32 @@ private slots:
                  whole.translated(1280, 0));
     }
 
+    // A window kept clear of a control stands beside it, in the largest free part of the screen
+    // and nearest its own place there, made smaller where it must be.
+    void clearOfAControl_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("keep");
+        QTest::addColumn<QRect>("placed");
+        QTest::newRow("already clear") << QRect(700, 100, 400, 300) << QRect(100, 100, 100, 30)
+                                       << QRect(700, 100, 400, 300);
+        QTest::newRow("clear once whole") << QRect(1000, 100, 400, 300) << QRect(850, 100, 20, 20)
+                                          << QRect(880, 100, 400, 300);
+        QTest::newRow("the nearer of two as large") << QRect(300, 300, 600, 500) << QRect(500, 400, 120, 24)
+                                                    << QRect(300, 424, 600, 500);
+        QTest::newRow("smaller to fit") << QRect(200, 100, 760, 700) << QRect(600, 500, 130, 24)
+                                        << QRect(0, 100, 600, 700);
+        QTest::newRow("no room beside") << QRect(300, 300, 400, 300) << QRect(100, 100, 1080, 824)
+                                        << QRect(300, 300, 400, 300);
+    }
+    void clearOfAControl()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, keep);
+        QFETCH(QRect, placed);
+        QCOMPARE(WindowPlacement::wholeClearOf(frame, keep, QRect(0, 0, 1280, 1024), QSize(320, 240)), placed);
+    }
+
     // A message box and an input box stand with their frame's centre on the frame they centre on,
     // once laid out; one that would leave the screen stands whole at its edge.
     void boxesCentreOnTheProgramsWindow_data()

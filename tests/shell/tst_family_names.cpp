@@ -43,8 +43,11 @@ QStringList names(int count = Form12::NameCount)
 
 struct Window {
     QPointer<Form12> w = new Form12;
-    Window()
+    // Modal, as the program opens it.
+    explicit Window(bool modal = false)
     {
+        if (modal)
+            w->setWindowModality(Qt::ApplicationModal);
         w->show();
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w))
@@ -231,6 +234,36 @@ private slots:
             QCOMPARE(w.boxColor(i), Colors::toQColor(Colors::kWindowBackground));
         w->findChild<QAction *>(QStringLiteral("mH"))->trigger();
         QCOMPARE(QApplication::focusWidget(), w->saveButton());
+    }
+
+    // After Help the keys go on into the highlighted box, which the help window leaves in sight.
+    void helpLeavesTheKeysWithTheBox_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::newRow("5th name") << 4;
+        QTest::newRow("18th name") << 17;
+    }
+    void helpLeavesTheKeysWithTheBox()
+    {
+        QFETCH(int, box);
+        TestEnvironment env;
+        Services::setHelp(std::make_shared<QtHelp>());
+        Window w(true);
+        QLineEdit *name = w->nameBox(box);
+        QTest::mouseClick(name, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), name);
+        w->findChild<QAction *>(QStringLiteral("mH"))->trigger();
+        QPointer<QWidget> help = HelpViewer::window();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        runPostedEvents();
+        QTRY_COMPARE(QApplication::activeWindow(), w.w.data());
+        QCOMPARE(QApplication::focusWidget(), name);
+        QCOMPARE(w->highlighted(), box);
+        const QRect boxOnScreen(name->mapToGlobal(QPoint(0, 0)), name->size());
+        QTRY_VERIFY(!help->frameGeometry().intersects(boxOnScreen));
+        QVERIFY(help->isVisible());
+        delete help;
     }
 
     // Help opened from the dialog at the screen's edge or in its corner lies whole on the screen,

@@ -317,6 +317,18 @@ QString NoRoomBeyond::reason()
     return QString::fromLocal8Bit(std::strerror(EFBIG));
 }
 
+QString FakeVolumes::rootOf(const QString &folder) const
+{
+    QStringList roots = unoffered;
+    for (const Volume &v : list)
+        roots << v.root;
+    QString deepest;
+    for (const QString &root : std::as_const(roots))
+        if ((folder == root || folder.startsWith(root + u'/')) && root.size() > deepest.size())
+            deepest = root;
+    return deepest.isEmpty() ? home : deepest;
+}
+
 std::unique_ptr<SpellChecker> checkerWithoutDictionary()
 {
     const QTemporaryDir elsewhere;

@@ -136,6 +136,7 @@ private:
 class FakeHelp : public Help {
 public:
     void showTopic(int topic, QWidget *) override { topics << topic; }
+    void showTopicBeside(int topic, QWidget *) override { topics << topic; }
     QList<int> topics;
 };
 
@@ -216,8 +217,12 @@ private:
 class FakeVolumes : public VolumeProvider {
 public:
     QList<Volume> volumes() const override { return list; }
-    QString homeRoot() const override { return home; }
+    // The deepest root of `list` or `unoffered` that holds the folder; `home` holds every other
+    // folder, the home folder among them.
+    QString rootOf(const QString &folder) const override;
     QList<Volume> list;
+    // Volumes the system holds but does not offer.
+    QStringList unoffered;
     QString home;
 
     // Installs the home volume (a missing one when `home` is empty) and, second in the list, a

@@ -380,6 +380,22 @@ void Form9::layOutOnActivate()
     }
 }
 
+void Form9::afterActivate()
+{
+    // A window activated before its content showed found no control to give the focus to: the
+    // first in the tab order takes it then, as where the content shows first.
+    if (!focusWidget())
+        focusNextChild();
+}
+
+void Form9::showEvent(QShowEvent *event)
+{
+    ActivityWindow::showEvent(event);
+    // The board is played from the keyboard as much as by mouse: the control with the focus shows
+    // it from the first picture on, not only once a key has moved it. Each showing forgets it.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 void Form9::beforeUnload()
 {
     game_.ResetGameState();

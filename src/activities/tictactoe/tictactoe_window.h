@@ -44,9 +44,11 @@ protected:
     PanelColorValues panelColorValues() const override;
     void afterLoad() override;
     void layOutOnActivate() override;
+    void afterActivate() override;
     FrameValues frameValues() const override;
     void beforeUnload() override;
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     // Sound Information from toolbar button 17: the shared scratch value is not kept around it
     // (the menu's So&und keeps it).
     void ShowSoundWindow() override;

@@ -5,6 +5,8 @@
 #include <QSignalBlocker>
 #include <QStorageInfo>
 
+#include <algorithm>
+
 namespace {
 
 std::shared_ptr<VolumeProvider> g_provider;
@@ -32,29 +34,23 @@ bool holds(const QString &root, const QString &path)
 QList<Volume> SystemVolumes::volumes() const
 {
     QList<Volume> out;
-    const QString home = homeRoot();
-    bool homeListed = false;
     for (const QStorageInfo &s : QStorageInfo::mountedVolumes()) {
         // Single files bind-mounted into containers are no volumes either.
         if (!s.isValid() || !s.isReady() || isPseudoFileSystem(s.fileSystemType())
             || !QFileInfo(s.rootPath()).isDir())
             continue;
         out.append({s.rootPath(), s.name()});
-        homeListed = homeListed || s.rootPath() == home;
     }
-    if (!homeListed)
-        out.prepend({home, QStorageInfo(home).name()});
     return out;
 }
 
-QString SystemVolumes::homeRoot() const
+QString SystemVolumes::rootOf(const QString &folder) const
 {
-    const QStorageInfo home(QDir::homePath());
-    return home.isValid() ? home.rootPath() : QStringLiteral("/");
+    const QStorageInfo volume(folder);
+    return volume.isValid() ? volume.rootPath() : QStringLiteral("/");
 }
 
-DriveList::DriveList(QWidget *parent)
-    : QComboBox(parent)
+DriveList::DriveList(QWidget *parent) : QComboBox(parent), fallbackFolder_(QDir::homePath())
 {
     refresh();
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
@@ -107,14 +103,25 @@ bool DriveList::followDrive(const QString &path)
     return true;
 }
 
-QString DriveList::homeDrive() const
+void DriveList::setFallbackFolder(const QString &folder)
 {
-    return provider().homeRoot();
+    fallbackFolder_ = folder;
+    refresh();
+}
+
+QString DriveList::fallbackDrive() const
+{
+    return provider().rootOf(fallbackFolder_);
 }
 
 void DriveList::refresh()
 {
-    const QList<Volume> volumes = provider().volumes();
+    QList<Volume> volumes = provider().volumes();
+    // A volume the system does not offer (none at all, or one it filters out) still holds the
+    // folder the list falls back to.
+    const QString fallback = fallbackDrive();
+    if (std::none_of(volumes.cbegin(), volumes.cend(), [&](const Volume &v) { return v.root == fallback; }))
+        volumes.prepend({fallback, {}});
     {
         // Re-reading the same volumes is no change.
         const QSignalBlocker quiet(this);
@@ -126,7 +133,7 @@ void DriveList::refresh()
         }
         int keep = findData(lastDrive_);
         if (keep < 0)
-            keep = findData(homeDrive());
+            keep = findData(fallback);
         setCurrentIndex(keep >= 0 ? keep : 0);
     }
     if (drive() != lastDrive_) {

@@ -16,21 +16,23 @@ class VolumeProvider {
 public:
     virtual ~VolumeProvider() = default;
     virtual QList<Volume> volumes() const = 0;
-    // The root of the volume that holds the home folder.
-    virtual QString homeRoot() const = 0;
+    // The root of the volume that holds `folder`, whether or not volumes() offers it.
+    virtual QString rootOf(const QString &folder) const = 0;
 };
 
 // The system's volumes: those QStorageInfo reports valid and ready, without pseudo file systems
-// (proc, sysfs, devtmpfs, cgroup and the like). The home folder's volume is always among them.
+// (proc, sysfs, devtmpfs, cgroup and the like).
 class SystemVolumes : public VolumeProvider {
 public:
     QList<Volume> volumes() const override;
-    QString homeRoot() const override;
+    QString rootOf(const QString &folder) const override;
 };
 
 // The drive list: one entry per volume, shown as its root and its label when it has one.
 // `changed` is emitted once for every change of the chosen drive, by the user or by code.
 // A volume that cannot be read is still listed: moving a FolderList to its root is what fails.
+// The volume of the fall-back folder (the home folder unless set) is always listed: it stands
+// where the original fell back to drive C:.
 class DriveList : public QComboBox {
     Q_OBJECT
 public:
@@ -48,8 +50,10 @@ public:
     // The same without a drive change: the list follows a folder chosen in a folder list, and a
     // later choice of the volume it showed before is a change again.
     bool followDrive(const QString &path);
-    // The volume of the home folder; it stands where the original fell back to drive C:.
-    QString homeDrive() const;
+    // The folder whose volume the list falls back to; reads the volumes again.
+    void setFallbackFolder(const QString &folder);
+    // The volume of the fall-back folder.
+    QString fallbackDrive() const;
     // Reads the volumes again, keeping the chosen one when it is still there.
     void refresh();
 
@@ -62,4 +66,5 @@ protected:
 
 private:
     QString lastDrive_;
+    QString fallbackFolder_;
 };

@@ -150,24 +150,67 @@ void attachToModalDialog(HelpWindow *w)
     }
 }
 
+// The help window, made the first time; `fresh` says whether it was.
+HelpWindow *helpWindow(bool &fresh)
+{
+    fresh = !g_window;
+    if (fresh)
+        g_window = new HelpWindow;
+    attachToModalDialog(g_window);
+    return g_window;
+}
+
+// Shows the topic's page and puts the window up; one that does not `activate` is put up without
+// taking the keys where the window manager allows.
+void putUp(HelpWindow *help, bool fresh, int topic, bool activate)
+{
+    help->showPage(QStringLiteral("%1.html").arg(topic));
+    help->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+    help->show();
+    help->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (fresh)
+        help->browser()->setFocus();
+    help->raise();
+    if (activate)
+        help->activateWindow();
+}
+
+// The least size the help window is made to fit beside a control.
+constexpr QSize kLeastBeside(320, 240);
+
 } // namespace
 
 void showTopic(int topic, QWidget *caller)
 {
-    const bool fresh = !g_window;
-    if (fresh)
-        g_window = new HelpWindow;
-    attachToModalDialog(g_window);
+    bool fresh = false;
+    HelpWindow *help = helpWindow(fresh);
     // First shown over the window that asked, so it never lands in a screen corner, and whole on
     // the screen however near its edge that window stands.
     if (QWidget *over = caller ? caller->window() : nullptr; fresh && over && over->isVisible())
-        WindowPlacement::centreWhole(g_window, WindowPlacement::expectedFrame(over));
-    g_window->showPage(QStringLiteral("%1.html").arg(topic));
-    g_window->show();
-    if (fresh)
-        g_window->browser()->setFocus();
-    g_window->raise();
-    g_window->activateWindow();
+        WindowPlacement::centreWhole(help, WindowPlacement::expectedFrame(over));
+    putUp(help, fresh, topic, true);
+}
+
+void showTopicBeside(int topic, QWidget *control)
+{
+    bool fresh = false;
+    HelpWindow *help = helpWindow(fresh);
+    QWidget *over = control->window();
+    const QRect overFrame = WindowPlacement::frameInPlace(over);
+    const QRect at = fresh ? WindowPlacement::centredOn(WindowPlacement::expectedFrame(help).size(), overFrame)
+                           : WindowPlacement::frameInPlace(help);
+    // Beside the control's window where the screen has room, else beside the control alone: the
+    // window that keeps the keys stays in front and would hide what the help window shows under it.
+    const QRect area = WindowPlacement::screenArea(at);
+    QRect clear = WindowPlacement::wholeClearOf(at, overFrame, area, kLeastBeside);
+    if (clear.intersects(overFrame))
+        clear = WindowPlacement::wholeClearOf(at, QRect(control->mapToGlobal(QPoint(0, 0)), control->size()), area,
+                                              kLeastBeside);
+    if (fresh || clear != at)
+        WindowPlacement::setFrame(help, clear);
+    putUp(help, fresh, topic, false);
+    // The keys go back where a window manager handed them to the new window all the same.
+    over->activateWindow();
 }
 
 QWidget *window()

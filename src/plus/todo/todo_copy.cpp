@@ -85,6 +85,7 @@ bool IsExportFileName(const QString &name)
     const QString trimmed = Vb::Trim(name);
     if (trimmed.isEmpty() || Vb::Trim(name.right(4)).toUpper() != QLatin1String(".XLS"))
         return false;
-    return ProgramFolder::isBareName(trimmed)
-        && std::none_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    return ProgramFolder::isBareName(trimmed) && std::none_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) {
+               return c.category() == QChar::Other_Control;
+           });
 }

@@ -80,7 +80,8 @@ void ToDo1::buildExportPanel()
     SSCommand4 = make.button(SSPanel2, QStringLiteral("SSCommand4"), QStringLiteral("Close"), {5500, 5600, 2900, 405}, face);
 
     // The lists start on the program folder and keep what the user shows them while the window
-    // is open.
+    // is open; a drive that fails takes them back to the program folder's volume.
+    Drive1->setFallbackFolder(ProgramFolder::programDir());
     Drive1->setDrive(ProgramFolder::programDir());
     Dir1->setPath(ProgramFolder::programDir());
     File1->setFolder(Dir1->path());
@@ -153,11 +154,11 @@ void ToDo1::ExportDriveChange()
 
 void ToDo1::ExportDriveFallBack()
 {
-    // Back to the home folder's volume, once: when that fails too the lists stay as they are.
+    // Back to the program folder's volume, once: when that fails too the lists stay as they are.
     if (exportFallingBack_)
         return;
     exportFallingBack_ = true;
-    Drive1->setDrive(Drive1->homeDrive());
+    Drive1->setDrive(Drive1->fallbackDrive());
     exportFallingBack_ = false;
 }
 

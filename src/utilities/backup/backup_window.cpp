@@ -301,7 +301,7 @@ void Backup1::DriveChange()
         if (!fallingBack_) {
             fallingBack_ = true;
             // The fallback's own failure shows the box again.
-            if (!survives([this] { Drive1->setDrive(Drive1->homeDrive()); }))
+            if (!survives([this] { Drive1->setDrive(Drive1->fallbackDrive()); }))
                 return;
             fallingBack_ = false;
         }

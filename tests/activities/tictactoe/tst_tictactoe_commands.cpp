@@ -73,7 +73,7 @@ private slots:
             {
             {"opened",
              "Command2 Frame3D3 Frame3D1 | mOQ1 mOQ2 mOT mOS mOSO 17 | "
-             "Panel3D4_0 Panel3D4_1 Panel3D4_2 Panel3D4_3 | -",
+             "Panel3D4_0 Panel3D4_1 Panel3D4_2 Panel3D4_3 | SSPanel1_0",
              none},
             {"started",
              "Frame3D3 Frame3D1 | mOQ1 mOQ2 mOT | "
@@ -128,7 +128,7 @@ private slots:
     {
         walk({
             {"None chosen",
-             "Command2 Frame3D3 Frame3D1 Panel3D7 | mOQ1 mOQ2 mOT mOS mOSO 17 | | -",
+             "Command2 Frame3D3 Frame3D1 Panel3D7 | mOQ1 mOQ2 mOT mOS mOSO 17 | | SSPanel1_0",
              [](Board &b) { b.action(QStringLiteral("mOQ1N"))->trigger(); }},
             {"started",
              "Frame3D3 Frame3D1 Panel3D7 | mOQ1 mOQ2 mOT | | Form9",

@@ -357,34 +357,41 @@ private slots:
     }
 
     // Walked by Tab, a square, Start and Exit each show the focus as plainly as Famous Quotes'
-    // keys: a dark line inside the face, clear of the edge that meets the board, not a tint.
-    void tabShowsTheFocusPlainly_data()
+    // keys: a dark line inside the face, clear of the edge that meets the board, not a tint. So
+    // does the control that holds the focus as the window opens, before any key.
+    void theFocusShowsPlainly_data()
     {
         QTest::addColumn<QString>("control");
-        QTest::newRow("a square") << "SSPanel1_4";
-        QTest::newRow("Start") << "Command2";
-        QTest::newRow("Exit") << "Command1";
+        QTest::addColumn<bool>("byTab");
+        QTest::newRow("a square") << "SSPanel1_4" << true;
+        QTest::newRow("Start") << "Command2" << true;
+        QTest::newRow("Exit") << "Command1" << true;
+        QTest::newRow("the first square, as the window opens") << "SSPanel1_0" << false;
     }
-    void tabShowsTheFocusPlainly()
+    void theFocusShowsPlainly()
     {
         QFETCH(QString, control);
+        QFETCH(bool, byTab);
         TestEnvironment env;
         Board b(env);
+        b.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.w));
         QWidget *target = b.find<QWidget>(control);
-        const QImage before = target->grab().toImage();
-        for (int i = 0; i < 20 && QApplication::focusWidget() != target; ++i) {
+        for (int i = 0; byTab && i < 20 && QApplication::focusWidget() != target; ++i) {
             QWidget *at = QApplication::focusWidget();
             QTest::keyClick(at ? at : b.w.data(), Qt::Key_Tab);
         }
         QCOMPARE(QApplication::focusWidget(), target);
         const QImage focused = target->grab().toImage();
+        b.w->setFocus(Qt::OtherFocusReason);
+        const QImage unfocused = target->grab().toImage();
         // Along the middle row, from two pixels in: the widest run of pixels much darker than
         // the same pixels without the focus.
         const int y = focused.height() / 2;
         int run = 0;
         int widest = 0;
         for (int x = 2; x < focused.width() / 4; ++x) {
-            const int darker = QColor(before.pixel(x, y)).lightness() - QColor(focused.pixel(x, y)).lightness();
+            const int darker = QColor(unfocused.pixel(x, y)).lightness() - QColor(focused.pixel(x, y)).lightness();
             run = darker >= 60 ? run + 1 : 0;
             widest = qMax(widest, run);
         }

@@ -115,6 +115,9 @@ private slots:
         QTest::newRow("into a folder") << "sub/x.xls" << false;
         QTest::newRow("a backslash") << "sub\\x.xls" << false;
         QTest::newRow("a control character") << "a\tb.xls" << false;
+        QTest::newRow("delete") << "a\x7f" "b.xls" << false;
+        QTest::newRow("a C1 control character") << QStringLiteral("a\u0085b.xls") << false;
+        QTest::newRow("a no-break space") << QStringLiteral("a\u00a0b.xls") << true;
     }
     void exportNames()
     {

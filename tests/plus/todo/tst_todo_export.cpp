@@ -230,34 +230,39 @@ private slots:
         QVERIFY(QFile::exists(env.programFile(QStringLiteral("ToDoList.xls"))));
     }
 
+    // A drive that is not there takes the lists back to the program folder's volume, also one the
+    // system does not offer; when that fails too they stay as they are.
     void aVanishedVolume_data()
     {
-        QTest::addColumn<bool>("homeFails");
-        QTest::newRow("back on the home drive") << false;
-        QTest::newRow("the home drive fails too") << true;
+        QTest::addColumn<bool>("programFails");
+        QTest::newRow("back on the program folder's volume") << false;
+        QTest::newRow("the program folder's volume fails too") << true;
     }
     void aVanishedVolume()
     {
-        QFETCH(bool, homeFails);
+        QFETCH(bool, programFails);
         TestEnvironment env;
         QTemporaryDir home;
-        const auto volumes = FakeVolumes::installWithMissingVolume(homeFails ? QString() : home.path());
+        const auto volumes = FakeVolumes::installWithMissingVolume(programFails ? QString() : home.path());
+        if (!programFails)
+            volumes->unoffered = {env.programDir()};
+        const QString fallback = programFails ? volumes->home : env.programDir();
         Export t;
         QVERIFY(t.openList());
         t.showPanel();
         const QString before = t.folders()->path();
         const QString box = QStringLiteral("Device/Drive is Unavailable!"), title = QStringLiteral("Device/Drive Error");
         env.dialogs->expectMessage(box, title, IconStop);
-        if (homeFails)
+        if (programFails)
             env.dialogs->expectMessage(box, title, IconStop);
         auto *drives = t.child<DriveList>("Drive1");
-        drives->setCurrentIndex(1);
-        QCOMPARE(env.dialogs->shown.size(), homeFails ? 2 : 1);
-        QCOMPARE(drives->drive(), volumes->home);
-        QCOMPARE(t.folders()->path(), homeFails ? before : home.path());
+        drives->setCurrentIndex(drives->findData(QStringLiteral("/no-such-volume-a")));
+        QCOMPARE(env.dialogs->shown.size(), programFails ? 2 : 1);
+        QCOMPARE(drives->drive(), fallback);
+        QCOMPARE(t.folders()->path(), programFails ? before : env.programDir());
     }
 
-    // The window closed while the vanished volume is reported: no fall-back to the home drive.
+    // The window closed while the vanished volume is reported: no fall-back.
     void closedWhileAVanishedVolumeIsReported()
     {
         TestEnvironment env;
@@ -286,11 +291,11 @@ private slots:
     }
 
     // A folder that can no longer be listed: "Device Unavailable!  ", then the lists go back to the
-    // home folder's volume, unless the window closed while the message showed.
+    // program folder's volume, unless the window closed while the message showed.
     void aFolderThatVanished_data()
     {
         QTest::addColumn<bool>("closedMeanwhile");
-        QTest::newRow("back on the home drive") << false;
+        QTest::newRow("back on the program folder's volume") << false;
         QTest::newRow("closed while the message shows") << true;
     }
     void aFolderThatVanished()
@@ -300,7 +305,7 @@ private slots:
         QTemporaryDir home, stick;
         auto volumes = std::make_shared<FakeVolumes>();
         volumes->home = home.path();
-        volumes->list = {{home.path(), {}}, {stick.path(), QStringLiteral("STICK")}};
+        volumes->list = {{home.path(), {}}, {stick.path(), QStringLiteral("STICK")}, {env.programDir(), {}}};
         DriveList::setProvider(volumes);
         Export t;
         QVERIFY(t.openList());
@@ -324,9 +329,9 @@ private slots:
             QVERIFY(t.w.isNull());
             return;
         }
-        QCOMPARE(drives->drive(), home.path());
-        QCOMPARE(t.folders()->path(), home.path());
-        QCOMPARE(t.path(), home.path() + u'/');
+        QCOMPARE(drives->drive(), env.programDir());
+        QCOMPARE(t.folders()->path(), env.programDir());
+        QCOMPARE(t.path(), env.programDir() + u'/');
     }
 
     void copyTheListToTheClipboard()
