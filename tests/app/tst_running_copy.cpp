@@ -147,8 +147,12 @@ struct PlainUserHome {
                           | QFileDevice::ReadOther | QFileDevice::ExeOther;
         QFile::setPermissions(data, readOnly ? mode : mode | QFileDevice::WriteOwner);
     }
-    // The socket of the copy on `data`, in the plain user's runtime folder.
+    // The socket of the copy on `data`, in the plain user's runtime folder, and in another one.
     QString socket;
+    QString socketIn(const QString &runtimeFolder) const
+    {
+        return QDir(runtimeFolder).filePath(QFileInfo(socket).fileName());
+    }
 };
 
 // The copy listening on `socket` answers a request to come to the front within `waitMs`: it is
@@ -172,6 +176,29 @@ bool answers(const QString &socket, int waitMs = 60000)
     }
     ::close(fd);
     return answered;
+}
+
+// Starts `later`, a start of another session whose socket would be `socket`, and waits until it
+// says that the folder is taken: what it did instead, empty when it said so and did not run.
+QByteArray saysTheFolderIsTaken(ProgramProcess &later, const QString &socket)
+{
+    later.setProcessChannelMode(QProcess::SeparateChannels);
+    later.start();
+    if (!later.waitForStarted())
+        return "the later start did not start";
+    Said said{later, {}};
+    bool runs = false;
+    (void)QTest::qWaitFor(
+        [&] {
+            return said.contains("Kestrova is already running") || (runs = answers(socket, 100))
+                   || later.state() != QProcess::Running;
+        },
+        60000);
+    if (runs)
+        return "the later start runs beside the copy";
+    if (!said.contains("Kestrova is already running for this data folder"))
+        return "the later start said: " + said.text;
+    return {};
 }
 
 // Starts `copy` and waits until it is up, answering on `socket`.
@@ -648,18 +675,8 @@ private slots:
         QVERIFY2(handsOver(home.home.path(), home.runtime.path(), true), "a later start runs beside the copy");
 
         ProgramProcess elsewhere(home.home.path(), otherRuntime.path());
-        elsewhere.withLocksFailing().setProcessChannelMode(QProcess::SeparateChannels);
-        elsewhere.start();
-        QVERIFY(elsewhere.waitForStarted());
-        Said said{elsewhere, {}};
-        const QString otherSocket =
-            QDir(otherRuntime.path()).filePath(QFileInfo(RunningCopy::socketPath(home.data)).fileName());
-        bool runs = false;
-        QTRY_VERIFY_WITH_TIMEOUT(said.contains("Kestrova is already running") || (runs = answers(otherSocket, 100))
-                                     || elsewhere.state() != QProcess::Running,
-                                 60000);
-        QVERIFY2(!runs, "a start of another session runs beside the copy");
-        QVERIFY2(said.contains("Kestrova is already running for this data folder"), said.text.constData());
+        const QByteArray wrong = saysTheFolderIsTaken(elsewhere.withLocksFailing(), home.socketIn(otherRuntime.path()));
+        QVERIFY2(wrong.isEmpty(), wrong.constData());
         QVERIFY2(answers(home.socket, 5000), "the copy's socket was taken from it");
         QCOMPARE(next.state(), QProcess::Running);
         QCOMPARE(lockHolder(lockPath), next.processId());
@@ -742,8 +759,7 @@ private slots:
         QFETCH(bool, readOnly);
         PlainUserHome home;
         QTemporaryDir otherRuntime;
-        const QString otherSocket =
-            QDir(otherRuntime.path()).filePath(QFileInfo(RunningCopy::socketPath(home.data)).fileName());
+        const QString otherSocket = home.socketIn(otherRuntime.path());
         if (::geteuid() == 0)
             QVERIFY(::chown(QFile::encodeName(otherRuntime.path()).constData(), kPlainUser, kPlainUser) == 0);
         home.setReadOnly(readOnly);
@@ -755,16 +771,8 @@ private slots:
             QVERIFY(nameInLock(QDir(home.data).filePath(RunningCopy::LockFileName), absentProcess()));
 
         ProgramProcess later(home.home.path(), otherRuntime.path());
-        later.setProcessChannelMode(QProcess::SeparateChannels);
-        later.start();
-        QVERIFY(later.waitForStarted());
-        Said said{later, {}};
-        bool runs = false;
-        QTRY_VERIFY_WITH_TIMEOUT(said.contains("Kestrova is already running") || (runs = answers(otherSocket, 100))
-                                     || later.state() != QProcess::Running,
-                                 60000);
-        QVERIFY2(!runs, "the later start runs beside the first");
-        QVERIFY2(said.contains("Kestrova is already running for this data folder"), said.text.constData());
+        const QByteArray wrong = saysTheFolderIsTaken(later, otherSocket);
+        QVERIFY2(wrong.isEmpty(), wrong.constData());
         QCOMPARE(first.state(), QProcess::Running);
     }
 
