@@ -383,8 +383,9 @@ void Form9::layOutOnActivate()
 void Form9::afterActivate()
 {
     // A window activated before its content showed found no control to give the focus to: the
-    // first in the tab order takes it then, as where the content shows first.
-    if (!focusWidget())
+    // first in the tab order takes it then, as where the content shows first. Never during a
+    // game, where Enter or Space on a square would make a move nobody chose.
+    if (!focusWidget() && phase_ == Phase::NoGame)
         focusNextChild();
 }
 

@@ -491,6 +491,22 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), b.w.data());
     }
 
+    // An activation during a game that finds the focus on nothing puts it on no square: the
+    // opening's first-square focus is for the board before a game.
+    void anActivationDuringAGameFocusesNoSquare()
+    {
+        TestEnvironment env;
+        Board b(env);
+        b.button(QStringLiteral("Command2"))->click();
+        b.w->clearFocus();
+        QVERIFY(!b.w->focusWidget());
+        b.w->activateNow();
+        pressStrayKeys(b.w);
+        QVERIFY(b.w && b.w->isVisible());
+        QCOMPARE(b.w->game().OpenSquareMark, (std::array<int, TicTacToeBoard::SquareCount>{}));
+        QCOMPARE(b.turn()->caption(), QStringLiteral("Player X Select A Topic"));
+    }
+
     // Exit leaves a game by its click, Alt+X and Esc while a question waits.
     void exitLeavesAGameInProgress_data()
     {
