@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "platform/window_placement.h"
+#include "shared/program_window.h"
 #include "shared/window_registry.h"
 
 #include <QApplication>
@@ -362,26 +363,42 @@ void ReportCopyNotReached(const RunningCopy &copy, RunningCopy::Start started)
 
 namespace {
 
-QWidget *windowOnShow()
+// The program's own window on show: the activity window over the hidden main window, else the main
+// window.
+QWidget *programWindowOnShow()
 {
-    if (QWidget *modal = QApplication::activeModalWidget())
-        return modal;
     QWidget *main = WindowRegistry::find(QStringLiteral("Startfrm"));
     for (QWidget *w : WindowRegistry::loaded())
-        if (w != main && w->isWindow() && w->isVisible())
+        if (w != main && qobject_cast<ProgramWindow *>(w) && w->isVisible())
             return w;
     return main && main->isVisible() ? main : nullptr;
+}
+
+// The window a dialog or box stands over: its parent's, else the window it was opened over.
+QWidget *standsOver(const QWidget *w)
+{
+    if (QWidget *parent = w->parentWidget())
+        return parent->window();
+    return ProgramWindow::openedOver(w);
 }
 
 } // namespace
 
 void BringProgramToFront()
 {
-    QWidget *front = windowOnShow();
+    QWidget *modal = QApplication::activeModalWidget();
+    QWidget *program = programWindowOnShow();
+    QWidget *front = modal ? modal : program;
     if (!front)
         return;
-    // A dialog over a minimised window comes back with the window, which comes back as it was.
-    for (QWidget *w = front; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+    // Every window the dialog stands over comes back, as it was, lowest first, then the dialog on
+    // top: a box that was opened over nothing stands over the program's window all the same.
+    QList<QWidget *> under;
+    for (QWidget *w = modal; w && !under.contains(w); w = standsOver(w))
+        under.prepend(w);
+    if (program && !under.contains(program))
+        under.prepend(program);
+    for (QWidget *w : std::as_const(under))
         WindowPlacement::restoreFromMinimised(w);
     front->raise();
     front->activateWindow();

@@ -99,5 +99,6 @@ private:
 void ReportCopyNotReached(const RunningCopy &copy, RunningCopy::Start started);
 
 // The program's window on show, brought to the front: a modal box or dialog over it, else the
-// activity window over the hidden main window, else the main window. Restored when minimised.
+// activity window over the hidden main window, else the main window. Whatever of it is minimised
+// comes back, the windows under the dialog included.
 void BringProgramToFront();

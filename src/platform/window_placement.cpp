@@ -474,7 +474,8 @@ void centreOnProgram(QWidget *box)
 
 void restoreFromMinimised(QWidget *window)
 {
-    if (!window->isMinimized())
+    // Mapping a hidden window would show it behind Qt's back.
+    if (!window->isVisible() || !window->isMinimized())
         return;
     // Asked for its state without the minimising, Qt would also have the window manager take the
     // maximised state away and give it back, and the window can come back at its restored size.

@@ -17,6 +17,8 @@
 namespace {
 bool g_ending = false;
 std::function<void()> g_endHandler;
+// The dialogs runModal runs, innermost last, each with the window it was opened over.
+QList<std::pair<QPointer<QDialog>, QPointer<QWidget>>> g_modalOpeners;
 } // namespace
 
 ProgramWindow::ProgramWindow(QWidget *parent) : QMainWindow(parent), WindowSteps(this)
@@ -65,10 +67,20 @@ void ProgramWindow::activateNow()
 int ProgramWindow::runModal(QDialog *dialog)
 {
     QPointer<ProgramWindow> self(this);
+    g_modalOpeners.append({dialog, this});
     const int result = dialog->exec();
+    g_modalOpeners.removeIf([dialog](const auto &run) { return !run.first || run.first == dialog; });
     if (self && !self->isClosing() && self->isVisible())
         self->requestActivation();
     return result;
+}
+
+QWidget *ProgramWindow::openedOver(const QWidget *dialog)
+{
+    for (const auto &[shown, opener] : g_modalOpeners)
+        if (shown && shown == dialog)
+            return opener;
+    return nullptr;
 }
 
 bool ProgramWindow::openModal(const QString &name)

@@ -27,6 +27,9 @@ public:
     int activationsEnded() const { return activationsEnded_; }
     // Shows a modal dialog of this window, then activates this window again.
     int runModal(QDialog *dialog);
+    // The window a dialog shown by runModal was opened over, while it runs: the program's dialogs
+    // have no parent, so nothing else tells which window stands under them.
+    static QWidget *openedOver(const QWidget *dialog);
     // Shows the registry's dialog of that name modally over this window and returns once it has
     // closed; false when none is registered (nothing is shown then).
     bool openModal(const QString &name);

@@ -19,12 +19,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QSysInfo>
 #include <QTest>
+#include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -621,6 +623,87 @@ private slots:
         QVERIFY(main->isMaximized());
         QCOMPARE(HINFO1::DisplayMode, 0);
         QVERIFY(ReadTextSetting(Settings::DisplayModeSetting).value_or(QString()) != QLatin1String("Yes"));
+    }
+
+    // A hand-over with a dialog up brings back the minimised window it stands over, as it was, and
+    // puts the dialog on top: the dialogs the main window and the activity windows open have no
+    // parent, and a box opened over nothing stands over the program's window all the same.
+    void aHandOverBringsBackTheWindowUnderADialog_data()
+    {
+        QTest::addColumn<bool>("smaller");
+        QTest::addColumn<int>("button"); // the window the dialog is opened over: 0 for the main window
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("About, full screen") << false << 0 << QStringLiteral("About1");
+        QTest::newRow("Family Names Entry, full screen") << false << 0 << QStringLiteral("Form12");
+        QTest::newRow("Family Names Entry, smaller display") << true << 0 << QStringLiteral("Form12");
+        QTest::newRow("Sound Information over Hangman, full screen") << false << 4 << QStringLiteral("Form2");
+        QTest::newRow("Sound Information over Hangman, smaller display") << true << 4 << QStringLiteral("Form2");
+        QTest::newRow("a question over nothing, Hangman under it") << false << 4 << QStringLiteral("box");
+    }
+    void aHandOverBringsBackTheWindowUnderADialog()
+    {
+        QFETCH(bool, smaller);
+        QFETCH(int, button);
+        QFETCH(QString, dialog);
+        TestEnvironment env;
+        if (smaller)
+            WriteTextSetting(Settings::DisplayModeSetting, QStringLiteral("Yes"));
+        WindowFixture program;
+        QPointer<QWidget> under = button ? static_cast<QWidget *>(program.open(button)) : program.main.data();
+        QVERIFY(under);
+        if (smaller)
+            QTRY_VERIFY2_WITH_TIMEOUT(placedOnScreen(under), placeReport(under).constData(), 10000);
+        else
+            QTRY_VERIFY(maximisedOnScreen(under));
+        // A full-screen activity window comes back at its place and size, if not maximised: the
+        // window manager drops a fixed-size window's maximised state as it minimises it.
+        const QRect frame = frameOnScreen(under);
+        RunningCopy first(env.programDir());
+        QCOMPARE(first.start(), RunningCopy::Start::First);
+        first.listenForLaterStarts();
+        connect(&first, &RunningCopy::showRequested, &BringProgramToFront);
+
+        QStringList failed;
+        const auto expect = [&failed](bool met, const char *what) {
+            if (!met)
+                failed << QString::fromLatin1(what);
+        };
+        // The steps run once the dialog is up, from its own event loop.
+        QTimer whenShown;
+        whenShown.setInterval(20);
+        connect(&whenShown, &QTimer::timeout, this, [&] {
+            const QPointer<QWidget> shown = QApplication::activeModalWidget();
+            if (!shown || !shown->isVisible())
+                return;
+            whenShown.stop();
+            minimiseByWindowManager(under);
+            expect(QTest::qWaitFor([&] { return under->isMinimized(); }), "the window was not minimised");
+            expect(RunningCopy(env.programDir()).start() == RunningCopy::Start::HandedOver, "no hand-over");
+            expect(QTest::qWaitFor([&] { return !under->isMinimized(); }), "the window under the dialog stayed minimised");
+            expect(QTest::qWaitFor([&] { return frameOnScreen(under) == frame; }),
+                   "the window did not come back as it was");
+            expect(button || smaller || maximisedOnScreen(under), "the main window did not come back maximised");
+            expect(QTest::qWaitFor([&] { return shown && QApplication::activeWindow() == shown; }),
+                   "the dialog is not in front");
+            if (shown)
+                shown->close();
+        });
+        whenShown.start();
+        if (dialog == QLatin1String("box")) {
+            QMessageBox box(QMessageBox::Question, QStringLiteral("Hangman"), QStringLiteral("Save?"),
+                            QMessageBox::Yes | QMessageBox::No);
+            box.exec();
+        } else if (button) {
+            qobject_cast<ActivityWindow *>(under)->ShowSoundWindow();
+        } else if (dialog == QLatin1String("About1")) {
+            program.main->ShowAbout();
+        } else {
+            program.main->FamilyNamesEntry();
+        }
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QStringLiteral("; "))));
+        QVERIFY(under && !under->isMinimized());
+        QCOMPARE(HINFO1::DisplayMode, smaller ? 9 : 0);
+        QCOMPARE(ReadTextSetting(Settings::DisplayModeSetting).value_or(QString()) == QLatin1String("Yes"), smaller);
     }
 
     // The real program: a second start ends at once, the first runs on; killed, it leaves its
