@@ -116,13 +116,14 @@ RunningCopy::Start RunningCopy::start()
         case Reply::NoSocket:
             break;
         }
-        if (holdFolder() && takeFolder())
+        const Hold hold = holdFolder();
+        if (hold == Hold::Taken && takeFolder())
             return Start::First;
         // A copy of this session binds the socket's name as soon as it holds the folder, so one
         // starting is waited for; waiting would not bring the socket of a copy started from
-        // another session or namespace.
+        // another session or namespace. A start still writing its lock file has bound nothing yet.
         const QDateTime now = clock.now();
-        if (reply != Reply::NoSocket)
+        if (reply != Reply::NoSocket || hold == Hold::Starting)
             socketMissingSince = QDateTime();
         else if (!socketMissingSince.isValid())
             socketMissingSince = now;
@@ -134,49 +135,43 @@ RunningCopy::Start RunningCopy::start()
     }
 }
 
-bool RunningCopy::holdFolder()
+RunningCopy::Hold RunningCopy::holdFolder()
 {
-    switch (guardFolder()) {
-    case Guard::Held:
-        return false;
-    case Guard::Unavailable:
-        return holdByLockFile();
-    case Guard::Taken:
-        break;
-    }
-    // No copy of this machine holds the folder: whatever lies under the lock's name is a crashed
-    // copy's, unless another machine's, or one whose lock the system still holds for a process
-    // that took no guard.
-    const LockFile::Seen seen = lock_.look();
-    if (seen.otherMachine() || seen.native == LockFile::NativeLock::Held) {
+    const Guard guard = guardFolder();
+    if (guard == Guard::Held)
+        return Hold::Held;
+    const Hold hold = holdLockFile();
+    if (hold != Hold::Taken)
         releaseFolder();
-        return false;
-    }
-    // Where the folder takes no lock file (read-only, or full), the guard alone holds it.
-    if (!seen.exists || lock_.remove(seen))
-        (void)lock_.create();
-    return true;
+    return hold;
 }
 
-bool RunningCopy::holdByLockFile()
+RunningCopy::Hold RunningCopy::holdLockFile()
 {
     // Another start may put its own lock there between any two steps: a few rounds settle it.
     for (int round = 0; round < 3; ++round) {
         if (lock_.create())
-            return true;
+            return Hold::Taken;
         const int error = errno;
         const LockFile::Seen seen = lock_.look();
+        // Under the guard no copy whose locks work holds the folder, but one of another machine, one
+        // whose lock the system holds for a process that took no guard, or one whose locks failed
+        // (its marks name a live process) does all the same.
+        if (seen.beingWritten())
+            return Hold::Starting;
         if (seen.live())
-            return false;
+            return Hold::Held;
         if (!seen.exists) {
-            if (error == EEXIST)
+            if (error == EEXIST || error == EAGAIN)
                 continue;
-            return true; // no lock file can be made here: the socket alone decides
+            // No lock file can be made here: the guard, else the socket alone decides.
+            return Hold::Taken;
         }
-        if (!lock_.remove(seen) && errno != EAGAIN)
-            return true; // a crashed copy's lock that cannot be removed keeps nobody out
+        // A crashed copy's lock that cannot be taken away keeps nobody out.
+        if (!lock_.takeAway(seen) && errno != EAGAIN)
+            return Hold::Taken;
     }
-    return false;
+    return Hold::Starting;
 }
 
 void RunningCopy::releaseFolder()
@@ -224,7 +219,7 @@ RunningCopy::Guard RunningCopy::guardFolder()
 qint64 RunningCopy::holderProcess() const
 {
     const LockFile::Seen seen = lock_.look();
-    return seen.named && !LockFile::processGone(seen.pid, seen.host, seen.application) ? seen.pid : 0;
+    return seen.copyGone() ? 0 : seen.pid;
 }
 
 bool RunningCopy::bindSocket()

@@ -8,7 +8,7 @@
 // the folder, and whatever lies under the lock file's name is a crashed copy's and is replaced
 // (one naming another machine, a shared folder whose copies the guard does not see, aside). Where
 // the folder's locks fail, the lock file decides: a start holds the folder once it has made the
-// file itself, a stale one (its process gone) removed first, so of two racing starts one wins.
+// file itself, a stale one (its process gone) taken away first, so of two racing starts one wins.
 // Only where neither can be had (a read-only folder without locks) does the socket alone decide.
 // The socket lies in the user's runtime folder, which another session may not share: a holder
 // with no socket bound there was started from elsewhere, and is named at once.
@@ -63,6 +63,8 @@ signals:
 
 private:
     enum class Guard { Taken, Held, Unavailable };
+    // Starting: a start is writing its lock file, or several raced for it; asked again shortly.
+    enum class Hold { Taken, Held, Starting };
     // NoCopy: nobody takes the connection, but a copy has the socket's name (one still starting,
     // or ending); NoSocket: no copy has it in this runtime folder, whether or not a crashed copy
     // left its socket there.
@@ -78,9 +80,10 @@ private:
     void takeRequests();
     // Asks the copy listening on the socket to come to the front and waits for its answer.
     Reply handOver() const;
-    // Takes the guard, else the lock file, when no live copy holds the folder.
-    bool holdFolder();
-    bool holdByLockFile();
+    // Takes the guard and the lock file, or the lock file alone where the folder's locks fail,
+    // when no live copy holds the folder.
+    Hold holdFolder();
+    Hold holdLockFile();
     void releaseFolder();
     // Every copy holds the folder's advisory lock, which the system drops with its process.
     Guard guardFolder();

@@ -8,6 +8,7 @@
 #include "app/running_copy.h"
 #include "core/settings_store.h"
 #include "fakes.h"
+#include "lock_helpers.h"
 #include "shared/activity_window.h"
 #include "shared/hinfo1.h"
 #include "shared/setting_records.h"
@@ -38,27 +39,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-// From the flock_fails library linked in.
-extern "C" void kestrova_flock_fails(bool on);
-
 namespace {
-
-// flock fails with ENOLCK while it lives, as on a folder whose locks are not served: the folder's
-// guard cannot be had, nor the lock file's own lock.
-class LocksFail {
-public:
-    explicit LocksFail(bool on = true) : on_(on) { kestrova_flock_fails(on_); }
-    ~LocksFail()
-    {
-        if (on_)
-            kestrova_flock_fails(false);
-    }
-    LocksFail(const LocksFail &) = delete;
-    LocksFail &operator=(const LocksFail &) = delete;
-
-private:
-    bool on_;
-};
 
 constexpr uid_t kPlainUser = 65534;
 
@@ -210,13 +191,6 @@ bool startAnswering(ProgramProcess &copy, const QString &socket)
     return copy.waitForStarted() && QTest::qWaitFor([&socket] { return answers(socket); }, 60000);
 }
 
-// The process a lock file names: its first line.
-qint64 lockHolder(const QString &lockPath)
-{
-    QFile lock(lockPath);
-    return lock.open(QIODevice::ReadOnly) ? lock.readLine().trimmed().toLongLong() : 0;
-}
-
 // A copy that crashed leaves its socket under `path`: nothing is bound to it any more.
 bool leaveCrashedSocket(const QString &path, uid_t owner = ::geteuid())
 {
@@ -233,28 +207,6 @@ bool leaveCrashedSocket(const QString &path, uid_t owner = ::geteuid())
     return bound && ::chown(name.constData(), owner, owner) == 0;
 }
 
-// The lock file a copy of this program on this machine writes, naming `pid`.
-QByteArray lockNaming(qint64 pid)
-{
-    return QByteArray::number(pid) + '\n' + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8()
-           + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
-}
-
-// Puts `text` under the lock's name as a plain file.
-bool leaveLockFile(const QString &lockPath, const QByteArray &text)
-{
-    QFile lock(lockPath);
-    return lock.open(QIODevice::WriteOnly) && lock.write(text) == text.size();
-}
-
-// A process number that no process of this machine has, as one from another namespace.
-qint64 absentProcess()
-{
-    for (pid_t pid = 30000;; ++pid)
-        if (::kill(pid, 0) != 0 && errno == ESRCH)
-            return pid;
-}
-
 // Makes the lock file at `lockPath` name `pid`, as a copy in another namespace writes it; the
 // lock itself, whoever holds it, stays as it was.
 bool nameInLock(const QString &lockPath, qint64 pid)
@@ -266,22 +218,6 @@ bool nameInLock(const QString &lockPath, qint64 pid)
     text.replace(0, text.indexOf('\n'), QByteArray::number(pid));
     return lock.seek(0) && lock.resize(0) && lock.write(text) == text.size();
 }
-
-// RunningCopy objects made while it lives look in `path` for the socket: another session's runtime
-// folder.
-class RuntimeFolder {
-public:
-    explicit RuntimeFolder(const QString &path) : was_(qgetenv("XDG_RUNTIME_DIR"))
-    {
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(path));
-    }
-    ~RuntimeFolder() { was_.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", was_); }
-    RuntimeFolder(const RuntimeFolder &) = delete;
-    RuntimeFolder &operator=(const RuntimeFolder &) = delete;
-
-private:
-    QByteArray was_;
-};
 
 } // namespace
 
@@ -474,10 +410,7 @@ private slots:
         TestEnvironment env;
         QTemporaryDir folder;
         const QString lockPath = folder.filePath(RunningCopy::LockFileName);
-        QFile lockFile(lockPath);
-        QVERIFY(lockFile.open(QIODevice::WriteOnly));
-        QCOMPARE(lockFile.write(text), text.size());
-        lockFile.close();
+        QVERIFY(leaveLockFile(lockPath, text));
 
         RunningCopy later(folder.path());
         QCOMPARE(int(later.start()), started);
@@ -492,30 +425,42 @@ private slots:
 
     // Where the folder's locks fail (a network home whose lock service does not answer), the lock
     // file decides: a start holds the folder only once it has made the file itself, a crashed
-    // copy's, or one no copy wrote, removed first. The next start finds it held, and never takes
-    // the socket of the copy that holds it.
+    // copy's, or one no copy wrote (no process, no program), taken away first; one a start may
+    // still be writing is not. The next start finds it held, and never takes the socket of the
+    // copy that holds it.
     void whereLocksFailTheLockFileDecides_data()
     {
         QTest::addColumn<bool>("left");
         QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("ageSeconds");
         QTest::addColumn<bool>("runs");
-        QTest::newRow("no lock file") << false << QByteArray() << true;
-        QTest::newRow("a crashed copy's") << true << lockNaming(absentProcess()) << true;
-        QTest::newRow("empty") << true << QByteArray() << true;
-        QTest::newRow("garbage") << true << QByteArray("\x01\xff not a lock\n\n") << true;
-        QTest::newRow("a live copy's") << true << lockNaming(::getpid()) << false;
-        QTest::newRow("another machine's") << true << QByteArray("1\nkestrova\nanother-machine.example\n") << false;
+        QTest::newRow("no lock file") << false << QByteArray() << 60 << true;
+        QTest::newRow("a crashed copy's") << true << lockNaming(absentProcess()) << 60 << true;
+        QTest::newRow("empty") << true << QByteArray() << 60 << true;
+        QTest::newRow("garbage") << true << QByteArray("\x01\xff not a lock\n\n") << 60 << true;
+        QTest::newRow("a live copy's") << true << lockNaming(::getpid()) << 60 << false;
+        QTest::newRow("another machine's") << true << QByteArray("1\nkestrova\nanother-machine.example\n") << 60 << false;
+        // No process at all: nothing to close would ever let a start in.
+        QTest::newRow("process number 0") << true << lockNaming(0) << 60 << true;
+        QTest::newRow("a negative process number") << true << lockNaming(-4) << 60 << true;
+        QTest::newRow("a number and no program") << true << lockNaming(::getpid(), "") << 60 << true;
+        // A start writing its lock where the folder keeps no second name for a file: it is waited
+        // for, not taken for a crashed copy's.
+        QTest::newRow("empty, just made") << true << QByteArray() << 0 << false;
+        QTest::newRow("half written, just now") << true << QByteArray::number(::getpid()) + "\nkest" << 0 << false;
+        QTest::newRow("half written, long ago") << true << QByteArray::number(::getpid()) + "\nkest" << 60 << true;
     }
     void whereLocksFailTheLockFileDecides()
     {
         QFETCH(bool, left);
         QFETCH(QByteArray, text);
+        QFETCH(int, ageSeconds);
         QFETCH(bool, runs);
         TestEnvironment env;
         QTemporaryDir folder;
         const QString lockPath = folder.filePath(RunningCopy::LockFileName);
         if (left)
-            QVERIFY(leaveLockFile(lockPath, text));
+            QVERIFY(leaveLockFile(lockPath, text, ageSeconds));
         const LocksFail locksFail;
         RunningCopy first(folder.path());
         QCOMPARE(first.start() == RunningCopy::Start::First, runs);
@@ -763,6 +708,21 @@ private slots:
         QVERIFY2(answers(home.socket, 5000), "the copy's socket was taken from it");
         QCOMPARE(next.state(), QProcess::Running);
         QCOMPARE(lockHolder(lockPath), next.processId());
+    }
+
+    // The real program, as a plain user, where the folder's locks fail, over a crashed copy's lock
+    // whose number another user's process has since (process 1, after a reboot): that process, whose
+    // program the user cannot read, is not the copy, and the start runs.
+    void aLockNamingAnotherUsersProcessKeepsNobodyOut()
+    {
+        PlainUserHome home;
+        const QString lockPath = QDir(home.data).filePath(RunningCopy::LockFileName);
+        QVERIFY(leaveLockFile(lockPath, lockNaming(1, "kestrova")));
+        if (::geteuid() == 0)
+            QVERIFY(::chown(QFile::encodeName(lockPath).constData(), kPlainUser, kPlainUser) == 0);
+        ProgramProcess copy(home.home.path(), home.runtime.path());
+        QVERIFY2(startAnswering(copy.withLocksFailing(), home.socket), "a start over another user's process number did not run");
+        QCOMPARE(lockHolder(lockPath), copy.processId());
     }
 
     // The real program, as a plain user, over a lock file that user may not read: no copy's, it
