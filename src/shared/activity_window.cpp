@@ -129,11 +129,8 @@ void ActivityWindow::setUpFrame()
     vsElasticLight1->exclude(menuBar());
     controls_ = ControlFactory(vsElasticLight1, [this](QWidget *w) { AddPopupControl(w); });
 
-    // F1 shows the window's help topic as it stands (a panel may have its own), and Esc goes
-    // through the window's Esc steps to its Exit button: one shortcut each for the whole window.
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, [this] { ShowHelpTopic(helpTopic()); });
+    // Esc goes through the window's Esc steps to its Exit button: one shortcut for the whole
+    // window. F1 is the program window's (HelpKeyPressed).
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &ActivityWindow::EscapePressed);
@@ -491,6 +488,12 @@ void ActivityWindow::keyPressEvent(QKeyEvent *e)
         }
     }
     ProgramWindow::keyPressEvent(e);
+}
+
+// F1 shows the window's help topic as it stands: a panel may have its own.
+void ActivityWindow::HelpKeyPressed()
+{
+    ShowHelpTopic(helpTopic());
 }
 
 void ActivityWindow::ShowHelpTopic(int topic)

@@ -173,6 +173,8 @@ protected:
 
     // The shared Activate; a window whose Part orders it differently overrides it.
     void Activate() override;
+    // F1: the window's help topic as it stands (helpTopic).
+    void HelpKeyPressed() override;
     // The window's own questions on every way out (unsaved entries), before the frame's colour
     // question: false keeps the window open. On the close box a question that cannot keep it
     // open answers true.

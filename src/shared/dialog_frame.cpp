@@ -1,5 +1,6 @@
 #include "shared/dialog_frame.h"
 #include "shared/access_keys.h"
+#include "shared/help_key.h"
 #include "shared/hinfo1.h"
 
 #include "platform/widgets/elastic_scaler.h"
@@ -26,10 +27,19 @@ DialogFrame::DialogFrame(QWidget *parent) : QDialog(parent), WindowSteps(this), 
     vsElasticLight1->setObjectName(QStringLiteral("vsElasticLight1"));
     popupControls_ = new PopupControls(this);
     AccessKeys::install(this);
+    HelpKey::install(this, [this] {
+        if (!unloaded_)
+            HelpKeyPressed();
+    });
     controls_ = ControlFactory(vsElasticLight1, [this](QWidget *w) {
         if (popupMenu_)
             addPopupControl(w, popupMenu_);
     });
+}
+
+void DialogFrame::HelpKeyPressed()
+{
+    HelpKey::showWindowTopic(this);
 }
 
 QMenuBar *DialogFrame::menuBar()

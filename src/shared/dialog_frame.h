@@ -65,6 +65,9 @@ protected:
     virtual void Activate() {}
     // Runs once, whatever closes the dialog.
     virtual void Unload() {}
+    // F1 anywhere in the dialog (HelpKey): the dialog's Help command; by default the topic of its
+    // catalogue row, where it has one.
+    virtual void HelpKeyPressed();
 
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;

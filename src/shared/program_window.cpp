@@ -1,6 +1,7 @@
 #include "shared/program_window.h"
 
 #include "platform/window_pages.h"
+#include "shared/help_key.h"
 #include "shared/window_registry.h"
 
 #include <QApplication>
@@ -24,6 +25,10 @@ QList<std::pair<QPointer<QDialog>, QPointer<QWidget>>> g_modalOpeners;
 ProgramWindow::ProgramWindow(QWidget *parent) : QMainWindow(parent), WindowSteps(this)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    HelpKey::install(this, [this] {
+        if (!isClosing())
+            HelpKeyPressed();
+    });
     // F10 opens the menu bar, so a menu whose access key a button on show has taken stays within
     // the keyboard's reach.
     auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -38,6 +43,11 @@ ProgramWindow::ProgramWindow(QWidget *parent) : QMainWindow(parent), WindowSteps
             }
         }
     });
+}
+
+void ProgramWindow::HelpKeyPressed()
+{
+    HelpKey::showWindowTopic(this);
 }
 
 void ProgramWindow::requestActivation(bool evenHidden)

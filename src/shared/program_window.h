@@ -59,6 +59,9 @@ signals:
 protected:
     // The window's own activation handling.
     virtual void Activate() {}
+    // F1 anywhere in the window (HelpKey): the window's Help command; by default the topic of its
+    // catalogue row, where it has one.
+    virtual void HelpKeyPressed();
     // Asked when the window is closed by anything but its own exit (the close box): false keeps
     // it open.
     virtual bool confirmClose() { return true; }

@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "shared/main_window.h"
 #include "shared/hinfo1.h"
+#include "shared/help_key.h"
 #include "shared/setting_records.h"
 #include "shared/sound_routines.h"
 #include "shared/window_catalogue.h"
@@ -400,7 +401,7 @@ void Form2::ExitCommand()
 
 void Form2::HelpCommand()
 {
-    Services::help().showTopic(WindowCatalogue::helpTopic(objectName()), this);
+    HelpKey::showWindowTopic(this);
 }
 
 void Form2::Activate()

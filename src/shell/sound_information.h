@@ -46,6 +46,7 @@ public:
 protected:
     void Activate() override;
     void Unload() override;
+    void HelpKeyPressed() override { HelpCommand(); }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -56,6 +56,7 @@ public:
 
 protected:
     void Activate() override;
+    void HelpKeyPressed() override { ProgramOverview(); }
     void changeEvent(QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;

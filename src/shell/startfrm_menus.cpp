@@ -5,6 +5,7 @@
 #include "platform/widgets/main_toolbar.h"
 #include "platform/services.h"
 #include "shared/control_factory.h"
+#include "shared/help_key.h"
 #include "shared/hinfo1.h"
 #include "shared/main_toolbar_buttons.h"
 #include "shared/main_window.h"
@@ -241,7 +242,7 @@ void Startfrm::RestoreToolbar()
 
 void Startfrm::ProgramOverview()
 {
-    Services::help().showTopic(WindowCatalogue::helpTopic(objectName()), this);
+    HelpKey::showWindowTopic(this);
 }
 
 void Startfrm::ShowAbout()

@@ -237,22 +237,30 @@ private slots:
     }
 
     // After Help the keys go on into the highlighted box, which the help window leaves in sight.
+    // Help, from the menu or by F1 typed in the box, opens beside the dialog and the typing goes on.
     void helpLeavesTheKeysWithTheBox_data()
     {
         QTest::addColumn<int>("box");
-        QTest::newRow("5th name") << 4;
-        QTest::newRow("18th name") << 17;
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("5th name") << 4 << false;
+        QTest::newRow("18th name") << 17 << false;
+        QTest::newRow("5th name, F1") << 4 << true;
+        QTest::newRow("18th name, F1") << 17 << true;
     }
     void helpLeavesTheKeysWithTheBox()
     {
         QFETCH(int, box);
+        QFETCH(bool, byKey);
         TestEnvironment env;
         Services::setHelp(std::make_shared<QtHelp>());
         Window w(true);
         QLineEdit *name = w->nameBox(box);
         QTest::mouseClick(name, Qt::LeftButton);
         QTRY_COMPARE(QApplication::focusWidget(), name);
-        w->findChild<QAction *>(QStringLiteral("mH"))->trigger();
+        if (byKey)
+            QTest::keyClick(name, Qt::Key_F1);
+        else
+            w->findChild<QAction *>(QStringLiteral("mH"))->trigger();
         QPointer<QWidget> help = HelpViewer::window();
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowExposed(help));
@@ -263,6 +271,9 @@ private slots:
         const QRect boxOnScreen(name->mapToGlobal(QPoint(0, 0)), name->size());
         QTRY_VERIFY(!help->frameGeometry().intersects(boxOnScreen));
         QVERIFY(help->isVisible());
+        name->clear();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ann"));
+        QCOMPARE(name->text(), QStringLiteral("Ann"));
         delete help;
     }
 

@@ -8,6 +8,8 @@
 #include "platform/spelling/spell_checker.h"
 
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
@@ -135,9 +137,21 @@ private:
 
 class FakeHelp : public Help {
 public:
-    void showTopic(int topic, QWidget *) override { topics << topic; }
-    void showTopicBeside(int topic, QWidget *) override { topics << topic; }
+    void showTopic(int topic, QWidget *caller) override { ask(topic, caller, false); }
+    void showTopicBeside(int topic, QWidget *control) override { ask(topic, control, true); }
     QList<int> topics;
+    // For each topic, the window it was asked for (the caller's or the control's; null for none)
+    // and whether the keys were to stay there (showTopicBeside).
+    QList<QPointer<QWidget>> windows;
+    QList<bool> beside;
+
+private:
+    void ask(int topic, QWidget *from, bool keysStay)
+    {
+        topics << topic;
+        windows << (from ? from->window() : nullptr);
+        beside << keysStay;
+    }
 };
 
 class FakeWeb : public Web {

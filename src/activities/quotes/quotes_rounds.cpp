@@ -199,9 +199,15 @@ void Form44::RoundButtonClick()
         return;
     }
     CloseRoundPanels();
+    // End stops the clock at its press, before the press zeroes it: a tick while End's sound plays
+    // or its Hall of Fame box is open would count on from 0:00 (a countdown showing -1:59), so the
+    // time panel keeps the round's last time. A countdown that ran out has stopped it already.
+    const bool ending = game_.RoundButton == QuotesGame::EndCaption;
+    if (ending)
+        Timer1->stop();
     game_.PressCommon();
     HideReport();
-    if (game_.RoundButton == QuotesGame::EndCaption)
+    if (ending)
         EndRound();
     else
         StartRound();

@@ -2,6 +2,7 @@
 // the timer and the display options.
 #include "fakes.h"
 #include "window_helpers.h"
+#include "activities/quotes/hall_of_fame.h"
 #include "activities/quotes/quotes_window.h"
 #include "platform/grid/flex_grid.h"
 #include "platform/widgets/main_toolbar.h"
@@ -31,6 +32,11 @@ struct Quotes : OpenedWindow<Form44, Panel3D> {
     }
     int heightTwips(const QString &name) const { return int(Twips::fromPx(find<QWidget>(name)->height()) + 0.5); }
 };
+
+int sounds(const TestEnvironment &env, const char *name)
+{
+    return int(env.sound->events.filter(QString::fromLatin1(name)).size());
+}
 
 } // namespace
 
@@ -248,6 +254,80 @@ private slots:
         QCOMPARE(time->text(), shown);
         round->click();
         QCOMPARE(time->text(), QString());
+    }
+
+    // End stops the clock at its press. The sound of End's wrong box outlasts two ticks (RULINGS
+    // 31: the clock ticks on during a sound while the round runs), yet the time panel keeps the
+    // last time of the round, neither counted on from the press's 0:00 (-1:59 down, 0:02 up) nor
+    // from the time shown; a round won by End records that time in the report and, counted up,
+    // in the Hall of Fame.
+    void endKeepsTheRoundsTimeThroughItsSound_data()
+    {
+        QTest::addColumn<QString>("seconds");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<bool>("won");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("counting up") << "0" << 6 << false << "0:06" << "Didn't Finish";
+        QTest::newRow("counting down") << "30" << 3 << false << "0:28" << "Didn't Finish";
+        QTest::newRow("counting down, one second left") << "10" << 10 << false << "0:01" << "Didn't Finish";
+        QTest::newRow("won by End, counting up") << "0" << 6 << true << "0:06" << "0:06";
+        QTest::newRow("won by End, counting down") << "30" << 3 << true << "0:28" << "0:28 Remaining";
+    }
+    void endKeepsTheRoundsTimeThroughItsSound()
+    {
+        QFETCH(QString, seconds);
+        QFETCH(int, ticks);
+        QFETCH(bool, won);
+        QFETCH(QString, shown);
+        QFETCH(QString, reported);
+        TestEnvironment env;
+        Quotes q;
+        WindowFixture::scriptAnswerSounds(env);
+        q.action("mOOpt2")->trigger();
+        q.find<QRadioButton>("Option3D1_1")->click();
+        env.dialogs->expectInput(seconds);
+        QPushButton *round = q.button("Command1");
+        round->click();
+        auto *clock = q.find<QTimer>(QStringLiteral("Timer1"));
+        for (int i = 0; i < ticks; ++i)
+            q.w->TickRoundTimer();
+        auto *time = q.find<QLabel>("Label7");
+        QCOMPARE(time->text(), shown);
+        QuotesGame &g = q.w->gameForTesting();
+        for (int i = 0; i < g.BoxCount; ++i)
+            g.upper[size_t(i)].caption = g.BoxWords[size_t(i)];
+        if (!won)
+            g.upper[0].caption = QStringLiteral("wrong");
+        // The real clock's ticks come while it runs; two of them fall within the sound.
+        int played = 0;
+        env.sound->whilePlaying = [&] {
+            ++played;
+            for (int i = 0; i < 2; ++i)
+                if (clock->isActive())
+                    q.w->TickRoundTimer();
+            QCOMPARE(time->text(), shown);
+        };
+        const bool hallOfFame = won && seconds == QLatin1String("0");
+        if (hallOfFame)
+            env.dialogs->expectInput(QStringLiteral("tester"));
+        round->click();
+        QTRY_COMPARE(round->text(), QStringLiteral("&Next"));
+        runPostedEvents();
+        QCOMPARE(played, 1);
+        QCOMPARE(sounds(env, won ? "right" : "wrong"), 1);
+        QVERIFY(!clock->isActive());
+        QCOMPARE(time->text(), shown);
+        QCOMPARE(q.w->game().ReportRows[1][5], reported);
+        QCOMPARE(q.w->game().ReportRowCount, 1);
+        const QString record = HallOfFame::ReadRecord(HallOfFame::RecordFor(1, 3));
+        QCOMPARE(HallOfFame::Read(record).name, hallOfFame ? QStringLiteral("TESTER") : QString());
+        if (hallOfFame)
+            QCOMPARE(HallOfFame::Read(record).timeField, shown);
+        // The report over and away, and the time stays until the next start.
+        q.button("Command3")->click();
+        q.button("Command4")->click();
+        QCOMPARE(time->text(), shown);
     }
 
     // Enter presses the focused button, and Start when the focus is on no button (an option, or
