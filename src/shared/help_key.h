@@ -1,7 +1,6 @@
 #pragma once
-// F1, the help key (piece-05's Overview on HelpTopicTable): every window of the program that
-// carries a help topic from the start answers F1 as its Help command does, whichever of its
-// controls has the focus, a text box included. The key belongs to the window in front: while a
+// F1, the help key: every window of the program that carries a help topic from the start answers
+// F1 as its Help command does, whichever of its controls has the focus, a text box included. The key belongs to the window in front: while a
 // message box or another dialog stands over a window, F1 there shows nothing of the window behind.
 // The program's windows (ProgramWindow) and its modal dialogs (DialogFrame) install it alike.
 

@@ -1,5 +1,4 @@
-// F1 in the main window, Family Names Entry and Sound Information (piece-05's Overview on
-// HelpTopicTable): each answers F1 as its Help command does, whichever control has the focus,
+// F1 in the main window, Family Names Entry and Sound Information: each answers F1 as its Help command does, whichever control has the focus,
 // with the dialog modal over the main window; a box or dialog in front keeps F1 to itself.
 #include "fakes.h"
 #include "event_helpers.h"

@@ -256,8 +256,8 @@ private slots:
         QCOMPARE(time->text(), QString());
     }
 
-    // End stops the clock at its press. The sound of End's wrong box outlasts two ticks (RULINGS
-    // 31: the clock ticks on during a sound while the round runs), yet the time panel keeps the
+    // End stops the clock at its press. The sound of End's wrong box outlasts two ticks (the
+    // clock ticks on during a sound while the round runs), yet the time panel keeps the
     // last time of the round, neither counted on from the press's 0:00 (-1:59 down, 0:02 up) nor
     // from the time shown; a round won by End records that time in the report and, counted up,
     // in the Hall of Fame.
