@@ -2,19 +2,24 @@
 // composed character the file lacks is refused, a pasted one shows at once as "?", and the To Do
 // boxes refuse the double quote as well (a pasted one becomes an apostrophe). A pasted control
 // character shows as a blank, but for the line breaks of the one multi-line box, and a box's
-// limit counts the characters the file will hold.
+// limit counts the characters the file will hold. Text that reaches a box or a cell another way
+// (a Change All carried on, a correction, a list read back) shows as the file then saves it.
 #include "fakes.h"
 #include "test_files.h"
 #include "window_helpers.h"
 #include "core/cp1252.h"
 #include "plus/calendar/calendar_month.h"
+#include "plus/planner/planner_window.h"
+#include "plus/todo/todo_window.h"
 #include "platform/grid/flex_grid.h"
 #include "shared/activity_window.h"
 #include "shell/family_names.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -103,6 +108,54 @@ void selectAll()
         list->lineEdit()->selectAll();
     else if (auto *edit = qobject_cast<QTextEdit *>(focus))
         edit->selectAll();
+}
+
+// What a way into a box or cell leaves shown, and the file a Save then writes.
+struct Outcome {
+    QString shown;
+    QByteArray saved;
+};
+using Path = std::function<Outcome(Program &, TestEnvironment &, const QString &text)>;
+
+const QString kSpellEnded = QStringLiteral("Spelling Check has been canceled or has reached the end of your entries");
+
+ToDo1 *openToDo(Program &p, const QList<std::pair<int, QString>> &items)
+{
+    auto *w = p.open<ToDo1>(13);
+    if (w) {
+        for (const auto &[row, item] : items)
+            w->grid()->setTextAt(row, 1, item);
+    }
+    return w;
+}
+
+Outcome savedToDo(ToDo1 *w, TestEnvironment &env, int row)
+{
+    if (!w)
+        return {};
+    // A button taking the focus offers Save once the list has changed.
+    auto *save = childNamed<QPushButton>(w, "Command1_5");
+    childNamed(w, "Text1_0")->setFocus(Qt::TabFocusReason);
+    childNamed(w, "Command1_0")->setFocus(Qt::TabFocusReason);
+    if (!QTest::qWaitFor([save] { return save->isEnabled(); }))
+        return {};
+    save->click();
+    return {w->grid()->textAt(row, 1), ReadTestFile(env.programFile(QStringLiteral("TODOActv.FIL")))};
+}
+
+// The first word of row 1 is changed; with Change All the later rows take it, and the Cancel of
+// the word after it leaves row 2 as the replay wrote it.
+Path toDoSpelling(int action, int row)
+{
+    return [action, row](Program &p, TestEnvironment &env, const QString &text) {
+        ToDo1 *w = openToDo(p, {{1, QStringLiteral("Qwzkv Xqzzy one")}, {2, QStringLiteral("Qwzkv two")}});
+        env.spellUi->expect(QStringLiteral("Qwzkv"), action, text);
+        env.spellUi->expect(QStringLiteral("Xqzzy"), SpellCancel);
+        env.dialogs->expectMessage(kSpellEnded, QStringLiteral("Spelling Check"), IconInformation);
+        if (w)
+            childNamed<QAction>(w, "mOSpell")->trigger();
+        return savedToDo(w, env, row);
+    };
 }
 
 } // namespace
@@ -206,6 +259,76 @@ private slots:
         paste(QString(limit - 2, u'x'));
         paste(QStringLiteral("😀yz"));
         QCOMPARE(shown(), QString(limit - 2, u'x') + QStringLiteral("?y"));
+    }
+
+    void whatShowsIsSaved_data()
+    {
+        QTest::addColumn<Path>("path");
+        QTest::addColumn<QString>("text"); // the correction or what is pasted
+        QTest::addColumn<QString>("shown");
+        const Path laterRow = toDoSpelling(SpellChangeAll, 2);
+        QTest::newRow("to do Change All, later row, tab") << laterRow << QStringLiteral("A\tB") << QStringLiteral("A b two");
+        QTest::newRow("to do Change All, later row, quote") << laterRow << QStringLiteral("A\"B") << QStringLiteral("A'b two");
+        QTest::newRow("to do Change All, later row, Omega") << laterRow << QStringLiteral("Ωmega") << QStringLiteral("?mega two");
+        QTest::newRow("to do Change All, row in hand") << toDoSpelling(SpellChangeAll, 1) << QStringLiteral("A\t\"Ωmega")
+                                                        << QStringLiteral("A '?mega Xqzzy one");
+        QTest::newRow("to do Change, row in hand") << toDoSpelling(SpellChange, 1) << QStringLiteral("A\t\"Ωmega")
+                                                    << QStringLiteral("A '?mega Xqzzy one");
+        QTest::newRow("planner Change All, later box")
+            << Path([](Program &p, TestEnvironment &env, const QString &text) -> Outcome {
+                   auto *w = qobject_cast<Zcalandar1 *>(p.open(12));
+                   if (!w)
+                       return {};
+                   DayBoxes boxes;
+                   boxes.entries[0] = QStringLiteral("Qwzkv one");
+                   boxes.entries[1] = QStringLiteral("Qwzkv two");
+                   w->setBoxes(boxes);
+                   env.spellUi->expect(QStringLiteral("Qwzkv"), SpellChangeAll, text);
+                   env.dialogs->expectMessage(kSpellEnded, QStringLiteral("Spelling Check"), IconInformation);
+                   childNamed<QAction>(w, "mOSpell")->trigger();
+                   childNamed<QPushButton>(w, "Command1")->click();
+                   const QStringList years = QDir(env.programDir()).entryList({QStringLiteral("*.Cal")});
+                   return {childNamed<QLineEdit>(w, "Text2_1")->text(),
+                           years.size() == 1 ? ReadTestFile(env.programFile(years.first())) : QByteArray()};
+               })
+            << QStringLiteral("A\tB \"Ωmega") << QStringLiteral("A b \"?mega two");
+        QTest::newRow("to do cell paste") << Path([](Program &p, TestEnvironment &env, const QString &text) -> Outcome {
+            ToDo1 *w = openToDo(p, {});
+            if (!w)
+                return {};
+            FlexGrid *grid = w->grid();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->viewport()->mapFromGlobal(grid->cellScreenRect(3, 1).center()));
+            if (!focused(grid))
+                return {};
+            typeKeys(QStringLiteral("Z"));
+            paste(text);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            return savedToDo(w, env, 3);
+        }) << QStringLiteral("A\t\"Ωmega") << QStringLiteral("ZA '?mega");
+        // A list an earlier save left with a tab in an item, saved again after an edit elsewhere.
+        QTest::newRow("to do list read back") << Path([](Program &p, TestEnvironment &env, const QString &text) -> Outcome {
+            QByteArray list;
+            for (int i = 0; i < 1500; ++i)
+                list += i == 0 ? "\"" + Cp1252::encode(text) + "\"\r\n" : QByteArray("\"\"\r\n");
+            if (!WriteTestFile(env.programFile(QStringLiteral("TODOActv.FIL")), list))
+                return {};
+            ToDo1 *w = openToDo(p, {{2, QStringLiteral("Call")}});
+            ToDo1::vars().GridChanged = 1;
+            return savedToDo(w, env, 1);
+        }) << QStringLiteral("A\tb two") << QStringLiteral("A b two");
+    }
+    void whatShowsIsSaved()
+    {
+        QFETCH(Path, path);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        TestEnvironment env;
+        Program p;
+        const Outcome outcome = path(p, env, text);
+        QVERIFY(env.spellUi->allUsed());
+        QCOMPARE(outcome.shown, shown);
+        QVERIFY2(outcome.saved.contains(Cp1252::encode(shown)), outcome.saved.left(300).constData());
     }
 };
 

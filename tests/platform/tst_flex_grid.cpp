@@ -349,6 +349,23 @@ private slots:
         QCOMPARE(edited.count(), 1);
     }
 
+    // Text from code is held only in a grid of an 8-bit list: the other grids show a quote.
+    void heldTextFromCode()
+    {
+        FlexGrid grid;
+        makeList(grid, 5);
+        const QString text = QStringLiteral("A\t\"Ωmega");
+        grid.setTextAt(1, 1, text);
+        grid.setHoldsFileText(true);
+        grid.setTextAt(2, 1, text);
+        grid.setRow(3);
+        grid.setCol(1);
+        grid.setText(text);
+        QCOMPARE(grid.textAt(1, 1), text);
+        QCOMPARE(grid.textAt(2, 1), QStringLiteral("A '?mega"));
+        QCOMPARE(grid.textAt(3, 1), QStringLiteral("A '?mega"));
+    }
+
     void focusAndRightButton()
     {
         QWidget window;

@@ -218,7 +218,7 @@ QString FlexGrid::textAt(int row, int col) const
 
 void FlexGrid::setTextAt(int row, int col, const QString &text)
 {
-    model_->setText(row, col, text);
+    model_->setText(row, col, holdsFileText_ ? EightBitInput::held(text, kCellQuotes) : text);
     if (row == 0 && col == 0 && corner_)
         corner_->update();
 }

@@ -51,6 +51,11 @@ public:
     // --- Cells ---
     // Out-of-range cells read as empty and ignore writes.
     QString textAt(int row, int col) const;
+    // With held text on, a text written from code arrives as the cell editor keeps a pasted one
+    // (see setEditMode), so a grid whose cells go into an 8-bit list file shows what the file will
+    // hold, whatever wrote the cell. Off at first; cells already written stay as they are.
+    bool holdsFileText() const { return holdsFileText_; }
+    void setHoldsFileText(bool on) { holdsFileText_ = on; }
     void setTextAt(int row, int col, const QString &text);
     // The current cell: any cell, the fixed ones included. Moving it does not scroll.
     int row() const { return row_; }
@@ -210,6 +215,7 @@ private:
     QImage wallpaper_;
     QPixmap scaledWallpaper_;
     int editMode_ = EditOff;
+    bool holdsFileText_ = false;
     bool headerSorting_ = false;
     bool rowDragging_ = false;
     bool scrollTips_ = false;

@@ -179,7 +179,8 @@ void ToDo1::ExportFolderChange()
 
 void ToDo1::ExportFileClick(const QString &name)
 {
-    Label24->setText(withSlash(File1->folder()));
+    // Unlike a folder change, a file click shows the folder without a slash added.
+    Label24->setText(File1->folder());
     Label24->adjustSize();
     Text3->setText(Vb::Trim(name));
 }

@@ -85,7 +85,7 @@ void ToDo1::CellClicked(int row, int col)
     }
     // With text in the entry box an item cell takes it; a date cell empties the box instead.
     if (col == 1) {
-        VSGd1->setTextAt(row, 1, ToDoList::withoutDoubleQuotes(Text1_0->text()));
+        VSGd1->setTextAt(row, 1, Text1_0->text());
         v.GridChanged = 1;
         if (!RememberItemName(Text1_0->text()))
             return;

@@ -90,7 +90,7 @@ void ToDo1::AddEntryToGrid()
         VSGd1->setRow(r);
         if (!VSGd1->text().trimmed().isEmpty())
             continue;
-        VSGd1->setText(ToDoList::withoutDoubleQuotes(text));
+        VSGd1->setText(text);
         vars().GridChanged = 1;
         if (!RememberItemName(text))
             return;

@@ -5,7 +5,6 @@
 
 #include "platform/grid/flex_grid.h"
 #include "platform/services.h"
-#include "platform/widgets/eight_bit_input.h"
 #include "core/vb.h"
 #include "plus/todo/todo_window.h"
 #include "shared/change_all_replay.h"
@@ -112,8 +111,7 @@ void ToDo1::SpellTextChanged()
     const int row = RowInHand();
     if (VSSpell1->changeCount() <= 0 || !isListRow(row))
         return;
-    // A correction typed in the dialog enters the list like pasted text.
-    VSGd1->setTextAt(row, kItemColumn, EightBitInput::held(VSSpell1->text(), EightBitInput::NoDoubleQuote));
+    VSGd1->setTextAt(row, kItemColumn, VSSpell1->text());
     spell_.SpellItemChanged = 99;
     ++spell_.SpellChangeCount;
     vars().GridChanged = 1;

@@ -297,6 +297,9 @@ void ToDo1::SetUpGrid()
     VSGd1->setDateColumn(2, true);
     VSGd1->setDateColumn(3, true);
     VSGd1->setColumnMaxLength(1, 25);
+    // Whatever writes a cell (a correction, a Change All carried on, a list read back), the list
+    // shows what its file saves.
+    VSGd1->setHoldsFileText(true);
     VSGd1->setHeaderSorting(true);
     VSGd1->setRowDragging(true);
     VSGd1->setScrollTips(true);

@@ -215,6 +215,9 @@ private slots:
         QCOMPARE(files->count(), 1);
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(0)).center());
         QCOMPARE(t.name()->text(), QStringLiteral("old.xls"));
+        // The path is then the folder as the file list reports it, with no slash added.
+        QCOMPARE(files->folder(), elsewhere.path());
+        QCOMPARE(t.path(), files->folder());
         env.dialogs->expectMessage(kDone, QStringLiteral("Export Function"), IconInformation);
         t.exportClick();
         QCOMPARE(ReadTestFile(old), exportedBytes({}));
