@@ -18,37 +18,35 @@
 extern "C" void kestrova_flock_fails(bool on);
 extern "C" void kestrova_links_fail(bool on);
 
-// flock fails with ENOLCK while it lives, as on a folder whose locks are not served: the folder's
-// guard cannot be had, nor the lock file's own lock.
-class LocksFail {
+// One of flock_fails' failures, switched on while it lives.
+class Failing {
 public:
-    explicit LocksFail(bool on = true) : on_(on) { kestrova_flock_fails(on_); }
-    ~LocksFail()
+    Failing(void (*turn)(bool), bool on) : turn_(on ? turn : nullptr)
     {
-        if (on_)
-            kestrova_flock_fails(false);
+        if (turn_)
+            turn_(true);
     }
-    LocksFail(const LocksFail &) = delete;
-    LocksFail &operator=(const LocksFail &) = delete;
+    ~Failing()
+    {
+        if (turn_)
+            turn_(false);
+    }
+    Failing(const Failing &) = delete;
+    Failing &operator=(const Failing &) = delete;
 
 private:
-    bool on_;
+    void (*turn_)(bool);
 };
 
-// link fails with EPERM while it lives, as on a file system that keeps no second name for a file.
-class LinksFail {
-public:
-    explicit LinksFail(bool on = true) : on_(on) { kestrova_links_fail(on_); }
-    ~LinksFail()
-    {
-        if (on_)
-            kestrova_links_fail(false);
-    }
-    LinksFail(const LinksFail &) = delete;
-    LinksFail &operator=(const LinksFail &) = delete;
+// flock fails with ENOLCK, as on a folder whose locks are not served: the folder's guard cannot be
+// had, nor the lock file's own lock.
+struct LocksFail : Failing {
+    explicit LocksFail(bool on = true) : Failing(kestrova_flock_fails, on) {}
+};
 
-private:
-    bool on_;
+// link fails with EPERM, as on a file system that keeps no second name for a file.
+struct LinksFail : Failing {
+    explicit LinksFail(bool on = true) : Failing(kestrova_links_fail, on) {}
 };
 
 // The process a lock file names: its first line.
