@@ -1,6 +1,6 @@
 // One start on a data folder, in a process of its own, for the tests of starts that race and of
 // copies whose locks failed: it prints how its start went ("0" when it holds the folder) and,
-// holding the folder, answers later starts until it is ended. Its clock runs fast, so a start kept
+// holding the folder, answers later starts until its input closes, and then ends as a copy does. Its clock runs fast, so a start kept
 // waiting gives up at once. flock_fails is linked in: KESTROVA_FLOCK_FAILS and KESTROVA_LINKS_FAIL
 // make the folder's locks or links fail.
 #include "app/running_copy.h"
@@ -9,9 +9,11 @@
 #include "lock_helpers.h"
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QThread>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -46,5 +48,7 @@ int main(int argc, char *argv[])
     if (started != RunningCopy::Start::First)
         return 0;
     copy.listenForLaterStarts();
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [] { QCoreApplication::quit(); });
     return app.exec();
 }

@@ -108,7 +108,10 @@ public:
     }
     ~Racer() override
     {
-        if (state() != NotRunning) {
+        // Its input closed, a racer holding the folder ends as a copy does, its socket and lock
+        // file gone with it.
+        closeWriteChannel();
+        if (state() != NotRunning && !waitForFinished(10000)) {
             kill();
             waitForFinished();
         }
