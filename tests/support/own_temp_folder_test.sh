@@ -1,6 +1,6 @@
 #!/bin/bash
 # own_temp_folder.sh leaves nothing in the temporary folder, whether the test ends by itself, runs
-# out of time or is stopped, and keeps the test's exit status.
+# out of time, is stopped or is killed outright, and keeps the test's exit status.
 # Usage: own_temp_folder_test.sh <own_temp_folder.sh>
 set -uo pipefail
 wrapper=${1:?usage: own_temp_folder_test.sh <own_temp_folder.sh>}
@@ -42,6 +42,15 @@ for _ in {1..100}; do [ -s "$work/stopped.pid" ] && break; sleep 0.1; done
 kill -TERM "$wrapped"
 wait "$wrapped"
 ended "$work/stopped.pid" || fail "a test stopped leaves its processes"
+
+# Killed outright with all it started, as CTest interrupted does.
+"$wrapper" 30 "${leaving[@]}" 60 "$work/killed.pid" &
+wrapped=$!
+for _ in {1..100}; do [ -s "$work/killed.pid" ] && break; sleep 0.1; done
+group=$(ps -o pid= --ppid "$wrapped" | tr -d ' ')
+kill -KILL -- "-$group" "$wrapped"
+wait "$wrapped" 2>/dev/null
+for _ in {1..50}; do [ -z "$(ls -A "$TMPDIR")" ] && break; sleep 0.1; done
 
 [ -z "$(ls -A "$TMPDIR")" ] || fail "left in the temporary folder: $(find "$TMPDIR" -mindepth 1)"
 
