@@ -1,6 +1,6 @@
 // The Birthyear texts file on arbitrary bytes: a year's record reads as two texts that fit their
-// fields, and a year written back reads as the very texts written. The first two bytes pick the
-// year, also outside 1900 to 2025.
+// fields once saved, their line breaks as single CRs, and a year written back reads as the very
+// texts written. The first two bytes pick the year, also outside 1900 to 2025.
 #include "fuzz_support.h"
 #include "plus/birthyear/birthyear_record.h"
 
@@ -16,13 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool inRange = year >= FirstYear && year <= LastYear;
     fuzz::require(inRange || texts == YearTexts{});
     for (const QString &text : {texts.serious, texts.lighter}) {
-        fuzz::require(text.size() <= TextLength && !text.contains(QChar(0)));
-        fuzz::require(!text.endsWith(QLatin1Char(' ')) && !text.contains(QLatin1String("\r\n")));
+        fuzz::require(StoredLength(text) <= TextLength && !text.contains(QChar(0)));
+        fuzz::require(!text.endsWith(QLatin1Char(' ')) && !text.contains(QLatin1Char('\n')));
     }
-    // A lone CR read stores as CR LF: only texts that still fit go back.
-    if (StoredLength(texts.serious) <= TextLength && StoredLength(texts.lighter) <= TextLength) {
-        fuzz::require(bool(WriteYearTexts(year, texts)) == inRange);
-        fuzz::require(ReadYearTexts(year) == texts);
-    }
+    // Every text read fits its field once saved, line breaks as CR LF, and reads back as itself.
+    fuzz::require(bool(WriteYearTexts(year, texts)) == inRange);
+    fuzz::require(ReadYearTexts(year) == texts);
     return 0;
 }

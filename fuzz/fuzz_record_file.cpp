@@ -1,23 +1,11 @@
 // Record decoding from arbitrary bytes: every read stays inside its record, and whatever
 // decodes as a value encodes back to the very bytes it came from.
-#include "core/program_folder.h"
+#include "fuzz_support.h"
 #include "core/record_file.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <cstdint>
-#include <cstdlib>
 
 namespace {
 
-QTemporaryDir *g_folder = nullptr;
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using fuzz::require;
 
 // The leading bytes of a record, counting bytes past the end of the file as 0.
 QByteArray head(const QByteArray &record, qsizetype n)
@@ -45,17 +33,6 @@ void checkDecoders(const QByteArray &record, int length)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    g_folder = new QTemporaryDir;
-    // Setting the folders makes the program folder current; libFuzzer still has to find the
-    // corpus and artifact paths it was given relative to where it was started.
-    const QString started = QDir::currentPath();
-    ProgramFolder::setFolders(g_folder->path(), g_folder->path());
-    QDir::setCurrent(started);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 2)
@@ -76,11 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         require(fixed.field(i).size() == layout[i]);
 
     // The same bytes as a file, read through RecordFile: records past the end read empty.
-    {
-        QFile file(g_folder->filePath(QStringLiteral("Fuzz.Fil")));
-        require(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(rest);
-    }
+    fuzz::writeProgramFile(QStringLiteral("Fuzz.Fil"), rest);
     const RecordFile file(QStringLiteral("Fuzz.Fil"), length);
     const int records = int(rest.size() / length) + 2;
     for (int n = 1; n <= records && n <= 8; ++n) {

@@ -44,19 +44,22 @@ public:
     std::optional<QString> chooseFolder(const QString &, const QString &) override { return std::nullopt; }
 };
 
-// A temporary program folder (also the content folder) and quiet dialogs, set once. libFuzzer
-// still finds the corpus and artifact paths it was given relative to where it started.
+// A temporary program folder (also the content folder) and quiet dialogs, set once. The folder
+// goes when the target ends by exit (its time up); what a crash leaves, fuzz/run removes.
+// libFuzzer still finds the corpus and artifact paths it was given relative to where it started.
 inline QTemporaryDir &programFolder()
 {
-    static QTemporaryDir *folder = [] {
-        auto *dir = new QTemporaryDir;
+    // Named here: the default name would follow a GUI target's application name.
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/kestrova-fuzz-XXXXXX"));
+    static const bool set = [] {
         const QString started = QDir::currentPath();
-        ProgramFolder::setFolders(dir->path(), dir->path());
+        ProgramFolder::setFolders(folder.path(), folder.path());
         QDir::setCurrent(started);
         Services::setDialogs(std::make_shared<QuietDialogs>());
-        return dir;
+        return true;
     }();
-    return *folder;
+    (void)set;
+    return folder;
 }
 
 // Writes `bytes` as the program folder's file `name`.

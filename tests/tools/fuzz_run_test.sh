@@ -1,19 +1,22 @@
 #!/bin/bash
 # fuzz/run on a build of stand-in targets: two runs at once on one build each keep their own logs
 # and pass; a run fails when a target leaves a finding, ends before its time or finds its log
-# written over.
+# written over; what the targets leave in the temporary folder goes, also from a run stopped.
 # Usage: fuzz_run_test.sh <fuzz/run>
 set -uo pipefail
 fuzz_run=${1:?usage: fuzz_run_test.sh <fuzz/run>}
 work=$(mktemp -d "${TMPDIR:-/tmp}/fuzz-run-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 build=$work/build
-mkdir -p "$build/bin"
+mkdir -p "$build/bin" "$work/tmp"
+# The runs' temporary folder, to be left as empty as it was.
+export TMPDIR=$work/tmp
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# A stand-in for a libFuzzer target: it reads the flags fuzz/run gives, runs its body, then fuzzes
-# for the time given and ends as libFuzzer does, with a new input in its first corpus folder.
+# A stand-in for a libFuzzer target: it reads the flags fuzz/run gives, leaves a folder in its
+# temporary folder as a target that crashes would, runs its body, then fuzzes for the time given
+# and ends as libFuzzer does, with a new input in its first corpus folder.
 target() { # name body
     cat > "$build/bin/$1" <<EOF
 #!/bin/bash
@@ -26,8 +29,11 @@ for a; do
     *) dirs+=("\$a") ;;
     esac
 done
+mkdir "\$TMPDIR/left-\$\$"
 $2
-sleep "\$secs"
+sleep "\$secs" &
+trap 'kill \$!; exit 143' TERM
+wait
 echo input > "\${dirs[0]}/new-\$\$"
 echo "#2 INITED cov: 5 ft: 5 corp: 1/1b exec/s: 0 rss: 30Mb"
 echo "Done 10 runs in \$secs second(s)"
@@ -84,6 +90,21 @@ for name in "${!why[@]}"; do
     grep -q "^== $name FAILED (${why[$name]}" "$work/$name.out" ||
         fail "$name: the report does not say \"${why[$name]}\": $(cat "$work/$name.out")"
 done
+
+# A run stopped stops its targets, and neither leaves anything behind.
+FUZZ_SECONDS=60 bash "$fuzz_run" "$build" fuzz_sound > "$work/stopped.out" 2>&1 &
+stopped=$!
+for _ in {1..300}; do
+    left=$(compgen -G "$TMPDIR/*/fuzz_sound/left-*") && break
+    sleep 0.1
+done
+target_pid=${left##*left-}
+kill -TERM "$stopped"
+wait "$stopped"
+[ $? -eq 143 ] || fail "a run stopped: it exited otherwise: $(cat "$work/stopped.out")"
+[ -n "$target_pid" ] && ! kill -0 "$target_pid" 2>/dev/null || fail "a run stopped leaves its target running"
+
+[ -z "$(ls -A "$TMPDIR")" ] || fail "the runs left in the temporary folder: $(find "$TMPDIR")"
 
 [ "$failures" -eq 0 ] && echo "fuzz/run: all cases passed"
 exit $((failures > 0))

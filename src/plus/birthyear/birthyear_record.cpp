@@ -29,6 +29,13 @@ std::optional<int> ParseYear(const QString &text)
     return int(Vb::Round(value));
 }
 
+QString ProgramText(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+    text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    return text;
+}
+
 QString TextFromField(const QString &field)
 {
     // A zero does not end the text here, though trailing ones are none: it reads as a blank. A
@@ -36,17 +43,20 @@ QString TextFromField(const QString &field)
     // lets one in now) stays, so the next save does not lose it.
     QString text = field;
     text.replace(QChar(0), u' ');
-    text = Vb::RTrim(text);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\r"));
-    return text;
+    text = ProgramText(Vb::RTrim(text));
+    // A lone CR or LF takes one byte here but two once saved: what would then no longer fit the
+    // field is left out now, not cut unseen by the save.
+    int stored = StoredLength(text);
+    while (stored > TextLength) {
+        stored -= text.back() == QLatin1Char('\r') ? 2 : 1;
+        text.chop(1);
+    }
+    return Vb::RTrim(text);
 }
 
 QString FieldFromText(const QString &text)
 {
-    QString field = text;
-    field.replace(QLatin1String("\r\n"), QLatin1String("\r"));
-    field.replace(QLatin1String("\r"), QLatin1String("\r\n"));
-    return field;
+    return ProgramText(text).replace(QLatin1String("\r"), QLatin1String("\r\n"));
 }
 
 int StoredLength(const QString &text)

@@ -26,8 +26,11 @@ struct YearTexts {
 // it ignored), rounded half to even, when that number lies from 1900 to 2025; none otherwise.
 std::optional<int> ParseYear(const QString &text);
 
+// Every line break of a text as the program's CR: a CR LF, a lone CR and a lone LF are one break
+// each, as the reading panel shows them, so that the next save writes each as CR LF.
+QString ProgramText(QString text);
 // A stored field as the program holds it: a byte of 0 as a blank, without its trailing blanks,
-// CR LF as CR.
+// its line breaks as CR (ProgramText), and no more than the field holds again when it is saved.
 QString TextFromField(const QString &field);
 // A text as the file stores it: CR as CR LF (the caller pads and cuts it to its field).
 QString FieldFromText(const QString &text);

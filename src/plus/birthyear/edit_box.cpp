@@ -10,13 +10,7 @@
 
 namespace {
 
-// A text of the edit box (line breaks as LF) in the program's form (line breaks as CR).
-QString programText(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String("\r"));
-    text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    return text;
-}
+using BirthyearRecord::ProgramText;
 
 // The document's own characters with its paragraph ends as LF. Its plain text would make a
 // no-break space a blank, which the file would then keep.
@@ -53,16 +47,14 @@ EditBox::EditBox(QWidget *parent, int maxLength) : QTextEdit(parent), maxLength_
 
 QString EditBox::text() const
 {
-    return programText(boxText(document()->toRawText()));
+    return ProgramText(boxText(document()->toRawText()));
 }
 
 void EditBox::setText(const QString &text)
 {
     settingText_ = true;
-    QString shown = held(text);
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    setPlainText(shown);
+    // Shown with as many line breaks as the file gets.
+    setPlainText(ProgramText(held(text)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     moveCursor(QTextCursor::End);
     settingText_ = false;
 }
@@ -74,7 +66,7 @@ int EditBox::length() const
 
 int EditBox::room() const
 {
-    const QString selected = programText(boxText(textCursor().selectedText()));
+    const QString selected = ProgramText(boxText(textCursor().selectedText()));
     return maxLength_ - (length() - BirthyearRecord::StoredLength(selected));
 }
 
@@ -105,7 +97,7 @@ void EditBox::insertFromMimeData(const QMimeData *source)
 {
     if (!source || !source->hasText())
         return;
-    const QString pasted = held(programText(source->text()));
+    const QString pasted = held(ProgramText(source->text()));
     // As much as fits, a line break only whole.
     int room = this->room();
     qsizetype take = 0;

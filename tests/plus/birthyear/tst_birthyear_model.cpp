@@ -70,6 +70,10 @@ private slots:
         QTest::addColumn<int>("stored"); // the text's length in the file
         QTest::newRow("padded") << QString("Gold rush").leftJustified(500) << "Gold rush" << 9;
         QTest::newRow("line break") << QString("One\r\nTwo").leftJustified(500) << "One\rTwo" << 8;
+        // Every mix: a CR LF, a lone CR and a lone LF are one break each.
+        QTest::newRow("CR LF, LF, CR, CR LF") << QString("a\r\n\nb\r\r\nc").leftJustified(500) << "a\r\rb\r\rc" << 11;
+        // A lone LF takes a byte more once saved: what no longer fits is left out.
+        QTest::newRow("lone LFs past the field") << QString(497, 'x') + "\n\ny" << QString(497, 'x') + "\r" << 499;
         // A zero is no text: it reads as a blank, and zeros at the end of a field as none.
         QTest::newRow("a zero inside") << QString("Half") + QChar(0) + "rest" << "Half rest" << 9;
         QTest::newRow("zeros at the end") << QString("Half") + QString(496, QChar(0)) << "Half" << 4;

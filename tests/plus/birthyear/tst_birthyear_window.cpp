@@ -325,6 +325,51 @@ private slots:
         QCOMPARE(b.label("Label5")->text(), QStringLiteral("Old rest"));
     }
 
+    // Each CR LF, lone CR and lone LF of a stored text is one line break, in the reading panel,
+    // in the edit box and as the CR LF the next save writes; what would not fit its field once
+    // saved is not shown.
+    void lineBreaksShownAreSaved_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("CR LF") << QByteArray("a\r\nb") << "a\nb" << QByteArray("a\r\nb");
+        QTest::newRow("lone LF") << QByteArray("a\nb") << "a\nb" << QByteArray("a\r\nb");
+        QTest::newRow("lone CR") << QByteArray("a\rb") << "a\nb" << QByteArray("a\r\nb");
+        QTest::newRow("CR LF, LF") << QByteArray("a\r\n\nb") << "a\n\nb" << QByteArray("a\r\n\r\nb");
+        QTest::newRow("CR LF, LF, LF") << QByteArray("a\r\n\n\nb") << "a\n\n\nb" << QByteArray("a\r\n\r\n\r\nb");
+        QTest::newRow("CR LF, CR LF, LF") << QByteArray("a\r\n\r\n\nb") << "a\n\n\nb" << QByteArray("a\r\n\r\n\r\nb");
+        QTest::newRow("CR, CR LF") << QByteArray("a\r\r\nb") << "a\n\nb" << QByteArray("a\r\n\r\nb");
+        QTest::newRow("LF, LF") << QByteArray("a\n\nb") << "a\n\nb" << QByteArray("a\r\n\r\nb");
+        QTest::newRow("LF, CR") << QByteArray("a\n\rb") << "a\n\nb" << QByteArray("a\r\n\r\nb");
+        QTest::newRow("at the end") << QByteArray("a\n") << "a\n" << QByteArray("a\r\n");
+        QTest::newRow("past the field once saved")
+            << QByteArray(499, 'x') + "\n" << QString(499, 'x') << QByteArray(499, 'x');
+    }
+    void lineBreaksShownAreSaved()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, saved);
+        TestEnvironment env;
+        QByteArray bytes = fileOf(126);
+        bytes.replace((1950 - 1900) * kRecord, kRecord, record(stored, "L51"));
+        shipTexts(env, bytes);
+        Birthyear b(env);
+        QVERIFY(b.openWindow());
+        b.readYear(1950);
+        QCOMPARE(b.label("Label5")->text(), shown);
+        b.editSide("Command2");
+        QCOMPARE(b.editBox()->toPlainText(), shown);
+        // A key that changes nothing makes Save available.
+        QTest::keyClick(b.editBox(), Qt::Key_End);
+        b.button("Command4")->click();
+        QCOMPARE(recordOf(b.programFile(), 1950), record(saved, "L51"));
+        b.readYear(1951);
+        b.readYear(1950);
+        QCOMPARE(b.label("Label5")->text(), shown);
+    }
+
     void editingAsksForWhatItNeeds()
     {
         TestEnvironment env;
