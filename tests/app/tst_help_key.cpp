@@ -1,5 +1,6 @@
-// F1 in the main window, Family Names Entry and Sound Information: each answers F1 as its Help command does, whichever control has the focus,
-// with the dialog modal over the main window; a box or dialog in front keeps F1 to itself.
+// F1 in the main window, Family Names Entry and Sound Information: each answers F1 as its Help
+// command does, whichever control has the focus, with the dialog modal over the main window; a box
+// or dialog in front keeps F1 to itself.
 #include "fakes.h"
 #include "event_helpers.h"
 #include "window_helpers.h"
